@@ -1,0 +1,249 @@
+#include "Uinit.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "IniFile.h"
+
+namespace fs = std::filesystem;
+
+int LogScaleX = 0, LogScaleY = 0;
+int PlotResolution = 1;
+int BiDi = 0;
+std::string ProgramDir, ProgramFilesDir, LocalDataDir, DataDir, AccessoryDir, IniFileName;
+std::string HelpFile;
+std::string CsvSeparator, DecimalSign;
+int Zoom = 100;
+bool UseMDI = true, StartMaximized = true;
+bool UseBigFont = false, PortableMode = false;
+int GridStyleSetting = 3;
+double PrintScale = 1.0;
+bool PrintBlackWhite = true, CopyBlackWhite = true;
+std::string SheetFileName;
+
+namespace {
+
+constexpr int kCsidlLocalAppData = 28;
+constexpr int kCsidlProgramFiles = 38;
+constexpr int kMaxZoom = 1000;
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return s;
+}
+
+std::string WithSlash(std::string dir) {
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+// The installation prefix when the program runs installed (<prefix>/bin with
+// <prefix>/share/zifferon beside it); "" in a build tree.
+std::string InstallPrefix() {
+  std::error_code ec;
+  fs::path bin = fs::path(ApplicationPath()).parent_path();
+  fs::path prefix = bin.parent_path();
+  if (bin.filename() == "bin" && fs::is_directory(prefix / "share" / "zifferon", ec))
+    return prefix.string();
+  return {};
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+// An external language name may only name a file in the program folder.
+bool SafeExternName(const std::string& name) {
+  return name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+}
+
+void CopyDemoSheet() {
+  if (!FindFileNoCase(DataDir, "DEMO.DAT").empty()) return;
+  std::string source = FindFileNoCase(AccessoryDir, "DEMO.DAT");
+  std::error_code ec;
+  fs::create_directories(DataDir, ec);
+  if (source.empty()) return;
+  fs::copy_file(source, DataDir + "DEMO.DAT", fs::copy_options::overwrite_existing, ec);
+}
+
+void ReadSettings() {
+  const IniFile ini(IniFileName);
+
+  std::string sep = Upper(ini.ReadString("regression", "seperator", "S"));
+  CsvSeparator = (!sep.empty() && sep[0] == 'S') ? ";" : ",";
+  std::string dec = Upper(ini.ReadString("regression", "decimal", "P"));
+  DecimalSign = (!dec.empty() && dec[0] == 'P') ? "." : ",";
+
+  int language = ini.ReadInteger("options", "language", 0);
+  Language = (language >= 0 && language <= 2) ? language : 3;
+  HelpFile = HelpFileOf(Language);
+  BiDi = 0;
+
+  ExternName = ini.ReadString("options", "extern", "None");
+  if (ExternName.empty() || !SafeExternName(ExternName)) ExternName = "None";
+  std::string externFile =
+      ExternName == "None" ? std::string() : FindFileNoCase(ProgramDir, ExternName + ".txt");
+  if (externFile.empty() || !LoadUtf16Lines(externFile, ExternTexts)) {
+    ExternTexts.clear();
+    ExternName = "None";
+  }
+
+  Zoom = ini.ReadInteger("options", "zoom", 100);
+  if (Zoom <= 0 || Zoom > kMaxZoom) Zoom = 100;
+
+  std::string mdi = ini.ReadString("options", "MDI", "1");
+  UseMDI = mdi.empty() || mdi == "1";
+  std::string max = ini.ReadString("options", "MAX", "1");
+  StartMaximized = max.empty() || max == "1";
+  std::string big = Upper(ini.ReadString("options", "BigFont", "FALSE"));
+  UseBigFont = big == "TRUE";
+  std::string portable = Upper(ini.ReadString("options", "Portable", "FALSE"));
+  PortableMode = portable == "TRUE";
+
+  if (PortableMode) {
+    AccessoryDir = ProgramDir;
+    DataDir = ProgramDir;
+  } else {
+    AccessoryDir = ProgramFilesDir;
+    DataDir = LocalDataDir;
+    CopyDemoSheet();
+  }
+
+  GridStyleSetting = ini.ReadInteger("grid", "gridstyle", 3);
+  int printSize = ini.ReadInteger("grid", "printsize", 1);
+  if (printSize >= 1 && printSize <= 6) PrintScale = (10 - (printSize - 1)) / 10.0;
+  PrintBlackWhite = Upper(ini.ReadString("grid", "printcol", "TRUE")) != "TRUE";
+  CopyBlackWhite = PrintBlackWhite;
+}
+
+}  // namespace
+
+std::string ApplicationPath() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "./";
+  return WithSlash(exe.parent_path().string());
+}
+
+std::string FolderPath(int csidl) {
+  if (csidl == kCsidlLocalAppData) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return fs::path(xdg).lexically_normal().string();
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+      const passwd* pw = getpwuid(getuid());
+      home = pw ? pw->pw_dir : nullptr;
+    }
+    if (!home || home[0] != '/') return {};
+    return (fs::path(home) / ".local" / "share").lexically_normal().string();
+  }
+  if (csidl == kCsidlProgramFiles) {
+    std::string prefix = InstallPrefix();
+    return prefix.empty() ? std::string() : prefix + "/share";
+  }
+  return {};
+}
+
+SettingsFolders DefaultFolders() {
+  SettingsFolders f;
+  f.programDir = ApplicationPath();
+  std::string share = FolderPath(kCsidlProgramFiles);
+  f.programFilesDir = share.empty() ? f.programDir : share + "/zifferon/";
+  f.localDataDir = FolderPath(kCsidlLocalAppData) + "/Zifferon/";
+  return f;
+}
+
+std::string FindFileNoCase(const std::string& folder, const std::string& name) {
+  std::string dir = WithSlash(folder);
+  std::error_code ec;
+  if (fs::is_regular_file(dir + name, ec)) return dir + name;
+  std::string wanted = Upper(name);
+  fs::directory_iterator it(dir, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::string candidate = it->path().filename().string();
+    if (Upper(candidate) == wanted && it->is_regular_file(ec)) return dir + candidate;
+  }
+  return {};
+}
+
+std::string ExternPictureFile() {
+  if (ExternName == "None") return {};
+  return FindFileNoCase(ProgramDir, ExternName + ".bmp");
+}
+
+bool IsAdmin() {
+  if (IniFileName.empty()) return false;
+  if (Exists(IniFileName)) return access(IniFileName.c_str(), W_OK) == 0;
+  std::string folder = fs::path(IniFileName).parent_path().string();
+  return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+std::string HelpFileOf(int language) {
+  switch (language) {
+    case 0: return ProgramDir + "ZF82d.chm";
+    case 2: return ProgramDir + "ZF82f.chm";
+    default: return ProgramDir + "ZF82e.chm";
+  }
+}
+
+int HelpContextOf(TTextIndex topic) {
+  // Runs of topics whose numbers rise by a fixed step.
+  struct Run {
+    TTextIndex first, last;
+    int number, step;
+  };
+  static constexpr Run kRuns[] = {
+      {IOpt, IOpt, 1175, 0},          {IRange, IRange, 1180, 0},
+      {IAlg, IAlg, 1200, 0},          {IPrim, IComplex, 1205, 5},
+      {IGeo, IGeo, 1300, 0},          {IDrei, IDrei3, 1310, 1},
+      {IPoly1, IAbb, 1321, 1},        {IKreis, IKreis, 1326, 0},
+      {IKoSys, IKoSys, 1330, 0},      {IPLaton, IIkosa, 1340, 1},
+      {IKoerp, IKugel1, 1350, 1},     {IGetAB, IGetVGl, 1356, 1},
+      {IGerade, IKugel2, 1361, 1},    {IX2d, IXKreis, 1370, 1},
+      {IX3d, IXKugel, 1380, 1},       {IAbstand, IAbstEE, 1390, 0},
+      {IAna, IAna, 1400, 0},          {IPolDiv, IPolDiv, 1405, 0},
+      {IFPlot1, IPlot3d, 1410, 5},    {ISto, ISto, 1500, 0},
+      {IStat, IStat, 1510, 0},        {IRegr, IRegr, 1520, 0},
+      {IKombi, INormVer, 1540, 10},   {ILinAlg, ILinAlg, 1600, 0},
+      {ILGS, IPseudo, 1610, 10},
+  };
+  for (const Run& r : kRuns)
+    if (topic >= r.first && topic <= r.last) return r.number + (topic - r.first) * r.step;
+  return 1000;
+}
+
+void InitSettings() { InitSettings(DefaultFolders()); }
+
+void InitSettings(const SettingsFolders& folders) {
+  ExternTexts.clear();
+  LogScaleX = 0;
+  LogScaleY = 0;
+  PlotResolution = 1;
+  BiDi = 0;
+  PrintScale = 1.0;
+  PrintBlackWhite = true;
+  CopyBlackWhite = true;
+
+  ProgramDir = WithSlash(folders.programDir);
+  ProgramFilesDir = WithSlash(folders.programFilesDir);
+  LocalDataDir = WithSlash(folders.localDataDir);
+  IniFileName = FindFileNoCase(ProgramDir, "ZF82.INI");
+  if (IniFileName.empty()) IniFileName = ProgramDir + "ZF82.INI";
+
+  ReadSettings();
+}
+
+void FreeSettings() {
+  ExternTexts.clear();
+  ExternTexts.shrink_to_fit();
+  for (std::string* s : {&ProgramDir, &ProgramFilesDir, &LocalDataDir, &DataDir, &AccessoryDir,
+                         &IniFileName, &HelpFile, &CsvSeparator, &DecimalSign, &ExternName,
+                         &SheetFileName})
+    s->clear();
+}

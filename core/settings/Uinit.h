@@ -1,0 +1,75 @@
+// Start-up state of the program: settings from "ZF82.INI", folders, the external language file,
+// the help file, and the shared settings every window reads.
+//
+// InitSettings runs once before any window exists; FreeSettings once after the main window is
+// gone. The options dialog and the chart settings dialog change some of the values during the
+// run. The catalogue's own state (Language, ExternName, ExternTexts) is declared in UText.h.
+#pragma once
+
+#include <string>
+
+#include "core/text/UText.h"
+
+// ---- Shared state ----
+
+extern int LogScaleX, LogScaleY;  // 0 linear axes at start
+extern int PlotResolution;        // 1 at start
+extern int BiDi;                  // 0 left to right, 1 right to left
+
+// Folders, each with a trailing "/".
+extern std::string ProgramDir;       // the executable's folder
+extern std::string ProgramFilesDir;  // the installed product folder (accessories, DEMO.DAT)
+extern std::string LocalDataDir;     // the user's product folder: XDG data home + "/Zifferon/"
+extern std::string DataDir;          // start folder of the file dialogs
+extern std::string AccessoryDir;     // where DEMO.DAT is copied from
+extern std::string IniFileName;      // the settings file in ProgramDir
+extern std::string HelpFile;         // the help file of the language
+
+extern std::string CsvSeparator;  // ";" or ","
+extern std::string DecimalSign;   // "." or ","
+extern int Zoom;                  // percentage, 1 to 1000
+extern bool UseMDI, StartMaximized;
+extern bool UseBigFont, PortableMode;
+extern int GridStyleSetting;  // 0 none, 1 points, 2 dashes, 3 lines
+extern double PrintScale;     // 1.0, 0.9, ..., 0.5
+extern bool PrintBlackWhite, CopyBlackWhite;
+extern std::string SheetFileName;  // the worksheet file of the next load or save
+
+// ---- Start-up ----
+
+// The folders InitSettings works from. Tests pass their own; the program takes DefaultFolders().
+struct SettingsFolders {
+  std::string programDir;       // with a trailing "/"
+  std::string programFilesDir;  // the installed product folder, with a trailing "/"
+  std::string localDataDir;     // the user's product folder, with a trailing "/"
+};
+SettingsFolders DefaultFolders();
+
+// Gives the shared state its start values, reads the settings file, chooses the help file, loads
+// the external language file and copies "DEMO.DAT" into the data folder when it is missing there.
+void InitSettings();
+void InitSettings(const SettingsFolders& folders);
+// Empties the external texts and every shared string.
+void FreeSettings();
+
+// The help file of a language: ProgramDir + "ZF82d.chm" (0), "ZF82f.chm" (2), else "ZF82e.chm".
+std::string HelpFileOf(int language);
+// The help context number of a topic (1000 for topics without a page of their own).
+int HelpContextOf(TTextIndex topic);
+
+// ---- Folders and rights ----
+
+// The executable's folder with a trailing "/".
+std::string ApplicationPath();
+// A folder by the number the design uses for it, without a trailing "/"; "" when unknown:
+// 28 the user's data home (XDG), 38 the installation's shared data folder when the program is
+// installed (<prefix>/share).
+std::string FolderPath(int csidl);
+// Whether this process may write the settings file (the file, or its folder while the file does
+// not exist yet).
+bool IsAdmin();
+// The file `name` in `folder`, found whatever its letter case; "" when there is none.
+std::string FindFileNoCase(const std::string& folder, const std::string& name);
+// The picture of the external language (ProgramDir + ExternName + ".bmp", any case); "" when
+// there is none or no external file is loaded.
+std::string ExternPictureFile();

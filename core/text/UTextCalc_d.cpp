@@ -1,0 +1,4 @@
+// The calculators' texts in German.
+#include "UText.h"
+
+std::span<const TextEntry> CalcTextsDe() { return {}; }

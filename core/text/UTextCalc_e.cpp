@@ -1,0 +1,4 @@
+// The calculators' texts in English.
+#include "UText.h"
+
+std::span<const TextEntry> CalcTextsEn() { return {}; }
