@@ -1,0 +1,74 @@
+#include "UPrint.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPageSetupDialog>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "core/ui/Usetup.h"
+
+void PrintText(QPainter& printer, int x, int y, const QString& text) {
+  const QFontMetrics fm(printer.font(), printer.device());
+  printer.drawText(QPoint(x, y + fm.ascent()), text);
+}
+
+void NewPrintPage(QPainter& printer) {
+  if (auto* paged = dynamic_cast<QPagedPaintDevice*>(printer.device())) paged->newPage();
+}
+
+void PrintTitle(QPainter& printer, int& x, int& y, int& lineHeight, const QString& title) {
+  QFont titleFont(QStringLiteral("Arial"));
+  titleFont.setPointSize(14);
+  titleFont.setBold(true);
+  printer.setFont(titleFont);
+  printer.setPen(Qt::black);
+  x = PrintMargin;
+  y = PrintMargin;
+  PrintText(printer, x, y, title);
+  y += 100;
+  printer.setFont(ResultFont.font);
+  printer.setPen(ResultFont.color);
+  lineHeight = QFontMetrics(printer.font(), printer.device()).height();
+}
+
+void PrintLines(QPainter& printer, int x, int& y, int lineHeight, const QStringList& lines) {
+  const int pageHeight = printer.device()->height();
+  for (const QString& line : lines) {
+    y += lineHeight;
+    PrintText(printer, x, y, line);
+    if (pageHeight < y + 2 * lineHeight) {
+      NewPrintPage(printer);
+      x = PrintMargin;
+      y = PrintMargin;
+    }
+  }
+  y += lineHeight;
+}
+
+QPrinter& AppPrinter() {
+  // Kept for the whole run (it outlives the windows that print on it).
+  static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+  return *printer;
+}
+
+bool ExecPrintDialog(QWidget* parent) {
+  QPrinter& printer = AppPrinter();
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!printer.outputFileName().isEmpty()) printer.setOutputFormat(QPrinter::PdfFormat);
+  return true;
+}
+
+void ExecPrinterSetup(QWidget* parent) {
+  QPageSetupDialog dialog(&AppPrinter(), parent);
+  dialog.exec();
+}
+
+int MessageDlgCaption(const QString& caption, const QString& message, TMsgDlgType type,
+                      QMessageBox::StandardButtons buttons) {
+  return ShowMessage(QApplication::activeWindow(), caption, message, type, buttons);
+}

@@ -1,0 +1,54 @@
+// Printing of a worksheet: its title, its result lines and its chart, one below the other on the
+// pages of an open print job; and the message box with a caption of the program's choosing.
+//
+// A print handler keeps the cursor for one job: x and y, the print position in printer pixels,
+// and lineHeight, the height of one text line. The page margin is 100 printer pixels.
+//
+//   QPainter canvas(&printer);
+//   int x, y, lineHeight;
+//   PrintTitle(canvas, x, y, lineHeight, caption);
+//   PrintLines(canvas, x, y, lineHeight, memoLines);
+//   canvas.end();
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include "core/ui/UMessage.h"
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+constexpr int PrintMargin = 100;
+
+// Prints the title in Arial 14 bold at (100, 100), moves y 100 pixels down, then sets the canvas
+// font to the result font and lineHeight to the height of "Hy" in it.
+void PrintTitle(QPainter& printer, int& x, int& y, int& lineHeight, const QString& title);
+
+// Prints the lines one below the other, each one line height below the last; after a line that
+// leaves less than two line heights on the page, the next page starts at y = 100. Ends one line
+// height below the last line.
+void PrintLines(QPainter& printer, int x, int& y, int lineHeight, const QStringList& lines);
+
+// Writes text with its top left corner at (x, y) in the canvas's current font and pen.
+void PrintText(QPainter& printer, int x, int y, const QString& text);
+
+// Starts the next page of the job (nothing on a canvas that has no pages).
+void NewPrintPage(QPainter& printer);
+
+// The program's printer: the printer set-up and every print job use this one.
+QPrinter& AppPrinter();
+
+// The standard print dialog on the program's printer, with printing to a file offered; returns
+// true when confirmed. Printing to a file writes a PDF.
+bool ExecPrintDialog(QWidget* parent);
+
+// The printer set-up dialog on the program's printer.
+void ExecPrinterSetup(QWidget* parent);
+
+// A modal message box with the given window caption, icon and buttons; returns the button
+// pressed (QMessageBox::Yes, ...).
+int MessageDlgCaption(const QString& caption, const QString& message, TMsgDlgType type,
+                      QMessageBox::StandardButtons buttons);

@@ -1,0 +1,118 @@
+#include "Usetup.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include "core/settings/Uinit.h"
+
+TSharedFont CaptionFont, CommentFont, GreekFont, ResultFont, OptionFont, MessageFont;
+
+int RowHeight = 20;
+int EditWidth = EditWidthBase;
+int GridColWidth = 100;
+int SmallSize = 24;
+int RowTop[8] = {0, 16, 40, 64, 88, 112, 136, 160};
+int ColLeft[8] = {0, 16, 76, 136, 196, 256, 316, 376};
+int HalfRow = 12;
+int FontSize = 8;
+int FontSizeLarge = 10;
+
+QMainWindow* MainForm = nullptr;
+
+QColor DesignColor(std::uint32_t bbggrr) {
+  return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
+                static_cast<int>((bbggrr >> 16) & 0xFF));
+}
+
+void RefreshForm(QWidget* form) {
+  if (!form) return;
+  if (!QMetaObject::invokeMethod(form, "relayout", Qt::DirectConnection)) form->update();
+}
+
+int Zoomed(int v) { return v * Zoom / 100; }
+
+namespace {
+void SetFont(TSharedFont& f, const char* family, int size, std::uint32_t color) {
+  f.font = QFont(QString::fromLatin1(family));
+  f.font.setPointSize(size);
+  f.font.setBold(true);
+  f.color = DesignColor(color);
+}
+}  // namespace
+
+void SetSharedFonts() {
+  SetFont(CaptionFont, "Arial", 8, 0x000000);
+  SetFont(CommentFont, "Arial", 10, 0x800000);
+  SetFont(GreekFont, "Symbol", 10, 0x000000);
+  SetFont(ResultFont, "Courier New", 10, 0x000000);
+  SetFont(OptionFont, "Arial", 8, 0x008000);
+  SetFont(MessageFont, "Arial", 10, 0x0000FF);
+}
+
+void FitFontSize() {
+  const int limit = Zoom * 60 / 100;
+  FontSize = std::max(1, 8 * Zoom / 100);
+  QFont f = CaptionFont.font;
+  // The width is measured as the main window would draw the text; the loop ends at size 1.
+  for (;;) {
+    f.setPointSize(FontSize);
+    const int width = MainForm ? QFontMetrics(f, MainForm).horizontalAdvance(QStringLiteral("Abbruch"))
+                               : QFontMetrics(f).horizontalAdvance(QStringLiteral("Abbruch"));
+    if (width <= limit || FontSize <= 1) break;
+    --FontSize;
+  }
+  if (MainForm) MainForm->setFont(f);
+  if (UseBigFont) FontSize = FontSize * 9 / 10;
+  FontSize = std::max(1, FontSize);
+  FontSizeLarge = FontSize * 5 / 4;
+  for (TSharedFont* s : {&CaptionFont, &CommentFont, &GreekFont, &OptionFont})
+    s->font.setPointSize(FontSize);
+  ResultFont.font.setPointSize(FontSizeLarge);
+  MessageFont.font.setPointSize(FontSizeLarge);
+}
+
+TWindowBounds MainWindowBounds(int screenWidth, int screenHeight, int zoom) {
+  TWindowBounds b{};
+  b.width = 800 * zoom / 100;
+  b.height = 600 * zoom / 100;
+  b.left = std::max(0, (screenWidth - b.width) / 2);
+  b.top = std::max(0, (static_cast<int>(screenHeight * 0.95) - b.height) / 2);
+  return b;
+}
+
+void ApplyZoomLayout() {
+  if (MainForm) {
+    if (StartMaximized) {
+      MainForm->setWindowState(MainForm->windowState() | Qt::WindowMaximized);
+    } else {
+      MainForm->setWindowState(MainForm->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+      const QScreen* screen = MainForm->screen() ? MainForm->screen() : QGuiApplication::primaryScreen();
+      const QSize s = screen ? screen->geometry().size() : QSize(0, 0);
+      const TWindowBounds b = MainWindowBounds(s.width(), s.height(), Zoom);
+      MainForm->setGeometry(b.left, b.top, b.width, b.height);
+    }
+  }
+  RowHeight = Zoomed(20);
+  EditWidth = Zoomed(EditWidthBase);
+  GridColWidth = Zoomed(100);
+  SmallSize = Zoomed(24);
+  FitFontSize();
+  for (int i = 1; i <= 7; ++i) {
+    RowTop[i] = Zoomed(16 + 24 * (i - 1));
+    ColLeft[i] = Zoomed(16 + 60 * (i - 1));
+  }
+  HalfRow = (RowTop[2] - RowTop[1]) / 2;
+  if (UseMDI && MainForm) {
+    if (auto* area = qobject_cast<QMdiArea*>(MainForm->centralWidget())) {
+      const auto windows = area->subWindowList();
+      for (auto it = windows.rbegin(); it != windows.rend(); ++it) RefreshForm((*it)->widget());
+      area->cascadeSubWindows();
+    }
+  }
+}

@@ -1,0 +1,130 @@
+// Printing of title and result lines, read back from the PDF with poppler's tools.
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/ui/UPrint.h"
+#include "core/ui/Usetup.h"
+
+namespace {
+// Runs a poppler tool; returns its standard output (empty on failure).
+QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(60000);
+  if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of one page with the top of their boxes in points.
+QMap<QString, double> WordTops(const QString& pdf, int page) {
+  const QString html = Run(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                            QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+  QMap<QString, double> tops;
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    tops.insert(m.captured(2), m.captured(1).toDouble());
+  }
+  return tops;
+}
+}  // namespace
+
+class PrintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetSharedFonts(); }
+
+  // 200 lines on pages 6600 pixels high, 100 apart from y = 200: the page breaks after the
+  // line printed at y = 6500, and the next line stands at y = 200 of the new page.
+  void pageBreaks() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lines.pdf"));
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) lines << QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'));
+    {
+      QPdfWriter writer(file);
+      writer.setResolution(600);
+      writer.setPageLayout(QPageLayout(QPageSize(QSizeF(8.5, 11), QPageSize::Inch),
+                                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+      QPainter canvas(&writer);
+      QCOMPARE(writer.height(), 6600);
+      int y = 200;
+      PrintLines(canvas, PrintMargin, y, 100, lines);
+      QCOMPARE(y, 100 + 9 * 100 + 100);  // nine lines on the last page, then one more line
+    }
+    const auto page1 = WordTops(file, 1);
+    const auto page2 = WordTops(file, 2);
+    QVERIFY(page1.contains(QStringLiteral("L063")));   // printed at y = 6400... 6500
+    QVERIFY(!page1.contains(QStringLiteral("L064")));
+    QVERIFY(page2.contains(QStringLiteral("L064")));
+    QVERIFY(!page2.contains(QStringLiteral("L128")));
+    QVERIFY(WordTops(file, 4).contains(QStringLiteral("L200")));
+    // L001 stands at y = 300 on page 1, L064 at y = 200 on page 2: 100 pixels = 12 points higher.
+    QVERIFY(qAbs(page2[QStringLiteral("L064")] - page1[QStringLiteral("L001")] + 12.0) < 0.5);
+  }
+
+  void noLinesMoveOneLine() {
+    QImage image(200, 200, QImage::Format_RGB32);
+    QPainter canvas(&image);
+    int y = 150;
+    PrintLines(canvas, PrintMargin, y, 17, {});
+    QCOMPARE(y, 167);
+  }
+
+  // A test page through the program's printer to a PDF file that pdftoppm renders.
+  void testPageToPdf() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter& printer = AppPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    int x = 0, y = 0, lineHeight = 0;
+    {
+      QPainter canvas(&printer);
+      PrintTitle(canvas, x, y, lineHeight, QStringLiteral("Testseite"));
+      QCOMPARE(x, 100);
+      QCOMPARE(y, 200);
+      QVERIFY(lineHeight > 0);
+      QCOMPARE(canvas.font().family(), ResultFont.font.family());
+      PrintLines(canvas, x, y, lineHeight, {QStringLiteral("a = 3"), QStringLiteral("b = 4")});
+      QCOMPARE(y, 200 + 3 * lineHeight);
+    }
+    printer.setOutputFileName(QString());
+    int code = -1;
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), file,
+                                     dir.filePath(QStringLiteral("page"))},
+        &code);
+    QCOMPARE(code, 0);
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("page-1.png"))));
+    const auto words = WordTops(file, 1);
+    QVERIFY(words.contains(QStringLiteral("Testseite")));
+    QVERIFY(words.contains(QStringLiteral("b")));
+    QVERIFY(words[QStringLiteral("Testseite")] < words[QStringLiteral("b")]);
+  }
+
+  void captionedMessage() {
+    QString seen;
+    auto previous = SetMessageInterceptor([&](const QString& caption, const QString&, TMsgDlgType,
+                                              QMessageBox::StandardButtons) {
+      seen = caption;
+      return int(QMessageBox::Yes);
+    });
+    const int answer = MessageDlgCaption(QStringLiteral("Bitte bestätigen"), QStringLiteral("?"),
+                                         TMsgDlgType::mtConfirmation, QMessageBox::Yes | QMessageBox::No);
+    SetMessageInterceptor(previous);
+    QCOMPARE(answer, int(QMessageBox::Yes));
+    QCOMPARE(seen, QStringLiteral("Bitte bestätigen"));
+  }
+};
+
+QTEST_MAIN(PrintTest)
+#include "PrintTest.moc"
