@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/text/UText.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,24 +54,6 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
   return !key.empty();
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
 bool ValidUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
@@ -99,35 +83,14 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::string FromUtf16(std::string_view bytes, bool bigEndian) {
-  std::string out;
-  std::size_t units = bytes.size() / 2;
-  auto unit = [&](std::size_t i) -> char32_t {
-    unsigned char a = static_cast<unsigned char>(bytes[2 * i]);
-    unsigned char b = static_cast<unsigned char>(bytes[2 * i + 1]);
-    return bigEndian ? char32_t((a << 8) | b) : char32_t((b << 8) | a);
-  };
-  for (std::size_t i = 0; i < units; ++i) {
-    char32_t c = unit(i);
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
-        unit(i + 1) <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (unit(++i) - 0xDC00);
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    AppendUtf8(out, c);
-  }
-  return out;
-}
-
 const std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 
 std::string DecodeTextFile(std::string_view bytes) {
   if (bytes.substr(0, 3) == kUtf8Bom) return std::string(bytes.substr(3));
-  if (bytes.substr(0, 2) == "\xFF\xFE") return FromUtf16(bytes.substr(2), false);
-  if (bytes.substr(0, 2) == "\xFE\xFF") return FromUtf16(bytes.substr(2), true);
+  if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(bytes.substr(2), false);
+  if (bytes.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(bytes.substr(2), true);
   if (ValidUtf8(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
@@ -322,11 +285,12 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  std::size_t head = FindSection(section);
-  if (head == std::string::npos) return;
-  lines_.erase(lines_.begin() + std::ptrdiff_t(head),
-               lines_.begin() + std::ptrdiff_t(SectionEnd(head)));
-  dirty_ = true;
+  // Every section of that name goes: a later one would otherwise come to light.
+  for (std::size_t head; (head = FindSection(section)) != std::string::npos;) {
+    lines_.erase(lines_.begin() + std::ptrdiff_t(head),
+                 lines_.begin() + std::ptrdiff_t(SectionEnd(head)));
+    dirty_ = true;
+  }
 }
 
 void IniFile::UpdateFile() {

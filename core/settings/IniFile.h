@@ -47,7 +47,7 @@ class IniFile {
   // Line breaks in a value would split the line: they are written as blanks.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
-  // Removes the section: its heading and every line up to the next heading.
+  // Removes the section, each heading of that name with every line up to the next heading.
   void EraseSection(std::string_view section);
 
   // Writes pending changes to the file; throws IniFileError when that fails (the old file then

@@ -72,6 +72,14 @@ std::string MessageText(int n);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t Utf8Length(std::string_view text);
 
+// ---- Text encodings ----
+
+// Appends the character's UTF-8 bytes.
+void AppendUtf8(std::string& out, char32_t c);
+// UTF-16 bytes (no byte-order mark) as UTF-8; a lone surrogate becomes U+FFFD and an odd last
+// byte is dropped.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
 // ---- The external language file ----
 
 // Reads a UTF-16 little-endian text file (a byte-order mark FF FE at its start is skipped; lines

@@ -1,10 +1,8 @@
-// Reading the external language file: UTF-16 little-endian text into UTF-8 lines.
+// Text encodings and the reader of the external language file.
 #include <fstream>
 #include <iterator>
 
 #include "UText.h"
-
-namespace {
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -24,40 +22,43 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-}  // namespace
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  const std::size_t units = bytes.size() / 2;  // an odd last byte is no character
+  auto unit = [&](std::size_t i) -> char32_t {
+    unsigned char a = static_cast<unsigned char>(bytes[2 * i]);
+    unsigned char b = static_cast<unsigned char>(bytes[2 * i + 1]);
+    return bigEndian ? char32_t((a << 8) | b) : char32_t((b << 8) | a);
+  };
+  for (std::size_t i = 0; i < units; ++i) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
+        unit(i + 1) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(++i) - 0xDC00);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;  // a lone surrogate
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
 
 std::vector<std::string> SplitUtf16Lines(std::string_view bytes) {
+  if (bytes.substr(0, 2) == "\xFF\xFE") bytes.remove_prefix(2);
+  const std::string text = Utf16ToUtf8(bytes, false);
   std::vector<std::string> lines;
-  std::size_t units = bytes.size() / 2;  // an odd last byte is no character
-  auto unit = [&](std::size_t i) -> char16_t {
-    return char16_t(static_cast<unsigned char>(bytes[2 * i]) |
-                    (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  };
-  std::size_t i = 0;
-  if (units > 0 && unit(0) == 0xFEFF) i = 1;
-  if (i == units) return lines;
-
-  std::string line;
-  bool open = false;  // a line has begun that no line end has closed yet
-  while (i < units) {
-    char16_t c = unit(i++);
-    if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i < units && unit(i) == u'\n') ++i;
-      lines.push_back(std::move(line));
-      line.clear();
-      open = false;
-      continue;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
     }
-    open = true;
-    char32_t code = c;
-    if (c >= 0xD800 && c <= 0xDBFF && i < units && unit(i) >= 0xDC00 && unit(i) <= 0xDFFF) {
-      code = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(unit(i++)) - 0xDC00);
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      code = 0xFFFD;  // a lone surrogate
-    }
-    AppendUtf8(line, code);
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
-  if (open) lines.push_back(std::move(line));
   return lines;
 }
 

@@ -1,0 +1,234 @@
+#include "core/settings/Uinit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "TempDir.h"
+
+namespace {
+
+// A program folder, an installed product folder and a user's data folder in a temporary
+// folder; restores the shared state afterwards.
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folders_ = {dir_ / "program/", dir_ / "share/zifferon/", dir_ / "home/.local/share/Zifferon/"};
+    std::filesystem::create_directories(folders_.programDir);
+    std::filesystem::create_directories(folders_.programFilesDir);
+  }
+  void TearDown() override {
+    FreeSettings();
+    Language = savedLanguage_;
+    ExternName = savedName_;
+  }
+  void Start(std::optional<std::string> ini, const std::string& iniName = "ZF82.INI") {
+    if (ini) WriteFile(folders_.programDir + iniName, *ini);
+    InitSettings(folders_);
+  }
+
+  TempDir dir_;
+  SettingsFolders folders_;
+
+ private:
+  int savedLanguage_ = Language;
+  std::string savedName_ = ExternName;
+};
+
+// The settings a start gives, with the values of a start without "ZF82.INI".
+struct Expected {
+  int language = 0;
+  const char* help = "ZF82d.chm";
+  int zoom = 100;
+  bool mdi = true, max = true, bigFont = false, portable = false;
+  int gridStyle = 3;
+  double printScale = 1.0;
+  bool blackWhite = false;
+  const char *csv = ";", *decimal = ".";
+};
+
+struct SettingsCase {
+  const char* name;
+  std::optional<std::string> ini;
+  Expected expected;
+};
+
+}  // namespace
+
+TEST_F(Startup, SettingsFileKeys) {
+  const SettingsCase cases[] = {
+      {"no settings file", std::nullopt, {}},
+      {"empty settings file", "", {}},
+      {"separator s", "[regression]\nseperator=semicolon\n", {}},
+      {"separator other", "[regression]\nseperator=Tab\n", {.csv = ","}},
+      {"separator blank", "[regression]\nseperator=\n", {.csv = ","}},
+      {"decimal comma", "[regression]\ndecimal=Komma\n", {.decimal = ","}},
+      {"decimal p", "[regression]\nseperator=x\ndecimal=point\n", {.csv = ","}},
+      {"English", "[options]\nlanguage=1\n", {.language = 1, .help = "ZF82e.chm"}},
+      {"French", "[options]\nlanguage=2\n", {.language = 2, .help = "ZF82f.chm"}},
+      {"language 7", "[options]\nlanguage=7\n", {.language = 3, .help = "ZF82e.chm"}},
+      {"language -1", "[options]\nlanguage=-1\n", {.language = 3, .help = "ZF82e.chm"}},
+      {"language blank", "[options]\nlanguage=\n", {}},
+      {"language no integer", "[options]\nlanguage=English\n", {}},
+      {"names in any case", "[OPTIONS]\nLANGUAGE=1\nZoom=120\n",
+       {.language = 1, .help = "ZF82e.chm", .zoom = 120}},
+      {"zoom 80", "[options]\nzoom=80\n", {.zoom = 80}},
+      {"zoom 1000", "[options]\nzoom=1000\n", {.zoom = 1000}},
+      {"zoom 0", "[options]\nzoom=0\n", {}},
+      {"zoom negative", "[options]\nzoom=-50\n", {}},
+      {"zoom 1001", "[options]\nzoom=1001\n", {}},
+      {"zoom no integer", "[options]\nzoom=big\n", {}},
+      {"MDI true", "[options]\nMDI=true\nMAX=0\n", {.mdi = false, .max = false}},
+      {"MDI blank", "[options]\nMDI=\nMAX=\n", {}},
+      {"BigFont", "[options]\nBigFont=True\n", {.bigFont = true}},
+      {"BigFont 1", "[options]\nBigFont=1\n", {}},
+      {"gridstyle no integer", "[grid]\ngridstyle=lines\n", {}},
+      {"gridstyle 7", "[grid]\ngridstyle=7\n", {.gridStyle = 7}},
+      {"printsize 0", "[grid]\nprintsize=0\n", {}},
+      {"printsize 9", "[grid]\nprintsize=9\n", {}},
+      {"printsize 4", "[grid]\nprintsize=4\n", {.printScale = 0.7}},
+      {"printsize 6", "[grid]\nprintsize=6\n", {.printScale = 0.5}},
+      {"printsize no integer", "[grid]\nprintsize=4.5\n", {}},
+      {"printcol blank", "[grid]\nprintcol=\n", {.blackWhite = true}},
+      {"printcol false", "[grid]\nprintcol=false\n", {.blackWhite = true}},
+      {"printcol true", "[grid]\nprintcol=true\n", {}},
+  };
+  for (const SettingsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(folders_.programDir + "ZF82.INI");
+    Start(c.ini);
+    const Expected& e = c.expected;
+    EXPECT_EQ(Language, e.language);
+    EXPECT_EQ(HelpFile, folders_.programDir + e.help);
+    EXPECT_EQ(Zoom, e.zoom);
+    EXPECT_EQ(UseMDI, e.mdi);
+    EXPECT_EQ(StartMaximized, e.max);
+    EXPECT_EQ(UseBigFont, e.bigFont);
+    EXPECT_EQ(PortableMode, e.portable);
+    EXPECT_EQ(GridStyleSetting, e.gridStyle);
+    EXPECT_EQ(PrintScale, e.printScale);
+    EXPECT_EQ(PrintBlackWhite, e.blackWhite);
+    EXPECT_EQ(CopyBlackWhite, e.blackWhite);
+    EXPECT_EQ(CsvSeparator, e.csv);
+    EXPECT_EQ(DecimalSign, e.decimal);
+    EXPECT_EQ(BiDi, 0);
+  }
+}
+
+TEST_F(Startup, SettingsFileFoundWhateverItsCase) {
+  Start("[options]\nzoom=90\n", "zf82.ini");
+  EXPECT_EQ(Zoom, 90);
+  EXPECT_EQ(IniFileName, folders_.programDir + "zf82.ini");
+  FreeSettings();
+  std::filesystem::remove(folders_.programDir + "zf82.ini");
+  Start(std::nullopt);
+  EXPECT_EQ(IniFileName, folders_.programDir + "ZF82.INI");
+}
+
+TEST_F(Startup, ExternalLanguageFile) {
+  const std::string program = folders_.programDir;
+  std::string utf16 = "\xFF\xFE";  // "[IQuit]\n0=Q" in UTF-16 LE
+  for (char c : std::string("[IQuit]\n0=Q")) utf16 += std::string{c, '\0'};
+  WriteFile(program + "Klingon.TXT", utf16);
+  WriteFile(dir_ / "outside.txt", utf16);
+  WriteFile(program + "klingon.bmp", "BM");
+  struct Case {
+    const char* value;
+    const char* name;  // ExternName afterwards
+  };
+  const Case cases[] = {
+      {"Klingon", "Klingon"},
+      {"klingon", "klingon"},  // the file is found whatever its case
+      {"Vulcan", "None"},      // no such file
+      {"", "None"},
+      {"../outside", "None"},  // only files in the program folder
+      {"sub/x", "None"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    FreeSettings();
+    std::filesystem::remove(program + "ZF82.INI");
+    Start("[options]\nlanguage=3\nextern=" + std::string(c.value) + "\n");
+    EXPECT_EQ(ExternName, c.name);
+    EXPECT_EQ(Language, 3);
+    EXPECT_EQ(HelpFile, program + "ZF82e.chm");
+    bool loaded = ExternName != std::string("None");
+    EXPECT_EQ(GetText(IQuit, 0), loaded ? "Q " : "Quit");
+    EXPECT_EQ(ExternPictureFile(), loaded ? program + "klingon.bmp" : "");
+  }
+}
+
+TEST_F(Startup, PortableUsesTheProgramFolder) {
+  WriteFile(folders_.programFilesDir + "DEMO.DAT", "[Kreis]\n");
+  Start("[options]\nPortable=true\n");
+  EXPECT_TRUE(PortableMode);
+  EXPECT_EQ(DataDir, folders_.programDir);
+  EXPECT_EQ(AccessoryDir, folders_.programDir);
+  EXPECT_FALSE(std::filesystem::exists(folders_.localDataDir));
+  EXPECT_FALSE(std::filesystem::exists(folders_.programDir + "DEMO.DAT"));
+}
+
+TEST_F(Startup, DemoSheetIsCopiedOnceIntoTheDataFolder) {
+  const std::string local = folders_.localDataDir;
+  // No demonstration sheet to copy: the folder is made, nothing else happens.
+  Start(std::nullopt);
+  EXPECT_EQ(DataDir, local);
+  EXPECT_EQ(AccessoryDir, folders_.programFilesDir);
+  EXPECT_TRUE(std::filesystem::is_directory(local));
+  EXPECT_FALSE(std::filesystem::exists(local + "DEMO.DAT"));
+
+  FreeSettings();
+  WriteFile(folders_.programFilesDir + "demo.dat", "[Kreis]\nr=1\n");
+  Start(std::nullopt);
+  EXPECT_EQ(ReadFile(local + "DEMO.DAT"), "[Kreis]\nr=1\n");
+
+  // The user's copy is not overwritten.
+  FreeSettings();
+  WriteFile(local + "DEMO.DAT", "mine");
+  WriteFile(folders_.programFilesDir + "demo.dat", "[Kreis]\nr=2\n");
+  Start(std::nullopt);
+  EXPECT_EQ(ReadFile(local + "DEMO.DAT"), "mine");
+}
+
+TEST_F(Startup, FreeSettingsEmptiesTheSharedStrings) {
+  Start("[options]\nlanguage=1\n");
+  SheetFileName = "x.dat";
+  ExternTexts = {"[IQuit]"};
+  FreeSettings();
+  for (const std::string* s : {&ProgramDir, &DataDir, &AccessoryDir, &IniFileName, &HelpFile,
+                               &CsvSeparator, &DecimalSign, &SheetFileName})
+    EXPECT_TRUE(s->empty());
+  EXPECT_TRUE(ExternTexts.empty());
+}
+
+TEST(Folders, DefaultFolders) {
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  std::string savedValue = saved ? saved : "";
+  setenv("XDG_DATA_HOME", "/tmp/data-home", 1);
+  SettingsFolders f = DefaultFolders();
+  EXPECT_EQ(f.localDataDir, "/tmp/data-home/Zifferon/");
+  EXPECT_EQ(f.programDir, ApplicationPath());
+  EXPECT_EQ(f.programFilesDir, f.programDir);  // a build tree is its own product folder
+  EXPECT_TRUE(std::filesystem::exists(f.programDir + "test_core_settings"));
+  setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+  EXPECT_NE(DefaultFolders().localDataDir, "relative/Zifferon/");
+  if (saved)
+    setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Folders, HelpContextNumbers) {
+  const std::pair<TTextIndex, int> cases[] = {
+      {IAbstGE, 1390}, {IAbstand, 1390}, {IRange, 1180}, {IOpt, 1175}, {IWinCalc, 1000},
+      {IAlg, 1200},    {IPrim, 1205},    {IHuge, 1250},  {IComplex, 1265}, {IGeo, 1300},
+      {IDrei3, 1313},  {IAbb, 1323},     {IAbb2, 1000},  {IKreis, 1326},   {IKoSys, 1330},
+      {IIkosa, 1345},  {IKoerp, 1350},   {IKugel1, 1355}, {IGetVGl, 1358}, {IKugel2, 1363},
+      {IX2d, 1370},    {IXKreis, 1373},  {IXKugel, 1386}, {IAna, 1400},    {IPolDiv, 1405},
+      {IFPlot1, 1410}, {IKudis, 1430},   {IPlot3d, 1450}, {ISto, 1500},    {IStat, 1510},
+      {IRegr, 1520},   {IKombi, 1540},   {INormVer, 1570}, {ILinAlg, 1600}, {ILGS, 1610},
+      {IPseudo, 1680}, {IMat, 1000},     {IVorlage, 1000}, {IMeldung, 1000},
+  };
+  for (auto [topic, number] : cases) EXPECT_EQ(HelpContextOf(topic), number) << TopicIdentifier(topic);
+}
