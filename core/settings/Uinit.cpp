@@ -60,7 +60,8 @@ bool Exists(const std::string& path) {
 
 // An external language name may only name a file in the program folder.
 bool SafeExternName(const std::string& name) {
-  return name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+  return name.find_first_of(std::string("/\0", 2)) == std::string::npos &&
+         name.find("..") == std::string::npos;
 }
 
 void CopyDemoSheet() {

@@ -159,6 +159,15 @@ TEST_F(Startup, ExternalLanguageFile) {
   }
 }
 
+TEST_F(Startup, MayWriteTheSettingsFile) {
+  Start(std::nullopt);
+  EXPECT_TRUE(IsAdmin());  // no file yet: the program folder counts
+  WriteFile(IniFileName, "");
+  EXPECT_TRUE(IsAdmin());
+  IniFileName = dir_ / "no such folder/ZF82.INI";
+  EXPECT_FALSE(IsAdmin());
+}
+
 TEST_F(Startup, PortableUsesTheProgramFolder) {
   WriteFile(folders_.programFilesDir + "DEMO.DAT", "[Kreis]\n");
   Start("[options]\nPortable=true\n");
