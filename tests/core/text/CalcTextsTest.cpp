@@ -59,7 +59,7 @@ bool ValidUtf8(std::string_view s) {
 
 std::string Name(int topic) { return std::string(TopicIdentifier(TTextIndex(topic))); }
 
-class LanguageGuard : public ::testing::Test {
+class CalcTexts : public ::testing::Test {
  protected:
   void TearDown() override { Language = saved_; }
   int saved_ = Language;
@@ -122,7 +122,7 @@ TEST(CatalogueTables, NoPlaceholderEmptyRepeatedOrMalformedText) {
 }
 
 // English and French forms as the worksheets show them, blanks included.
-TEST_F(LanguageGuard, QuotedFormsComeBackThroughGetText) {
+TEST_F(CalcTexts, QuotedFormsComeBackThroughGetText) {
   struct Case {
     TTextIndex topic;
     int index;
@@ -193,7 +193,7 @@ TEST_F(LanguageGuard, QuotedFormsComeBackThroughGetText) {
   EXPECT_EQ(GetText(IGerade, 1).rfind("Deux points", 0), 0u) << GetText(IGerade, 1);
 }
 
-TEST_F(LanguageGuard, GermanFormsKeepTheirOwnWording) {
+TEST_F(CalcTexts, GermanFormsKeepTheirOwnWording) {
   Language = 0;
   EXPECT_EQ(GetText(IPrim, 5), "Primzahlzwillinge");
   EXPECT_EQ(GetText(IPrim, 7), "Primzahlzwillinge");
