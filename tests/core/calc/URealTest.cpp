@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/calc/MathFault.h"
+#include "core/calc/UReal.h"
+
+TEST(SignedPower, RealPowersOfNegativeBases) {
+  const struct {
+    Extended x, y, expect;
+  } cases[] = {
+      {-8, 1.0L / 3, -2},
+      {-8, 2.0L / 3, 4},
+      {-27, -1.0L / 3, -1.0L / 3},
+      {-32, 0.2L, -2},
+      {-2, 2, 4},
+      {-2, 3, -8},
+      {-1, 1e30L, 1},  // a huge exponent is an even whole number
+      {0, 0, 1},
+      {0, 3, 0},
+      {5, 0, 1},
+      {2, 0.5L, 1.41421356237309504880L},
+      {10, 15, 1e15L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " ^ " << c.y);
+    EXPECT_NEAR(SignedPower(c.x, c.y), c.expect, 4e-19L * fabsl(c.expect));
+  }
+  EXPECT_EQ(SignedPower(10, 15), 1e15L);  // exact, as powl gives it
+}
+
+TEST(SignedPower, NoRealPowerOrOverflowThrows) {
+  const struct {
+    Extended x, y;
+  } cases[] = {
+      {-4, 0.5L},                       // even root
+      {-8, 0.25L},                      // even root
+      {-2, 1.41421356237309504880L},    // irrational exponent
+      {-8, 0.3333333333L},              // ten digits are not a third
+      {10, 5000},                       // beyond the range
+      {-10, 5001},
+  };
+  for (const auto& c : cases)
+    EXPECT_THROW(SignedPower(c.x, c.y), MathFault) << c.x << " ^ " << c.y;
+}
+
+TEST(RoundToNth, HalvesToEven) {
+  const struct {
+    Extended x;
+    int n;
+    Extended expect;
+  } cases[] = {
+      {0.75L, 2, 1}, {0.25L, 2, 0}, {0.5L, 5, 0.4L}, {-0.25L, 2, 0}, {-0.75L, 2, -1}, {0.3L, 2, 0.5L},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(RoundToNth(c.x, c.n), c.expect, 1e-19L) << c.x << "," << c.n;
+  EXPECT_THROW(RoundToNth(1, 0), MathFault);
+}
+
+TEST(NormalDistribution, CdfMatchesHighPrecisionValues) {
+  // Φ(x) and Φ(-x), computed once to 22 digits.
+  const struct {
+    Extended x, upper, lower;
+  } table[] = {
+      {0.0, 0.5L, 0.5L},
+      {0.5, 0.6914624612740131036377L, 0.3085375387259868963623L},
+      {1.0, 0.8413447460685429485852L, 0.1586552539314570514148L},
+      {1.5, 0.9331927987311419339955L, 0.06680720126885806600449L},
+      {2.0, 0.9772498680518207927997L, 0.02275013194817920720028L},
+      {2.5, 0.993790334674223864833L, 0.006209665325776135166978L},
+      {3.0, 0.9986501019683699054733L, 0.001349898031630094526652L},
+      {3.5, 0.9997673709209644749637L, 0.0002326290790355250363499L},
+      {4.0, 0.9999683287581668800787L, 0.00003167124183311992125377L},
+      {4.5, 0.9999966023268752699396L, 0.000003397673124730060401687L},
+      {5.0, 0.9999997133484281208061L, 2.866515718791939116738e-7L},
+      {5.5, 0.9999999810104375341123L, 1.898956246588771938385e-8L},
+      {6.0, 0.9999999990134123549623L, 9.865876450376981407009e-10L},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.x);
+    Extended p = -1;
+    int ok = -1;
+    NormalCdf(row.x, 0, 1, p, ok);
+    EXPECT_EQ(ok, 1);
+    EXPECT_NEAR(p, row.upper, 1e-15L);
+    NormalCdf(-row.x, 0, 1, p, ok);
+    EXPECT_EQ(ok, 1);
+    EXPECT_NEAR(p, row.lower, 1e-15L * row.lower);
+    // The same point of N(10, 2²).
+    NormalCdf(10 + 2 * row.x, 10, 2, p, ok);
+    EXPECT_NEAR(p, row.upper, 1e-15L);
+  }
+}
+
+TEST(NormalDistribution, EdgesOfTheDistributionFunction) {
+  Extended p = -1;
+  int ok = -1;
+  NormalCdf(1.96L, 0, 1, p, ok);
+  EXPECT_NEAR(p, 0.975002104851779563787L, 1e-18L);
+  NormalCdf(-10, 0, 1, p, ok);
+  EXPECT_NEAR(p, 7.6198530241605260660e-24L, 1e-15L * 7.62e-24L);
+  NormalCdf(3, 3, 1, p, ok);
+  EXPECT_EQ(p, 0.5L);
+  EXPECT_EQ(ok, 1);
+  p = -1;
+  NormalCdf(1e-21L, 0, 1, p, ok);  // too close to the mean for the error function
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(p, -1);
+  EXPECT_THROW(NormalCdf(1, 0, 0, p, ok), MathFault);
+}
+
+TEST(NormalDistribution, ErrorFunctionAndDensity) {
+  Extended y = 7;
+  int ok = -1;
+  Erf(0, y, ok);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(y, 7);
+  const struct {
+    Extended x, erf;
+  } erfTable[] = {{0.7L, 0.677801193837418442276858L},
+                  {-1.2L, -0.910313978229635368365932L},
+                  {2, 0.995322265018952734162069L},
+                  {3, 0.999977909503001414558627L}};
+  for (const auto& e : erfTable) {
+    Erf(e.x, y, ok);
+    EXPECT_EQ(ok, 1);
+    EXPECT_NEAR(y, e.erf, 2e-19L) << e.x;
+    EXPECT_NEAR(ErfSeries(e.x), e.erf, 4e-19L) << e.x;
+  }
+  EXPECT_NEAR(NormalDensity(1, 0, 1), 0.241970724519143349797830L, 1e-19L);
+  EXPECT_NEAR(NormalDensity(3, 1, 2), 0.120985362259571674898915L, 1e-19L);
+  EXPECT_THROW(NormalDensity(1, 0, 0), MathFault);
+}
