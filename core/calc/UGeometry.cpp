@@ -1,9 +1,9 @@
 #include "UGeometry.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "MathFault.h"
+#include "Umath.h"
 
 namespace {
 
@@ -15,6 +15,39 @@ TVec3 Along(TVec3 p, Extended t, TVec3 u) { return {p.x + t * u.x, p.y + t * u.y
 Extended Length(TVec3 a) { return sqrtl(VecDot(a, a)); }
 
 }  // namespace
+
+void CalcTriangle(TDrei s, TVec2 A, TVec2 B, TVec2 C, TDrei& angles, TDrei& heights,
+                  TDrei& medians, TDrei& bisectors, TVec3& circum, TVec3& incircle,
+                  TVec2& areaPerim) {
+  const Extended a = s.a, b = s.b, c = s.c;
+  const Extended cosA = CheckedDiv(b * b + c * c - a * a, 2 * b * c);
+  const Extended cosB = CheckedDiv(a * a + c * c - b * b, 2 * a * c);
+  angles.a = ArcCosDeg(cosA);
+  angles.b = ArcCosDeg(cosB);
+  angles.c = 180 - angles.a - angles.b;
+  const Extended cosC = CosDeg(angles.c);
+
+  const Extended half = (a + b + c) / 2;
+  const Extended area = CheckedSqrt(half * (half - a) * (half - b) * (half - c));  // Heron
+  areaPerim = {area, 2 * half};
+
+  // Circumcentre: the vertices weighted by a·cos α, b·cos β, c·cos γ, which add up to 2F/R.
+  const Extended R = CheckedDiv(a * b * c, 4 * area);
+  const Extended k = R / (2 * area);
+  circum = {(a * cosA * A.x + b * cosB * B.x + c * cosC * C.x) * k,
+            (a * cosA * A.y + b * cosB * B.y + c * cosC * C.y) * k, R};
+  // Incentre: the vertices weighted by the opposite sides.
+  incircle = {(a * A.x + b * B.x + c * C.x) / (2 * half), (a * A.y + b * B.y + c * C.y) / (2 * half),
+              area / half};
+
+  heights = {CheckedDiv(2 * area, a), CheckedDiv(2 * area, b), CheckedDiv(2 * area, c)};
+  medians = {CheckedSqrt(2 * b * b + 2 * c * c - a * a) / 2,
+             CheckedSqrt(2 * c * c + 2 * a * a - b * b) / 2,
+             CheckedSqrt(2 * b * b + 2 * a * a - c * c) / 2};
+  bisectors = {CheckedSqrt(b * c * ((b + c) * (b + c) - a * a)) / (b + c),
+               CheckedSqrt(a * c * ((a + c) * (a + c) - b * b)) / (a + c),
+               CheckedSqrt(a * b * ((a + b) * (a + b) - c * c)) / (a + b)};
+}
 
 TVec3 VecSub(TVec3 a, TVec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
@@ -37,7 +70,7 @@ Extended LineAngle(TVec3 u, TVec3 v) {
   CheckMath(VecDot(u, u) != 0 && VecDot(v, v) != 0);
   if (DirectionsParallel(u, v)) return 0;
   // atan2 keeps small angles exact where the arc cosine of a value near 1 would lose them.
-  return atan2l(Length(VecCross(u, v)), fabsl(VecDot(u, v))) * 180 / std::numbers::pi_v<Extended>;
+  return ToDegrees(atan2l(Length(VecCross(u, v)), fabsl(VecDot(u, v))));
 }
 
 Extended LineOriginDist(TVec3 p, TVec3 u) {

@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "MathFault.h"
+#include "Umath.h"
 
 namespace {
 
-constexpr Extended Pi = std::numbers::pi_v<Extended>;
 constexpr Extended Sqrt2 = std::numbers::sqrt2_v<Extended>;
 // Below this magnitude the error function reports no value.
 constexpr Extended ErfTiny = 1e-20L;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UGeometry.h"
@@ -14,6 +15,60 @@ void ExpectVec(TVec3 a, TVec3 b, Extended tol = 1e-18L) {
 }
 
 }  // namespace
+
+TEST(CalcTriangle, RightAndObtuseTriangles) {
+  // Reference values from independent constructions (angles by atan2 of the edge vectors,
+  // circumcentre by solving for equal distances, heights as distances from the opposite lines,
+  // bisectors through the point dividing the opposite side), to 22 digits.
+  const struct {
+    const char* name;
+    TVec2 A, B, C;
+    TDrei sides, angles;
+    TVec2 areaPerim;
+    TVec3 circum, incircle;
+    TDrei heights, medians, bisectors;
+  } cases[] = {
+      {"3-4-5", {0, 0}, {4, 0}, {0, 3}, {5, 3, 4},
+       {90, 36.86989764584402129686L, 53.13010235415597870314L},
+       {6, 12}, {2, 1.5L, 2.5L}, {1, 1, 1}, {2.4L, 4, 3},
+       {2.5L, 4.272001872658765583936L, 3.605551275463989293119L},
+       {2.424366106925305797946L, 4.216370213557839109332L, 3.354101966249684544614L}},
+      {"obtuse at A", {0, 0}, {5, 0}, {-2, 3},
+       {7.615773105863908285661L, 3.605551275463989293119L, 5},
+       {123.6900675259797869135L, 23.19859051364818822976L, 33.11134196037202485672L},
+       {7.5L, 16.22132438132789757878L},
+       {2.5L, 3.833333333333333333333L, 4.576510072581993612633L},
+       {0.4948890848000405037289L, 0.9247087135046911341193L, 0.9247087135046911341193L},
+       {1.96959649289583834974L, 4.160251471689218415138L, 3},
+       {2.121320343559642573203L, 6.184658438426490824732L, 5.408326913195983939679L},
+       {1.976988911902163191473L, 5.913424103155213316931L, 4.691192962540459289126L}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TDrei angles, heights, medians, bisectors;
+    TVec3 circum, incircle;
+    TVec2 areaPerim;
+    CalcTriangle(c.sides, c.A, c.B, c.C, angles, heights, medians, bisectors, circum, incircle,
+                 areaPerim);
+    const Extended tol = 1e-16L;
+    for (auto [got, want] : {std::pair{angles, c.angles}, {heights, c.heights},
+                             {medians, c.medians}, {bisectors, c.bisectors}}) {
+      EXPECT_NEAR(got.a, want.a, tol);
+      EXPECT_NEAR(got.b, want.b, tol);
+      EXPECT_NEAR(got.c, want.c, tol);
+    }
+    ExpectVec(circum, c.circum, tol);
+    ExpectVec(incircle, c.incircle, tol);
+    EXPECT_NEAR(areaPerim.x, c.areaPerim.x, tol);
+    EXPECT_NEAR(areaPerim.y, c.areaPerim.y, tol);
+  }
+  TDrei t;
+  TVec3 v;
+  TVec2 w;
+  // Sides that break the triangle inequality, and a flat triangle.
+  EXPECT_THROW(CalcTriangle({1, 1, 3}, {0, 0}, {3, 0}, {1, 0}, t, t, t, t, v, v, w), MathFault);
+  EXPECT_THROW(CalcTriangle({1, 1, 2}, {0, 0}, {2, 0}, {1, 0}, t, t, t, t, v, v, w), MathFault);
+}
 
 TEST(SpaceGeometry, VectorsAndDistances) {
   ExpectVec(VecSub({1, 2, 3}, {4, 6, 3}), {-3, -4, 0});
