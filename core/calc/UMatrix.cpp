@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "MathFault.h"
+#include "Umath.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int RowEchelon(Matrix& a, Vektor* b, int n, Extended tolerance) {
 
 }  // namespace
 
-void ExchangeReal(Extended& a, Extended& b) { std::swap(a, b); }
+void ExchangeReal(Extended& a, Extended& b) { SwapExt(a, b); }
 
 void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status) {
   n = Dim(n);

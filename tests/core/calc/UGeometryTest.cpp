@@ -3,15 +3,16 @@
 #include <cmath>
 #include <utility>
 
+#include "ExtendedNear.h"
 #include "core/calc/MathFault.h"
 #include "core/calc/UGeometry.h"
 
 namespace {
 
 void ExpectVec(TVec3 a, TVec3 b, Extended tol = 1e-18L) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
+  EXPECT_EXT_NEAR(a.x, b.x, tol);
+  EXPECT_EXT_NEAR(a.y, b.y, tol);
+  EXPECT_EXT_NEAR(a.z, b.z, tol);
 }
 
 }  // namespace
@@ -53,14 +54,14 @@ TEST(CalcTriangle, RightAndObtuseTriangles) {
     const Extended tol = 1e-16L;
     for (auto [got, want] : {std::pair{angles, c.angles}, {heights, c.heights},
                              {medians, c.medians}, {bisectors, c.bisectors}}) {
-      EXPECT_NEAR(got.a, want.a, tol);
-      EXPECT_NEAR(got.b, want.b, tol);
-      EXPECT_NEAR(got.c, want.c, tol);
+      EXPECT_EXT_NEAR(got.a, want.a, tol);
+      EXPECT_EXT_NEAR(got.b, want.b, tol);
+      EXPECT_EXT_NEAR(got.c, want.c, tol);
     }
     ExpectVec(circum, c.circum, tol);
     ExpectVec(incircle, c.incircle, tol);
-    EXPECT_NEAR(areaPerim.x, c.areaPerim.x, tol);
-    EXPECT_NEAR(areaPerim.y, c.areaPerim.y, tol);
+    EXPECT_EXT_NEAR(areaPerim.x, c.areaPerim.x, tol);
+    EXPECT_EXT_NEAR(areaPerim.y, c.areaPerim.y, tol);
   }
   TDrei t;
   TVec3 v;
@@ -103,7 +104,7 @@ TEST(SpaceGeometry, LineAngle) {
       {{1, 0, 0}, {1, 1e-10L, 0}, 5.72957795130823208766e-9L},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(LineAngle(c.u, c.v), c.degrees, 1e-18L * (1 + c.degrees));
+    EXPECT_EXT_NEAR(LineAngle(c.u, c.v), c.degrees, 1e-18L * (1 + c.degrees));
   EXPECT_THROW(LineAngle({0, 0, 0}, {1, 0, 0}), MathFault);
 }
 
@@ -131,9 +132,9 @@ TEST(SpaceGeometry, CommonPerpendicular) {
     bool parallel = !c.parallel;
     CommonPerpendicular(c.a1, c.u1, c.a2, c.u2, f1, f2, r, s, d, parallel);
     EXPECT_EQ(parallel, c.parallel);
-    EXPECT_NEAR(r, c.r, 1e-17L);
-    EXPECT_NEAR(s, c.s, 1e-17L);
-    EXPECT_NEAR(d, c.d, 1e-17L);
+    EXPECT_EXT_NEAR(r, c.r, 1e-17L);
+    EXPECT_EXT_NEAR(s, c.s, 1e-17L);
+    EXPECT_EXT_NEAR(d, c.d, 1e-17L);
     ExpectVec(f1, c.f1, 1e-17L);
     ExpectVec(f2, c.f2, 1e-17L);
   }

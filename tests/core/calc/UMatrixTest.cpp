@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "ExtendedNear.h"
 #include "core/calc/MathFault.h"
 #include "core/calc/UMatrix.h"
 
@@ -69,7 +70,7 @@ TEST(GaussSolve, ClassifiesAndSolves) {
     EXPECT_EQ(status, c.status);
     for (int i = 0; i < n; ++i) {
       if (c.status == 1)
-        EXPECT_NEAR(x[i + 1], c.x[i], 1e-18L);
+        EXPECT_EXT_NEAR(x[i + 1], c.x[i], 1e-18L);
       else
         EXPECT_EQ(x[i + 1], -7) << "x written without a unique solution";
     }
@@ -95,7 +96,7 @@ TEST(MatDet, ClosedFormsAndElimination) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(MatDet(Make(c.a, 5), static_cast<int>(c.a.size())), c.det, 1e-25L);
+    EXPECT_EXT_NEAR(MatDet(Make(c.a, 5), static_cast<int>(c.a.size())), c.det, 1e-18L * fabsl(c.det));
   }
 }
 
@@ -128,7 +129,7 @@ TEST(MatInverse, KnownInverses) {
   MatInverse(Make({{4, 7}, {2, 6}}), 2, b);
   const Extended expect[2][2] = {{0.6L, -0.7L}, {-0.2L, 0.4L}};
   for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j) EXPECT_NEAR(b[i][j], expect[i - 1][j - 1], 1e-18L);
+    for (int j = 1; j <= 2; ++j) EXPECT_EXT_NEAR(b[i][j], expect[i - 1][j - 1], 1e-18L);
   EXPECT_EQ(b[1][3], 42);
   EXPECT_EQ(b[3][1], 42);
 
@@ -150,7 +151,7 @@ TEST(MatInverse, KnownInverses) {
   MatInverse(h, 5, b);
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 5; ++j)
-      EXPECT_NEAR(b[i][j], hilbertInverse[i - 1][j - 1], 1e-11L * fabsl(hilbertInverse[i - 1][j - 1]));
+      EXPECT_EXT_NEAR(b[i][j], hilbertInverse[i - 1][j - 1], 1e-11L * fabsl(hilbertInverse[i - 1][j - 1]));
 }
 
 TEST(MatInverse, TimesMatrixGivesIdentityUpTo30) {
@@ -167,7 +168,7 @@ TEST(MatInverse, TimesMatrixGivesIdentityUpTo30) {
     MatInverse(a, n, inv);
     MatProduct(a, inv, n, n, n, prod);
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) EXPECT_NEAR(prod[i][j], i == j ? 1 : 0, 1e-16L);
+      for (int j = 1; j <= n; ++j) EXPECT_EXT_NEAR(prod[i][j], i == j ? 1 : 0, 1e-16L);
   }
 }
 

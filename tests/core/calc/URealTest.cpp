@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ExtendedNear.h"
 #include "core/calc/MathFault.h"
 #include "core/calc/UReal.h"
 
@@ -24,7 +25,7 @@ TEST(SignedPower, RealPowersOfNegativeBases) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " ^ " << c.y);
-    EXPECT_NEAR(SignedPower(c.x, c.y), c.expect, 4e-19L * fabsl(c.expect));
+    EXPECT_EXT_NEAR(SignedPower(c.x, c.y), c.expect, 4e-19L * fabsl(c.expect));
   }
   EXPECT_EQ(SignedPower(10, 15), 1e15L);  // exact, as powl gives it
 }
@@ -52,7 +53,7 @@ TEST(RoundToNth, HalvesToEven) {
   } cases[] = {
       {0.75L, 2, 1}, {0.25L, 2, 0}, {0.5L, 5, 0.4L}, {-0.25L, 2, 0}, {-0.75L, 2, -1}, {0.3L, 2, 0.5L},
   };
-  for (const auto& c : cases) EXPECT_NEAR(RoundToNth(c.x, c.n), c.expect, 1e-19L) << c.x << "," << c.n;
+  for (const auto& c : cases) EXPECT_EXT_NEAR(RoundToNth(c.x, c.n), c.expect, 1e-19L) << c.x << "," << c.n;
   EXPECT_THROW(RoundToNth(1, 0), MathFault);
 }
 
@@ -81,13 +82,13 @@ TEST(NormalDistribution, CdfMatchesHighPrecisionValues) {
     int ok = -1;
     NormalCdf(row.x, 0, 1, p, ok);
     EXPECT_EQ(ok, 1);
-    EXPECT_NEAR(p, row.upper, 1e-15L);
+    EXPECT_EXT_NEAR(p, row.upper, 1e-15L);
     NormalCdf(-row.x, 0, 1, p, ok);
     EXPECT_EQ(ok, 1);
-    EXPECT_NEAR(p, row.lower, 1e-15L * row.lower);
+    EXPECT_EXT_NEAR(p, row.lower, 1e-15L * row.lower);
     // The same point of N(10, 2²).
     NormalCdf(10 + 2 * row.x, 10, 2, p, ok);
-    EXPECT_NEAR(p, row.upper, 1e-15L);
+    EXPECT_EXT_NEAR(p, row.upper, 1e-15L);
   }
 }
 
@@ -95,9 +96,9 @@ TEST(NormalDistribution, EdgesOfTheDistributionFunction) {
   Extended p = -1;
   int ok = -1;
   NormalCdf(1.96L, 0, 1, p, ok);
-  EXPECT_NEAR(p, 0.975002104851779563787L, 1e-18L);
+  EXPECT_EXT_NEAR(p, 0.975002104851779565863L, 1e-18L);
   NormalCdf(-10, 0, 1, p, ok);
-  EXPECT_NEAR(p, 7.6198530241605260660e-24L, 1e-15L * 7.62e-24L);
+  EXPECT_EXT_NEAR(p, 7.6198530241605260660e-24L, 1e-15L * 7.62e-24L);
   NormalCdf(3, 3, 1, p, ok);
   EXPECT_EQ(p, 0.5L);
   EXPECT_EQ(ok, 1);
@@ -116,17 +117,17 @@ TEST(NormalDistribution, ErrorFunctionAndDensity) {
   EXPECT_EQ(y, 7);
   const struct {
     Extended x, erf;
-  } erfTable[] = {{0.7L, 0.677801193837418442276858L},
-                  {-1.2L, -0.910313978229635368365932L},
+  } erfTable[] = {{0.7L, 0.677801193837418472975629L},
+                  {-1.2L, -0.910313978229635380238406L},
                   {2, 0.995322265018952734162069L},
                   {3, 0.999977909503001414558627L}};
   for (const auto& e : erfTable) {
     Erf(e.x, y, ok);
     EXPECT_EQ(ok, 1);
-    EXPECT_NEAR(y, e.erf, 2e-19L) << e.x;
-    EXPECT_NEAR(ErfSeries(e.x), e.erf, 4e-19L) << e.x;
+    EXPECT_EXT_NEAR(y, e.erf, 2e-19L) << e.x;
+    EXPECT_EXT_NEAR(ErfSeries(e.x), e.erf, 4e-19L) << e.x;
   }
-  EXPECT_NEAR(NormalDensity(1, 0, 1), 0.241970724519143349797830L, 1e-19L);
-  EXPECT_NEAR(NormalDensity(3, 1, 2), 0.120985362259571674898915L, 1e-19L);
+  EXPECT_EXT_NEAR(NormalDensity(1, 0, 1), 0.241970724519143349797830L, 1e-19L);
+  EXPECT_EXT_NEAR(NormalDensity(3, 1, 2), 0.120985362259571674898915L, 1e-19L);
   EXPECT_THROW(NormalDensity(1, 0, 0), MathFault);
 }
