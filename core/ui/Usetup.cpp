@@ -4,12 +4,19 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QToolButton>
+#include <QAction>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 
 #include "core/settings/Uinit.h"
+#include "core/text/UText.h"
+#include "core/ui/UCommands.h"
+#include "core/ui/Umenu.h"
 
 TSharedFont CaptionFont, CommentFont, GreekFont, ResultFont, OptionFont, MessageFont;
 
@@ -114,5 +121,71 @@ void ApplyZoomLayout() {
       for (auto it = windows.rbegin(); it != windows.rend(); ++it) RefreshForm((*it)->widget());
       area->cascadeSubWindows();
     }
+  }
+}
+
+namespace {
+QString Txt(TTextIndex topic, int index) { return QString::fromStdString(GetText(topic, index)); }
+
+void SetItem(QAction* item, const QString& caption, const QString& hint) {
+  item->setText(caption);
+  item->setStatusTip(hint);
+}
+
+void SetButtonHint(QAbstractButton* b, const QString& hint) {
+  b->setToolTip(hint);
+  b->setStatusTip(hint);
+}
+}  // namespace
+
+void TranslateMainMenu(int /*language*/) {
+  BiDi = Txt(IPage, 0).trimmed() == QStringLiteral("right") ? 1 : 0;
+  if (!FMenu) return;
+  TFMenu& m = *FMenu;
+  const Qt::LayoutDirection direction = BiDi == 1 ? Qt::RightToLeft : Qt::LeftToRight;
+  m.setLayoutDirection(direction);
+  m.menuBar()->setLayoutDirection(direction);
+
+  SetButtonHint(m.BtnOpen, Txt(IDatei, 10));
+  SetButtonHint(m.BtnSave, Txt(IDatei, 20));
+  SetButtonHint(m.BtnCut, Txt(ITool, 1));
+  SetButtonHint(m.BtnCopy, Txt(ITool, 2));
+  SetButtonHint(m.BtnPaste, Txt(ITool, 3));
+  SetButtonHint(m.BtnSnap, Txt(ITool, 4));
+  SetButtonHint(m.BtnPrint, Txt(IPrint, 0));
+  SetButtonHint(m.BtnGrid, Txt(IRange, 0));
+  SetButtonHint(m.BtnQuit, Txt(IQuit, 0));
+  SetButtonHint(m.BtnHelp, Txt(IHelp, 0));
+
+  const std::pair<QMenu*, TTextIndex> tops[] = {{m.MDatei, IDatei}, {m.MAlg, IAlg},   {m.MAna, IAna},
+                                                {m.MSto, ISto},     {m.MLin, ILinAlg}, {m.MFenster, IFenster}};
+  for (const auto& [menu, topic] : tops) SetItem(menu->menuAction(), Txt(topic, 0), Txt(topic, -1));
+  m.MHilfe->setTitle(Txt(IHelp, 0));
+  const QString geo = Txt(IGeo, 0);
+  const bool rtl = BiDi == 1;
+  SetItem(m.MGeo2d->menuAction(), rtl ? QStringLiteral("2D-") + geo : geo + QStringLiteral(" 2D"), Txt(IGeo, -1));
+  SetItem(m.MGeo3d->menuAction(), rtl ? QStringLiteral("3D-") + geo : geo + QStringLiteral(" 3D"), Txt(IGeo, -1));
+
+  SetItem(m.MLoad, Txt(IDatei, 10), Txt(IDatei, -10));
+  SetItem(m.MSave, Txt(IDatei, 20), Txt(IDatei, -20));
+  SetItem(m.MClose, Txt(IDatei, 30), QStringLiteral("Schließt das aktuelle Arbeitsblatt"));
+  SetItem(m.MPrint, Txt(IPrint, 0), QStringLiteral("Arbeitsblatt drucken"));
+  SetItem(m.MSetup, Txt(IPrint, 1), QStringLiteral("Standarddrucker auswählen"));
+  m.MOpt->setText(Txt(IOpt, 0));
+  m.MQuit->setText(Txt(IQuit, 0));
+
+  for (const TCalcCommand& c : CalculatorCommands())
+    SetItem(m.CalcItems.at(c.item), Txt(c.topic, 0), Txt(c.topic, -1));
+  if (m.MPlaton) SetItem(m.MPlaton->menuAction(), Txt(IPLaton, 0), Txt(IPLaton, -1));
+
+  m.MCascade->setText(Txt(IFenster, 1));
+  m.MTile->setText(Txt(IFenster, 2));
+  m.MArrange->setText(Txt(IFenster, 3));
+  m.MIndex->setText(Txt(IHelp, 1));
+  m.MAbout->setText(Txt(IHelp, 3));
+
+  for (QMdiSubWindow* w : m.Area->subWindowList()) {
+    w->setLayoutDirection(direction);
+    RefreshForm(w->widget());
   }
 }

@@ -68,3 +68,8 @@ struct TWindowBounds {
 };
 TWindowBounds MainWindowBounds(int screenWidth, int screenHeight, int zoom);
 
+
+// Gives the main window's menus and tool buttons the texts of the current language, sets the
+// reading direction (BiDi) and refreshes every open worksheet in it. The argument is not used:
+// the catalogue reads Language.
+void TranslateMainMenu(int language);

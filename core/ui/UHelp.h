@@ -1,0 +1,18 @@
+// Context help: the pages of the help folder of the current language (German, English, French;
+// the external language uses the English pages) in the program's help window.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The help folder of the current help file (HelpFile): the program folder + "help/de/",
+// "help/en/" or "help/fr/".
+QString HelpFolder();
+
+// Shows the contents page of the help.
+void ShowHelpContents(QWidget* parent);
+
+// Shows the page of a help context number (HelpContextOf of a text topic); without such a page
+// the catalogue's "no help" message.
+void ShowHelpContext(QWidget* parent, int context);

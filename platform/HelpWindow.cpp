@@ -1,0 +1,70 @@
+#include "HelpWindow.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+
+HelpWindow& HelpWindow::instance() {
+  // Lives until the program ends; Qt deletes no top-level window on its own.
+  static HelpWindow* window = new HelpWindow;
+  return *window;
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  resize(720, 560);
+  setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(4, 4, 4, 4);
+  auto* row = new QHBoxLayout;
+  auto tool = [this, row](QStyle::StandardPixmap icon) {
+    auto* b = new QToolButton(this);
+    b->setIcon(style()->standardIcon(icon));
+    b->setAutoRaise(true);
+    row->addWidget(b);
+    return b;
+  };
+  back_ = tool(QStyle::SP_ArrowBack);
+  forward_ = tool(QStyle::SP_ArrowForward);
+  home_ = tool(QStyle::SP_DirHomeIcon);
+  row->addStretch(1);
+  column->addLayout(row);
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenLinks(true);
+  browser_->setOpenExternalLinks(false);
+  column->addWidget(browser_, 1);
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(home_, &QToolButton::clicked, this, [this] { showContents(folder_); });
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this,
+          [this] { setWindowTitle(browser_->documentTitle()); });
+}
+
+bool HelpWindow::showFile(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.isFile()) return false;
+  folder_ = info.absolutePath();
+  browser_->setSearchPaths({folder_});
+  browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+  show();
+  raise();
+  activateWindow();
+  return true;
+}
+
+bool HelpWindow::showContents(const QString& folder) {
+  return showFile(QDir(folder).filePath(QStringLiteral("index.html")));
+}
+
+bool HelpWindow::showContext(const QString& folder, int context) {
+  return showFile(QDir(folder).filePath(QString::number(context) + QStringLiteral(".html")));
+}
+
+QString HelpWindow::currentPage() const { return browser_->source().toLocalFile(); }
