@@ -1,0 +1,286 @@
+#include "platform/Rot3D.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPrinter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Clip.h"
+#include "platform/ZfColor.h"
+
+namespace {
+
+constexpr int kMaxPenWidth = 50;
+
+struct Inks {
+  bool bw;
+  QColor line(TColor c) const { return bw ? QColor(Qt::black) : ToQColor(c); }
+};
+
+QColor Blend(TColor low, TColor high, double t) {
+  const QColor a = ToQColor(low), b = ToQColor(high);
+  t = std::clamp(t, 0.0, 1.0);
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                          a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+// Draws the segment between two projected points, cut to a margin round the picture first so
+// that far-away points cannot overflow the painter's coordinates.
+void DrawSegment(QPainter& p, const Rot3DModel& scene, const ScreenPoint& a, const ScreenPoint& b) {
+  long double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+  const long double w = std::max(scene.Width(), 1), h = std::max(scene.Height(), 1);
+  if (ClipSegment(x1, y1, x2, y2, -w, -h, 2 * w, 2 * h))
+    p.drawLine(QPointF(static_cast<double>(x1), static_cast<double>(y1)),
+               QPointF(static_cast<double>(x2), static_cast<double>(y2)));
+}
+
+QPen ItemPen(const Inks& inks, TColor color, int width) {
+  QPen pen(inks.line(color), std::clamp(width, 1, kMaxPenWidth));
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+// The corner of the cube at the given signs (-1 or +1) per axis.
+ScreenPoint Corner(const Rot3DModel& scene, double half, const int sign[3]) {
+  return scene.Project(sign[0] * half, sign[1] * half, sign[2] * half);
+}
+
+void PaintWalls(QPainter& p, const Rot3DModel& scene, bool bw) {
+  const double half = scene.BoundBoxSize / 2.0;
+  p.setPen(Qt::NoPen);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int side = -1; side <= 1; side += 2) {
+      if (!scene.IsBackFace(axis, side) || bw) continue;
+      const int b = (axis + 1) % 3, c = (axis + 2) % 3;
+      QPolygonF face;
+      static const int kCycle[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+      for (const auto& bc : kCycle) {
+        int sign[3];
+        sign[axis] = side;
+        sign[b] = bc[0];
+        sign[c] = bc[1];
+        const ScreenPoint s = Corner(scene, half, sign);
+        face << QPointF(s.x, s.y);
+      }
+      // How squarely the wall faces the viewer: the depth part of its outward normal.
+      const ScreenPoint o = scene.Project(0, 0, 0);
+      double n[3] = {0, 0, 0};
+      n[axis] = side;
+      const double facing = scene.Project(n[0], n[1], n[2]).depth - o.depth;
+      p.setBrush(Blend(scene.ColorCubeFaceLow, scene.ColorCubeFaceHigh, facing));
+      p.drawPolygon(face);
+    }
+  }
+  p.setBrush(Qt::NoBrush);
+}
+
+// The twelve edges; those on a back wall (front == false) or those in front of the scene.
+void PaintEdges(QPainter& p, const Rot3DModel& scene, const Inks& inks, bool front) {
+  const double half = scene.BoundBoxSize / 2.0;
+  p.setPen(QPen(inks.line(front ? scene.ColorCubeHidLin : scene.ColorCubeFrame), 1));
+  for (int axis = 0; axis < 3; ++axis) {
+    const int b = (axis + 1) % 3, c = (axis + 2) % 3;
+    for (int sb = -1; sb <= 1; sb += 2) {
+      for (int sc = -1; sc <= 1; sc += 2) {
+        const bool onBackWall = scene.IsBackFace(b, sb) || scene.IsBackFace(c, sc);
+        if (onBackWall == front) continue;
+        int s1[3], s2[3];
+        s1[axis] = -1;
+        s2[axis] = 1;
+        s1[b] = s2[b] = sb;
+        s1[c] = s2[c] = sc;
+        DrawSegment(p, scene, Corner(scene, half, s1), Corner(scene, half, s2));
+      }
+    }
+  }
+}
+
+void PaintAxes(QPainter& p, const Rot3DModel& scene, const Inks& inks) {
+  const double len = scene.AxSize / 2.0;
+  const ScreenPoint o = scene.Project(0, 0, 0);
+  const QFontMetrics fm(p.font(), p.device());
+  for (int axis = 0; axis < 3; ++axis) {
+    double e[3] = {0, 0, 0};
+    e[axis] = len;
+    const ScreenPoint tip = scene.Project(e[0], e[1], e[2]);
+    p.setPen(QPen(inks.line(scene.ColorCubeFrame), 1));
+    DrawSegment(p, scene, o, tip);
+    const QString name = QString::fromStdString(scene.AxisNames[axis]);
+    if (name.isEmpty()) continue;
+    double dx = tip.x - o.x, dy = tip.y - o.y;
+    const double d = std::hypot(dx, dy);
+    if (d > 1) {
+      dx /= d;
+      dy /= d;
+    } else {
+      dx = 0.7;
+      dy = -0.7;
+    }
+    const QPointF at(tip.x + dx * (fm.height() * 0.8), tip.y + dy * (fm.height() * 0.8));
+    if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6)
+      continue;
+    const double w = fm.horizontalAdvance(name) + 2;
+    p.drawText(QRectF(at.x() - w / 2, at.y() - fm.height() / 2.0, w, fm.height()), Qt::AlignCenter, name);
+  }
+}
+
+void PaintItems(QPainter& p, const Rot3DModel& scene, const Inks& inks) {
+  bool havePen = false;
+  ScreenPoint pen;
+  for (const Rot3DItem& item : scene.Items()) {
+    const ScreenPoint a = scene.Project(item.x1, item.y1, item.z1);
+    switch (item.kind) {
+      case Rot3DItem::kLine:
+        p.setPen(ItemPen(inks, item.color, item.width));
+        DrawSegment(p, scene, a, scene.Project(item.x2, item.y2, item.z2));
+        break;
+      case Rot3DItem::kMoveTo:
+      case Rot3DItem::kDrawTo:
+        if (item.kind == Rot3DItem::kDrawTo && havePen) {
+          p.setPen(ItemPen(inks, item.color, item.width));
+          DrawSegment(p, scene, pen, a);
+        }
+        havePen = true;
+        pen = a;
+        break;
+      case Rot3DItem::kMark:
+        if (std::isfinite(a.x) && std::isfinite(a.y) && a.x > -2 && a.y > -2 && a.x < scene.Width() + 2 &&
+            a.y < scene.Height() + 2) {
+          QPen markPen = ItemPen(inks, item.color, item.width);
+          markPen.setCapStyle(Qt::SquareCap);
+          markPen.setJoinStyle(Qt::MiterJoin);
+          p.setPen(markPen);
+          p.drawRect(QRectF(a.x - 1, a.y - 1, 2, 2));
+        }
+        break;
+    }
+  }
+}
+
+void PaintFrame(QPainter& p, int w, int h, bool bw) {
+  const QColor dark = bw ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
+  const QColor darker = bw ? QColor(Qt::black) : QColor(0x40, 0x40, 0x40);
+  const QColor light = bw ? QColor(Qt::black) : QColor(Qt::white);
+  const QColor face = bw ? QColor(Qt::black) : ToQColor(clBtnFace);
+  auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
+    const int l = inset, t = inset, r = w - 1 - inset, b = h - 1 - inset;
+    p.setPen(topLeft);
+    p.drawLine(l, b, l, t);
+    p.drawLine(l, t, r, t);
+    p.setPen(bottomRight);
+    p.drawLine(r, t, r, b);
+    p.drawLine(r, b, l, b);
+  };
+  ring(0, dark, light);
+  ring(1, darker, face);
+}
+
+}  // namespace
+
+void PaintScene(QPainter& painter, const Rot3DModel& scene, const QFont& font, bool blackWhite,
+                bool includeFrame) {
+  const Inks inks{blackWhite};
+  const int w = scene.Width(), h = scene.Height();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, !blackWhite);
+  painter.setClipRect(QRect(0, 0, w, h));
+  painter.fillRect(QRect(0, 0, w, h), blackWhite ? QColor(Qt::white) : ToQColor(clBtnFace));
+  QFont f = font;
+  if (blackWhite) f.setStyleStrategy(QFont::NoAntialias);
+  painter.setFont(f);
+  const bool cube = scene.BoundBoxStyle == bbFaces && scene.BoundBoxSize > 0;
+  if (cube) {
+    PaintWalls(painter, scene, blackWhite);
+    PaintEdges(painter, scene, inks, false);
+  }
+  if (scene.ShowAxes) PaintAxes(painter, scene, inks);
+  PaintItems(painter, scene, inks);
+  if (cube) PaintEdges(painter, scene, inks, true);
+  if (includeFrame && w > 3 && h > 3) PaintFrame(painter, w, h, blackWhite);
+  painter.restore();
+}
+
+Rot3D::Rot3D(QWidget* parent) : QWidget(parent) {}
+
+void Rot3D::MakeVisible() { update(); }
+
+QFont Rot3D::SceneFont() const {
+  QFont f = font();
+  if (f.pixelSize() <= 0) f.setPixelSize(std::max(1, qRound(f.pointSizeF() * logicalDpiY() / 72.0)));
+  return f;
+}
+
+QImage Rot3D::ToImage(bool blackWhite, bool includeFrame) const {
+  QImage image(std::max(Width(), 1), std::max(Height(), 1), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  PaintScene(p, *this, SceneFont(), blackWhite, includeFrame);
+  return image;
+}
+
+void Rot3D::CopyToClipboard(bool includeFrame) const {
+  QApplication::clipboard()->setImage(ToImage(false, includeFrame));
+}
+
+bool Rot3D::PrintIt(QPrinter& printer, double scaleF, bool blackWhite, bool includeFrame) const {
+  QPainter p;
+  if (!p.begin(&printer)) return false;
+  p.scale(scaleF * printer.logicalDpiX() / logicalDpiX(), scaleF * printer.logicalDpiY() / logicalDpiY());
+  PaintScene(p, *this, SceneFont(), blackWhite, includeFrame);
+  return p.end();
+}
+
+void Rot3D::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintScene(p, *this, SceneFont(), false, true);
+}
+
+void Rot3D::mousePressEvent(QMouseEvent* event) {
+  if (MouseAction == maRotAndZoom &&
+      (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
+    dragButton_ = event->button();
+    dragLast_ = event->position().toPoint();
+    event->accept();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void Rot3D::mouseMoveEvent(QMouseEvent* event) {
+  if (dragButton_ == Qt::NoButton) {
+    QWidget::mouseMoveEvent(event);
+    return;
+  }
+  const QPoint pos = event->position().toPoint();
+  const QPoint d = pos - dragLast_;
+  dragLast_ = pos;
+  if (dragButton_ == Qt::LeftButton) {
+    RotateByPixels(d.x(), d.y());
+  } else {
+    ZoomBy(std::exp(-d.y() / 200.0));
+  }
+  update();
+}
+
+void Rot3D::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == dragButton_) dragButton_ = Qt::NoButton;
+  QWidget::mouseReleaseEvent(event);
+}
+
+void Rot3D::wheelEvent(QWheelEvent* event) {
+  if (MouseAction != maRotAndZoom) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  ZoomBy(std::pow(1.1, event->angleDelta().y() / 120.0));
+  update();
+  event->accept();
+}
