@@ -231,27 +231,19 @@ void RChartModel::Line(double x1, double y1, double x2, double y2) {
   items_.push_back(item);
 }
 
-void RChartModel::MoveTo(double x, double y) {
-  RChartItem item = NewItem(RChartItem::kMoveTo);
-  item.x1 = x;
-  item.y1 = y;
-  items_.push_back(item);
-}
-
-void RChartModel::DrawTo(double x, double y) {
-  RChartItem item = NewItem(RChartItem::kDrawTo);
-  item.x1 = x;
-  item.y1 = y;
-  items_.push_back(item);
-}
-
-void RChartModel::MarkAt(double x, double y, int markType) {
-  RChartItem item = NewItem(RChartItem::kMark);
+void RChartModel::AddPoint(RChartItem::Kind kind, double x, double y, int markType) {
+  RChartItem item = NewItem(kind);
   item.x1 = x;
   item.y1 = y;
   item.mark = markType;
   items_.push_back(item);
 }
+
+void RChartModel::MoveTo(double x, double y) { AddPoint(RChartItem::kMoveTo, x, y, 0); }
+
+void RChartModel::DrawTo(double x, double y) { AddPoint(RChartItem::kDrawTo, x, y, 0); }
+
+void RChartModel::MarkAt(double x, double y, int markType) { AddPoint(RChartItem::kMark, x, y, markType); }
 
 void RChartModel::Bar3D(double llx, double lly, double urx, double ury, int depth, int angle) {
   RChartItem item = NewItem(RChartItem::kBar);

@@ -157,6 +157,7 @@ class RChartModel {
   std::vector<RChartItem> items_;
 
   RChartItem NewItem(RChartItem::Kind kind) const;
+  void AddPoint(RChartItem::Kind kind, double x, double y, int markType);
 };
 
 // The ticks of an axis on which at most maxMajor labelled ticks fit: steps of 1, 2 or 5 times

@@ -11,26 +11,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/ZfColor.h"
+#include "platform/PaintKit.h"
 
 namespace {
 
 constexpr int kMajorTick = 5;
 constexpr int kMinorTick = 3;
-constexpr int kMaxPenWidth = 50;
 
-struct Inks {
-  bool bw;
-  QColor line(TColor c) const { return bw ? QColor(Qt::black) : ToQColor(c); }
-  QColor area(TColor c) const { return bw ? QColor(Qt::white) : ToQColor(c); }
-};
-
-QPen ItemPen(const Inks& inks, const RChartItem& item) {
-  QPen pen(inks.line(item.color), std::clamp(item.width, 1, kMaxPenWidth));
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  return pen;
-}
+QPen PenOf(const Inks& inks, const RChartItem& item) { return ItemPen(inks.line(item.color), item.width); }
 
 QString LabelText(const std::string& label) {
   QString s = QString::fromStdString(label);
@@ -73,7 +61,7 @@ void PaintBar(QPainter& p, const RChartModel& chart, const RChartItem& bar, cons
   const double a = bar.angle * std::numbers::pi / 180;
   const QPointF off(depth * std::cos(a), -depth * std::sin(a));
   const QColor face = inks.area(bar.fill);
-  p.setPen(ItemPen(inks, bar));
+  p.setPen(PenOf(inks, bar));
   if (depth > 0) {
     const QPointF tl(l, t), tr(r, t), bl(l, b), br(r, b);
     // The top and the side that faces the depth direction, then the front over them.
@@ -99,7 +87,7 @@ void PaintItems(QPainter& p, const RChartModel& chart, const Inks& inks) {
     switch (item.kind) {
       case RChartItem::kLine:
         if (chart.ClipToPlot(item.layer, item.x1, item.y1, item.x2, item.y2, pix)) {
-          p.setPen(ItemPen(inks, item));
+          p.setPen(PenOf(inks, item));
           p.drawLine(QPointF(pix[0], pix[1]), QPointF(pix[2], pix[3]));
         }
         break;
@@ -107,7 +95,7 @@ void PaintItems(QPainter& p, const RChartModel& chart, const Inks& inks) {
       case RChartItem::kDrawTo:
         if (item.kind == RChartItem::kDrawTo && havePen &&
             chart.ClipToPlot(item.layer, penX, penY, item.x1, item.y1, pix)) {
-          p.setPen(ItemPen(inks, item));
+          p.setPen(PenOf(inks, item));
           p.drawLine(QPointF(pix[0], pix[1]), QPointF(pix[2], pix[3]));
         }
         havePen = true;
@@ -117,7 +105,7 @@ void PaintItems(QPainter& p, const RChartModel& chart, const Inks& inks) {
       case RChartItem::kMark: {
         double px, py;
         if (chart.PointToPlot(item.layer, item.x1, item.y1, px, py)) {
-          p.setPen(ItemPen(inks, item));
+          p.setPen(PenOf(inks, item));
           PaintMark(p, QPointF(px, py), item.mark);
         }
         break;
@@ -132,8 +120,9 @@ void PaintItems(QPainter& p, const RChartModel& chart, const Inks& inks) {
 // Labelled ticks of an axis whose labels do not overlap on an axis of the given length.
 std::vector<RTick> FittingTicks(const RScale& scale, double length, const QFontMetrics& fm,
                                 bool horizontal) {
-  const int gap = fm.horizontalAdvance(QLatin1Char('0'));
-  int maxMajor = std::max(2, static_cast<int>(length / (horizontal ? 4 * gap : 1.5 * fm.height())));
+  const int gap = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+  const double room = horizontal ? 4 * gap : 1.5 * std::max(1, fm.height());
+  int maxMajor = static_cast<int>(std::clamp(length / room, 2.0, 1000.0));
   std::vector<RTick> ticks = ScaleTicks(scale, maxMajor);
   for (int round = 0; round < 8; ++round) {
     double need = 0;
@@ -252,11 +241,7 @@ void RChart::ShowGraf() { update(); }
 
 void RChart::ShowGrafNewOnly() { update(); }
 
-QFont RChart::ChartFont() const {
-  QFont f = font();
-  if (f.pixelSize() <= 0) f.setPixelSize(std::max(1, qRound(f.pointSizeF() * logicalDpiY() / 72.0)));
-  return f;
-}
+QFont RChart::ChartFont() const { return ScreenPixelFont(*this); }
 
 QImage RChart::ToImage(bool blackWhite) const {
   QImage image(std::max(Width(), 1), std::max(Height(), 1), QImage::Format_RGB32);
@@ -293,13 +278,14 @@ void RChart::paintEvent(QPaintEvent*) {
 }
 
 void RChart::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    dragStart_ = dragLast_ = event->position().toPoint();
-    if (MouseAction == maPan) drag_ = Drag::Pan;
-    if (MouseAction == maZoomDrag) drag_ = Drag::Zoom;
-    UpdateCursor();
+  if (event->button() != Qt::LeftButton || (MouseAction != maPan && MouseAction != maZoomDrag)) {
+    QWidget::mousePressEvent(event);
+    return;
   }
-  QWidget::mousePressEvent(event);
+  dragStart_ = dragLast_ = event->position().toPoint();
+  drag_ = MouseAction == maPan ? Drag::Pan : Drag::Zoom;
+  UpdateCursor();
+  event->accept();
 }
 
 void RChart::mouseMoveEvent(QMouseEvent* event) {

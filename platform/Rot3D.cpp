@@ -12,16 +12,10 @@
 #include <cmath>
 
 #include "platform/Clip.h"
+#include "platform/PaintKit.h"
 #include "platform/ZfColor.h"
 
 namespace {
-
-constexpr int kMaxPenWidth = 50;
-
-struct Inks {
-  bool bw;
-  QColor line(TColor c) const { return bw ? QColor(Qt::black) : ToQColor(c); }
-};
 
 QColor Blend(TColor low, TColor high, double t) {
   const QColor a = ToQColor(low), b = ToQColor(high);
@@ -38,13 +32,6 @@ void DrawSegment(QPainter& p, const Rot3DModel& scene, const ScreenPoint& a, con
   if (ClipSegment(x1, y1, x2, y2, -w, -h, 2 * w, 2 * h))
     p.drawLine(QPointF(static_cast<double>(x1), static_cast<double>(y1)),
                QPointF(static_cast<double>(x2), static_cast<double>(y2)));
-}
-
-QPen ItemPen(const Inks& inks, TColor color, int width) {
-  QPen pen(inks.line(color), std::clamp(width, 1, kMaxPenWidth));
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  return pen;
 }
 
 // The corner of the cube at the given signs (-1 or +1) per axis.
@@ -138,13 +125,13 @@ void PaintItems(QPainter& p, const Rot3DModel& scene, const Inks& inks) {
     const ScreenPoint a = scene.Project(item.x1, item.y1, item.z1);
     switch (item.kind) {
       case Rot3DItem::kLine:
-        p.setPen(ItemPen(inks, item.color, item.width));
+        p.setPen(ItemPen(inks.line(item.color), item.width));
         DrawSegment(p, scene, a, scene.Project(item.x2, item.y2, item.z2));
         break;
       case Rot3DItem::kMoveTo:
       case Rot3DItem::kDrawTo:
         if (item.kind == Rot3DItem::kDrawTo && havePen) {
-          p.setPen(ItemPen(inks, item.color, item.width));
+          p.setPen(ItemPen(inks.line(item.color), item.width));
           DrawSegment(p, scene, pen, a);
         }
         havePen = true;
@@ -153,7 +140,7 @@ void PaintItems(QPainter& p, const Rot3DModel& scene, const Inks& inks) {
       case Rot3DItem::kMark:
         if (std::isfinite(a.x) && std::isfinite(a.y) && a.x > -2 && a.y > -2 && a.x < scene.Width() + 2 &&
             a.y < scene.Height() + 2) {
-          QPen markPen = ItemPen(inks, item.color, item.width);
+          QPen markPen = ItemPen(inks.line(item.color), item.width);
           markPen.setCapStyle(Qt::SquareCap);
           markPen.setJoinStyle(Qt::MiterJoin);
           p.setPen(markPen);
@@ -192,7 +179,7 @@ void PaintScene(QPainter& painter, const Rot3DModel& scene, const QFont& font, b
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, !blackWhite);
   painter.setClipRect(QRect(0, 0, w, h));
-  painter.fillRect(QRect(0, 0, w, h), blackWhite ? QColor(Qt::white) : ToQColor(clBtnFace));
+  painter.fillRect(QRect(0, 0, w, h), inks.area(clBtnFace));
   QFont f = font;
   if (blackWhite) f.setStyleStrategy(QFont::NoAntialias);
   painter.setFont(f);
@@ -212,11 +199,7 @@ Rot3D::Rot3D(QWidget* parent) : QWidget(parent) {}
 
 void Rot3D::MakeVisible() { update(); }
 
-QFont Rot3D::SceneFont() const {
-  QFont f = font();
-  if (f.pixelSize() <= 0) f.setPixelSize(std::max(1, qRound(f.pointSizeF() * logicalDpiY() / 72.0)));
-  return f;
-}
+QFont Rot3D::SceneFont() const { return ScreenPixelFont(*this); }
 
 QImage Rot3D::ToImage(bool blackWhite, bool includeFrame) const {
   QImage image(std::max(Width(), 1), std::max(Height(), 1), QImage::Format_RGB32);

@@ -29,8 +29,8 @@ Rot3DItem Rot3DModel::NewItem(Rot3DItem::Kind kind) const {
   return item;
 }
 
-void Rot3DModel::MarkAt(double x, double y, double z, int mark) {
-  Rot3DItem item = NewItem(Rot3DItem::kMark);
+void Rot3DModel::AddPoint(Rot3DItem::Kind kind, double x, double y, double z, int mark) {
+  Rot3DItem item = NewItem(kind);
   item.x1 = x;
   item.y1 = y;
   item.z1 = z;
@@ -38,21 +38,11 @@ void Rot3DModel::MarkAt(double x, double y, double z, int mark) {
   items_.push_back(item);
 }
 
-void Rot3DModel::Moveto(double x, double y, double z) {
-  Rot3DItem item = NewItem(Rot3DItem::kMoveTo);
-  item.x1 = x;
-  item.y1 = y;
-  item.z1 = z;
-  items_.push_back(item);
-}
+void Rot3DModel::MarkAt(double x, double y, double z, int mark) { AddPoint(Rot3DItem::kMark, x, y, z, mark); }
 
-void Rot3DModel::Drawto(double x, double y, double z) {
-  Rot3DItem item = NewItem(Rot3DItem::kDrawTo);
-  item.x1 = x;
-  item.y1 = y;
-  item.z1 = z;
-  items_.push_back(item);
-}
+void Rot3DModel::Moveto(double x, double y, double z) { AddPoint(Rot3DItem::kMoveTo, x, y, z, 0); }
+
+void Rot3DModel::Drawto(double x, double y, double z) { AddPoint(Rot3DItem::kDrawTo, x, y, z, 0); }
 
 void Rot3DModel::Line(double x1, double y1, double z1, double x2, double y2, double z2) {
   Rot3DItem item = NewItem(Rot3DItem::kLine);

@@ -104,4 +104,5 @@ class Rot3DModel {
 
   void UpdateMatrix();
   Rot3DItem NewItem(Rot3DItem::Kind kind) const;
+  void AddPoint(Rot3DItem::Kind kind, double x, double y, double z, int mark);
 };

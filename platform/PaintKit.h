@@ -1,0 +1,25 @@
+// Pieces shared by the renderers of the chart and the scene.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+
+#include "platform/PlatformTypes.h"
+
+class QWidget;
+
+// Colours of lines and texts, and of areas, in colour or in black and white (lines black,
+// areas white).
+struct Inks {
+  bool bw = false;
+  QColor line(TColor c) const;
+  QColor area(TColor c) const;
+};
+
+// The pen of an item: its colour, its width in pixels (at least 1, at most 50), round ends.
+QPen ItemPen(const QColor& color, int width);
+
+// The widget's font with its size in pixels of the widget's screen, so that a drawing scaled
+// for a printer keeps the proportions it has on the screen.
+QFont ScreenPixelFont(const QWidget& widget);
