@@ -1,22 +1,4 @@
-// The program: settings first, then the main window, then the message loop until the main window
-// closes, then the settings are freed.
-#include <QApplication>
+// The program. It reads no command line of its own (Qt's display options still apply).
+#include "core/ui/UProgram.h"
 
-#include "core/settings/Uinit.h"
-#include "core/ui/Umenu.h"
-#include "core/ui/uFlipFlop.h"
-
-int main(int argc, char** argv) {
-  InitSettings();
-  int result = 0;
-  {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zifferon"));
-    TFMenu menu;
-    TFlipFlop flipFlop(&menu);  // created hidden; the status line opens a fresh one each time
-    menu.show();
-    result = QApplication::exec();
-  }
-  FreeSettings();
-  return result;
-}
+int main(int argc, char** argv) { return RunZifferon(argc, argv); }

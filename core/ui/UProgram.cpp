@@ -1,0 +1,24 @@
+#include "UProgram.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "core/settings/Uinit.h"
+#include "core/ui/Umenu.h"
+#include "core/ui/uFlipFlop.h"
+
+int RunZifferon(int argc, char** argv, const std::function<void()>& onIdle) {
+  InitSettings();
+  int result = 0;
+  {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zifferon"));
+    TFMenu menu;
+    TFlipFlop flipFlop(&menu);  // created hidden; the status line opens a fresh one each time
+    menu.show();
+    if (onIdle) QTimer::singleShot(0, &app, onIdle);
+    result = QApplication::exec();
+  }
+  FreeSettings();
+  return result;
+}

@@ -1,0 +1,10 @@
+// The program's run: settings, the main window, the message loop until the main window closes,
+// then the settings are freed.
+#pragma once
+
+#include <functional>
+
+// Runs the program and returns its exit code. onIdle, when given, is called once the main window
+// is shown and the message loop has gone idle for the first time (the start-up measurement
+// quits there).
+int RunZifferon(int argc, char** argv, const std::function<void()>& onIdle = {});
