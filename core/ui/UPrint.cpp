@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPageSetupDialog>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "core/settings/Uinit.h"
 #include "core/ui/Usetup.h"
+#include "platform/RChart.h"
 
 void PrintText(QPainter& printer, int x, int y, const QString& text) {
   const QFontMetrics fm(printer.font(), printer.device());
@@ -46,6 +50,24 @@ void PrintLines(QPainter& printer, int x, int& y, int lineHeight, const QStringL
     }
   }
   y += lineHeight;
+}
+
+void PrintChart(QPainter& printer, int x, int& y, int lineHeight, RChart& chart) {
+  const int pageHeight = printer.device()->height();
+  const QScreen* screen = chart.screen() ? chart.screen() : QGuiApplication::primaryScreen();
+  const int screenHeight = screen ? screen->geometry().height() : 0;
+  const double room = screenHeight > 0 ? pageHeight / 2.0 * chart.height() / screenHeight : 0.0;
+  if (pageHeight - y < room) {
+    NewPrintPage(printer);
+    x = PrintMargin;
+    y = PrintMargin;
+  }
+  const TColor background = chart.WindColor;
+  chart.WindColor = clWhite;
+  chart.CopyToOpenPrinter(printer, x, y, PrintScale, PrintBlackWhite);
+  chart.WindColor = background;
+  chart.ShowGraf();
+  y += 2 * lineHeight;
 }
 
 QPrinter& AppPrinter() {

@@ -8,6 +8,7 @@
 //   int x, y, lineHeight;
 //   PrintTitle(canvas, x, y, lineHeight, caption);
 //   PrintLines(canvas, x, y, lineHeight, memoLines);
+//   PrintChart(canvas, x, y, lineHeight, chart);
 //   canvas.end();
 #pragma once
 
@@ -20,6 +21,7 @@
 class QPainter;
 class QPrinter;
 class QWidget;
+class RChart;
 
 constexpr int PrintMargin = 100;
 
@@ -31,6 +33,11 @@ void PrintTitle(QPainter& printer, int& x, int& y, int& lineHeight, const QStrin
 // leaves less than two line heights on the page, the next page starts at y = 100. Ends one line
 // height below the last line.
 void PrintLines(QPainter& printer, int x, int& y, int lineHeight, const QStringList& lines);
+
+// Prints the chart at (x, y) scaled by PrintScale, in black and white when PrintBlackWhite, on a
+// white background; a chart as high as the screen needs half a page below y, else it goes to
+// the top of the next page. Ends two line heights below the chart.
+void PrintChart(QPainter& printer, int x, int& y, int lineHeight, RChart& chart);
 
 // Writes text with its top left corner at (x, y) in the canvas's current font and pen.
 void PrintText(QPainter& printer, int x, int y, const QString& text);

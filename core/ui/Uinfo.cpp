@@ -8,6 +8,7 @@
 #include "core/text/UText.h"
 #include "core/ui/UHelp.h"
 #include "core/ui/Usetup.h"
+#include "platform/ZfColor.h"
 
 namespace {
 QFont InfoFont(int pixels, bool bold, bool italic, const char* family = "Arial Rounded MT Bold") {
@@ -55,7 +56,7 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent) {
   QPalette white = panel->palette();
   white.setColor(QPalette::Window, Qt::white);
   panel->setPalette(white);
-  const QColor navy = DesignColor(0x800000);
+  const QColor navy = ToQColor(clNavy);
   QPalette navyText = panel->palette();
   navyText.setColor(QPalette::WindowText, navy);
 

@@ -31,6 +31,7 @@
 #include "core/ui/Uinfo.h"
 #include "core/ui/Uopt.h"
 #include "core/ui/Usetup.h"
+#include "platform/ZfColor.h"
 #include "core/ui/WorksheetCalls.h"
 #include "core/ui/uFlipFlop.h"
 
@@ -349,7 +350,7 @@ void TFMenu::CreatePanels() {
   StatusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   QPalette green = StatusLine->palette();
-  green.setColor(QPalette::WindowText, DesignColor(0x008000));
+  green.setColor(QPalette::WindowText, ToQColor(clGreen));
   StatusLine->setPalette(green);
   StatusLine->installEventFilter(this);
   row->addWidget(StatusLine, 1);

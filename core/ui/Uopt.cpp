@@ -17,6 +17,7 @@
 #include "core/ui/UHelp.h"
 #include "core/ui/UMessage.h"
 #include "core/ui/Usetup.h"
+#include "platform/ZfColor.h"
 
 namespace {
 QString Txt(TTextIndex topic, int index) { return QString::fromStdString(GetText(topic, index)); }
@@ -167,10 +168,10 @@ void TFOpt::relayout() {
   BtnEsc1->setText(Txt(IQuit, 3));
   BtnHelp1->setText(Txt(IHelp, 0));
 
-  SetGroupFont(OptSpr, caption, DesignColor(0x800000));
-  SetGroupFont(OptSize, caption, DesignColor(0x000080));
-  SetGroupFont(OptLay, caption, DesignColor(0x008000));
-  SetGroupFont(OptDir, caption, DesignColor(0x808000));
+  SetGroupFont(OptSpr, caption, ToQColor(clNavy));
+  SetGroupFont(OptSize, caption, ToQColor(clMaroon));
+  SetGroupFont(OptLay, caption, ToQColor(clGreen));
+  SetGroupFont(OptDir, caption, ToQColor(clTeal));
   for (QWidget* g : {static_cast<QWidget*>(rgPrintSize), static_cast<QWidget*>(rgLineStyle),
                      static_cast<QWidget*>(gbFarbe), static_cast<QWidget*>(OptFont)})
     SetGroupFont(g, caption, CaptionFont.color);

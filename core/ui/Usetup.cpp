@@ -17,6 +17,7 @@
 #include "core/text/UText.h"
 #include "core/ui/UCommands.h"
 #include "core/ui/Umenu.h"
+#include "platform/ZfColor.h"
 
 TSharedFont CaptionFont, CommentFont, GreekFont, ResultFont, OptionFont, MessageFont;
 
@@ -32,11 +33,6 @@ int FontSizeLarge = 10;
 
 QMainWindow* MainForm = nullptr;
 
-QColor DesignColor(std::uint32_t bbggrr) {
-  return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                static_cast<int>((bbggrr >> 16) & 0xFF));
-}
-
 void RefreshForm(QWidget* form) {
   if (!form) return;
   if (!QMetaObject::invokeMethod(form, "relayout", Qt::DirectConnection)) form->update();
@@ -45,21 +41,21 @@ void RefreshForm(QWidget* form) {
 int Zoomed(int v) { return v * Zoom / 100; }
 
 namespace {
-void SetFont(TSharedFont& f, const char* family, int size, std::uint32_t color) {
+void SetFont(TSharedFont& f, const char* family, int size, TColor color) {
   f.font = QFont(QString::fromLatin1(family));
   f.font.setPointSize(size);
   f.font.setBold(true);
-  f.color = DesignColor(color);
+  f.color = ToQColor(color);
 }
 }  // namespace
 
 void SetSharedFonts() {
-  SetFont(CaptionFont, "Arial", 8, 0x000000);
-  SetFont(CommentFont, "Arial", 10, 0x800000);
-  SetFont(GreekFont, "Symbol", 10, 0x000000);
-  SetFont(ResultFont, "Courier New", 10, 0x000000);
-  SetFont(OptionFont, "Arial", 8, 0x008000);
-  SetFont(MessageFont, "Arial", 10, 0x0000FF);
+  SetFont(CaptionFont, "Arial", 8, clBlack);
+  SetFont(CommentFont, "Arial", 10, clNavy);
+  SetFont(GreekFont, "Symbol", 10, clBlack);
+  SetFont(ResultFont, "Courier New", 10, clBlack);
+  SetFont(OptionFont, "Arial", 8, clGreen);
+  SetFont(MessageFont, "Arial", 10, clRed);
 }
 
 void FitFontSize() {

@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <cstdint>
 
 class QMainWindow;
 class QWidget;
@@ -40,9 +39,6 @@ extern int FontSizeLarge;  // size of the result and message fonts
 // The main window that ApplyZoomLayout places and whose font FitFontSize sets; nullptr while
 // there is none (the routines then only compute the metrics and fonts).
 extern QMainWindow* MainForm;
-
-// A colour stored as the settings and the design keep it ($00BBGGRR).
-QColor DesignColor(std::uint32_t bbggrr);
 
 // Lays a form out anew: calls its invokable or slot "relayout()" when it has one (worksheets and
 // dialogs that lay themselves out from the metrics), otherwise schedules a repaint.

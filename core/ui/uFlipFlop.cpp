@@ -8,6 +8,7 @@
 
 #include "core/text/UText.h"
 #include "core/ui/Usetup.h"
+#include "platform/ZfColor.h"
 
 void TFlipBoard::Toggle(int code) {
   if (IsCell(code)) white_[code] = !white_[code];
@@ -86,7 +87,7 @@ void TFlipFlop::ShowBoard() {
   for (int i = 0; i < 16; ++i) {
     const int code = 10 * (i / 4 + 1) + i % 4 + 1;
     QPalette p = Cells[i]->palette();
-    p.setColor(QPalette::Button, Board.White(code) ? Qt::white : DesignColor(0x0000FF));
+    p.setColor(QPalette::Button, Board.White(code) ? Qt::white : ToQColor(clRed));
     Cells[i]->setPalette(p);
   }
 }

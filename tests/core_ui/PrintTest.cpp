@@ -10,6 +10,7 @@
 
 #include "core/ui/UPrint.h"
 #include "core/ui/Usetup.h"
+#include "platform/RChart.h"
 
 namespace {
 // Runs a poppler tool; returns its standard output (empty on failure).
@@ -70,6 +71,39 @@ class PrintTest : public QObject {
     QVERIFY(WordTops(file, 4).contains(QStringLiteral("L200")));
     // L001 stands at y = 300 on page 1, L064 at y = 200 on page 2: 100 pixels = 12 points higher.
     QVERIFY(qAbs(page2[QStringLiteral("L064")] - page1[QStringLiteral("L001")] + 12.0) < 0.5);
+  }
+
+  // A chart half as high as the screen needs a quarter page below y: at 1650 pixels of room on a
+  // page of 6600 it stays, at 1600 it goes to the next page. It prints on white and keeps its
+  // own background on the screen.
+  void chartBreaksPage_data() {
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("newPage");
+    QTest::newRow("fits") << 6600 - 1650 << false;
+    QTest::newRow("next page") << 6600 - 1600 << true;
+  }
+  void chartBreaksPage() {
+    QFETCH(int, y);
+    QFETCH(bool, newPage);
+    const int start = y;
+    QTemporaryDir dir;
+    RChart chart;
+    const int screenHeight = chart.screen()->geometry().height();
+    chart.resize(300, screenHeight / 2);
+    QVERIFY(screenHeight % 2 == 0);
+    QPdfWriter writer(dir.filePath(QStringLiteral("chart.pdf")));
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(8.5, 11), QPageSize::Inch), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    QPainter canvas(&writer);
+    int x = PrintMargin, bottom = y, ignored = PrintMargin;
+    chart.CopyToOpenPrinter(canvas, ignored, bottom, 1.0, true);  // the printed height
+    const int height = bottom - y;
+    QVERIFY(height > 0);
+    const TColor background = chart.WindColor;
+    PrintChart(canvas, x, y, 10, chart);
+    QCOMPARE(y, (newPage ? PrintMargin : start) + height + 20);
+    QCOMPARE(chart.WindColor, background);
   }
 
   void noLinesMoveOneLine() {
