@@ -1,0 +1,101 @@
+// The library's entry: one call parses its input into a fresh node store, simplifies it with the
+// global interpreter and renders the result. Nothing raised inside crosses this boundary.
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "Knoten.h"
+#include "Output.h"
+#include "Parser.h"
+#include "Rules.h"
+#include "Simplify.h"
+#include "symbolic.h"
+
+namespace zfs {
+namespace {
+
+// The rule base: the built-in rules and the user macros, from load to unload.
+s_interpreter g_interpreter;
+
+// One parsed input; its node store lives as long as its nodes.
+struct ausdrucktyp {
+  bool parsed = false;
+  Ref root;
+  std::string error;
+
+  explicit ausdrucktyp(std::string_view text) {
+    Ref seed = new_store_node("0", kInt, nullptr, nullptr);
+    Parsertyp parser;
+    try {
+      root = parser.parse(text, seed.get());
+      parsed = true;
+    } catch (const ParserMessage& m) {
+      error = m.text;
+    } catch (const LimitError& e) {
+      error = e.text;
+    }
+  }
+};
+
+int32_t CopyOut(const std::string& text, bool failure, char* out, int32_t size) {
+  const size_t n = text.size();
+  const bool cut = n >= static_cast<size_t>(size);
+  const size_t copied = cut ? static_cast<size_t>(size) - 1 : n;
+  std::memcpy(out, text.data(), copied);
+  out[copied] = '\0';
+  const int32_t length = n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
+  return (failure || cut) ? -length : length;
+}
+
+int32_t Calculate(const char* in, char* out, int32_t size) {
+  ausdrucktyp expr{std::string_view(in)};
+  if (!expr.parsed) return CopyOut(expr.error, true, out, size);
+  std::string result;
+  try {
+    Knoten* parts[2];
+    if (match_call("_add_macro", expr.root.get(), 2, parts) && parts[0]->kind == kCall) {
+      if (g_interpreter.add_macro(in)) return CopyOut("Macro inserted !", false, out, size);
+      return CopyOut("Macro has not been inserted", true, out, size);
+    }
+    {
+      Simplifier simplifier(g_interpreter);
+      expr.root = simplifier.simplify(expr.root.get());
+    }
+    Knoten* root = expr.root.get();
+    if (IsCallNamed(root, "latex"))
+      print_latex(root->right, result, false);
+    else if (IsCallNamed(root, "pretty"))
+      print_pretty(root->right, result);
+    else
+      print_plain(root, result, 1, false);
+  } catch (const ParserMessage& m) {
+    return CopyOut(m.text, true, out, size);
+  } catch (const LimitError& e) {
+    return CopyOut(e.text, true, out, size);
+  } catch (...) {
+    return CopyOut("unknown error", true, out, size);
+  }
+  bool failure = result.find("__singularity__(") != std::string::npos ||
+                 result.find("not_implemented") != std::string::npos;
+  return CopyOut(result, failure, out, size);
+}
+
+}  // namespace
+}  // namespace zfs
+
+extern "C" __attribute__((visibility("default"))) int32_t symbolic_calculate(const char* in,
+                                                                            char* out,
+                                                                            int32_t size) {
+  if (!in || !out || size < 1) return -1;
+  try {
+    return zfs::Calculate(in, out, size);
+  } catch (...) {
+    // Only an allocation failure can get here.
+    static const char kText[] = "unknown error";
+    const size_t n = sizeof kText - 1;
+    const size_t copied = n < static_cast<size_t>(size) ? n : static_cast<size_t>(size) - 1;
+    std::memcpy(out, kText, copied);
+    out[copied] = '\0';
+    return -static_cast<int32_t>(n);
+  }
+}

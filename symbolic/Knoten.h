@@ -1,0 +1,153 @@
+// Expression nodes and node stores of the symbolic library.
+//
+// Every expression is a graph of shared, reference-counted nodes. Nodes are hash-consed: a store
+// holds at most one node per distinct subexpression, so two subexpressions are equal exactly when
+// they are the same node. Each node keeps its store alive; a store dies with its last node.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
+namespace zfs {
+
+// Node kinds; the codes are shared with the parser's token codes.
+enum Kind : int32_t {
+  kList = 2,
+  kEq = 20,
+  kGt = 21,
+  kLt = 22,
+  kCall = 23,
+  kIdent = 24,
+  kConst = 25,
+  kInt = 26,
+  kDec = 27,
+  kBracket = 28,
+  kMul = 31,
+  kDiv = 32,
+  kAdd = 33,
+  kSub = 34,
+  kPow = 37,
+};
+
+// Bounds that keep every call finite in time and stack.
+inline constexpr int kMaxDepth = 1000;          // height of any expression tree
+inline constexpr int kMaxDigits = 10000;        // digits of an exact integer result
+inline constexpr size_t kMaxText = 1000000;     // characters of a rendered result
+
+// Errors raised inside the library; all are caught at its entry.
+struct ParserMessage {  // a syntax error, with the parser's exact message
+  const char* text;
+};
+struct NumericError {  // 9: no numeric value or a math-library error; 10: a floating-point fault
+  int code;
+};
+struct LimitError {  // a bound of the library was reached
+  const char* text;
+};
+
+struct node_managertype;
+
+struct Knoten {
+  int32_t refs = 0;
+  // Scratch fields of the two-dimensional layout, valid during one layout only.
+  int32_t width = 0, height = 0, baseline = 0;
+  uint32_t mark = 0;  // visit mark of graph walks (see NextMark)
+  Knoten* left = nullptr;
+  Knoten* right = nullptr;
+  Knoten* normal = nullptr;  // the normal form found by the simplifier (counted)
+  int32_t normalFlag = 0;    // 1 once this node is known to be in normal form
+  std::string name;          // identifier, function name, digits, constant; empty for operators
+  node_managertype* store = nullptr;
+  int32_t kind = 0;
+  int32_t depth = 1;
+  size_t hash = 0;
+};
+
+// Case-insensitive (ASCII) comparisons of names.
+bool NameEq(std::string_view a, std::string_view b);
+int NameCmp(std::string_view a, std::string_view b);
+char Lower(char c);
+
+struct NodeKey {
+  std::string_view name;
+  int32_t kind;
+  const Knoten* left;
+  const Knoten* right;
+  size_t hash;
+};
+struct NodeHash {
+  using is_transparent = void;
+  size_t operator()(const Knoten* k) const { return k->hash; }
+  size_t operator()(const NodeKey& k) const { return k.hash; }
+};
+struct NodeEq {
+  using is_transparent = void;
+  bool operator()(const Knoten* a, const Knoten* b) const { return a == b; }
+  bool operator()(const NodeKey& k, const Knoten* n) const;
+  bool operator()(const Knoten* n, const NodeKey& k) const { return (*this)(k, n); }
+};
+
+// A node store: the lookup table of its nodes. It holds no references to them.
+struct node_managertype {
+  int32_t refs = 0;
+  std::unordered_set<Knoten*, NodeHash, NodeEq> nodes;
+};
+
+void release(Knoten* n);
+
+// A counted reference to a node.
+class Ref {
+ public:
+  Ref() = default;
+  explicit Ref(Knoten* n) : p_(n) {
+    if (p_) ++p_->refs;
+  }
+  Ref(const Ref& o) : p_(o.p_) {
+    if (p_) ++p_->refs;
+  }
+  Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+  Ref& operator=(Ref o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
+  ~Ref() { release(p_); }
+  Knoten* get() const { return p_; }
+  Knoten* operator->() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+
+ private:
+  Knoten* p_ = nullptr;
+};
+
+// The node of the store with this kind and key, created when there is none.
+Ref find_or_create(node_managertype* store, std::string_view name, int32_t kind, Knoten* left,
+                   Knoten* right);
+// A new, empty store seeded with one node.
+Ref new_store_node(std::string_view name, int32_t kind, Knoten* left, Knoten* right);
+// Shorthands building in the store of an existing node.
+Ref MakeLike(const Knoten* in, int32_t kind, Knoten* left, Knoten* right);
+Ref MakeAtom(const Knoten* in, int32_t kind, std::string_view name);
+Ref MakeCall(const Knoten* in, std::string_view name, Knoten* arg);
+
+// True when node is a list of exactly n elements; out receives them in order.
+bool split_list(Knoten* node, int n, Knoten** out);
+// True when node is a call of that name whose argument splits into exactly n elements.
+bool match_call(std::string_view name, Knoten* node, int n, Knoten** out);
+
+inline bool IsAtom(const Knoten* n) {
+  return n->kind == kIdent || n->kind == kConst || n->kind == kInt || n->kind == kDec;
+}
+inline bool IsInt(const Knoten* n, std::string_view digits) {
+  return n && n->kind == kInt && n->name == digits;
+}
+inline bool IsCallNamed(const Knoten* n, std::string_view name) {
+  return n && n->kind == kCall && NameEq(n->name, name);
+}
+// A fresh mark for a graph walk that visits each node once.
+uint32_t NextMark();
+
+}  // namespace zfs

@@ -1,0 +1,63 @@
+// The rule base: rewrite rules in 128 buckets, the pattern matcher with its conditions, the
+// substitution command and user macros.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Knoten.h"
+
+namespace zfs {
+
+inline constexpr int kMaxBindings = 40;
+inline constexpr size_t kMaxPatternText = 999;
+inline constexpr size_t kMaxReplacementText = 999;
+inline constexpr size_t kMaxConditionText = 1999;
+
+struct Rule {
+  Ref pattern;
+  Ref replacement;
+  Ref condition;  // null: no condition
+};
+
+// The variables bound during one match attempt: pairs (pattern node, subject node).
+struct Bindings {
+  Knoten* pattern[kMaxBindings];
+  Knoten* subject[kMaxBindings];
+  int count = 0;
+};
+
+// One rule of the built-in table: pattern, replacement and condition ("" for none).
+struct RuleText {
+  const char* pattern;
+  const char* replacement;
+  const char* condition;
+};
+// The built-in rule table, in the order the rules of a bucket are tried.
+extern const RuleText kRuleLibrary[];
+extern const size_t kRuleLibrarySize;
+
+class s_interpreter {
+ public:
+  s_interpreter();  // load_rule_library
+  ~s_interpreter();
+  s_interpreter(const s_interpreter&) = delete;
+  s_interpreter& operator=(const s_interpreter&) = delete;
+
+  // The node that replaces n, or n itself when nothing applies.
+  Ref apply_rules(Knoten* n);
+  // Inserts a user rule from the whole _ADD_MACRO text; false when it is refused.
+  bool add_macro(std::string_view text);
+
+ private:
+  std::vector<Rule> buckets_[128];
+  Ref holder_;  // keeps the rule store alive
+};
+
+int rule_bucket(const Knoten* n);
+bool match(Knoten* p, Knoten* s, Knoten* condition, Bindings& b);
+bool check_condition(Knoten* c, const Bindings& b);
+Ref instantiate(Knoten* r, Knoten* s, const Bindings& b);
+Ref substitute(Knoten* e, Knoten* a, Knoten* b);
+
+}  // namespace zfs
