@@ -43,12 +43,16 @@ void ReleaseStore(node_managertype* s) {
   if (s && --s->refs <= 0) delete s;
 }
 
-// Nodes waiting to be destroyed; destruction runs as a loop, never as deep recursion.
-std::vector<Knoten*> g_dying;
+// Nodes waiting to be destroyed; destruction runs as a loop, never as deep recursion. The list
+// outlives every static object, since the rule base releases its nodes at unload.
+std::vector<Knoten*>& Dying() {
+  static auto* dying = new std::vector<Knoten*>;
+  return *dying;
+}
 bool g_releasing = false;
 
 void Drop(Knoten* k) {
-  if (k && --k->refs <= 0) g_dying.push_back(k);
+  if (k && --k->refs <= 0) Dying().push_back(k);
 }
 
 }  // namespace
@@ -61,12 +65,13 @@ uint32_t NextMark() {
 
 void release(Knoten* n) {
   if (!n || --n->refs > 0) return;
-  g_dying.push_back(n);
+  std::vector<Knoten*>& dying = Dying();
+  dying.push_back(n);
   if (g_releasing) return;
   g_releasing = true;
-  while (!g_dying.empty()) {
-    Knoten* k = g_dying.back();
-    g_dying.pop_back();
+  while (!dying.empty()) {
+    Knoten* k = dying.back();
+    dying.pop_back();
     Drop(k->left);
     Drop(k->right);
     Drop(k->normal);

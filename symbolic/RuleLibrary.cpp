@@ -24,7 +24,7 @@ const RuleText kRuleLibrary[] = {
     {"a*x-b*x", "(a-b)*x", "c(a)+c(b)"},
     {"a/b-c/d", "(a*d-c*b)/(b*d)", "z(a)+z(b)+z(c)+z(d)"},
     {"a/b-c", "(a-b*c)/b", "z(a)+z(b)+z(c)"},
-    {"c-a/b", "(c*b-a)/b", "z(a)+z(b)+z(c)"},
+    {"c-a/b", "(c*b-a)/b", "z(a)+z(b)+z(c)+u(c)"},
     {"x/z-y/z", "(x-y)/z", ""},
     // Products.
     {"x*0", "0", ""},

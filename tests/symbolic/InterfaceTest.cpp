@@ -1,0 +1,154 @@
+// The library's entry through its C signature: outcomes, buffers, macros, parser messages.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "SymbolicLibrary.h"
+
+namespace {
+
+struct Case {
+  const char* in;
+  int32_t code;
+  const char* out;
+};
+
+TEST(SymbolicInterface, ExportsExactlyOneSymbol) {
+  std::string command = std::string("nm -D --defined-only '") + ZF_SYMBOLIC_LIBRARY + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::vector<std::string> symbols;
+  char line[512];
+  while (fgets(line, sizeof line, pipe)) symbols.emplace_back(line);
+  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_EQ(symbols.size(), 1u);
+  EXPECT_NE(symbols[0].find(" T symbolic_calculate"), std::string::npos) << symbols[0];
+}
+
+TEST(SymbolicInterface, MissingInputOrBufferWritesNothing) {
+  char out[8];
+  std::memset(out, 'q', sizeof out);
+  auto f = SymbolicFunction();
+  EXPECT_EQ(f(nullptr, out, sizeof out), -1);
+  EXPECT_EQ(f("x", out, 0), -1);
+  EXPECT_EQ(f("x", out, -5), -1);
+  for (char c : out) EXPECT_EQ(c, 'q');
+  EXPECT_EQ(f("x", nullptr, 8), -1);
+}
+
+TEST(SymbolicInterface, ParserMessagesWithTheirLengths) {
+  const std::string longName(100, 'a');
+  const Case cases[] = {
+      {"", -25, "need identifier or number"},
+      {"x y", -37, "end of expr. expected, but found more"},
+      {"a=b=c", -37, "end of expr. expected, but found more"},
+      {"a,b", -37, "end of expr. expected, but found more"},
+      {"(a=b)", -10, ") expected"},
+      {"(a,b)", -10, ") expected"},
+      {"f(a", -10, ") expected"},
+      {"3.", -15, "number expected"},
+      {"#", -19, "need number after #"},
+      {"#00", -28, "cannot access 0th expression"},
+      {"#3", -26, "cannot refer to expression"},
+      {"$x", -25, "need identifier or number"},
+      {"[a,b]", -25, "need identifier or number"},
+      {"a+\tb", -25, "need identifier or number"},
+      {"2+\x80", -25, "need identifier or number"},
+  };
+  for (const Case& c : cases) {
+    SymbolicAnswer a = Symbolic(c.in);
+    EXPECT_EQ(a.code, c.code) << c.in;
+    EXPECT_EQ(a.text, c.out) << c.in;
+  }
+  // A name of more than 80 characters keeps its first 80.
+  EXPECT_EQ(Symbolic(longName).text, std::string(80, 'a'));
+}
+
+TEST(SymbolicInterface, CutsAtSizeMinusOneAndReportsTheCut) {
+  // "1024" is 4 characters: it fits a buffer of 5 and is cut in one of 4.
+  SymbolicAnswer whole = Symbolic("2^10", 5);
+  EXPECT_EQ(whole.code, 4);
+  EXPECT_EQ(whole.text, "1024");
+  SymbolicAnswer cut = Symbolic("2^10", 4);
+  EXPECT_LT(cut.code, 0);
+  EXPECT_EQ(cut.text, "102");
+  SymbolicAnswer one = Symbolic("2^10", 1);
+  EXPECT_LT(one.code, 0);
+  EXPECT_EQ(one.text, "");
+  // An error text is cut the same way and stays negative.
+  SymbolicAnswer message = Symbolic("x y", 4);
+  EXPECT_LT(message.code, 0);
+  EXPECT_EQ(message.text, "end");
+}
+
+TEST(SymbolicInterface, MarkerTextsAreFailures) {
+  SymbolicAnswer inside = Symbolic("a+not_implemented*b");
+  EXPECT_EQ(inside.text, "a+b*not_implemented");
+  EXPECT_EQ(inside.code, -19);
+  EXPECT_EQ(Symbolic("__singularity__(x)").code, -18);
+  EXPECT_EQ(Symbolic("__singularity__").code, 15);
+}
+
+TEST(SymbolicInterface, MacrosAreKeptAndNotReplaced) {
+  SymbolicAnswer first = Symbolic("_ADD_MACRO(sq(x),x^2)");
+  EXPECT_EQ(first.code, 16);
+  EXPECT_EQ(first.text, "Macro inserted !");
+  SymbolicAnswer again = Symbolic("_add_macro(sq(y,z),y)");
+  EXPECT_EQ(again.code, -27);
+  EXPECT_EQ(again.text, "Macro has not been inserted");
+  EXPECT_EQ(Symbolic("sq(3)").text, "9");
+  // A macro name that a library rule uses is refused too.
+  EXPECT_EQ(Symbolic("_ADD_MACRO(sin(x),x)").code, -27);
+  EXPECT_EQ(Symbolic("sin(0)").text, "0");
+
+  EXPECT_EQ(Symbolic("_ADD_MACRO(sqp(x),x^2+1)").code, 16);
+  EXPECT_EQ(Symbolic("sqp(3)").text, "10");
+  EXPECT_EQ(Symbolic("sqp(a+b)").text, "(a+b)^2+1");
+
+  // Not a macro command: the first argument is no call, or there are not two arguments.
+  EXPECT_EQ(Symbolic("_ADD_MACRO(x,1)").text, "_add_macro(x,1)");
+  EXPECT_EQ(Symbolic("_ADD_MACRO(f(x))").text, "_add_macro(f(x))");
+  // Rule syntax is refused before the macro step.
+  EXPECT_EQ(Symbolic("_ADD_MACRO($f(x),x)").code, -25);
+}
+
+TEST(SymbolicInterface, OversizedMacrosAreRefused) {
+  std::string vars;
+  for (int i = 1; i <= 41; ++i) vars += (i > 1 ? ",v" : "v") + std::to_string(i);
+  EXPECT_EQ(Symbolic("_ADD_MACRO(many(" + vars + "),0)").code, -27);
+  vars.resize(vars.rfind(','));  // 40 variables fit
+  EXPECT_EQ(Symbolic("_ADD_MACRO(forty(" + vars + "),v40)").code, 16);
+
+  std::string longArgs;
+  for (int i = 0; i < 13; ++i) longArgs += (i ? "," : "") + std::string(76, 'p') + std::to_string(i + 10);
+  EXPECT_EQ(Symbolic("_ADD_MACRO(longpattern(" + longArgs + "),0)").code, -27);
+  EXPECT_EQ(Symbolic("_ADD_MACRO(longreplacement(x),f(" + longArgs + "))").code, -27);
+}
+
+TEST(SymbolicInterface, RunawayInputsEndWithAnErrorText) {
+  EXPECT_EQ(Symbolic("_ADD_MACRO(feed(x),feed(x)+1)").code, 16);
+  EXPECT_EQ(Symbolic("_ADD_MACRO(grow(x),grow(x+1))").code, 16);
+  const std::string deep = std::string(1000000, '(') + "x" + std::string(1000000, ')');
+  std::string chain = "1";
+  for (int i = 0; i < 3000; ++i) chain += "+1";
+  const Case cases[] = {
+      {"2^99999999", -16, "number too large"},
+      {"9^9^9", -16, "number too large"},
+      {"feed(1)", -19, "expression too deep"},
+      {"grow(1)", -14, "too many steps"},
+      {deep.c_str(), -19, "expression too deep"},
+      {chain.c_str(), -19, "expression too deep"},
+  };
+  for (const Case& c : cases) {
+    SymbolicAnswer a = Symbolic(c.in);
+    EXPECT_EQ(a.code, c.code) << std::string(c.in).substr(0, 40);
+    EXPECT_EQ(a.text, c.out) << std::string(c.in).substr(0, 40);
+  }
+  // The library works on after each of them.
+  EXPECT_EQ(Symbolic("2*x*3").text, "6*x");
+}
+
+}  // namespace
