@@ -147,6 +147,23 @@ inline bool IsInt(const Knoten* n, std::string_view digits) {
 inline bool IsCallNamed(const Knoten* n, std::string_view name) {
   return n && n->kind == kCall && NameEq(n->name, name);
 }
+// Counts one level of a recursion and refuses to go deeper than limit.
+class NestingGuard {
+ public:
+  NestingGuard(int& level, int limit) : level_(level) {
+    if (++level_ > limit) {
+      --level_;
+      throw LimitError{"expression too deep"};
+    }
+  }
+  ~NestingGuard() { --level_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+
+ private:
+  int& level_;
+};
+
 // A fresh mark for a graph walk that visits each node once.
 uint32_t NextMark();
 

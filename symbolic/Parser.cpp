@@ -153,13 +153,7 @@ Ref Parsertyp::unary() {
 }
 
 Ref Parsertyp::power() {
-  struct Guard {
-    int& n;
-    explicit Guard(int& c) : n(c) {
-      if (++n > kMaxDepth) throw LimitError{"expression too deep"};
-    }
-    ~Guard() { --n; }
-  } guard(nesting_);
+  NestingGuard guard(nesting_, kMaxDepth);
   Ref b;
   if (code_ == 10) {
     next_token();

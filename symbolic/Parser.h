@@ -21,7 +21,7 @@ class Parsertyp {
   Ref parse(std::string_view text, Knoten* holder);
 
  private:
-  enum Token { kTokEnd = 1, kTokIdent = 3, kTokNumber = 26, kTokChar = 9 };
+  enum Token { kTokEnd = 1, kTokIdent = 3, kTokNumber = 26 };
 
   int next_char();
   void next_token();

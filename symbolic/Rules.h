@@ -12,7 +12,6 @@ namespace zfs {
 inline constexpr int kMaxBindings = 40;
 inline constexpr size_t kMaxPatternText = 999;
 inline constexpr size_t kMaxReplacementText = 999;
-inline constexpr size_t kMaxConditionText = 1999;
 
 struct Rule {
   Ref pattern;

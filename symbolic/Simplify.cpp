@@ -72,13 +72,7 @@ Ref Simplifier::apply(Knoten* n) {
 }
 
 Ref Simplifier::simplify(Knoten* n) {
-  struct Guard {
-    int& depth;
-    explicit Guard(int& d) : depth(d) {
-      if (++depth > kMaxNesting) throw LimitError{"expression too deep"};
-    }
-    ~Guard() { --depth; }
-  } guard(nesting_);
+  NestingGuard guard(nesting_, kMaxNesting);
   Ref cur(n);
   for (;;) {
     while (!IsAtom(cur.get()) && !cur->normalFlag) {
