@@ -13,7 +13,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QStatusTipEvent>
 #include <QTextEdit>
@@ -313,9 +312,9 @@ void TFMenu::CreatePanels() {
 
   SpeedPanel = new QWidget(central);
   SpeedPanel->setFixedHeight(30);
-  auto button = [this](QWidget* parent, int left, TGlyph g, void (TFMenu::*slot)(), QSize size) {
+  auto button = [this](QWidget* parent, int left, int top, TGlyph g, void (TFMenu::*slot)(), QSize size) {
     auto* b = new QToolButton(parent);
-    b->setGeometry(left, (parent->height() > 0 ? 2 : 2), size.width(), size.height());
+    b->setGeometry(left, top, size.width(), size.height());
     b->setIcon(DrawGlyph(g));
     b->setIconSize(size - QSize(6, 6));
     b->setAutoRaise(true);
@@ -324,16 +323,16 @@ void TFMenu::CreatePanels() {
     return b;
   };
   const QSize tool(26, 26);
-  BtnOpen = button(SpeedPanel, 8, TGlyph::Open, &TFMenu::BtnOpenClick, tool);
-  BtnSave = button(SpeedPanel, 36, TGlyph::Save, &TFMenu::BtnSaveClick, tool);
-  BtnCut = button(SpeedPanel, 72, TGlyph::Cut, &TFMenu::BtnCutClick, tool);
-  BtnCopy = button(SpeedPanel, 100, TGlyph::Copy, &TFMenu::BtnCopyClick, tool);
-  BtnPaste = button(SpeedPanel, 128, TGlyph::Paste, &TFMenu::BtnPasteClick, tool);
-  BtnPrint = button(SpeedPanel, 166, TGlyph::Print, &TFMenu::BtnPrintClick, tool);
-  BtnSnap = button(SpeedPanel, 194, TGlyph::Snap, &TFMenu::BtnSnapClick, tool);
-  BtnGrid = button(SpeedPanel, 232, TGlyph::Grid, &TFMenu::BtnGridClick, tool);
-  BtnQuit = button(SpeedPanel, 264, TGlyph::Quit, &TFMenu::BtnQuitClick, tool);
-  BtnHelp = button(SpeedPanel, 360, TGlyph::Help, &TFMenu::MIndexClick, tool);
+  BtnOpen = button(SpeedPanel, 8, 2, TGlyph::Open, &TFMenu::BtnOpenClick, tool);
+  BtnSave = button(SpeedPanel, 36, 2, TGlyph::Save, &TFMenu::BtnSaveClick, tool);
+  BtnCut = button(SpeedPanel, 72, 2, TGlyph::Cut, &TFMenu::BtnCutClick, tool);
+  BtnCopy = button(SpeedPanel, 100, 2, TGlyph::Copy, &TFMenu::BtnCopyClick, tool);
+  BtnPaste = button(SpeedPanel, 128, 2, TGlyph::Paste, &TFMenu::BtnPasteClick, tool);
+  BtnPrint = button(SpeedPanel, 166, 2, TGlyph::Print, &TFMenu::BtnPrintClick, tool);
+  BtnSnap = button(SpeedPanel, 194, 2, TGlyph::Snap, &TFMenu::BtnSnapClick, tool);
+  BtnGrid = button(SpeedPanel, 232, 2, TGlyph::Grid, &TFMenu::BtnGridClick, tool);
+  BtnQuit = button(SpeedPanel, 264, 2, TGlyph::Quit, &TFMenu::BtnQuitClick, tool);
+  BtnHelp = button(SpeedPanel, 360, 2, TGlyph::Help, &TFMenu::MIndexClick, tool);
   column->addWidget(SpeedPanel);
 
   Area = new QMdiArea(central);
@@ -358,11 +357,10 @@ void TFMenu::CreatePanels() {
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel2->setFixedWidth(168);
   const QSize lang(38, 26);
-  BitBtnDE = button(Panel2, 8, TGlyph::FlagDE, &TFMenu::BitBtnDEClick, lang);
-  BitBtnUK = button(Panel2, 48, TGlyph::FlagUK, &TFMenu::BitBtnUKClick, lang);
-  BitBtnFR = button(Panel2, 88, TGlyph::FlagFR, &TFMenu::BitBtnFRClick, lang);
-  BitBtnX = button(Panel2, 127, TGlyph::FlagX, &TFMenu::BitBtnXClick, lang);
-  for (QToolButton* b : {BitBtnDE, BitBtnUK, BitBtnFR, BitBtnX}) b->move(b->x(), 1);
+  BitBtnDE = button(Panel2, 8, 1, TGlyph::FlagDE, &TFMenu::BitBtnDEClick, lang);
+  BitBtnUK = button(Panel2, 48, 1, TGlyph::FlagUK, &TFMenu::BitBtnUKClick, lang);
+  BitBtnFR = button(Panel2, 88, 1, TGlyph::FlagFR, &TFMenu::BitBtnFRClick, lang);
+  BitBtnX = button(Panel2, 127, 1, TGlyph::FlagX, &TFMenu::BitBtnXClick, lang);
   row->addWidget(Panel2);
   column->addWidget(Panel1);
 
