@@ -1,0 +1,891 @@
+#include "UCalc.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "MathFault.h"
+#include "Umath.h"
+
+int AngleMode = 1;
+Extended VarY = 0;
+Extended VarZ = 0;
+Extended VarK = 0;
+
+// ---- Angle-mode functions ----
+
+namespace {
+
+Extended FromModeToRad(Extended X) {
+  switch (AngleMode) {
+    case 0: return X * Pi / 180;
+    case 2: return X * Pi / 200;
+    default: return X;
+  }
+}
+
+Extended FromRadToMode(Extended X) {
+  switch (AngleMode) {
+    case 0: return X * 180 / Pi;
+    case 2: return X * 200 / Pi;
+    default: return X;
+  }
+}
+
+}  // namespace
+
+Extended ModeSin(Extended X) { return sinl(FromModeToRad(X)); }
+Extended ModeCos(Extended X) { return cosl(FromModeToRad(X)); }
+Extended ModeTan(Extended X) { return CheckedDiv(ModeSin(X), ModeCos(X)); }
+Extended ModeArcSin(Extended X) { return FromRadToMode(ArcSinRad(X)); }
+Extended ModeArcCos(Extended X) { return FromRadToMode(ArcCosRad(X)); }
+Extended ModeArcTan(Extended X) { return FromRadToMode(atanl(X)); }
+Extended HypSin(Extended X) { return (expl(X) - expl(-X)) * 0.5L; }
+Extended HypCos(Extended X) { return (expl(X) + expl(-X)) * 0.5L; }
+
+Extended Factorial(int N) {
+  if (N > 1754) throw MathFault(0, "factorial beyond the Extended range");
+  Extended r = 1;
+  for (int i = 2; i <= N; ++i) r *= i;
+  return r;
+}
+
+namespace {
+
+// ---- The arithmetic of terms, shared by the reading and the compiled path ----
+
+// How an operation ended. The reader turns each into its result code; the compiled path falls
+// back to reading the text whenever an operation does not end with Ok.
+enum Status : std::uint8_t {
+  Ok,
+  ZeroDivisor,  // a zero divisor or zero to a negative power: value 0, code 1
+  Domain,       // a name's argument outside its domain: code 1 and the domain flag
+  BadPower,     // a negative base under a fractional exponent: code = position
+  Fault,        // an arithmetic fault (overflow, invalid operation): the reading ends
+};
+
+Status Finite(Extended r) { return std::isfinite(r) ? Ok : Fault; }
+
+Status Add(Extended a, Extended b, Extended& r) { return Finite(r = a + b); }
+Status Sub(Extended a, Extended b, Extended& r) { return Finite(r = a - b); }
+Status Mul(Extended a, Extended b, Extended& r) { return Finite(r = a * b); }
+
+Status Div(Extended a, Extended b, Extended& r) {
+  if (b == 0) {
+    r = 0;
+    return ZeroDivisor;
+  }
+  return Finite(r = a / b);
+}
+
+// b^e for b > 0. Squares and cubes are the products themselves, which is what powl computes
+// for them, only without the call.
+Extended PowerOfPositive(Extended b, Extended e) {
+  if (e == 2) return b * b;
+  if (e == 3) return b * b * b;
+  return powl(b, e);
+}
+
+Status Pow(Extended b, Extended e, Extended& r) {
+  if (b < 0) {
+    if (truncl(e) != e) {
+      r = b;
+      return BadPower;
+    }
+    r = PowerOfPositive(-b, e);
+    if (fmodl(e, 2) != 0) r = -r;
+  } else if (b == 0) {
+    if (e < 0) {
+      r = 0;
+      return ZeroDivisor;
+    }
+    r = e == 0 ? 1 : 0;
+  } else {
+    r = PowerOfPositive(b, e);
+  }
+  return Finite(r);
+}
+
+// The names of terms, searched in this order: every longer name stands before the names that
+// are a prefix of it, so the first match is the longest one.
+enum Name : std::uint8_t {
+  nABS, nINT, nSGN, nSQRT, nSQR, nSINH, nCOSH, nTANH, nCOTH, nASINH, nACOSH, nATANH, nACOTH,
+  nSIN, nCOS, nCOT, nTAN, nATAN, nASIN, nACOS, nLN, nLOG, nEXP, nE, nFAK, nPI, nW, nX, nY, nZ,
+  nK, NameCount
+};
+
+struct NameText {
+  const char* text;
+  int length;
+};
+
+// Table order as the names are searched (E after EXP, FAK after E).
+constexpr NameText FuncNames[] = {
+    {"ABS", 3},  {"INT", 3},   {"SGN", 3},   {"SQRT", 4},  {"SQR", 3},   {"SINH", 4},
+    {"COSH", 4}, {"TANH", 4},  {"COTH", 4},  {"ASINH", 5}, {"ACOSH", 5}, {"ATANH", 5},
+    {"ACOTH", 5}, {"SIN", 3},  {"COS", 3},   {"COT", 3},   {"TAN", 3},   {"ATAN", 4},
+    {"ASIN", 4}, {"ACOS", 4},  {"LN", 2},    {"LOG", 3},   {"EXP", 3},   {"FAK", 3},
+    {"PI", 2},   {"E", 1},     {"W", 1},     {"X", 1},     {"Y", 1},     {"Z", 1},
+    {"K", 1}};
+constexpr Name FuncOrder[] = {nABS,  nINT,  nSGN,  nSQRT, nSQR, nSINH, nCOSH, nTANH,
+                              nCOTH, nASINH, nACOSH, nATANH, nACOTH, nSIN, nCOS, nCOT,
+                              nTAN,  nATAN, nASIN, nACOS, nLN,  nLOG,  nEXP,  nFAK,
+                              nPI,   nE,    nW,    nX,    nY,   nZ,    nK};
+static_assert(sizeof(FuncNames) / sizeof(FuncNames[0]) == NameCount);
+static_assert(sizeof(FuncOrder) / sizeof(FuncOrder[0]) == NameCount);
+
+// Names whose value does not depend on the argument (the argument is read and ignored).
+bool IgnoresArgument(Name n) { return n >= nPI; }
+// Names whose value depends on AngleMode.
+bool FollowsAngleMode(Name n) { return n >= nSIN && n <= nACOS; }
+
+// Applies a function name (not a constant or variable) to A.
+Status ApplyName(Name n, Extended A, Extended& r) {
+  try {
+    switch (n) {
+      case nABS: r = fabsl(A); break;
+      case nINT: r = floorl(A); break;
+      case nSGN: r = Sgn(A); break;
+      case nSQRT:
+        if (A < 0) return Domain;
+        r = sqrtl(A);
+        break;
+      case nSQR: r = A * A; break;
+      case nSINH: r = HypSin(A); break;
+      case nCOSH: r = HypCos(A); break;
+      case nTANH: {
+        const Extended c = HypCos(A);
+        if (c == 0) return Domain;
+        r = HypSin(A) / c;
+        break;
+      }
+      case nCOTH: {
+        const Extended s = HypSin(A);
+        if (s == 0) return Domain;
+        r = HypCos(A) / s;
+        break;
+      }
+      case nASINH:
+        // Odd: the negative side from the positive one, which has no cancellation.
+        r = A < 0 ? -logl(sqrtl(A * A + 1) - A) : logl(sqrtl(A * A + 1) + A);
+        break;
+      case nACOSH:
+        if (A < 1) return Domain;
+        r = logl(sqrtl(A * A - 1) + A);
+        break;
+      case nATANH:
+        if (fabsl(A) >= 1) return Domain;
+        r = 0.5L * logl((1 + A) / (1 - A));
+        break;
+      case nACOTH:
+        if (fabsl(A) <= 1) return Domain;
+        r = 0.5L * logl((A + 1) / (A - 1));
+        break;
+      case nSIN: r = ModeSin(A); break;
+      case nCOS: r = ModeCos(A); break;
+      case nTAN: r = ModeTan(A); break;
+      case nCOT: {
+        const Extended t = ModeTan(A);
+        if (t == 0) return Domain;
+        r = 1 / t;
+        break;
+      }
+      case nATAN: r = ModeArcTan(A); break;
+      case nASIN:
+        if (fabsl(A) > 1) return Domain;
+        r = ModeArcSin(A);
+        break;
+      case nACOS:
+        if (fabsl(A) > 1) return Domain;
+        r = ModeArcCos(A);
+        break;
+      case nLN:
+        if (!(A > 0)) return Fault;
+        r = logl(A);
+        break;
+      case nLOG:
+        if (!(A > 0)) return Fault;
+        r = log10l(A);
+        break;
+      case nEXP:
+      case nE: r = expl(A); break;
+      case nFAK:
+        if (A < 0) return Domain;
+        if (!(A < 1755)) return Fault;  // beyond the Extended range (or not a number)
+        r = Factorial(static_cast<int>(A));
+        break;
+      default: return Fault;  // constants and variables are not applied
+    }
+  } catch (const MathFault&) {
+    return Fault;
+  }
+  return Finite(r);
+}
+
+// ---- Numbers ----
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 0 when Text has the form digits [. digits] [E [sign] digits], else the 1-based position of
+// its first unreadable character (one past the end when it stops too early).
+int NumberTextError(const std::string& Text) {
+  const std::size_t n = Text.size();
+  std::size_t i = 0;
+  while (i < n && IsDigit(Text[i])) ++i;
+  if (i < n && Text[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(Text[i])) ++i;
+  }
+  if (i < n && Text[i] == 'E') {
+    ++i;
+    if (i < n && (Text[i] == '+' || Text[i] == '-')) ++i;
+    if (i >= n || !IsDigit(Text[i])) return static_cast<int>(i) + 1;
+    while (i < n && IsDigit(Text[i])) ++i;
+  }
+  return i < n ? static_cast<int>(i) + 1 : 0;
+}
+
+// The value of a well-formed number text; Fault when it is beyond the Extended range (a value
+// too small for it is 0).
+Status NumberValue(const std::string& Text, Extended& V) {
+  if (Text.size() <= 19 && Text.find_first_not_of("0123456789") == std::string::npos) {
+    std::uint64_t u = 0;
+    for (char c : Text) u = u * 10 + static_cast<unsigned>(c - '0');
+    V = static_cast<Extended>(u);
+    return Ok;
+  }
+  const auto [end, ec] =
+      std::from_chars(Text.data(), Text.data() + Text.size(), V, std::chars_format::general);
+  if (ec == std::errc() && end == Text.data() + Text.size()) return Ok;
+  // Out of range: the decimal magnitude tells overflow from underflow.
+  long long magnitude = 0;  // digits before the point, less the zeros after it
+  bool seenDigit = false, afterPoint = false;
+  std::size_t i = 0;
+  for (; i < Text.size() && Text[i] != 'E'; ++i) {
+    const char c = Text[i];
+    if (c == '.') {
+      afterPoint = true;
+    } else if (c != '0' || seenDigit) {
+      if (!seenDigit && afterPoint) break;
+      seenDigit = true;
+      if (!afterPoint) ++magnitude;
+    } else if (afterPoint) {
+      --magnitude;
+    }
+  }
+  long long exponent = 0;
+  const std::size_t e = Text.find('E');
+  if (e != std::string::npos) {
+    bool negative = false;
+    std::size_t j = e + 1;
+    if (j < Text.size() && (Text[j] == '+' || Text[j] == '-')) negative = Text[j++] == '-';
+    for (; j < Text.size(); ++j)
+      if (exponent < 1000000000) exponent = exponent * 10 + (Text[j] - '0');
+    if (negative) exponent = -exponent;
+  }
+  if (magnitude + exponent > 0) return Fault;
+  V = 0;
+  return Ok;
+}
+
+// ---- Normalising the text ----
+
+// Normalises Term into W. False with Code 1001 (empty) or 1002 (unequal parentheses).
+bool Normalise(const std::string& Term, std::string& W, int& Code) {
+  std::string T = Term;
+  ApplyTermAliases(T);
+  std::string S;
+  S.reserve(T.size());
+  for (char c : T)
+    if (c != ' ') S += c;
+  // The first "e#" is the constant e.
+  for (std::size_t i = 0; i + 1 < S.size(); ++i) {
+    if ((S[i] == 'e' || S[i] == 'E') && S[i + 1] == '#') {
+      S.replace(i, 2, "w");
+      break;
+    }
+  }
+  // Implicit multiplication after a digit or ")".
+  static const std::string Exp = "expEXP";
+  static const std::string Starts = "(asctlfpwxyzkASCTLFPWXYZK";
+  T.clear();
+  T.reserve(S.size() * 2);
+  for (std::size_t i = 0; i < S.size(); ++i) {
+    if (i > 0 && (IsDigit(S[i - 1]) || S[i - 1] == ')') &&
+        (Starts.find(S[i]) != std::string::npos ||
+         Exp.find(S.substr(i, 3)) != std::string::npos)) {
+      T += '*';
+    }
+    T += S[i];
+  }
+  // A leading minus and a minus after "(" subtract from 0; case and decimal comma.
+  S.clear();
+  S.reserve(T.size() * 2 + 1);
+  if (!T.empty() && T[0] == '-') S += '0';
+  long long open = 0, close = 0;
+  for (std::size_t i = 0; i < T.size(); ++i) {
+    char c = T[i];
+    if (c == '-' && i > 0 && T[i - 1] == '(') S += '0';
+    if (c == '(') ++open;
+    if (c == ')') ++close;
+    if (c == ',') c = '.';
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    S += c;
+  }
+  // A point without a digit before it gets a 0.
+  W.clear();
+  W.reserve(S.size() * 2 + 1);
+  for (std::size_t i = 0; i < S.size(); ++i) {
+    if (S[i] == '.' && i > 0 && !IsDigit(S[i - 1])) W += '0';
+    W += S[i];
+  }
+  if (!W.empty() && W[0] == '.') W.insert(W.begin(), '0');
+  if (!W.empty() && W[0] == '+') W.erase(W.begin());
+  if (W.empty()) {
+    Code = 1001;
+    return false;
+  }
+  if (open != close) {
+    Code = 1002;
+    return false;
+  }
+  return true;
+}
+
+// ---- Reading ----
+
+constexpr char EndMark = 13;
+// Nesting bound of factors: parentheses and names within each other.
+constexpr int MaxDepth = 1000;
+
+struct Aborted {};   // an arithmetic fault ends the reading
+struct TooDeep {};   // the nesting bound was reached
+
+// Recursive-descent reader. The backend either computes the values (Interpreter) or writes
+// them down as a program (Compiler); the reading itself is the same for both.
+template <class Backend>
+class Reader {
+ public:
+  using Value = typename Backend::Value;
+
+  Reader(const std::string& w, int& code, Backend& be) : w_(w), code_(code), be_(be) {}
+
+  // Reads the whole text; ch() tells afterwards whether anything was left over.
+  Value Run() {
+    code_ = 0;
+    Next();
+    return Expression();
+  }
+  bool AtEnd() const { return ch_ == EndMark; }
+  bool DomainError() const { return domain_; }
+
+ private:
+  void Next() {
+    if (pos_ <= static_cast<int>(w_.size())) ++pos_;
+    ch_ = pos_ <= static_cast<int>(w_.size()) ? w_[pos_ - 1] : EndMark;
+  }
+
+  // Turns an operation's status into the reader's code (ZeroDivisor, Domain, BadPower) or ends
+  // the reading (Fault).
+  void Take(Status s) {
+    switch (s) {
+      case Ok: break;
+      case ZeroDivisor: code_ = 1; break;
+      case Domain:
+        code_ = 1;
+        domain_ = true;
+        break;
+      case BadPower: code_ = pos_; break;
+      case Fault: throw Aborted{};
+    }
+  }
+
+  Value Expression() {
+    Value v = Term();
+    while ((ch_ == '+' || ch_ == '-') && code_ == 0) {
+      const char op = ch_;
+      Next();
+      const Value t = Term();
+      Take(op == '+' ? be_.Binary(Add, v, t) : be_.Binary(Sub, v, t));
+    }
+    return v;
+  }
+
+  Value Term() {
+    Value v = Power();
+    while ((ch_ == '*' || ch_ == '/') && code_ == 0) {
+      const char op = ch_;
+      Next();
+      const Value f = Power();
+      Take(op == '*' ? be_.Binary(Mul, v, f) : be_.Binary(Div, v, f));
+    }
+    return v;
+  }
+
+  Value Power() {
+    Value b = SignedFactor();
+    if (ch_ == '^') {
+      Next();
+      const Value e = SignedFactor();
+      Take(be_.Binary(Pow, b, e));
+    }
+    return b;
+  }
+
+  Value SignedFactor() {
+    if (ch_ == '-') {
+      Next();
+      Value v = Factor();
+      be_.Negate(v);
+      return v;
+    }
+    return Factor();
+  }
+
+  Value Factor() {
+    if (++depth_ > MaxDepth) throw TooDeep{};
+    Value v;
+    if (IsDigit(ch_)) {
+      v = Number();
+    } else if (ch_ == '(') {
+      Next();
+      v = Expression();
+      if (ch_ == ')')
+        Next();
+      else
+        code_ = pos_;
+    } else {
+      v = NameFactor();
+    }
+    --depth_;
+    return v;
+  }
+
+  Value Number() {
+    const int start = pos_;
+    while (IsDigit(ch_)) Next();
+    if (ch_ == '.') {
+      Next();
+      while (IsDigit(ch_)) Next();
+    }
+    if (ch_ == 'E') {
+      Next();
+      Next();  // the character after "E" belongs to the number, whatever it is
+      while (IsDigit(ch_)) Next();
+    }
+    const int end = pos_ <= static_cast<int>(w_.size()) ? pos_ : static_cast<int>(w_.size()) + 1;
+    const std::string text = w_.substr(start - 1, end - start);
+    const int error = NumberTextError(text);
+    Extended x = 0;
+    if (error != 0)
+      code_ = error;  // an earlier failure is never cleared by a number
+    else if (NumberValue(text, x) != Ok)
+      throw Aborted{};
+    return be_.Constant(x);
+  }
+
+  Value NameFactor() {
+    for (int i = 0; i < NameCount; ++i) {
+      const NameText& nt = FuncNames[i];
+      if (w_.compare(pos_ - 1, nt.length, nt.text) != 0) continue;
+      const Name name = FuncOrder[i];
+      pos_ += nt.length - 1;
+      Next();
+      // The argument is one factor. When there is none at all (nothing could be read), the
+      // name applies to 1 and nothing has failed; a failure inside an argument stands.
+      const int before = pos_;
+      const int codeBefore = code_;
+      const Value a = Factor();
+      if (pos_ == before) code_ = codeBefore;
+      Value v;
+      Take(be_.Apply(name, a, v));
+      return v;
+    }
+    code_ = pos_;
+    return be_.Constant(1.0L);
+  }
+
+  const std::string& w_;
+  int& code_;
+  Backend& be_;
+  int pos_ = 0;
+  char ch_ = EndMark;
+  bool domain_ = false;
+  int depth_ = 0;
+};
+
+// Computes the values while reading.
+struct Interpreter {
+  using Value = Extended;
+  Extended x;
+
+  Value Constant(Extended k) const { return k; }
+  Status Binary(Status (*op)(Extended, Extended, Extended&), Value& a, Value b) const {
+    Extended r;
+    const Status s = op(a, b, r);
+    a = r;
+    return s;
+  }
+  void Negate(Value& v) const { v = -v; }
+  Status Apply(Name n, Value a, Value& v) const {
+    v = 1.0L;  // a domain error leaves the factor's value as it started
+    switch (n) {
+      case nPI: v = Pi; return Ok;
+      case nW: v = expl(1.0L); return Ok;
+      case nX: v = x; return Ok;
+      case nY: v = VarY; return Ok;
+      case nZ: v = VarZ; return Ok;
+      case nK: v = VarK; return Ok;
+      default: {
+        Extended r;
+        const Status s = ApplyName(n, a, r);
+        if (s == Ok || s == Fault) v = r;
+        return s;
+      }
+    }
+  }
+};
+
+void Interpret(const std::string& W, Extended& value, int& code, Extended x) {
+  Interpreter it{x};
+  Reader<Interpreter> reader(W, code, it);
+  try {
+    value = reader.Run();
+  } catch (const Aborted&) {
+    value = 0;
+    code = 1;
+  }
+  if (!reader.AtEnd()) code = 1003;
+  if (reader.DomainError()) code = 1;
+}
+
+// ---- Compiled terms ----
+
+// A compiled term is a tree of nodes, each evaluated by its own function. Constants and X are
+// taken into the operations that use them, and operations on constants are done at once. Any
+// operation that does not end with Ok marks the evaluation as failed; the text is then read
+// anew, which gives the code and value of that case.
+
+struct Context {
+  Extended x;
+  bool failed;
+};
+
+struct Node;
+using NodeFunc = Extended (*)(const Node&, Context&);
+
+enum class Kind : std::uint8_t { Constant, X, Y, Z, K, Operation };
+
+struct Node {
+  NodeFunc fn = nullptr;
+  Kind kind = Kind::Operation;
+  Name name = nABS;  // of a call
+  Extended k = 0;    // a constant, or the constant operand of an operation
+  int ia = -1, ib = -1;
+  const Node* a = nullptr;
+  const Node* b = nullptr;
+};
+
+Extended Eval(const Node* n, Context& c) { return n->fn(*n, c); }
+
+Extended ConstantNode(const Node& n, Context&) { return n.k; }
+Extended XNode(const Node&, Context& c) { return c.x; }
+Extended YNode(const Node&, Context&) { return VarY; }
+Extended ZNode(const Node&, Context&) { return VarZ; }
+Extended KNode(const Node&, Context&) { return VarK; }
+Extended NegNode(const Node& n, Context& c) { return -Eval(n.a, c); }
+
+Extended CallNode(const Node& n, Context& c) {
+  Extended r = 0;
+  if (ApplyName(n.name, Eval(n.a, c), r) != Ok) c.failed = true;
+  return r;
+}
+
+// An argument that is read and ignored: computed for its failures only.
+Extended IgnoreNode(const Node& n, Context& c) {
+  Eval(n.a, c);
+  return Eval(n.b, c);
+}
+
+// Where the operands of an operation come from.
+struct FromA {
+  static Extended Get(const Node& n, Context& c) { return Eval(n.a, c); }
+};
+struct FromB {
+  static Extended Get(const Node& n, Context& c) { return Eval(n.b, c); }
+};
+struct FromK {
+  static Extended Get(const Node& n, Context&) { return n.k; }
+};
+struct FromX {
+  static Extended Get(const Node&, Context& c) { return c.x; }
+};
+
+enum Arith { ArAdd, ArSub, ArMul, ArDiv, ArPow };
+
+template <int Op, class L, class R>
+Extended OperationNode(const Node& n, Context& c) {
+  const Extended a = L::Get(n, c);
+  const Extended b = R::Get(n, c);
+  Extended r;
+  if constexpr (Op == ArPow) {
+    if (Pow(a, b, r) != Ok) c.failed = true;
+    return r;
+  } else {
+    Status s;
+    if constexpr (Op == ArAdd) s = Add(a, b, r);
+    if constexpr (Op == ArSub) s = Sub(a, b, r);
+    if constexpr (Op == ArMul) s = Mul(a, b, r);
+    if constexpr (Op == ArDiv) s = Div(a, b, r);
+    if (s != Ok) c.failed = true;
+    return r;
+  }
+}
+
+// Operand sources: left 0 node, 1 constant, 2 X; right 0 node, 1 constant, 2 X.
+template <int Op>
+NodeFunc OperationFunc(int left, int right) {
+  static const NodeFunc table[3][3] = {
+      {OperationNode<Op, FromA, FromB>, OperationNode<Op, FromA, FromK>,
+       OperationNode<Op, FromA, FromX>},
+      {OperationNode<Op, FromK, FromB>, nullptr, OperationNode<Op, FromK, FromX>},
+      {OperationNode<Op, FromX, FromB>, OperationNode<Op, FromX, FromK>,
+       OperationNode<Op, FromX, FromX>}};
+  return table[left][right];
+}
+
+NodeFunc OperationFunc(int op, int left, int right) {
+  switch (op) {
+    case ArAdd: return OperationFunc<ArAdd>(left, right);
+    case ArSub: return OperationFunc<ArSub>(left, right);
+    case ArMul: return OperationFunc<ArMul>(left, right);
+    case ArDiv: return OperationFunc<ArDiv>(left, right);
+    default: return OperationFunc<ArPow>(left, right);
+  }
+}
+
+int ArithOf(Status (*op)(Extended, Extended, Extended&)) {
+  if (op == Add) return ArAdd;
+  if (op == Sub) return ArSub;
+  if (op == Mul) return ArMul;
+  if (op == Div) return ArDiv;
+  return ArPow;
+}
+
+// Nesting bound of compiled trees (deeper terms are read anew at every call).
+constexpr int MaxTreeDepth = 400;
+
+struct Program {
+  std::vector<Node> nodes;
+  const Node* root = nullptr;
+  bool ok = false;  // false: the term is always read anew
+
+  Program() = default;
+  Program(Program&&) = default;
+  Program& operator=(Program&&) = default;
+  Program(const Program&) = delete;
+};
+
+// Builds the tree while reading.
+struct Compiler {
+  using Value = int;  // node index
+  std::vector<Node>& nodes;
+  std::vector<int> depth;
+  bool failed = false;  // an operation on constants fails: every evaluation would
+
+  int Add(Node n, int d) {
+    nodes.push_back(n);
+    depth.push_back(d);
+    if (d > MaxTreeDepth) failed = true;
+    return static_cast<int>(nodes.size()) - 1;
+  }
+  int Leaf(Kind kind, NodeFunc fn, Extended k = 0) {
+    Node n;
+    n.kind = kind;
+    n.fn = fn;
+    n.k = k;
+    return Add(n, 1);
+  }
+  bool IsLeaf(int i) const { return nodes[i].kind != Kind::Operation; }
+  bool Is(int i, Kind kind) const { return nodes[i].kind == kind; }
+
+  Value Constant(Extended k) { return Leaf(Kind::Constant, ConstantNode, k); }
+
+  Status Binary(Status (*op)(Extended, Extended, Extended&), Value& a, Value b) {
+    if (Is(a, Kind::Constant) && Is(b, Kind::Constant)) {
+      Extended r;
+      if (op(nodes[a].k, nodes[b].k, r) != Ok) failed = true;
+      a = Constant(r);
+      return Ok;
+    }
+    Node n;
+    int left = 0, right = 0;
+    if (Is(b, Kind::Constant)) {
+      right = 1;
+      n.k = nodes[b].k;
+    } else if (Is(b, Kind::X)) {
+      right = 2;
+    } else {
+      n.ib = b;
+    }
+    if (Is(a, Kind::Constant) && right != 1) {
+      left = 1;
+      n.k = nodes[a].k;
+    } else if (Is(a, Kind::X)) {
+      left = 2;
+    } else {
+      n.ia = a;
+    }
+    n.fn = OperationFunc(ArithOf(op), left, right);
+    const int d = 1 + std::max(n.ia >= 0 ? depth[n.ia] : 0, n.ib >= 0 ? depth[n.ib] : 0);
+    a = Add(n, d);
+    return Ok;
+  }
+
+  void Negate(Value& v) {
+    if (Is(v, Kind::Constant)) {
+      v = Constant(-nodes[v].k);
+      return;
+    }
+    Node n;
+    n.fn = NegNode;
+    n.ia = v;
+    v = Add(n, depth[v] + 1);
+  }
+
+  Status Apply(Name name, Value a, Value& v) {
+    if (IgnoresArgument(name)) {
+      switch (name) {
+        case nPI: v = Constant(Pi); break;
+        case nW: v = Constant(expl(1.0L)); break;
+        case nX: v = Leaf(Kind::X, XNode); break;
+        case nY: v = Leaf(Kind::Y, YNode); break;
+        case nZ: v = Leaf(Kind::Z, ZNode); break;
+        default: v = Leaf(Kind::K, KNode); break;
+      }
+      if (!IsLeaf(a)) {  // the argument can fail: it is still computed
+        Node n;
+        n.fn = IgnoreNode;
+        n.ia = a;
+        n.ib = v;
+        v = Add(n, depth[a] + 1);
+      }
+      return Ok;
+    }
+    if (Is(a, Kind::Constant) && !FollowsAngleMode(name)) {
+      Extended r = 0;
+      if (ApplyName(name, nodes[a].k, r) != Ok) failed = true;
+      v = Constant(r);
+      return Ok;
+    }
+    Node n;
+    n.fn = CallNode;
+    n.name = name;
+    n.ia = a;
+    v = Add(n, depth[a] + 1);
+    return Ok;
+  }
+};
+
+Program Compile(const std::string& W) {
+  Program p;
+  Compiler c{p.nodes, {}};
+  int code = 0;
+  Reader<Compiler> reader(W, code, c);
+  int root;
+  try {
+    root = reader.Run();
+  } catch (const Aborted&) {
+    return p;
+  } catch (const TooDeep&) {
+    return p;
+  }
+  if (code != 0 || !reader.AtEnd() || reader.DomainError() || c.failed) return p;
+  for (Node& n : p.nodes) {
+    if (n.ia >= 0) n.a = &p.nodes[n.ia];
+    if (n.ib >= 0) n.b = &p.nodes[n.ib];
+  }
+  p.root = &p.nodes[root];
+  p.ok = true;
+  return p;
+}
+
+// The compiled forms of the recently evaluated terms (the GUI thread is the only caller).
+constexpr std::size_t MaxCachedTerms = 256;
+constexpr std::size_t MaxCachedLength = 4096;
+
+class Cache {
+ public:
+  // The program of term when it is the one evaluated last (the usual case of a plot).
+  const Program* Last(const std::string& term) const {
+    return last_ != nullptr && last_->first == term ? &last_->second : nullptr;
+  }
+
+  // The program of term, compiled on first use; nullptr for terms too long to keep (and when
+  // memory runs out).
+  [[gnu::noinline]] const Program* Find(const std::string& term) noexcept {
+    try {
+      auto it = programs_.find(term);
+      if (it == programs_.end()) {
+        if (term.size() > MaxCachedLength) return nullptr;
+        if (programs_.size() >= MaxCachedTerms) {
+          last_ = nullptr;
+          programs_.clear();
+        }
+        Program p;
+        std::string w;
+        int code = 0;
+        if (Normalise(term, w, code)) p = Compile(w);
+        it = programs_.emplace(term, std::move(p)).first;
+      }
+      last_ = &*it;
+      return &it->second;
+    } catch (...) {
+      return nullptr;
+    }
+  }
+
+ private:
+  std::unordered_map<std::string, Program> programs_;
+  const std::pair<const std::string, Program>* last_ = nullptr;
+};
+
+Cache termCache;
+
+[[gnu::noinline]] void ReadAnew(const std::string& term, Extended& value, int& code,
+                                Extended x) noexcept {
+  try {
+    std::string w;
+    if (!Normalise(term, w, code)) {
+      value = 0;
+      return;
+    }
+    Interpret(w, value, code, x);
+  } catch (...) {
+    code = 1000;  // nested too deeply, or out of memory
+  }
+}
+
+}  // namespace
+
+void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x) {
+  ReadAnew(term, value, code, x);
+}
+
+void Evaluate(const std::string& term, Extended& value, int& code, Extended x) {
+  const Program* p = termCache.Last(term);
+  if (p == nullptr) p = termCache.Find(term);
+  if (p != nullptr && p->ok) {
+    Context c{x, false};
+    const Extended r = Eval(p->root, c);
+    if (!c.failed) {
+      value = r;
+      code = 0;
+      return;
+    }
+  }
+  ReadAnew(term, value, code, x);
+}

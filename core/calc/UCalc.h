@@ -1,0 +1,59 @@
+// The term evaluator. Every number field of the calculators accepts a term, and the analysis
+// calculators evaluate the user's function terms in x at many points; all of them call
+// Evaluate. It normalises the text (aliases, blanks, implicit "*", signs, decimal commas,
+// case), reads it by recursive descent and computes the value in Extended precision. It never
+// throws: every outcome is a result code.
+//
+// Result codes:
+//   0     the whole text was read and nothing failed
+//   1     a name's argument outside its domain (anywhere in the term); a zero divisor, zero to a
+//         negative power or an arithmetic fault when the text was read to its end (value 0
+//         after a fault)
+//   1000  any other failure outside the arithmetic (also a term nested too deeply); the value
+//         is left as it was
+//   1001  the normalised text is empty (value 0)
+//   1002  the numbers of "(" and ")" differ (value 0)
+//   1003  reading stopped before the end of the text
+//   other the position (1-based, in the normalised text) where reading failed: the text ended
+//         where a factor was expected, a negative base under a fractional exponent, or a
+//         malformed number (then the position within the number)
+//
+// Recently used terms are kept compiled, so that evaluating one term at many points reads it
+// only once; values and codes are the same as those of reading the text anew.
+#pragma once
+
+#include <string>
+
+#include "ZfTypes.h"
+
+// The program-wide angle unit: 0 degrees, 1 radians (at start), 2 gon. The trigonometric
+// functions of terms and the angle-mode functions below follow it.
+extern int AngleMode;
+
+// The term variables Y, Z and K (0 at start). The surface plotter sets VarY and the series
+// plot sets VarK before each evaluation; nothing sets VarZ.
+extern Extended VarY;
+extern Extended VarZ;
+extern Extended VarK;
+
+// Evaluates term with the variable X set to x; value and code as described above.
+void Evaluate(const std::string& term, Extended& value, int& code, Extended x);
+
+// The same, always reading the text anew (the reference for the compiled terms).
+void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x);
+
+// Sine, cosine and tangent (sine over cosine) of X read in the angle unit of AngleMode.
+Extended ModeSin(Extended X);
+Extended ModeCos(Extended X);
+Extended ModeTan(Extended X);
+// Arc sine, arc cosine (ArcSinRad, ArcCosRad) and arc tangent given in the angle unit.
+Extended ModeArcSin(Extended X);
+Extended ModeArcCos(Extended X);
+Extended ModeArcTan(Extended X);
+// (e^X - e^-X)/2 and (e^X + e^-X)/2.
+Extended HypSin(Extended X);
+Extended HypCos(Extended X);
+
+// N! in Extended precision; 1 for N < 2. Above 1754! the value is beyond the Extended range:
+// MathFault.
+Extended Factorial(int N);

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/calc/UCalc.h"
+#include "core/calc/Umath.h"
+
+namespace {
+
+constexpr int AnyError = -1;  // the row only asks for a non-zero code
+constexpr Extended NoValue = std::numeric_limits<Extended>::quiet_NaN();
+constexpr Extended E = 2.71828182845904523536L;
+
+struct Row {
+  const char* term;
+  Extended value;  // NoValue: not checked
+  int code;
+  int angleMode = 1;
+};
+
+// Keeps the globals of the evaluator as a test found them.
+class EvaluateTest : public ::testing::Test {
+ protected:
+  int savedMode = AngleMode;
+  Extended savedY = VarY, savedZ = VarZ, savedK = VarK;
+  void TearDown() override {
+    AngleMode = savedMode;
+    VarY = savedY;
+    VarZ = savedZ;
+    VarK = savedK;
+  }
+
+  void Check(const std::vector<Row>& rows, Extended x) {
+    for (const Row& r : rows) {
+      AngleMode = r.angleMode;
+      Extended value = 0;
+      int code = 0;
+      Evaluate(r.term, value, code, x);
+      if (r.code == AnyError)
+        EXPECT_NE(code, 0) << '"' << r.term << '"';
+      else
+        EXPECT_EQ(code, r.code) << '"' << r.term << '"';
+      if (!std::isnan(r.value)) {
+        EXPECT_NEAR(value, r.value, 2e-18L * fmaxl(1, fabsl(r.value))) << '"' << r.term << '"';
+      }
+    }
+  }
+};
+
+// The documented outcomes (X = 3, K = 4), with the faults mended where they differ.
+const std::vector<Row> DocumentedRows = {
+    {"2x", 6, 0},
+    {"2k", 8, 0},
+    {"2K", 8, 0},
+    {"2e", 2 * E, 0},
+    {"2e5", 200000, 0},
+    {"2exp(1)", 2 * E, 0},
+    {"2Exp(1)", NoValue, AnyError},
+    {"sqr(9)", 3, 0},
+    {"sqr 9", 81, 0},
+    {"arcsin(1)", 90, 0, 0},
+    {"fac(5)", 120, 0},
+    {"FAK5", 120, 0},
+    {"-2^2", -4, 0},
+    {"(-2)^2", 4, 0},
+    {"2*-3^2", 18, 0},
+    {"(-8)^(1/3)", NoValue, AnyError},
+    {"0^0", 1, 0},
+    {"0^-1", 0, 1},  // a zero divisor, no longer 0 with code 0
+    {"2^3^2", NoValue, 1003},
+    {"2+", NoValue, 3},
+    {"1/0", 0, 1},
+    {"ln(0)", 0, 1},
+    {"sqrt(-4)+1", NoValue, 1},
+    {"", 0, 1001},
+    {"   ", 0, 1001},
+    {"+", 0, 1001},
+    {"(2+3", 0, 1002},
+    {")2(", NoValue, AnyError},
+    {"1,5+,5", 2, 0},
+    {".5", 0.5L, 0},
+    {"+3", 3, 0},
+    {"int(-2.5)", -3, 0},
+    {"int(-2)", -2, 0},
+    {"sgn(0)", 0, 0},
+    {"atanh(0.5)", 0.549306144334054845697L, 0},
+    {"acoth(0.5)", NoValue, 1},
+    {"PI2", Pi, 0},
+    {"X(X+1)", 3, 0},
+    {"e#", E, 0},
+    {"e#+E#", NoValue, 1003},
+    {"sin(30)", 0.5L, 0, 0},
+    {"sin(100)", 1, 0, 2},
+    {"atan(1)", Pi / 4, 0},
+};
+
+// The faults of arguments, powers, factorials and INT that are mended.
+const std::vector<Row> MendedRows = {
+    {"sin(1/0)", NoValue, AnyError},
+    {"abs(1/0)", NoValue, AnyError},
+    {"sqrt(2+)", NoValue, AnyError},
+    {"sin((-8)^(1/3))", NoValue, AnyError},
+    {"(1/0)^2", NoValue, AnyError},  // a number after "^" does not clear an earlier failure
+    {"(2+)^2", NoValue, AnyError},
+    {"fak(-1)", NoValue, 1},
+    {"fak(-0.5)", NoValue, 1},
+    {"fak(1755)", 0, 1},
+    {"fak(1e300)", 0, 1},
+    {"fak(1755)+fak(3)", 0, 1003},
+    {"fak(3)+fak(1755)", 0, 1},
+    {"int(-2.00000001)", -3, 0},
+    {"int(2.9)", 2, 0},
+    {"10^15", 1e15L, 0},
+    {"asinh(-1e10)", -23.7189981105004021496L, 0},  // once a logarithm of 0
+    {"log(1000)", 3, 0},
+};
+
+// Names without an argument apply to 1; a following factor is swallowed.
+const std::vector<Row> NameRows = {
+    {"SIN", sinl(1), 0},
+    {"SIN-1", sinl(1) - 1, 0},
+    {"E^2", E * E, 0},
+    {"E", E, 0},
+    {"WX", E, 0},
+    {"XSIN(X)", 3, 0},
+    {"2int(x)", NoValue, 1003},
+    {"sin", sinl(1), 0},
+    {"cos(0)+tan(0)+cot(1)", 1 + 1 / tanl(1), 0},
+    {"sinh(1)-cosh(1)", -1 / E, 0},
+    {"tanh(0)+coth(1)", (E * E + 1) / (E * E - 1), 0},
+    {"asinh(0)+acosh(1)+atanh(0)", 0, 0},
+    {"acosh(0.5)", NoValue, 1},
+    {"atanh(1)", NoValue, 1},
+    {"coth(0)", NoValue, 1},
+    {"cot(0)", NoValue, 1},
+    {"asin(2)", NoValue, 1},
+    {"acos(-1)", Pi, 0},
+    {"acos(0)", 90, 0, 0},
+    {"acos(1.5)", NoValue, 1},
+    {"log(-1)", 0, 1},
+    {"exp(2)", E * E, 0},
+    {"y+z+k", 4, 0},
+    {"abs(-2)+sqr 3", 11, 0},
+    {"atn(1)+arctan(1)", Pi / 2, 0},
+    {"asin(1)", 100, 0, 2},
+};
+
+// Numbers, operators and reading failures.
+const std::vector<Row> ReadingRows = {
+    {"2E-3", 0.002L, 0},
+    {"1.5e3", 1500, 0},
+    {"2.", 2, 0},
+    {"2.E", NoValue, 4},
+    {"2E+", NoValue, 4},
+    {"2E*3", NoValue, 3},
+    {"1e5000", 0, 1},
+    {"1e-5000", 0, 0},
+    {"0.000e5000", 0, 0},
+    {"1.2.3", NoValue, 1003},
+    {"2*(3+4)/7-1", 1, 0},
+    {"3(x+1)", 12, 0},
+    {")(", NoValue, AnyError},
+    {"(1)(2)", 2, 0},
+    {"2#", NoValue, 1003},
+    {"2ä", NoValue, 1003},
+    {"x^0.5", sqrtl(3), 0},
+    {"(-2)^3", -8, 0},
+    {"(-2)^-2", 0.25L, 0},
+    {"10^5000", 0, 1},
+    {"10^5000+1", 0, 1003},
+    {"1/0+1", 0, 1003},
+    {"--2", 2, 0},
+    {"2*+3", NoValue, 1003},
+    {"-", NoValue, 3},
+    {"0.1+0.2", 0.3L, 0},
+    {"1e4000*1e4000", 0, 1},
+    {"x/(x-3)", 0, 1},
+};
+
+}  // namespace
+
+TEST_F(EvaluateTest, DocumentedCases) {
+  VarK = 4;
+  Check(DocumentedRows, 3);
+}
+
+TEST_F(EvaluateTest, MendedFaults) {
+  VarK = 4;
+  Check(MendedRows, 3);
+}
+
+TEST_F(EvaluateTest, NamesAndFunctions) {
+  VarK = 4;
+  VarY = 0;
+  VarZ = 0;
+  Check(NameRows, 3);
+}
+
+TEST_F(EvaluateTest, NumbersAndReading) { Check(ReadingRows, 3); }
+
+TEST_F(EvaluateTest, AngleModesAndFactorial) {
+  const Extended x = 60;
+  struct Case {
+    int mode;
+    Extended sin, atan1;
+  } cases[] = {{0, sqrtl(3) / 2, 45}, {1, sinl(60), Pi / 4}, {2, sinl(60 * Pi / 200), 50}};
+  for (const Case& c : cases) {
+    AngleMode = c.mode;
+    EXPECT_NEAR(ModeSin(x), c.sin, 1e-18L);
+    EXPECT_NEAR(ModeArcTan(1), c.atan1, 1e-16L);
+    EXPECT_NEAR(ModeArcSin(ModeSin(0.5L)), 0.5L, 1e-17L);
+    EXPECT_NEAR(ModeArcCos(ModeCos(0.5L)), 0.5L, 1e-15L);
+    EXPECT_NEAR(ModeTan(x), ModeSin(x) / ModeCos(x), 1e-18L);
+  }
+  EXPECT_EQ(Factorial(-3), 1);
+  EXPECT_EQ(Factorial(20), 2432902008176640000.0L);
+  EXPECT_TRUE(std::isfinite(Factorial(1754)));
+  EXPECT_THROW(Factorial(1755), MathFault);
+  EXPECT_NEAR(HypSin(1), (E - 1 / E) / 2, 1e-18L);
+  EXPECT_NEAR(HypCos(1), (E + 1 / E) / 2, 1e-18L);
+}
+
+TEST_F(EvaluateTest, HugeTermsGiveACode) {
+  Extended value = 5;
+  int code = 0;
+  // Nesting beyond the bound: a result code and the value left alone, never a crash.
+  std::string deep(1000000, '(');
+  deep += '1';
+  deep += std::string(1000000, ')');
+  Evaluate(deep, value, code, 0);
+  EXPECT_EQ(code, 1000);
+  EXPECT_EQ(value, 5);
+  std::string names;
+  for (int i = 0; i < 200000; ++i) names += "sin";
+  Evaluate(names + "(1)", value, code, 0);
+  EXPECT_EQ(code, 1000);
+  // A long flat term of 1 MB is read to its end.
+  std::string sum = "1";
+  while (sum.size() < 1000000) sum += "+1";
+  Evaluate(sum, value, code, 0);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(value, 500001);
+  // Moderate nesting is fine.
+  Evaluate(std::string(200, '(') + "2" + std::string(200, ')'), value, code, 0);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(value, 2);
+}
+
+// The compiled terms behind Evaluate give exactly what reading the text anew gives.
+TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
+  std::vector<const char*> terms;
+  for (const auto* rows : {&DocumentedRows, &MendedRows, &NameRows, &ReadingRows})
+    for (const Row& r : *rows) terms.push_back(r.term);
+  for (const char* t :
+       {"x^2-3*x+2", "sin(x)^2+cos(2*x)", "sqrt(x^2+1)/(x+2)", "exp(-x^2/2)", "ln(x+5)*x^3",
+        "2*x^3-4*x+1/x", "tan(x)", "ln(x)", "x^x", "1/(x-1)", "fak(x)", "(-x)^0.5",
+        "sqrt(x)", "asin(x/4)", "int(x)+sgn(x)+abs(x)", "pi(x)+w(x)+y(x)+z+k(1/x)",
+        "-x^2", "(-x)^3", "x^-1", "0^x", "cot(x)", "2*x*y*k", "x(1/0)", "sin(pi*x)"})
+    terms.push_back(t);
+  const Extended xs[] = {-3, -1, 0, 0.5L, 1, 3, 1e300L, -1e-300L};
+  VarK = 4;
+  VarY = -2;
+  for (int mode = 0; mode <= 2; ++mode) {
+    AngleMode = mode;
+    for (int round = 0; round < 2; ++round) {  // the second round runs the cached programs
+      for (const char* t : terms) {
+        for (Extended x : xs) {
+          Extended v1 = 7, v2 = 7;
+          int c1 = -5, c2 = -5;
+          Evaluate(t, v1, c1, x);
+          EvaluateUncached(t, v2, c2, x);
+          EXPECT_EQ(c1, c2) << t << " x=" << x;
+          EXPECT_EQ(std::memcmp(&v1, &v2, 10), 0) << t << " x=" << x << ": " << v1 << " " << v2;
+        }
+      }
+    }
+  }
+}
