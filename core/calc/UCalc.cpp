@@ -815,7 +815,7 @@ Program Compile(const std::string& W) {
 
 // The compiled forms of the recently evaluated terms (the GUI thread is the only caller).
 constexpr std::size_t MaxCachedTerms = 256;
-constexpr std::size_t MaxCachedLength = 4096;
+constexpr std::size_t MaxCachedLength = 1024;
 
 class Cache {
  public:

@@ -1,0 +1,551 @@
+#include "Uformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "Umath.h"
+
+std::string DecimalSeparator = ".";
+std::string ThousandSeparator = ",";
+
+namespace {
+
+// ---- Exact decimal digits of Extended values ----
+
+// A natural number of any size, for the exact digits of a binary fraction.
+class BigNat {
+ public:
+  explicit BigNat(std::uint64_t v) {
+    while (v != 0) {
+      limbs_.push_back(static_cast<std::uint32_t>(v));
+      v >>= 32;
+    }
+  }
+
+  void Mul(std::uint32_t m) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& l : limbs_) {
+      const std::uint64_t t = static_cast<std::uint64_t>(l) * m + carry;
+      l = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+  }
+
+  // Divides by m (rounding down) and returns the remainder.
+  std::uint32_t Div(std::uint32_t m) {
+    std::uint64_t rem = 0;
+    for (std::size_t i = limbs_.size(); i-- > 0;) {
+      const std::uint64_t t = (rem << 32) | limbs_[i];
+      limbs_[i] = static_cast<std::uint32_t>(t / m);
+      rem = t % m;
+    }
+    Trim();
+    return static_cast<std::uint32_t>(rem);
+  }
+
+  void ShiftLeft(int bits) {
+    if (limbs_.empty()) return;
+    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
+    if (const int b = bits % 32; b != 0) {
+      std::uint32_t carry = 0;
+      for (std::uint32_t& l : limbs_) {
+        const std::uint32_t next = l >> (32 - b);
+        l = (l << b) | carry;
+        carry = next;
+      }
+      if (carry != 0) limbs_.push_back(carry);
+    }
+  }
+
+  // Shifts right, rounding down.
+  void ShiftRight(int bits) {
+    const std::size_t words = static_cast<std::size_t>(bits / 32);
+    if (words >= limbs_.size()) {
+      limbs_.clear();
+      return;
+    }
+    limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(words));
+    if (const int b = bits % 32; b != 0) {
+      for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - b) : 0;
+        limbs_[i] = (limbs_[i] >> b) | high;
+      }
+    }
+    Trim();
+  }
+
+  std::string Decimal() {
+    if (limbs_.empty()) return "0";
+    std::vector<std::uint32_t> chunks;  // base 10^9, lowest first
+    while (!limbs_.empty()) chunks.push_back(Div(1000000000));
+    std::string s = std::to_string(chunks.back());
+    for (std::size_t i = chunks.size() - 1; i-- > 0;) {
+      const std::string c = std::to_string(chunks[i]);
+      s.append(9 - c.size(), '0');
+      s += c;
+    }
+    return s;
+  }
+
+ private:
+  void Trim() {
+    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  }
+  std::vector<std::uint32_t> limbs_;
+};
+
+constexpr std::uint32_t Pow5_13 = 1220703125;  // 5^13, the largest power of 5 in 32 bits
+
+std::uint32_t Pow5(int n) {
+  std::uint32_t p = 1;
+  for (int i = 0; i < n; ++i) p *= 5;
+  return p;
+}
+
+// The digits of floor(A * 10^J) for a finite A >= 0 ("0" for less than 1).
+std::string ScaledFloor(Extended A, int J) {
+  if (A == 0) return "0";
+  int exponent = 0;
+  const Extended fraction = frexpl(A, &exponent);  // A = fraction * 2^exponent, 0.5 <= f < 1
+  BigNat n(static_cast<std::uint64_t>(ldexpl(fraction, 64)));
+  const int twos = exponent - 64 + J;  // A * 10^J = n * 2^twos * 5^J
+  if (J > 0) {
+    for (int k = J; k > 0; k -= 13) n.Mul(k >= 13 ? Pow5_13 : Pow5(k));
+  }
+  if (twos >= 0)
+    n.ShiftLeft(twos);
+  else
+    n.ShiftRight(-twos);
+  if (J < 0) {
+    for (int k = -J; k > 0; k -= 13) n.Div(k >= 13 ? Pow5_13 : Pow5(k));
+  }
+  return n.Decimal();
+}
+
+// Adds 1 to a string of digits.
+void Increment(std::string& Digits) {
+  for (std::size_t i = Digits.size(); i-- > 0;) {
+    if (Digits[i] != '9') {
+      ++Digits[i];
+      return;
+    }
+    Digits[i] = '0';
+  }
+  Digits.insert(Digits.begin(), '1');
+}
+
+// The digits of A * 10^J (A >= 0) rounded to a whole number, halves up.
+std::string RoundedScaled(Extended A, int J) {
+  std::string s = ScaledFloor(A, J + 1);
+  const char last = s.back();
+  s.pop_back();
+  if (s.empty()) s = "0";
+  if (last >= '5') Increment(s);
+  return s;
+}
+
+// A value A > 0 rounded to P significant digits: A = 0.Digits... shifted so that
+// A = D.DDD * 10^Exp; trailing zeros removed.
+struct Significant {
+  std::string digits;
+  int exp;
+};
+
+Significant RoundSignificant(Extended A, int P) {
+  int k = static_cast<int>(floorl(log10l(A)));
+  std::string s;
+  for (int tries = 0; tries < 4; ++tries) {  // the estimate is off by one at most
+    s = ScaledFloor(A, P - k);
+    if (static_cast<int>(s.size()) > P + 1)
+      ++k;
+    else if (static_cast<int>(s.size()) < P + 1)
+      --k;
+    else
+      break;
+  }
+  const char last = s.back();
+  s.pop_back();
+  if (last >= '5') {
+    Increment(s);
+    if (static_cast<int>(s.size()) > P) {  // 99..9 rounded up to 100..0
+      s.pop_back();
+      ++k;
+    }
+  }
+  while (s.size() > 1 && s.back() == '0') s.pop_back();
+  return {s, k};
+}
+
+// Text of a value that is not finite.
+bool NonFiniteText(Extended X, std::string& S) {
+  if (std::isnan(X)) {
+    S = "NAN";
+    return true;
+  }
+  if (std::isinf(X)) {
+    S = X < 0 ? "-INF" : "INF";
+    return true;
+  }
+  return false;
+}
+
+// Scientific notation d.ddd E[-]exp with at least MinExpDigits exponent digits.
+std::string Scientific(const Significant& v, int MinExpDigits) {
+  std::string s(1, v.digits[0]);
+  if (v.digits.size() > 1) s += '.' + v.digits.substr(1);
+  s += 'E';
+  if (v.exp < 0) s += '-';
+  const std::string e = std::to_string(v.exp < 0 ? -v.exp : v.exp);
+  if (static_cast<int>(e.size()) < MinExpDigits) s.append(MinExpDigits - e.size(), '0');
+  return s + e;
+}
+
+// General format with P significant digits, with "." as the separator.
+std::string General(Extended X, int P, int MinExpDigits) {
+  std::string s;
+  if (NonFiniteText(X, s)) return s;
+  if (X == 0) return "0";
+  P = P < 2 ? 2 : (P > 18 ? 18 : P);
+  const Significant v = RoundSignificant(fabsl(X), P);
+  const std::string sign = X < 0 ? "-" : "";
+  if (v.exp < -5 || v.exp >= P) return sign + Scientific(v, MinExpDigits);
+  if (v.exp < 0) return sign + "0." + std::string(-v.exp - 1, '0') + v.digits;
+  std::string intPart = v.digits.substr(0, std::min<std::size_t>(v.digits.size(), v.exp + 1));
+  intPart.append(v.exp + 1 - intPart.size(), '0');
+  const std::string frac = v.digits.size() > static_cast<std::size_t>(v.exp + 1)
+                               ? v.digits.substr(v.exp + 1)
+                               : std::string();
+  return sign + intPart + (frac.empty() ? "" : "." + frac);
+}
+
+// Fixed format with D decimals (0 to 18), or the general scientific notation when more than P
+// digits stand before the separator. "." as the separator; no sign when all digits are 0.
+std::string Fixed(Extended X, int P, int D) {
+  std::string s;
+  if (NonFiniteText(X, s)) return s;
+  D = D < 0 ? 0 : (D > 18 ? 18 : D);
+  s = RoundedScaled(fabsl(X), D);
+  if (static_cast<int>(s.size()) < D + 1) s.insert(0, D + 1 - s.size(), '0');
+  if (static_cast<int>(s.size()) - D > (P < 2 ? 2 : (P > 18 ? 18 : P)))
+    return General(X, P, 0);
+  const bool zero = s.find_first_not_of('0') == std::string::npos;
+  if (D > 0) s.insert(s.size() - D, ".");
+  return (X < 0 && !zero ? "-" : "") + s;
+}
+
+// The text with "." replaced by the decimal separator.
+std::string Localised(std::string S) {
+  if (DecimalSeparator == ".") return S;
+  std::string r;
+  for (char c : S) {
+    if (c == '.')
+      r += DecimalSeparator;
+    else
+      r += c;
+  }
+  return r;
+}
+
+std::string Ft(int Digits, Extended X) {
+  std::string s;
+  FloatText(Digits, s, X);
+  return s;
+}
+
+std::string SignedFt(int Digits, Extended X) {
+  std::string s;
+  SignedFloatText(Digits, s, X);
+  return s;
+}
+
+std::string TrimBlanks(const std::string& S) {
+  const std::size_t a = S.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return S.substr(a, S.find_last_not_of(' ') - a + 1);
+}
+
+int CountNegative(std::initializer_list<Extended> Values) {
+  int n = 0;
+  for (Extended v : Values)
+    if (v < 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+void Blanks(int Count, std::string& S) {
+  S.assign(Count <= 0 ? 0 : (Count > 30 ? 30 : Count), ' ');
+}
+
+void FloatText(int Digits, std::string& S, Extended X) {
+  if (fabsl(X) < 1e-18L) X = 0;
+  S = General(X, Digits, 0);
+  if (S.find("E-") != std::string::npos) {
+    const std::size_t point = S.find('.');
+    const int d = point == std::string::npos ? 0 : static_cast<int>(point) + 1;
+    S = Fixed(X, Digits, Digits - d);
+  }
+  S = Localised(S);
+}
+
+void SignedFloatText(int Digits, std::string& S, Extended X) {
+  S = (X < 0 ? " - " : " + ") + Localised(General(fabsl(X), Digits, 4));
+}
+
+void ParenFloatText(int Digits, std::string& S, Extended X) {
+  FloatText(Digits, S, X);
+  if (!S.empty() && S[0] == '-') S = "(" + S + ")";
+}
+
+void GroupedIntText(std::string& S, Extended X) {
+  if (NonFiniteText(X, S)) return;
+  const std::string digits = RoundedScaled(fabsl(X), 0);
+  if (digits.size() > 18) {
+    S = "overflow";
+    return;
+  }
+  S.clear();
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) S += ThousandSeparator;
+    S += digits[i];
+  }
+  if (X < 0 && digits != "0") S.insert(0, "-");
+  for (char& c : S)
+    if (c == '.') c = ' ';
+}
+
+void PadRight(const std::string& S, int Width, std::string& R) {
+  std::string b;
+  Blanks(Width - CharCount(S), b);
+  R = S + b;
+}
+
+void PadLeft(const std::string& S, int Width, std::string& R) {
+  std::string b;
+  Blanks(Width - CharCount(S), b);
+  R = b + S;
+}
+
+void PadCenter(const std::string& S, int Width, std::string& R) {
+  std::string b;
+  Blanks((Width - CharCount(S) + 1) / 2, b);
+  LeftChars(b + S + std::string(43, ' '), Width < 0 ? 0 : Width, R);
+}
+
+void RepeatStr(const std::string& S, int Count, std::string& R) {
+  R.clear();
+  if (Count <= 0) return;
+  R.reserve(S.size() * static_cast<std::size_t>(Count));
+  for (int i = 0; i < Count; ++i) R += S;
+}
+
+void LinearExprText(const std::string& N1, const std::string& N2, const std::string& N3,
+                    Extended A, Extended B, Extended C, std::string& S) {
+  S.clear();
+  if (A != 0) {
+    if (A < 0) S += " - ";
+    if (fabsl(A) != 1 || N1.empty()) S += Ft(15, fabsl(A));
+    S += N1;
+  }
+  if (B != 0) {
+    if (B < 0)
+      S += " - ";
+    else if (A != 0)
+      S += " + ";
+    if (fabsl(B) != 1) S += Ft(15, fabsl(B));
+    S += N2;
+  }
+  if (C != 0) {
+    if (C < 0)
+      S += " - ";
+    else if (A != 0 || B != 0)
+      S += " + ";
+    if (fabsl(C) != 1) S += Ft(15, fabsl(C));
+    S += N3;
+  }
+  if (S.empty()) S = "0";
+  S = TrimBlanks(S);
+}
+
+void PointText2(const std::string& Name, const TVec2& P, int Width, std::string& S) {
+  const int d = (Width - 4) / 2;
+  S = Name + "(" + Ft(d, P.x) + "|" + Ft(d, P.y) + ")";
+}
+
+void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S) {
+  const int d = (Width - 4) / 3;
+  S = Name + "(" + Ft(d, P.x) + "|" + Ft(d, P.y) + "|" + Ft(d, P.z) + ")";
+}
+
+void SignedCoefTerm(const std::string& Name, std::string& S, Extended X) {
+  if (X == 0)
+    S.clear();
+  else if (X == 1)
+    S = " + " + Name;
+  else if (X == -1)
+    S = " - " + Name;
+  else
+    S = SignedFt(8, X) + "·" + Name;
+}
+
+void LeadingCoefTerm(const std::string& Name, std::string& S, Extended X) {
+  if (X == 0)
+    S.clear();
+  else if (X == 1)
+    S = Name;
+  else if (X == -1)
+    S = "- " + Name;
+  else
+    S = Ft(8, X) + "·" + Name;
+}
+
+void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Extended A,
+                Extended B, Extended C) {
+  ScaleToInt3(A, B, C);
+  std::string first, second;
+  if (A == 1)
+    first = NX;
+  else if (A == -1)
+    first = "-" + NX;
+  else if (A != 0)
+    first = Ft(8, A) + "·" + NX;
+  if (B == 0) {
+    second.clear();
+  } else if (A != 0) {
+    SignedCoefTerm(NY, second, B);
+  } else if (B == 1) {
+    second = NY;
+  } else if (B == -1) {
+    second = "-" + NY;
+  } else {
+    second = Ft(8, B) + "·" + NY;
+  }
+  S = first + second + " = " + Ft(8, C);
+}
+
+void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C) {
+  LineEqText("x", "y", S, A, B, C);
+}
+
+void PlaneEqText(const TVec4& E, std::string& S) {
+  Extended x = E.x, y = E.y, z = E.z, t = E.t;
+  ScaleToInt3(x, y, z);
+  if (E.x != 0)
+    t = t * x / E.x;
+  else if (E.y != 0)
+    t = t * y / E.y;
+  else if (E.z != 0)
+    t = t * z / E.z;
+  S.clear();
+  const std::pair<const char*, Extended> terms[] = {{"x", x}, {"y", y}, {"z", z}};
+  for (const auto& [name, coef] : terms) {
+    if (coef == 0) continue;
+    std::string term;
+    if (S.empty())
+      LeadingCoefTerm(name, term, coef);
+    else
+      SignedCoefTerm(name, term, coef);
+    S += term;
+  }
+  if (S.empty()) S = "0";
+  S += " = " + Ft(8, t);
+}
+
+namespace {
+
+// "|" + cell padded on the left to the widest + " |" for the three cells.
+void FrameColumn(std::string& S1, std::string& S2, std::string& S3) {
+  const int w = std::max({CharCount(S1), CharCount(S2), CharCount(S3)});
+  for (std::string* s : {&S1, &S2, &S3}) {
+    PadLeft(*s, w, *s);
+    *s = "|" + *s + " |";
+  }
+}
+
+std::string ColumnCell(Extended V) { return (V >= 0 ? " " : "") + Ft(12, V); }
+
+std::string FracCell(Extended Z, Extended N) {
+  std::string s = Ft(8, Z);
+  if (Z != 0 && N != 1) s += "/" + Ft(8, N);
+  if (CharCount(s) > 12) s = Ft(12, Z / N);
+  return (Z >= 0 ? " " : "") + s;
+}
+
+// Multiplies by 1e10 and divides by the given greatest common divisor.
+void ScaleBy(Extended& V, Extended G) { V = V * 1e10L / G; }
+
+}  // namespace
+
+void ColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended A, Extended B,
+                 Extended C) {
+  S1 = ColumnCell(A);
+  S2 = ColumnCell(B);
+  S3 = ColumnCell(C);
+  FrameColumn(S1, S2, S3);
+}
+
+void FracColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended Z1,
+                     Extended N1, Extended Z2, Extended N2, Extended Z3, Extended N3) {
+  S1 = FracCell(Z1, N1);
+  S2 = FracCell(Z2, N2);
+  S3 = FracCell(Z3, N3);
+  FrameColumn(S1, S2, S3);
+}
+
+void ScaleToInt3(Extended& A, Extended& B, Extended& C) {
+  if (A == 0 && B == 0 && C == 0) return;
+  const Extended g = ggT(ggT(C * 1e10L, B * 1e10L), ggT(B * 1e10L, A * 1e10L));
+  ScaleBy(A, g);
+  ScaleBy(B, g);
+  ScaleBy(C, g);
+  if (CountNegative({A, B, C}) >= 2) {
+    A = -A;
+    B = -B;
+    C = -C;
+  }
+  if (A == 0 && B == 0)
+    C = 1;
+  else if (B == 0 && C == 0)
+    A = 1;
+  else if (A == 0 && C == 0)
+    B = 1;
+}
+
+void ScaleToInt4(Extended& A, Extended& B, Extended& C, Extended& D) {
+  const Extended g = ggT(ggT(D * 1e10L, C * 1e10L), ggT(B * 1e10L, A * 1e10L));
+  ScaleBy(A, g);
+  ScaleBy(B, g);
+  ScaleBy(C, g);
+  ScaleBy(D, g);
+  if (CountNegative({A, B, C, D}) >= 3) {
+    A = -A;
+    B = -B;
+    C = -C;
+    D = -D;
+  }
+  if (B == 0 && C == 0 && D == 0)
+    A = 1;
+  else if (A == 0 && C == 0 && D == 0)
+    B = 1;
+  else if (A == 0 && B == 0 && D == 0)
+    C = 1;
+  else if (A == 0 && B == 0 && C == 0)
+    D = 1;
+}
+
+void PolyText(const Tkoeff& K, std::string& S) {
+  S.clear();
+  for (int n = 30; n >= 0; --n) {
+    if (!(K[n] > 0) && !(K[n] < 0)) continue;
+    const std::string power = n > 1 ? "x^" + Ft(8, n) : (n == 1 ? "x" : "");
+    const std::string coef = (K[n] == 1 && n >= 1) ? "" : Ft(5, fabsl(K[n]));
+    S += (K[n] > 0 ? " + " : " - ") + coef + power;
+  }
+  if (S.compare(0, 3, " + ") == 0) S.erase(0, 3);
+  if (S.empty()) S = "0";
+}

@@ -1,0 +1,72 @@
+// Numbers and the recurring shapes of the result pages as text: numbers with a fixed count of
+// significant digits, signed terms, padded columns, points, equations of lines and planes with
+// whole coefficients, column vectors and polynomials. Every routine writes its text into a
+// string parameter. Lengths and widths count characters ("·" is one).
+//
+// Numbers are written by our own code, whatever the process locale: exact decimal ties round
+// half away from zero, and the separators are the two below.
+#pragma once
+
+#include <string>
+
+#include "ZfTypes.h"
+
+// The decimal and thousands separators of shown numbers; "." and "," until the program sets
+// those of the user's locale.
+extern std::string DecimalSeparator;
+extern std::string ThousandSeparator;
+
+// Count blanks, at most 30 (none for Count <= 0).
+void Blanks(int Count, std::string& S);
+
+// X with Digits significant digits (2 to 18): magnitudes below 1e-18 count as 0; plain decimal
+// notation up to Digits places before the separator and down to 0.00001; smaller values in
+// plain notation with Digits decimals less the separator's place in the scientific text
+// (3e-6 with 8 digits: 0.00000300); larger ones in scientific notation (1.5E20).
+void FloatText(int Digits, std::string& S, Extended X);
+// " + " and X, or " - " and -X, with Digits significant digits; exponents with at least four
+// digits (1.5E-0007); tiny values are kept.
+void SignedFloatText(int Digits, std::string& S, Extended X);
+// FloatText, in parentheses when it begins with "-".
+void ParenFloatText(int Digits, std::string& S, Extended X);
+// X rounded to a whole number, its digits grouped by three with the thousands separator (a
+// "." becomes a blank); "overflow" for more than 18 digits.
+void GroupedIntText(std::string& S, Extended X);
+
+// S followed (PadRight) or preceded (PadLeft) by the blanks up to Width; never cut.
+void PadRight(const std::string& S, int Width, std::string& R);
+void PadLeft(const std::string& S, int Width, std::string& R);
+// S centred in Width characters (cut to Width when longer).
+void PadCenter(const std::string& S, int Width, std::string& R);
+// S written Count times (empty for Count <= 0).
+void RepeatStr(const std::string& S, int Count, std::string& R);
+
+// A·N1 + B·N2 + C·N3 without multiplication signs ("5 + 3k + 2t", "- k"); "0" when all are 0.
+void LinearExprText(const std::string& N1, const std::string& N2, const std::string& N3,
+                    Extended A, Extended B, Extended C, std::string& S);
+// Name(x|y) and Name(x|y|z), each coordinate with (Width - 4) div 2 (or div 3) digits.
+void PointText2(const std::string& Name, const TVec2& P, int Width, std::string& S);
+void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S);
+// A later term of an equation: "", " + Name", " - Name" or " - 2.5·Name".
+void SignedCoefTerm(const std::string& Name, std::string& S, Extended X);
+// The first term of an equation: "", "Name", "- Name" or "2.5·Name".
+void LeadingCoefTerm(const std::string& Name, std::string& S, Extended X);
+// The line A·NX + B·NY = C with whole coefficients ("x - 2·y = 3").
+void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Extended A,
+                Extended B, Extended C);
+void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C);
+// The plane E.x·x + E.y·y + E.z·z = E.t with whole coefficients; "0 = t" for a zero normal.
+void PlaneEqText(const TVec4& E, std::string& S);
+// The three cells "| value |" of a column vector, padded to one width.
+void ColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended A, Extended B,
+                 Extended C);
+// The same for three fractions Z/N (their quotient where a fraction is longer than 12).
+void FracColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended Z1,
+                     Extended N1, Extended Z2, Extended N2, Extended Z3, Extended N3);
+// Scales coefficients to coprime whole numbers (up to ten decimals kept), with at most one
+// negative (three: at most two), and a lone non-zero value made 1. Three zeros stay; four
+// zeros become (1, 0, 0, 0).
+void ScaleToInt3(Extended& A, Extended& B, Extended& C);
+void ScaleToInt4(Extended& A, Extended& B, Extended& C, Extended& D);
+// The polynomial K[30]x^30 + ... + K[0] ("x^2 - 1x + 1"); "0" for the zero polynomial.
+void PolyText(const Tkoeff& K, std::string& S);

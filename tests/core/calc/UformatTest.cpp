@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "core/calc/Umath.h"
+#include "core/calc/Uformat.h"
+
+namespace {
+
+std::string Ft(int digits, Extended x) {
+  std::string s;
+  FloatText(digits, s, x);
+  return s;
+}
+
+// Keeps the separators as a test found them.
+class FormatTest : public ::testing::Test {
+ protected:
+  std::string savedDecimal = DecimalSeparator, savedThousand = ThousandSeparator;
+  void TearDown() override {
+    DecimalSeparator = savedDecimal;
+    ThousandSeparator = savedThousand;
+  }
+};
+
+}  // namespace
+
+TEST_F(FormatTest, FloatText) {
+  struct Case {
+    int digits;
+    Extended x;
+    const char* text;
+  } cases[] = {
+      {8, 1e-19L, "0"},
+      {8, 0.5L, "0.5"},
+      {8, 123456789, "1.2345679E8"},
+      {8, 3e-6L, "0.00000300"},
+      {8, 1.7e-6L, "0.000002"},
+      {8, -1.7e-6L, "0.00000"},  // a negative value loses one more decimal
+      {8, 1.5e20L, "1.5E20"},
+      {8, 12345678, "12345678"},
+      {8, 99999999.7L, "1E8"},
+      {8, -2.5L, "-2.5"},
+      {8, 1e-5L, "0.00001"},
+      {8, 0.1L, "0.1"},
+      {8, 2.0L / 3, "0.66666667"},
+      {0, 123, "1.2E2"},
+      {30, 1.0L / 3, "0.333333333333333333"},
+      {3, 0.125L, "0.125"},
+      {2, 0.125L, "0.13"},   // an exact tie rounds away from zero
+      {2, -0.125L, "-0.13"},
+      {2, 2.5L, "2.5"},
+      {1, 25, "25"},
+      {15, 1e15L, "1E15"},
+      {18, 1e15L, "1000000000000000"},
+      {8, 1e4000L, "1E4000"},
+      {12, 5e-4950L, "0"},
+      {8, std::numeric_limits<Extended>::infinity(), "INF"},
+      {8, std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ft(c.digits, c.x), c.text) << c.digits << " " << c.x;
+}
+
+TEST_F(FormatTest, SameDigitsWhateverTheSeparator) {
+  DecimalSeparator = ",";
+  EXPECT_EQ(Ft(8, 1.7e-6L), "0,000002");
+  EXPECT_EQ(Ft(8, 3e-6L), "0,00000300");
+  EXPECT_EQ(Ft(8, 2.25L), "2,25");
+  std::string s;
+  SignedFloatText(8, s, 1.5e-7L);
+  EXPECT_EQ(s, " + 1,5E-0007");
+}
+
+TEST_F(FormatTest, SignedParenAndGrouped) {
+  std::string s;
+  SignedFloatText(8, s, -2.5L);
+  EXPECT_EQ(s, " - 2.5");
+  SignedFloatText(8, s, 1.5e-7L);
+  EXPECT_EQ(s, " + 1.5E-0007");
+  SignedFloatText(8, s, 0);
+  EXPECT_EQ(s, " + 0");
+  SignedFloatText(8, s, 1e-30L);  // tiny values are kept
+  EXPECT_EQ(s, " + 1E-0030");
+  ParenFloatText(8, s, -2.5L);
+  EXPECT_EQ(s, "(-2.5)");
+  ParenFloatText(8, s, 2.5L);
+  EXPECT_EQ(s, "2.5");
+  GroupedIntText(s, 1234567.4L);
+  EXPECT_EQ(s, "1,234,567");
+  GroupedIntText(s, -999.5L);
+  EXPECT_EQ(s, "-1,000");
+  GroupedIntText(s, 1e20L);
+  EXPECT_EQ(s, "overflow");
+  GroupedIntText(s, 999999999999999999.0L);
+  EXPECT_EQ(s, "999,999,999,999,999,999");
+  ThousandSeparator = ".";
+  GroupedIntText(s, 1234567);
+  EXPECT_EQ(s, "1 234 567");
+}
+
+TEST_F(FormatTest, BlanksAndPadding) {
+  std::string s;
+  Blanks(40, s);
+  EXPECT_EQ(s, std::string(30, ' '));
+  Blanks(-3, s);
+  EXPECT_EQ(s, "");
+  PadCenter("abcdefg", 5, s);
+  EXPECT_EQ(s, "abcde");
+  PadCenter("ab", 6, s);
+  EXPECT_EQ(s, "  ab  ");
+  PadRight("abcdefg", 5, s);
+  EXPECT_EQ(s, "abcdefg");
+  PadRight("α·β", 5, s);  // widths count characters
+  EXPECT_EQ(s, "α·β  ");
+  PadLeft("7", 3, s);
+  EXPECT_EQ(s, "  7");
+  RepeatStr("ab", 3, s);
+  EXPECT_EQ(s, "ababab");
+  RepeatStr("ab", -1, s);
+  EXPECT_EQ(s, "");
+}
+
+TEST_F(FormatTest, EquationsAndExpressions) {
+  struct Case {
+    Extended a, b, c;
+    const char* text;
+  } lines[] = {{2, -4, 6, "x - 2·y = 3"},
+               {0, 3, 6, "y = 2"},
+               {-1, -1, -2, "x + y = 2"},
+               {0.5L, 1.5L, -2, "x + 3·y = -4"},
+               {3, 0, 9, "x = 3"},
+               {0, -2, 4, "-y = 2"},
+               {-3, 2, 1, "-3·x + 2·y = 1"}};
+  std::string s;
+  for (const Case& c : lines) {
+    LineEqTextXY(s, c.a, c.b, c.c);
+    EXPECT_EQ(s, c.text);
+  }
+  LineEqText("u", "v", s, 1, -1, 0);
+  EXPECT_EQ(s, "u - v = 0");
+
+  const std::pair<TVec4, const char*> planes[] = {{{0, 0, 2, 4}, "z = 2"},
+                                                  {{1, -1, 0, 0}, "x - y = 0"},
+                                                  {{-2, 4, -6, 8}, "x - 2·y + 3·z = -4"},
+                                                  {{0, 0, 0, 5}, "0 = 5"}};
+  for (const auto& [e, text] : planes) {
+    PlaneEqText(e, s);
+    EXPECT_EQ(s, text);
+  }
+
+  LinearExprText("", "k", "t", 5, 3, 2, s);
+  EXPECT_EQ(s, "5 + 3k + 2t");
+  LinearExprText("", "k", "t", 0, -1, 0, s);
+  EXPECT_EQ(s, "- k");
+  LinearExprText("r", "s", "t", 0, 0, 0, s);
+  EXPECT_EQ(s, "0");
+  LinearExprText("r", "s", "t", -1, 1, -2.5L, s);
+  EXPECT_EQ(s, "- r + s - 2.5t");
+
+  SignedCoefTerm("x", s, -2.5L);
+  EXPECT_EQ(s, " - 2.5·x");
+  LeadingCoefTerm("x", s, -1);
+  EXPECT_EQ(s, "- x");
+  PointText2("A", {1.5L, -2}, 27, s);
+  EXPECT_EQ(s, "A(1.5|-2)");
+  PointText3("P", {1.0L / 3, 0, 2}, 21, s);
+  EXPECT_EQ(s, "P(0.33333|0|2)");
+}
+
+TEST_F(FormatTest, ScalingToWholeNumbers) {
+  Extended a = 0, b = 0, c = 0, d = 0;
+  ScaleToInt3(a, b, c);
+  EXPECT_EQ(a + b + c, 0);
+  ScaleToInt4(a, b, c, d);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b + c + d, 0);
+  a = -1, b = -2, c = 3;
+  ScaleToInt3(a, b, c);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, -3);
+  a = 2, b = 0, c = 0;
+  ScaleToInt3(a, b, c);
+  EXPECT_EQ(a, 1);
+  a = 0, b = -5, c = 0;
+  ScaleToInt3(a, b, c);
+  EXPECT_EQ(b, 1);
+  a = -2, b = -4, c = -6, d = 8;
+  ScaleToInt4(a, b, c, d);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, 3);
+  EXPECT_EQ(d, -4);
+}
+
+TEST_F(FormatTest, ColumnsAndPolynomials) {
+  std::string s1, s2, s3;
+  ColumnCells(s1, s2, s3, 1, -22.5L, 0);
+  EXPECT_EQ(s1, "|    1 |");
+  EXPECT_EQ(s2, "|-22.5 |");
+  EXPECT_EQ(s3, "|    0 |");
+  FracColumnCells(s1, s2, s3, 1, 3, -2, 1, 123456, 789011);
+  EXPECT_EQ(s1, "|            1/3 |");
+  EXPECT_EQ(s2, "|             -2 |");
+  EXPECT_EQ(s3, "| 0.156469301442 |");  // 123456/789011 is longer than 12
+
+  Tkoeff k{};
+  std::string s;
+  PolyText(k, s);
+  EXPECT_EQ(s, "0");
+  k[2] = 1, k[1] = -1, k[0] = 1;
+  PolyText(k, s);
+  EXPECT_EQ(s, "x^2 - 1x + 1");
+  k = Tkoeff{};
+  k[1] = -1;
+  PolyText(k, s);
+  EXPECT_EQ(s, " - 1x");
+  k.fill(1.2345L);
+  PolyText(k, s);
+  EXPECT_EQ(s.substr(0, 26), "1.2345x^30 + 1.2345x^29 + ");
+  EXPECT_EQ(s.substr(s.size() - 16), "1.2345x + 1.2345");
+  EXPECT_GT(s.size(), 256u);
+}
+
+// The digits of huge and tiny values agree with the C library's exact conversion (random
+// values hit no exact ties, where the two round differently).
+TEST_F(FormatTest, DigitsOfHugeAndTinyValuesAreExact) {
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int i = 0; i < 400; ++i) {
+    const int e = static_cast<int>(next() % 9800) - 4900;
+    if (e > -20 && e < 20) continue;
+    const Extended x = ldexpl(1 + (next() % 1000000) / 1e6L, 0) * powl(10, e);
+    if (!std::isfinite(x) || x == 0) continue;
+    char ref[64];
+    std::snprintf(ref, sizeof ref, "%.14LE", x);  // d.ddddddddddddddE±ddd
+    std::string mant(ref, 16), exp(ref + 17);
+    while (mant.back() == '0') mant.pop_back();
+    if (mant.back() == '.') mant.pop_back();
+    const bool negExp = exp[0] == '-';
+    exp.erase(0, exp.find_first_not_of("+-0"));
+    std::string s;
+    SignedFloatText(15, s, x);
+    if (negExp) {
+      EXPECT_EQ(s, " + " + mant + "E-" + std::string(exp.size() < 4 ? 4 - exp.size() : 0, '0') +
+                       exp);
+    } else {
+      EXPECT_EQ(Ft(15, x), mant + "E" + exp);
+    }
+  }
+}
