@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "MathFault.h"
+#include "UCalc.h"
 #include "UMatrix.h"
 #include "UReal.h"
 #include "Umath.h"
@@ -121,6 +122,7 @@ void CDivSafe(TComplex a, TComplex b, TComplex& r) {
 }
 
 void CPower(TComplex z, TComplex w, TComplex& r) {
+  AngleMode = 1;
   if (z.im == 0) {
     if (z.re == 0) {
       if (IsZero(w)) {

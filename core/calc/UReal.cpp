@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "MathFault.h"
+#include "UCalc.h"
 #include "Umath.h"
 
 namespace {
@@ -14,6 +15,20 @@ constexpr Extended Sqrt2 = std::numbers::sqrt2_v<Extended>;
 constexpr Extended ErfTiny = 1e-20L;
 
 bool IsEven(Extended whole) { return fmodl(whole, 2) == 0; }
+
+// An angle brought into [0, full circle).
+Extended Reduced(Extended angle) {
+  const Extended full = FullAngle();
+  return RealMod(angle + full, full);
+}
+
+// The angle of (x, y) from the x-axis in the angle unit, in [0, full circle).
+Extended Azimuth(Extended x, Extended y) {
+  const Extended full = FullAngle();
+  Extended phi = x != 0 ? AngleArcTan(y / x) : Sgn(y) * full / 4;
+  if (x < 0) phi += full / 2;
+  return Reduced(phi);
+}
 
 }  // namespace
 
@@ -95,4 +110,57 @@ void NormalCdf(Extended x, Extended mu, Extended sigma, Extended& p, int& ok) {
   }
   // The complementary error function keeps full relative precision in the lower tail.
   p = erfcl(-t) / 2;
+}
+
+Extended AngleSin(Extended x) { return ModeSin(x); }
+
+Extended AngleCos(Extended x) { return ModeCos(x); }
+
+Extended AngleArcTan(Extended x) { return ModeArcTan(x); }
+
+Extended FullAngle() {
+  switch (AngleMode) {
+    case 0: return 360;
+    case 2: return 400;
+    default: return 2 * Pi;
+  }
+}
+
+void AngleUnitText(std::string& s) {
+  switch (AngleMode) {
+    case 0: s = "°"; break;
+    case 2: s = "gon"; break;
+    default: s = "rad"; break;
+  }
+}
+
+void CartToSpherical(Extended x, Extended y, Extended z, Extended& r, Extended& phi,
+                     Extended& theta) {
+  r = sqrtl(x * x + y * y + z * z);
+  phi = Azimuth(x, y);
+  const Extended rho = sqrtl(x * x + y * y);
+  // On the z-axis the elevation is a quarter circle by the sign of z, without a division.
+  theta = Reduced(rho != 0 ? AngleArcTan(z / rho) : Sgn(z) * FullAngle() / 4);
+}
+
+void CartToCylindrical(Extended x, Extended y, Extended z, Extended& r, Extended& phi,
+                       Extended& z2) {
+  r = sqrtl(x * x + y * y);
+  phi = Azimuth(x, y);
+  z2 = z;
+}
+
+void SphericalToCart(Extended r, Extended phi, Extended theta, Extended& x, Extended& y,
+                     Extended& z) {
+  const Extended flat = r * AngleCos(theta);
+  x = flat * AngleCos(phi);
+  y = flat * AngleSin(phi);
+  z = r * AngleSin(theta);
+}
+
+void CylindricalToCart(Extended r, Extended phi, Extended z, Extended& x, Extended& y,
+                       Extended& z2) {
+  x = r * AngleCos(phi);
+  y = r * AngleSin(phi);
+  z2 = z;
 }

@@ -6,6 +6,7 @@
 
 #include "ExtendedNear.h"
 #include "core/calc/MathFault.h"
+#include "core/calc/UCalc.h"
 #include "core/calc/UFracComplex.h"
 
 namespace {
@@ -218,4 +219,11 @@ TEST(Complex, Powers) {
   TComplex r;
   EXPECT_THROW(CPower({0, 0}, {-1, 0}, r), MathFault);
   EXPECT_THROW(CPower({0, 0}, {0, 1}, r), MathFault);
+
+  // The power sets the program's angle unit to radians.
+  const int saved = AngleMode;
+  AngleMode = 0;
+  CPower({0, 1}, {2, 0}, r);
+  EXPECT_EQ(AngleMode, 1);
+  AngleMode = saved;
 }

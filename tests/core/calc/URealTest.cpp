@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <string>
 
 #include "ExtendedNear.h"
 #include "core/calc/MathFault.h"
+#include "core/calc/UCalc.h"
 #include "core/calc/UReal.h"
 
 TEST(SignedPower, RealPowersOfNegativeBases) {
@@ -130,4 +133,80 @@ TEST(NormalDistribution, ErrorFunctionAndDensity) {
   EXPECT_EXT_NEAR(NormalDensity(1, 0, 1), 0.241970724519143349797830L, 1e-19L);
   EXPECT_EXT_NEAR(NormalDensity(3, 1, 2), 0.120985362259571674898915L, 1e-19L);
   EXPECT_THROW(NormalDensity(1, 0, 0), MathFault);
+}
+
+namespace {
+
+// Tests that set the program-wide angle unit put it back.
+class AngleUnit : public testing::Test {
+ protected:
+  void TearDown() override { AngleMode = saved_; }
+
+ private:
+  int saved_ = AngleMode;
+};
+
+constexpr Extended Pi = std::numbers::pi_v<Extended>;
+
+}  // namespace
+
+TEST_F(AngleUnit, UnitsAndTrigonometry) {
+  const struct {
+    int mode;
+    const char* unit;
+    Extended full, quarter;  // a full circle and a right angle in the unit
+  } units[] = {{0, "°", 360, 90}, {1, "rad", 2 * Pi, Pi / 2}, {2, "gon", 400, 100}};
+  for (const auto& u : units) {
+    SCOPED_TRACE(u.unit);
+    AngleMode = u.mode;
+    std::string text;
+    AngleUnitText(text);
+    EXPECT_EQ(text, u.unit);
+    EXPECT_EXT_NEAR(FullAngle(), u.full, 1e-18L);
+    EXPECT_EXT_NEAR(AngleSin(u.quarter / 3), 0.5L, 1e-18L);  // 30 degrees
+    EXPECT_EXT_NEAR(AngleCos(u.quarter * 2 / 3), 0.5L, 1e-18L);
+    EXPECT_EXT_NEAR(AngleArcTan(1), u.quarter / 2, 1e-17L);
+  }
+}
+
+TEST_F(AngleUnit, CoordinateConversions) {
+  const struct {
+    const char* name;
+    int mode;
+    Extended x, y, z;
+    Extended r, phi, theta;  // spherical
+    Extended rho;            // cylindrical; its phi is the same
+  } cases[] = {
+      {"below the plane", 0, 1, 0, -1, std::numbers::sqrt2_v<Extended>, 0, 315, 1},
+      {"third quadrant", 0, -1, -1, 0, std::numbers::sqrt2_v<Extended>, 225, 0,
+       std::numbers::sqrt2_v<Extended>},
+      {"z-axis up", 0, 0, 0, 2, 2, 0, 90, 0},
+      {"z-axis down", 0, 0, 0, -2, 2, 0, 270, 0},
+      {"origin", 0, 0, 0, 0, 0, 0, 0, 0},
+      {"negative y-axis in gon", 2, 0, -3, 5, 5.8309518948453004709L, 300, 65.595826075473865092L, 3},
+      {"second quadrant in radians", 1, -1, 1, 1, 1.7320508075688772935L, 3 * Pi / 4,
+       0.61547970867038734107L, std::numbers::sqrt2_v<Extended>},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AngleMode = c.mode;
+    Extended r, phi, theta, z2;
+    CartToSpherical(c.x, c.y, c.z, r, phi, theta);
+    EXPECT_EXT_NEAR(r, c.r, 1e-18L);
+    EXPECT_EXT_NEAR(phi, c.phi, 1e-16L);
+    EXPECT_EXT_NEAR(theta, c.theta, 1e-16L);
+    Extended x, y, z;
+    SphericalToCart(r, phi, theta, x, y, z);  // and back
+    EXPECT_EXT_NEAR(x, c.x, 1e-17L);
+    EXPECT_EXT_NEAR(y, c.y, 1e-17L);
+    EXPECT_EXT_NEAR(z, c.z, 1e-17L);
+    CartToCylindrical(c.x, c.y, c.z, r, phi, z2);
+    EXPECT_EXT_NEAR(r, c.rho, 1e-18L);
+    EXPECT_EXT_NEAR(phi, c.phi, 1e-16L);
+    EXPECT_EQ(z2, c.z);
+    CylindricalToCart(r, phi, z2, x, y, z);
+    EXPECT_EXT_NEAR(x, c.x, 1e-17L);
+    EXPECT_EXT_NEAR(y, c.y, 1e-17L);
+    EXPECT_EQ(z, c.z);
+  }
 }
