@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MathFault.h"
+#include "Uformat.h"
 #include "Umath.h"
 
 namespace {
@@ -13,6 +14,14 @@ constexpr Extended ParallelSine = 1e-16L;
 TVec3 Along(TVec3 p, Extended t, TVec3 u) { return {p.x + t * u.x, p.y + t * u.y, p.z + t * u.z}; }
 
 Extended Length(TVec3 a) { return sqrtl(VecDot(a, a)); }
+
+void MakeWhole(TVec3& v) { ScaleToInt3(v.x, v.y, v.z); }
+
+// The plane through p with the normal n made whole.
+TVec4 PlaneThrough(TVec3 p, TVec3 n) {
+  MakeWhole(n);
+  return {n.x, n.y, n.z, VecDot(p, n)};
+}
 
 }  // namespace
 
@@ -65,6 +74,16 @@ bool DirectionsParallel(TVec3 u, TVec3 v) {
 }
 
 void PlaneNormal(TVec4 e, TVec3& n) { n = {e.x, e.y, e.z}; }
+
+void PlaneFrom3Points(TVec3 p1, TVec3 p2, TVec3 p3, TVec3& u, TVec3& v, TVec4& e) {
+  u = VecSub(p2, p1);
+  MakeWhole(u);
+  v = VecSub(p3, p1);
+  MakeWhole(v);
+  e = PlaneThrough(p1, VecCross(u, v));
+}
+
+void PlaneFromPointDirs(TVec3 p, TVec3 u, TVec3 v, TVec4& e) { e = PlaneThrough(p, VecCross(u, v)); }
 
 Extended LineAngle(TVec3 u, TVec3 v) {
   CheckMath(VecDot(u, u) != 0 && VecDot(v, v) != 0);

@@ -89,6 +89,26 @@ TEST(SpaceGeometry, VectorsAndDistances) {
   EXPECT_THROW(PointPlaneDist({1, 1, 0}, {0, 0, 0, 1}), MathFault);
 }
 
+TEST(SpaceGeometry, Planes) {
+  TVec3 u, v;
+  TVec4 e;
+  PlaneFrom3Points({0, 0, 0}, {2, 0, 0}, {0, 4, 0}, u, v, e);
+  ExpectVec(u, {1, 0, 0});
+  ExpectVec(v, {0, 1, 0});
+  ExpectVec({e.x, e.y, e.z}, {0, 0, 1});
+  EXPECT_EQ(e.t, 0);
+  PlaneFrom3Points({1, 0, 0}, {0, 2, 0}, {0, 0, 3}, u, v, e);  // x/1 + y/2 + z/3 = 1
+  ExpectVec({e.x, e.y, e.z}, {6, 3, 2});
+  EXPECT_EXT_NEAR(e.t, 6, 1e-17L);
+  // A lone coefficient becomes +1: the normal (0, -10, 0) turns into (0, 1, 0).
+  PlaneFromPointDirs({1, 2, 3}, {2, 0, 0}, {0, 0, 5}, e);
+  ExpectVec({e.x, e.y, e.z}, {0, 1, 0});
+  EXPECT_EXT_NEAR(e.t, 2, 1e-17L);
+  // Collinear points leave a zero normal for the caller to test.
+  PlaneFrom3Points({0, 0, 0}, {1, 1, 1}, {2, 2, 2}, u, v, e);
+  ExpectVec({e.x, e.y, e.z}, {0, 0, 0});
+}
+
 TEST(SpaceGeometry, LineAngle) {
   const struct {
     TVec3 u, v;
