@@ -1,7 +1,6 @@
 #include "UFracComplex.h"
 
 #include <cmath>
-#include <utility>
 
 #include "MathFault.h"
 #include "UCalc.h"
