@@ -138,6 +138,30 @@ Ref Substitute(Knoten* e, Knoten* a, Knoten* b, std::unordered_map<Knoten*, Ref>
   return result;
 }
 
+// A quick look at the top levels of pattern and subject, without bindings or conditions: false
+// when the pattern cannot match.
+bool MayMatch(const Knoten* p, const Knoten* s, int depth) {
+  if (!p || !s) return p == s;
+  switch (p->kind) {
+    case kIdent:
+      return s->kind != kList;
+    case kCall:
+      if (s->kind != kCall || (!IsFunctionVariable(p) && !NameEq(p->name, s->name))) return false;
+      return depth == 0 || MayMatch(p->right, s->right, depth - 1);
+    case kConst:
+    case kInt:
+    case kDec:
+      return s->kind == p->kind && s->name == p->name;
+    default:
+      if (s->kind != p->kind) return false;
+      if (depth == 0) return true;
+      if (MayMatch(p->left, s->left, depth - 1) && MayMatch(p->right, s->right, depth - 1))
+        return true;
+      return (p->kind == kMul || p->kind == kAdd) && MayMatch(p->left, s->right, depth - 1) &&
+             MayMatch(p->right, s->left, depth - 1);
+  }
+}
+
 // Distinct pattern variables (identifiers and function variables) of a pattern.
 int CountVariables(Knoten* p, uint32_t mark) {
   if (!p || p->mark == mark) return 0;
@@ -283,6 +307,7 @@ Ref s_interpreter::apply_rules(Knoten* n) {
     if (r.get() != n) return r;
   }
   for (const Rule& rule : buckets_[rule_bucket(n)]) {
+    if (!MayMatch(rule.pattern.get(), n, 3)) continue;
     Bindings b;
     if (match(rule.pattern.get(), n, rule.condition.get(), b))
       return instantiate(rule.replacement.get(), n, b);

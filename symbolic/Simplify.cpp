@@ -67,8 +67,12 @@ Ref flatten(Knoten* p) {
 }
 
 Ref Simplifier::apply(Knoten* n) {
+  auto it = applied_.find(n);
+  if (it != applied_.end()) return it->second.second;
   if (++steps_ > kMaxSteps) throw LimitError{"too many steps"};
-  return interp_.apply_rules(n);
+  Ref r = interp_.apply_rules(n);
+  applied_.emplace(n, std::make_pair(Ref(n), r));
+  return r;
 }
 
 Ref Simplifier::simplify(Knoten* n) {

@@ -4,6 +4,8 @@
 // remembered on the shared nodes.
 #pragma once
 
+#include <unordered_map>
+
 #include "Knoten.h"
 #include "Rules.h"
 
@@ -26,6 +28,8 @@ class Simplifier {
   Ref apply(Knoten* n);
 
   s_interpreter& interp_;
+  // Results of the rule step, per node; both sides are held, so no address is reused.
+  std::unordered_map<Knoten*, std::pair<Ref, Ref>> applied_;
   int nesting_ = 0;
   long steps_ = 0;
 };
