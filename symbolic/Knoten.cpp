@@ -1,6 +1,7 @@
 #include "Knoten.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace zfs {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool NameEq(std::string_view a, std::string_view b) {
+bool NameEqSlow(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (Lower(a[i]) != Lower(b[i])) return false;
@@ -25,11 +26,56 @@ int NameCmp(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-bool NodeEq::operator()(const NodeKey& k, const Knoten* n) const {
-  return n->kind == k.kind && n->left == k.left && n->right == k.right && NameEq(n->name, k.name);
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kFreeListMax = 0;  // every node goes back to the allocator, where ASan sees it
+#else
+constexpr size_t kFreeListMax = 8192;
+#endif
+std::vector<void*>& FreeList() {
+  static auto* list = new std::vector<void*>;
+  return *list;
 }
 
-namespace {
+// The removed-entry mark of the store tables; never dereferenced.
+char g_removedByte;
+Knoten* const kRemoved = reinterpret_cast<Knoten*>(&g_removedByte);
+
+bool SameKey(const Knoten* n, std::string_view name, int32_t kind, const Knoten* l,
+             const Knoten* r) {
+  return n->kind == kind && n->left == l && n->right == r && NameEq(n->name, name);
+}
+
+void Rehash(node_managertype* s, size_t capacity) {
+  std::vector<Knoten*> old = std::move(s->slots);
+  s->slots.assign(capacity, nullptr);
+  s->used = 0;
+  const size_t mask = capacity - 1;
+  for (Knoten* k : old) {
+    if (!k || k == kRemoved) continue;
+    size_t i = k->hash & mask;
+    while (s->slots[i]) i = (i + 1) & mask;
+    s->slots[i] = k;
+    ++s->used;
+  }
+}
+
+// A larger table, or a clean one when removed entries fill it.
+void Grow(node_managertype* s) {
+  size_t live = 0;
+  for (Knoten* k : s->slots) live += (k && k != kRemoved) ? 1 : 0;
+  size_t capacity = 64;
+  while (capacity < (live + 1) * 2) capacity *= 2;
+  Rehash(s, capacity);
+}
+
+void Unlink(node_managertype* s, Knoten* k) {
+  const size_t mask = s->slots.size() - 1;
+  size_t i = k->hash & mask;
+  while (s->slots[i] != k) i = (i + 1) & mask;
+  s->slots[i] = kRemoved;
+}
 
 size_t KeyHash(std::string_view name, int32_t kind, const Knoten* l, const Knoten* r) {
   size_t h = 1469598103934665603ull ^ static_cast<size_t>(kind);
@@ -57,14 +103,29 @@ void Drop(Knoten* k) {
 
 }  // namespace
 
+void* Knoten::operator new(size_t size) {
+  std::vector<void*>& list = FreeList();
+  if (list.empty()) return ::operator new(size);
+  void* p = list.back();
+  list.pop_back();
+  return p;
+}
+
+void Knoten::operator delete(void* p, size_t size) {
+  std::vector<void*>& list = FreeList();
+  if (list.size() < kFreeListMax)
+    list.push_back(p);
+  else
+    ::operator delete(p, size);
+}
+
 uint32_t NextMark() {
   static uint32_t mark = 0;
   if (++mark == 0) ++mark;
   return mark;
 }
 
-void release(Knoten* n) {
-  if (!n || --n->refs > 0) return;
+void destroy(Knoten* n) {
   std::vector<Knoten*>& dying = Dying();
   dying.push_back(n);
   if (g_releasing) return;
@@ -76,7 +137,7 @@ void release(Knoten* n) {
     Drop(k->right);
     Drop(k->normal);
     node_managertype* s = k->store;
-    if (s) s->nodes.erase(k);
+    if (s) Unlink(s, k);
     delete k;
     ReleaseStore(s);
   }
@@ -85,23 +146,37 @@ void release(Knoten* n) {
 
 Ref find_or_create(node_managertype* store, std::string_view name, int32_t kind, Knoten* left,
                    Knoten* right) {
-  NodeKey key{name, kind, left, right, KeyHash(name, kind, left, right)};
-  auto it = store->nodes.find(key);
-  if (it != store->nodes.end()) return Ref(*it);
+  const size_t hash = KeyHash(name, kind, left, right);
+  if (store->slots.empty()) Rehash(store, 64);
+  size_t mask = store->slots.size() - 1;
+  size_t i = hash & mask;
+  size_t freeSlot = SIZE_MAX;
+  for (Knoten* k; (k = store->slots[i]) != nullptr; i = (i + 1) & mask) {
+    if (k == kRemoved) {
+      if (freeSlot == SIZE_MAX) freeSlot = i;
+    } else if (k->hash == hash && SameKey(k, name, kind, left, right)) {
+      return Ref(k);
+    }
+  }
   int32_t depth = 1 + std::max(left ? left->depth : 0, right ? right->depth : 0);
   if (depth > kMaxDepth) throw LimitError{"expression too deep"};
   Knoten* k = new Knoten;
   k->name.assign(name);
   k->kind = kind;
   k->depth = depth;
-  k->hash = key.hash;
+  k->hash = hash;
   k->left = left;
   k->right = right;
   if (left) ++left->refs;
   if (right) ++right->refs;
   k->store = store;
   ++store->refs;
-  store->nodes.insert(k);
+  if (freeSlot != SIZE_MAX) {
+    store->slots[freeSlot] = k;
+  } else {
+    store->slots[i] = k;
+    if (++store->used * 4 > store->slots.size() * 3) Grow(store);
+  }
   return Ref(k);
 }
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 #include <utility>
 
 namespace zfs {
@@ -52,6 +52,10 @@ struct LimitError {  // a bound of the library was reached
 struct node_managertype;
 
 struct Knoten {
+  // Nodes come and go by the thousand in one call: they are recycled through a free list.
+  static void* operator new(size_t size);
+  static void operator delete(void* p, size_t size);
+
   int32_t refs = 0;
   // Scratch fields of the two-dimensional layout, valid during one layout only.
   int32_t width = 0, height = 0, baseline = 0;
@@ -68,36 +72,26 @@ struct Knoten {
 };
 
 // Case-insensitive (ASCII) comparisons of names.
-bool NameEq(std::string_view a, std::string_view b);
-int NameCmp(std::string_view a, std::string_view b);
 char Lower(char c);
+bool NameEqSlow(std::string_view a, std::string_view b);
+inline bool NameEq(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a == b || NameEqSlow(a, b));
+}
+int NameCmp(std::string_view a, std::string_view b);
 
-struct NodeKey {
-  std::string_view name;
-  int32_t kind;
-  const Knoten* left;
-  const Knoten* right;
-  size_t hash;
-};
-struct NodeHash {
-  using is_transparent = void;
-  size_t operator()(const Knoten* k) const { return k->hash; }
-  size_t operator()(const NodeKey& k) const { return k.hash; }
-};
-struct NodeEq {
-  using is_transparent = void;
-  bool operator()(const Knoten* a, const Knoten* b) const { return a == b; }
-  bool operator()(const NodeKey& k, const Knoten* n) const;
-  bool operator()(const Knoten* n, const NodeKey& k) const { return (*this)(k, n); }
-};
-
-// A node store: the lookup table of its nodes. It holds no references to them.
+// A node store: the lookup table of its nodes (open addressing on the node keys). It holds no
+// references to them.
 struct node_managertype {
   int32_t refs = 0;
-  std::unordered_set<Knoten*, NodeHash, NodeEq> nodes;
+  std::vector<Knoten*> slots;  // empty, a node, or the removed-entry mark
+  size_t used = 0;             // slots that are not empty
 };
 
-void release(Knoten* n);
+void destroy(Knoten* n);
+// Drops one reference; the node goes with its last one.
+inline void release(Knoten* n) {
+  if (n && --n->refs <= 0) destroy(n);
+}
 
 // A counted reference to a node.
 class Ref {

@@ -138,6 +138,17 @@ Ref Substitute(Knoten* e, Knoten* a, Knoten* b, std::unordered_map<Knoten*, Ref>
   return result;
 }
 
+int Arity(const Knoten* arg) {
+  int n = 1;
+  for (; arg && arg->kind == kList; arg = arg->left) ++n;
+  return n;
+}
+
+const Knoten* FirstArgument(const Knoten* arg) {
+  while (arg && arg->kind == kList) arg = arg->left;
+  return arg;
+}
+
 // A quick look at the top levels of pattern and subject, without bindings or conditions: false
 // when the pattern cannot match.
 bool MayMatch(const Knoten* p, const Knoten* s, int depth) {
@@ -154,6 +165,9 @@ bool MayMatch(const Knoten* p, const Knoten* s, int depth) {
       return s->kind == p->kind && s->name == p->name;
     default:
       if (s->kind != p->kind) return false;
+      // x*x, x-x, diff(x,x): one variable on both sides needs one node on both sides.
+      if (p->left == p->right && p->left && p->left->kind == kIdent && s->left != s->right)
+        return false;
       if (depth == 0) return true;
       if (MayMatch(p->left, s->left, depth - 1) && MayMatch(p->right, s->right, depth - 1))
         return true;
@@ -177,6 +191,16 @@ size_t PlainLength(Knoten* n) {
 }
 
 }  // namespace
+
+Rule::Rule(Ref p, Ref r, Ref c)
+    : pattern(std::move(p)), replacement(std::move(r)), condition(std::move(c)) {
+  if (pattern->kind != kCall || IsFunctionVariable(pattern.get())) return;
+  arity = Arity(pattern->right);
+  const Knoten* first = FirstArgument(pattern->right);
+  if (first->kind == kIdent) return;
+  firstKind = first->kind;
+  if (!IsFunctionVariable(first) && first->kind != kList) firstName = first->name;
+}
 
 int rule_bucket(const Knoten* n) {
   switch (n->kind) {
@@ -287,11 +311,10 @@ s_interpreter::s_interpreter() : holder_(new_store_node("0", kInt, nullptr, null
   parser.set_rule_syntax(true);
   for (size_t i = 0; i < kRuleLibrarySize; ++i) {
     const RuleText& t = kRuleLibrary[i];
-    Rule rule;
-    rule.pattern = parser.parse(t.pattern, holder_.get());
-    rule.replacement = parser.parse(t.replacement, holder_.get());
-    if (*t.condition) rule.condition = parser.parse(t.condition, holder_.get());
-    buckets_[rule_bucket(rule.pattern.get())].push_back(std::move(rule));
+    Ref pattern = parser.parse(t.pattern, holder_.get());
+    Ref replacement = parser.parse(t.replacement, holder_.get());
+    Ref condition = *t.condition ? parser.parse(t.condition, holder_.get()) : Ref();
+    buckets_[rule_bucket(pattern.get())].emplace_back(pattern, replacement, condition);
   }
 }
 
@@ -306,7 +329,19 @@ Ref s_interpreter::apply_rules(Knoten* n) {
     Ref r = substitute(parts[0], parts[1], parts[2]);
     if (r.get() != n) return r;
   }
+  int arity = 0;
+  const Knoten* first = nullptr;
+  if (n->kind == kCall) {
+    arity = Arity(n->right);
+    first = FirstArgument(n->right);
+  }
   for (const Rule& rule : buckets_[rule_bucket(n)]) {
+    if (rule.arity) {
+      if (rule.arity != arity) continue;
+      if (rule.firstKind && (first->kind != rule.firstKind ||
+                             (!rule.firstName.empty() && !NameEq(first->name, rule.firstName))))
+        continue;
+    }
     if (!MayMatch(rule.pattern.get(), n, 3)) continue;
     Bindings b;
     if (match(rule.pattern.get(), n, rule.condition.get(), b))
@@ -329,7 +364,7 @@ bool s_interpreter::add_macro(std::string_view text) {
   if (CountVariables(pattern, NextMark()) > kMaxBindings) return false;
   if (PlainLength(pattern) > kMaxPatternText || PlainLength(replacement) > kMaxReplacementText)
     return false;
-  bucket.push_back(Rule{Ref(pattern), Ref(replacement), Ref()});
+  bucket.emplace_back(Ref(pattern), Ref(replacement), Ref());
   return true;
 }
 

@@ -2,6 +2,7 @@
 // substitution command and user macros.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +15,15 @@ inline constexpr size_t kMaxPatternText = 999;
 inline constexpr size_t kMaxReplacementText = 999;
 
 struct Rule {
+  Rule(Ref p, Ref r, Ref c);
   Ref pattern;
   Ref replacement;
   Ref condition;  // null: no condition
+  // A quick filter for call patterns: the number of arguments (0 for other patterns) and the
+  // kind and name of the first argument (kind 0: anything; an empty name: any name).
+  int arity = 0;
+  int32_t firstKind = 0;
+  std::string firstName;
 };
 
 // The variables bound during one match attempt: pairs (pattern node, subject node).
