@@ -1,0 +1,130 @@
+// The derivative bridge: its text steps, the meaning the library gets, and its failures.
+#include "analysis/calc/UDerive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/calc/UCalc.h"
+
+namespace {
+
+struct Pair {
+  const char* in;
+  const char* out;
+};
+
+class AngleModeGuard {
+ public:
+  explicit AngleModeGuard(int mode) : saved_(AngleMode) { AngleMode = mode; }
+  ~AngleModeGuard() { AngleMode = saved_; }
+
+ private:
+  int saved_;
+};
+
+TEST(DeriveText, SymbolicAliases) {
+  const Pair cases[] = {
+      {"atn(x)", "atan(x)"},        {"ARCTAN(x)", "atan(x)"},
+      {"arcsin(x)+arccos(x)", "asin(x)+acos(x)"},
+      {"sqr(x)", "sqrt(x)"},        {"sqr x", "sqr x"},
+      {"fac(3)", "fak(3)"},         {"FAC3", "fak3"},
+      {"exp(2x)", "e^(2x)"},        {"2EXP(x)", "2e^(x)"},
+      {"1,5x^2+0,5", "1.5x^2+0.5"}, {"atn(atn(x))", "atan(atan(x))"},
+      {"sqr(sqr(x))", "sqrt(sqrt(x))"}, {"", ""},
+  };
+  for (const Pair& c : cases) {
+    std::string t = c.in;
+    SymbolicAliases(t);
+    EXPECT_EQ(t, c.out) << c.in;
+  }
+}
+
+TEST(DeriveText, InsertExplicitStars) {
+  const Pair cases[] = {
+      {"2x", "2*x"},         {"3sin(x)", "3*sin(x)"}, {"x(x+1)", "x*(x+1)"},
+      {")(", ")*("},         {"2e^x", "2e^x"},        {"2exp(x)", "2*exp(x)"},
+      {"xx", "x*x"},         {"X(X)", "X(X)"},        {"2K", "2*K"},
+      {"x", "x"},            {"", ""},                {"2ex", "2*ex"},
+  };
+  for (const Pair& c : cases) {
+    std::string t = c.in;
+    InsertExplicitStars(t);
+    EXPECT_EQ(t, c.out) << c.in;
+  }
+}
+
+// The library gets the term with the meaning the evaluator gives it.
+TEST(DeriveText, TermsMeanWhatTheEvaluatorReads) {
+  const Pair radians[] = {
+      {"2x^2", "2*x^2"},           {"Arcsin(x)", "asin(x)"},   {"exp(2x)", "exp(2*x)"},
+      {"sinx", "sin(x)"},          {"x2", "x"},                {"2x", "2*x"},
+      {"2e5", "200000"},           {"1E-3*x", "0.001*x"},      {"2.5E+2x", "250*x"},
+      {"x(x+1)", "x"},             {"xsin(x)", "x"},           {"x*-x^2", "x*(-x)^2"},
+      {"1,5x^2", "1.5*x^2"},       {"sqr 9", "9^2"},           {"sqr(9)", "sqrt(9)"},
+      {"PI2", "pi"},               {"e#*x", "e*x"},            {"e^x", "e^x"},
+      {"E2", "exp(2)"},            {"2*-3^2", "2*(-3)^2"},     {"-3^2", "0-3^2"},
+      {"(-x)^2", "(-x)^2"},        {"e^(x)^2", nullptr},       {"exp(x)^2", "(exp(x))^2"},
+      {"sin", "sin(1)"},           {"fac(5)", "fak(5)"},       {"log(x)-ln(x)", "log(x)-ln(x)"},
+      {"y*x+z-k", "y*x+z-k"},      {"w", "e"},                 {"a", nullptr},
+      {"2^3^2", nullptr},          {"2+", nullptr},            {"(2+3", nullptr},
+      {"", nullptr},               {"f(x)", nullptr},          {"x 2", "x"},
+  };
+  for (const Pair& c : radians) {
+    std::string out;
+    bool ok = LibraryTerm(c.in, 1, out);
+    EXPECT_EQ(ok, c.out != nullptr) << c.in;
+    if (ok && c.out) EXPECT_EQ(out, c.out) << c.in;
+  }
+  std::string out;
+  ASSERT_TRUE(LibraryTerm("sin(x)+atan(x)+sinh(x)", 0, out));
+  EXPECT_EQ(out, "sin_deg(x)+atan_deg(x)+sinh(x)");
+  ASSERT_TRUE(LibraryTerm("cos(x)*cot(x)", 2, out));
+  EXPECT_EQ(out, "cos_gon(x)*cot_gon(x)");
+}
+
+TEST(Derive, EmptyTermsAreZero) {
+  for (const char* t : {"", "   "}) {
+    EXPECT_EQ(FirstDerivative(t), "0");
+    EXPECT_EQ(SecondDerivative(t), "0");
+  }
+}
+
+TEST(Derive, Examples) {
+  AngleModeGuard radians(1);
+  const Pair first[] = {
+      {"x^3", "3*x^2"},     {"2x^2", "4*x"},   {"sinx", "cos(x)"},     {"exp(2x)", "2*e^(2*x)"},
+      {"e^x", "e^x"},       {"1,5x^2", "3*x"}, {"x2", "1"},            {"ARCTAN(2x)", "2/(1+(2*x)^2)"},
+      {"fak(x)", "0"},      {"pi", "0"},       {"ln(x)", "1/x"},       {"abs(x)", "sgn(x)"},
+  };
+  for (const Pair& c : first) EXPECT_EQ(FirstDerivative(c.in), c.out) << c.in;
+  EXPECT_EQ(SecondDerivative("x^3"), "6*x");
+  EXPECT_EQ(SecondDerivative("e^(2x)"), "4*e^(2*x)");
+}
+
+TEST(Derive, AngleUnitsCarryTheirChainFactor) {
+  {
+    AngleModeGuard degrees(0);
+    EXPECT_EQ(FirstDerivative("sin(x)"), "(pi*cos(x))/180");
+    EXPECT_EQ(FirstDerivative("atan(x)"), "180/(pi*(1+x^2))");
+  }
+  AngleModeGuard gon(2);
+  EXPECT_EQ(FirstDerivative("sin(x)"), "(pi*cos(x))/200");
+}
+
+TEST(Derive, FailuresGiveFehler) {
+  AngleModeGuard radians(1);
+  // Not readable by the evaluator, or not differentiable by the rules.
+  EXPECT_EQ(FirstDerivative("2^3^2"), "Fehler");
+  EXPECT_EQ(SecondDerivative("x+"), "Fehler");
+  // Too long for the exchange buffers.
+  std::string longTerm = "x";
+  for (int i = 0; i < 300; ++i) longTerm += "+x^2";
+  EXPECT_EQ(FirstDerivative(longTerm), "Fehler");
+  // A derivative too long for the answer buffer is a failure, never a cut text.
+  std::string product = "x";
+  for (int i = 0; i < 12; ++i) product += "*sin(" + std::to_string(i + 2) + "x)";
+  EXPECT_EQ(SecondDerivative(product), "Fehler");
+}
+
+}  // namespace
