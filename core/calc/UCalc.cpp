@@ -291,6 +291,8 @@ Status NumberValue(const std::string& Text, Extended& V) {
   return Ok;
 }
 
+}  // namespace
+
 // ---- Normalising the text ----
 
 // Normalises Term into W. False with Code 1001 (empty) or 1002 (unequal parentheses).
@@ -354,6 +356,8 @@ bool Normalise(const std::string& Term, std::string& W, int& Code) {
   }
   return true;
 }
+
+namespace {
 
 // ---- Reading ----
 

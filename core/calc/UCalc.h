@@ -42,6 +42,11 @@ void Evaluate(const std::string& term, Extended& value, int& code, Extended x);
 // The same, always reading the text anew (the reference for the compiled terms).
 void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x);
 
+// The text Evaluate reads for Term: aliases applied, blanks removed, the first "e#" as W,
+// implicit "*" inserted, 0 before a leading minus and a minus after "(", decimal commas as
+// points, letters in upper case. False with Code 1001 (empty) or 1002 (unequal parentheses).
+bool Normalise(const std::string& Term, std::string& W, int& Code);
+
 // Sine, cosine and tangent (sine over cosine) of X read in the angle unit of AngleMode.
 Extended ModeSin(Extended X);
 Extended ModeCos(Extended X);
