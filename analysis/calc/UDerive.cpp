@@ -64,7 +64,7 @@ class TermReader {
   static constexpr char kEnd = '\r';
 
   void Next() {
-    ++pos_;
+    if (pos_ <= text_.size()) ++pos_;
     ch_ = pos_ <= text_.size() ? text_[pos_ - 1] : kEnd;
   }
 
@@ -129,12 +129,15 @@ class TermReader {
       if (rest.substr(0, n.size()) != n) continue;
       pos_ += n.size() - 1;
       Next();
-      // The argument is one factor; whatever it left in the code is cleared, and a missing
-      // argument reads as 1.
-      int before = code_;
+      // The argument is one factor. When nothing could be read the name applies to 1 and
+      // nothing has failed; a failure inside an argument stands.
+      const size_t before = pos_;
+      const int codeBefore = code_;
       Piece a = Factor();
-      if (code_ != 0) a = {"1", kAtom};
-      code_ = before;
+      if (pos_ == before) {
+        code_ = codeBefore;
+        a = {"1", kAtom};
+      }
       return Apply(n, a);
     }
     code_ = static_cast<int>(pos_);
@@ -276,8 +279,10 @@ std::string SymbolicText(const std::string& text) {
 }
 
 bool LibraryTerm(const std::string& term, int angleMode, std::string& out) {
-  std::string normalised = NormalizeTerm(term);
-  if (normalised.empty() || normalised.size() >= static_cast<size_t>(kBufferSize)) return false;
+  std::string normalised;
+  int code = 0;
+  if (!Normalise(term, normalised, code) || normalised.size() >= static_cast<size_t>(kBufferSize))
+    return false;
   return TermReader(normalised, angleMode).Read(out);
 }
 

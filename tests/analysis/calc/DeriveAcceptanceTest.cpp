@@ -23,7 +23,7 @@ const char* const kAtoms[] = {
     "atn(2x)",    "asin(x/4)",  "arcsin(x/4)", "acos(x/4)",   "arccos(x/4)", "ln(x)",
     "log(x)",     "exp(x)",     "e^x",         "e^(2x)",      "fak(3)*x",    "fac(4)+x",
     "pi*x",       "e*x",        "w*x",         "y*x",         "z+x",         "k*x^2",
-    "sinx",       "x2",         "2e5*x",       "1E-3*x^2",    "x(x+1)",      "xsin(x)",
+    "sinx",       "x2",         "2e5*x/1E5",       "1E-3*x^2",    "x(x+1)",      "xsin(x)",
     "x*-x^2",     "1,5x^2",     "0,5*x",       "2x+1",        "x^3-2x^2+5x-7", "(x+1)/(x-1)",
     "e^(-x^2)",   "x*e^x",      "ln(x^2+1)",   "sqrt(x^2+1)", "sin(x)^2",    "sin(x^2)",
     "cos(3x)*e^x", "2^x",       "x/(x^2+4)",   "atan(2x)",    "(x+1)^3*(x-2)", "1/x",

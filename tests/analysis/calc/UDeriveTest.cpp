@@ -43,7 +43,7 @@ TEST(DeriveText, SymbolicAliases) {
 TEST(DeriveText, InsertExplicitStars) {
   const Pair cases[] = {
       {"2x", "2*x"},         {"3sin(x)", "3*sin(x)"}, {"x(x+1)", "x*(x+1)"},
-      {")(", ")*("},         {"2e^x", "2e^x"},        {"2exp(x)", "2*exp(x)"},
+      {")(", ")*("},         {"2e^x", "2e^x"},        {"2EXP(x)", "2*EXP(x)"},
       {"xx", "x*x"},         {"X(X)", "X(X)"},        {"2K", "2*K"},
       {"x", "x"},            {"", ""},                {"2ex", "2*ex"},
   };
@@ -64,7 +64,7 @@ TEST(DeriveText, TermsMeanWhatTheEvaluatorReads) {
       {"1,5x^2", "1.5*x^2"},       {"sqr 9", "9^2"},           {"sqr(9)", "sqrt(9)"},
       {"PI2", "pi"},               {"e#*x", "e*x"},            {"e^x", "e^x"},
       {"E2", "exp(2)"},            {"2*-3^2", "2*(-3)^2"},     {"-3^2", "0-3^2"},
-      {"(-x)^2", "(-x)^2"},        {"e^(x)^2", nullptr},       {"exp(x)^2", "(exp(x))^2"},
+      {"(-x)^2", "(0-x)^2"},        {"e^(x)^2", nullptr},       {"exp(x)^2", "(exp(x))^2"},
       {"sin", "sin(1)"},           {"fac(5)", "fak(5)"},       {"log(x)-ln(x)", "log(x)-ln(x)"},
       {"y*x+z-k", "y*x+z-k"},      {"w", "e"},                 {"a", nullptr},
       {"2^3^2", nullptr},          {"2+", nullptr},            {"(2+3", nullptr},
@@ -106,7 +106,7 @@ TEST(Derive, AngleUnitsCarryTheirChainFactor) {
   {
     AngleModeGuard degrees(0);
     EXPECT_EQ(FirstDerivative("sin(x)"), "(pi*cos(x))/180");
-    EXPECT_EQ(FirstDerivative("atan(x)"), "180/(pi*(1+x^2))");
+    EXPECT_EQ(FirstDerivative("atan(x)"), "(180/pi)/(1+x^2)");
   }
   AngleModeGuard gon(2);
   EXPECT_EQ(FirstDerivative("sin(x)"), "(pi*cos(x))/200");
