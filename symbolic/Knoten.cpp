@@ -66,7 +66,7 @@ void Grow(node_managertype* s) {
   size_t live = 0;
   for (Knoten* k : s->slots) live += (k && k != kRemoved) ? 1 : 0;
   size_t capacity = 64;
-  while (capacity < (live + 1) * 2) capacity *= 2;
+  while (capacity < (live + 1) * 4) capacity *= 2;
   Rehash(s, capacity);
 }
 
@@ -80,9 +80,11 @@ void Unlink(node_managertype* s, Knoten* k) {
 size_t KeyHash(std::string_view name, int32_t kind, const Knoten* l, const Knoten* r) {
   size_t h = 1469598103934665603ull ^ static_cast<size_t>(kind);
   for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
-  h ^= std::hash<const void*>()(l) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-  h ^= std::hash<const void*>()(r) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-  return h;
+  h ^= reinterpret_cast<uintptr_t>(l) * 0x9e3779b97f4a7c15ull;
+  h = (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ull;
+  h ^= reinterpret_cast<uintptr_t>(r) * 0xc2b2ae3d27d4eb4full;
+  h = (h ^ (h >> 32)) * 0x94d049bb133111ebull;
+  return h ^ (h >> 31);
 }
 
 void ReleaseStore(node_managertype* s) {
@@ -175,7 +177,7 @@ Ref find_or_create(node_managertype* store, std::string_view name, int32_t kind,
     store->slots[freeSlot] = k;
   } else {
     store->slots[i] = k;
-    if (++store->used * 4 > store->slots.size() * 3) Grow(store);
+    if (++store->used * 2 > store->slots.size()) Grow(store);
   }
   return Ref(k);
 }

@@ -60,6 +60,10 @@ struct Knoten {
   // Scratch fields of the two-dimensional layout, valid during one layout only.
   int32_t width = 0, height = 0, baseline = 0;
   uint32_t mark = 0;  // visit mark of graph walks (see NextMark)
+  // The rule step's result for this node during the simplification numbered appliedRun; that
+  // simplification holds both nodes, so the pointer is valid while the numbers agree.
+  uint32_t appliedRun = 0;
+  Knoten* applied = nullptr;
   Knoten* left = nullptr;
   Knoten* right = nullptr;
   Knoten* normal = nullptr;  // the normal form found by the simplifier (counted)

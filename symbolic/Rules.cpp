@@ -149,6 +149,35 @@ const Knoten* FirstArgument(const Knoten* arg) {
   return arg;
 }
 
+bool IsBinary(const Knoten* n) { return n && n->left && n->right; }
+bool HasChild(const Knoten* n, const Knoten* c) {
+  return IsBinary(n) && (n->left == c || n->right == c);
+}
+bool ShareChild(const Knoten* a, const Knoten* b) {
+  return IsBinary(a) && IsBinary(b) &&
+         (a->left == b->left || a->left == b->right || a->right == b->left || a->right == b->right);
+}
+// A shared variable child: true when a is an identifier that is a child of b.
+bool VariableChildOf(const Knoten* a, const Knoten* b) {
+  return a && a->kind == kIdent && HasChild(b, a);
+}
+
+// One variable in both operands of a pattern (x^a*x, x-a*x, a*x+b*x) needs one node in both
+// operands of the subject.
+bool SharedVariablesAgree(const Knoten* p, const Knoten* s) {
+  const bool commutative = p->kind == kMul || p->kind == kAdd;
+  if (VariableChildOf(p->left, p->right) || VariableChildOf(p->right, p->left)) {
+    const bool leftInRight = VariableChildOf(p->left, p->right);
+    if (HasChild(leftInRight ? s->right : s->left, leftInRight ? s->left : s->right)) return true;
+    return commutative && HasChild(leftInRight ? s->left : s->right, leftInRight ? s->right : s->left);
+  }
+  if (IsBinary(p->left) && IsBinary(p->right)) {
+    for (const Knoten* c : {p->left->left, p->left->right})
+      if (VariableChildOf(c, p->right)) return ShareChild(s->left, s->right);
+  }
+  return true;
+}
+
 // A quick look at the top levels of pattern and subject, without bindings or conditions: false
 // when the pattern cannot match.
 bool MayMatch(const Knoten* p, const Knoten* s, int depth) {
@@ -168,6 +197,7 @@ bool MayMatch(const Knoten* p, const Knoten* s, int depth) {
       // x*x, x-x, diff(x,x): one variable on both sides needs one node on both sides.
       if (p->left == p->right && p->left && p->left->kind == kIdent && s->left != s->right)
         return false;
+      if (IsBinary(p) && IsBinary(s) && !SharedVariablesAgree(p, s)) return false;
       if (depth == 0) return true;
       if (MayMatch(p->left, s->left, depth - 1) && MayMatch(p->right, s->right, depth - 1))
         return true;
@@ -192,14 +222,37 @@ size_t PlainLength(Knoten* n) {
 
 }  // namespace
 
+void Slot::Set(const Knoten* p) {
+  if (!p || p->kind == kIdent) return;
+  kind = p->kind;
+  if (IsAtom(p) || (p->kind == kCall && !IsFunctionVariable(p))) name = p->name;
+}
+
+bool Slot::Fits(const Knoten* s) const {
+  if (!kind) return true;
+  if (!s || s->kind != kind) return false;
+  return name.empty() || (kind == kCall ? NameEq(s->name, name) : s->name == name);
+}
+
 Rule::Rule(Ref p, Ref r, Ref c)
     : pattern(std::move(p)), replacement(std::move(r)), condition(std::move(c)) {
-  if (pattern->kind != kCall || IsFunctionVariable(pattern.get())) return;
-  arity = Arity(pattern->right);
-  const Knoten* first = FirstArgument(pattern->right);
-  if (first->kind == kIdent) return;
-  firstKind = first->kind;
-  if (!IsFunctionVariable(first) && first->kind != kList) firstName = first->name;
+  const Knoten* pat = pattern.get();
+  if (pat->kind == kCall && !IsFunctionVariable(pat)) {
+    arity = Arity(pat->right);
+    first.Set(FirstArgument(pat->right));
+  } else if (IsBinary(pat)) {
+    left.Set(pat->left);
+    right.Set(pat->right);
+  }
+}
+
+bool Rule::Admits(const Knoten* n) const {
+  if (arity) {
+    return n->kind == kCall && Arity(n->right) == arity && first.Fits(FirstArgument(n->right));
+  }
+  if (!IsBinary(n) || (!left.kind && !right.kind)) return true;
+  if (left.Fits(n->left) && right.Fits(n->right)) return true;
+  return (n->kind == kMul || n->kind == kAdd) && left.Fits(n->right) && right.Fits(n->left);
 }
 
 int rule_bucket(const Knoten* n) {
@@ -329,20 +382,8 @@ Ref s_interpreter::apply_rules(Knoten* n) {
     Ref r = substitute(parts[0], parts[1], parts[2]);
     if (r.get() != n) return r;
   }
-  int arity = 0;
-  const Knoten* first = nullptr;
-  if (n->kind == kCall) {
-    arity = Arity(n->right);
-    first = FirstArgument(n->right);
-  }
   for (const Rule& rule : buckets_[rule_bucket(n)]) {
-    if (rule.arity) {
-      if (rule.arity != arity) continue;
-      if (rule.firstKind && (first->kind != rule.firstKind ||
-                             (!rule.firstName.empty() && !NameEq(first->name, rule.firstName))))
-        continue;
-    }
-    if (!MayMatch(rule.pattern.get(), n, 3)) continue;
+    if (!rule.Admits(n) || !MayMatch(rule.pattern.get(), n, 3)) continue;
     Bindings b;
     if (match(rule.pattern.get(), n, rule.condition.get(), b))
       return instantiate(rule.replacement.get(), n, b);

@@ -14,16 +14,25 @@ inline constexpr int kMaxBindings = 40;
 inline constexpr size_t kMaxPatternText = 999;
 inline constexpr size_t kMaxReplacementText = 999;
 
+// What a pattern demands of one subject node at a glance: its kind (0: anything) and, for
+// numbers, constants and named calls, its name (empty: any name).
+struct Slot {
+  int32_t kind = 0;
+  std::string name;
+  void Set(const Knoten* p);
+  bool Fits(const Knoten* s) const;
+};
+
 struct Rule {
   Rule(Ref p, Ref r, Ref c);
   Ref pattern;
   Ref replacement;
   Ref condition;  // null: no condition
-  // A quick filter for call patterns: the number of arguments (0 for other patterns) and the
-  // kind and name of the first argument (kind 0: anything; an empty name: any name).
+  // Quick filters: for a call pattern the number of arguments and its first argument, for an
+  // operator pattern its two operands (operands of + and * in either order).
   int arity = 0;
-  int32_t firstKind = 0;
-  std::string firstName;
+  Slot first, left, right;
+  bool Admits(const Knoten* n) const;
 };
 
 // The variables bound during one match attempt: pairs (pattern node, subject node).

@@ -66,12 +66,20 @@ Ref flatten(Knoten* p) {
   return Ref(p);
 }
 
+Simplifier::Simplifier(s_interpreter& interp) : interp_(interp) {
+  static uint32_t runs = 0;
+  if (++runs == 0) ++runs;
+  run_ = runs;
+}
+
 Ref Simplifier::apply(Knoten* n) {
-  auto it = applied_.find(n);
-  if (it != applied_.end()) return it->second.second;
+  if (n->appliedRun == run_) return Ref(n->applied);
   if (++steps_ > kMaxSteps) throw LimitError{"too many steps"};
   Ref r = interp_.apply_rules(n);
-  applied_.emplace(n, std::make_pair(Ref(n), r));
+  held_.push_back(Ref(n));
+  held_.push_back(r);
+  n->appliedRun = run_;
+  n->applied = r.get();
   return r;
 }
 

@@ -4,7 +4,7 @@
 // remembered on the shared nodes.
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "Knoten.h"
 #include "Rules.h"
@@ -16,7 +16,7 @@ inline constexpr long kMaxSteps = 200000;    // rule applications of one simplif
 
 class Simplifier {
  public:
-  explicit Simplifier(s_interpreter& interp) : interp_(interp) {}
+  explicit Simplifier(s_interpreter& interp);
   Ref simplify(Knoten* n);
 
  private:
@@ -28,8 +28,10 @@ class Simplifier {
   Ref apply(Knoten* n);
 
   s_interpreter& interp_;
-  // Results of the rule step, per node; both sides are held, so no address is reused.
-  std::unordered_map<Knoten*, std::pair<Ref, Ref>> applied_;
+  // The nodes whose rule step results are remembered on them, and those results: held, so
+  // that no address is reused while this simplification runs.
+  std::vector<Ref> held_;
+  uint32_t run_;
   int nesting_ = 0;
   long steps_ = 0;
 };
