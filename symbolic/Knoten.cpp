@@ -29,6 +29,13 @@ int NameCmp(std::string_view a, std::string_view b) {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
+#define ZF_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZF_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ZF_ADDRESS_SANITIZER
 constexpr size_t kFreeListMax = 0;  // every node goes back to the allocator, where ASan sees it
 #else
 constexpr size_t kFreeListMax = 8192;
@@ -113,12 +120,12 @@ void* Knoten::operator new(size_t size) {
   return p;
 }
 
-void Knoten::operator delete(void* p, size_t size) {
+void Knoten::operator delete(void* p, size_t) {
   std::vector<void*>& list = FreeList();
   if (list.size() < kFreeListMax)
     list.push_back(p);
   else
-    ::operator delete(p, size);
+    ::operator delete(p);
 }
 
 uint32_t NextMark() {
