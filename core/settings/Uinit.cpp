@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "IniFile.h"
+#include "core/calc/UCalc.h"
 
 namespace fs = std::filesystem;
 
@@ -223,6 +224,7 @@ void InitSettings() { InitSettings(DefaultFolders()); }
 
 void InitSettings(const SettingsFolders& folders) {
   ExternTexts.clear();
+  AngleMode = 1;
   LogScaleX = 0;
   LogScaleY = 0;
   PlotResolution = 1;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "TempDir.h"
+#include "core/calc/UCalc.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ class Startup : public ::testing::Test {
     FreeSettings();
     Language = savedLanguage_;
     ExternName = savedName_;
+    AngleMode = savedAngleMode_;
   }
   void Start(std::optional<std::string> ini, const std::string& iniName = "ZF82.INI") {
     if (ini) WriteFile(folders_.programDir + iniName, *ini);
@@ -34,6 +36,7 @@ class Startup : public ::testing::Test {
  private:
   int savedLanguage_ = Language;
   std::string savedName_ = ExternName;
+  int savedAngleMode_ = AngleMode;
 };
 
 // The settings a start gives, with the values of a start without "ZF82.INI".
@@ -97,7 +100,9 @@ TEST_F(Startup, SettingsFileKeys) {
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(folders_.programDir + "ZF82.INI");
+    AngleMode = 0;
     Start(c.ini);
+    EXPECT_EQ(AngleMode, 1);  // radians at start
     const Expected& e = c.expected;
     EXPECT_EQ(Language, e.language);
     EXPECT_EQ(HelpFile, folders_.programDir + e.help);
