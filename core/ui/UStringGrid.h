@@ -1,0 +1,47 @@
+// A string grid with one fixed row and one fixed column, addressed as the worksheets count:
+// Cell(col, row) with column 0 and row 0 the fixed headers, data cells from (1, 1).
+//
+// The fixed row and column are the table's header sections, so they stay in view when the grid
+// scrolls; the corner cell (0, 0) shows its own text. ColCount and RowCount include the fixed
+// column and row.
+#pragma once
+
+#include <QStringList>
+#include <QTableWidget>
+
+class QLabel;
+
+class TStringGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit TStringGrid(QWidget* parent = nullptr);
+
+  int ColCount() const { return columnCount() + 1; }
+  int RowCount() const { return rowCount() + 1; }
+  void SetColCount(int n);  // at least 1 (the fixed column)
+  void SetRowCount(int n);  // at least 1 (the fixed row)
+
+  QString Cell(int col, int row) const;
+  void SetCell(int col, int row, const QString& text);
+
+  void SetDefaultColWidth(int w);   // width of every data column
+  void SetDefaultRowHeight(int h);  // height of every row, the fixed row included
+  void SetFixedColWidth(int w);     // width of column 0
+  int FixedColWidth() const;
+  static constexpr int GridLineWidth = 1;
+
+  // Makes (col, row) the current data cell and opens its editor.
+  void EditCell(int col, int row);
+  int CurrentCol() const { return currentColumn() + 1; }
+  int CurrentRow() const { return currentRow() + 1; }
+
+  // The data rows as text, the cells of a row joined by a tab.
+  QStringList RowLines() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void PlaceCorner();
+  QLabel* corner_;
+};

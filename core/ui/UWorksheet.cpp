@@ -1,0 +1,289 @@
+#include "UWorksheet.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "core/calc/MathFault.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Uinit.h"
+#include "core/ui/ULayout.h"
+#include "core/ui/UMessage.h"
+#include "core/ui/UPrint.h"
+#include "core/ui/Usetup.h"
+
+namespace {
+std::function<void(int)>& HelpHandler() {
+  static std::function<void(int)> handler;
+  return handler;
+}
+int lastMessage = 0;
+}  // namespace
+
+void TWorksheet::SetHelpHandler(std::function<void(int context)> handler) {
+  HelpHandler() = std::move(handler);
+}
+
+int TWorksheet::LastMessage() { return lastMessage; }
+
+TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
+    : QWidget(owner), tx(topic), section_(std::move(section)), tabulator_(new QTabWidget(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAutoFillBackground(true);
+  QFont f = CaptionFont.font;
+  setFont(f);
+  tabulator_->setDocumentMode(false);
+  connect(tabulator_, &QTabWidget::currentChanged, this, [this] {
+    if (!settingPage_) TabulatorClick();
+  });
+}
+
+TWorksheet::~TWorksheet() = default;
+
+int TWorksheet::AddPage(TTextIndex captionTopic, int captionIndex) {
+  Page p{};
+  p.sheet = new QWidget;
+  p.content = new QGroupBox(p.sheet);
+  p.legend = new QGroupBox(p.sheet);
+  p.ok = new QPushButton(p.legend);
+  p.esc = new QPushButton(p.legend);
+  p.help = new QPushButton(p.legend);
+  p.captionTopic = captionTopic;
+  p.captionIndex = captionIndex;
+  connect(p.ok, &QPushButton::clicked, this, &TWorksheet::Legende1BtnOkClick);
+  connect(p.esc, &QPushButton::clicked, this, &TWorksheet::Legende1BtnEscClick);
+  connect(p.help, &QPushButton::clicked, this, &TWorksheet::Legende1BtnHelpClick);
+  p.legend->installEventFilter(this);
+  p.sheet->installEventFilter(this);  // a resized page lays the worksheet out again
+  settingPage_ = true;
+  tabulator_->addTab(p.sheet, QString());
+  settingPage_ = false;
+  pages_.push_back(p);
+  if (pages_.size() == 1) Aufgabe = new QLabel(p.content);
+  return static_cast<int>(pages_.size()) - 1;
+}
+
+QPlainTextEdit* TWorksheet::AddMemo(int page) {
+  auto* memo = new QPlainTextEdit(pages_[page].content);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setLayoutDirection(Qt::LeftToRight);
+  pages_[page].memo = memo;
+  return memo;
+}
+
+void TWorksheet::BindKey(std::string key, QLineEdit* edit) {
+  BindKey(std::move(key), [edit] { return edit->text().toStdString(); },
+          [edit](const std::string& v) { edit->setText(QString::fromStdString(v)); });
+}
+
+void TWorksheet::BindKey(std::string key, std::function<std::string()> get,
+                         std::function<void(const std::string&)> set) {
+  keys_.push_back({std::move(key), std::move(get), std::move(set)});
+}
+
+void TWorksheet::FinishCreate() {
+  ApplyDefaultSize();
+  for (auto& p : pages_) {
+    p.content->setTitle(QString());
+    if (p.memo) ClearMemo(p.memo);
+  }
+  SetPage(0);
+  relayout();
+}
+
+QString TWorksheet::T(int n) const { return QString::fromStdString(GetText(tx, n)); }
+QString TWorksheet::T(TTextIndex topic, int n) const { return QString::fromStdString(GetText(topic, n)); }
+QString TWorksheet::Te(int n) const { return QString::fromStdString(GetTextEq(tx, n)); }
+QString TWorksheet::M(int n) const { return QString::fromStdString(MessageText(n)); }
+
+void TWorksheet::relayout() {
+  if (pages_.empty()) return;
+  // Pages that were never shown have no size yet; they take the current page's.
+  const QSize size = tabulator_->currentWidget()->size();
+  for (auto& p : pages_)
+    if (p.sheet->size() != size) p.sheet->resize(size);
+  const int width = pages_[0].sheet->width();
+  for (auto& p : pages_) SetLegendBox(width, p.content, p.legend, p.ok, p.esc, p.help);
+  setWindowTitle(T(0));
+  for (int i = 0; i < PageCount(); ++i)
+    tabulator_->setTabText(i, T(pages_[i].captionTopic, pages_[i].captionIndex));
+  ApplyFont(tabulator_->tabBar(), CaptionFont);
+  ApplyFont(Eingabe(), CaptionFont);
+  if (PageCount() > 1) ApplyFont(Ausgabe(), ResultFont);
+  for (auto& p : pages_)
+    if (p.memo) {
+      const QRect r = p.content->contentsRect();
+      p.memo->setGeometry(r);
+      p.memo->setFont(p.content->font());
+    }
+  const QString task = TaskText();
+  Aufgabe->setVisible(!task.isEmpty());
+  SetLabel(Aufgabe, ColLeft[1], RowTop[1], Eingabe()->width() - 2 * ColLeft[1], ColLeft[2], task, CommentFont);
+  LayoutForm();
+}
+
+QStringList TWorksheet::PageLines(int page) const {
+  if (page < 0 || page >= PageCount() || !pages_[page].memo) return {};
+  QStringList lines = pages_[page].memo->toPlainText().split(QLatin1Char('\n'));
+  if (lines.size() == 1 && lines[0].isEmpty()) lines.clear();
+  return lines;
+}
+
+void TWorksheet::SetPage(int index) {
+  settingPage_ = true;
+  tabulator_->setCurrentIndex(index);
+  settingPage_ = false;
+}
+
+void TWorksheet::Legende1BtnOkClick() {
+  if (Busy()) return;
+  SetPage((tabulator_->currentIndex() + 1) % PageCount());
+  TabulatorClick();
+}
+
+void TWorksheet::Legende1BtnHelpClick() {
+  if (HelpHandler()) {
+    HelpHandler()(HelpContextOf(tx));
+  } else {
+    lastMessage = 40;
+    ShowMessage(this, QString(), M(40), TMsgDlgType::mtInformation);
+  }
+}
+
+void TWorksheet::TabulatorClick() {
+  if (Busy()) return;
+  const int page = tabulator_->currentIndex();
+  if (page <= 0)
+    FocusFirstInput();
+  else
+    ShowPage(page);
+}
+
+void TWorksheet::ApplyDefaultSize() {
+  QWidget* window = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
+  int w = 0, h = 0;
+  DefaultFormSize(tx, w, h);
+  window->resize(w, h);
+}
+
+void TWorksheet::CloseSheet() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->close();
+  else
+    close();
+}
+
+void TWorksheet::ShowError(int message, QWidget* field) {
+  SetPage(0);
+  lastMessage = message;
+  ShowMessage(this, QString(), M(message), TMsgDlgType::mtError);
+  if (!field) field = FirstInput();
+  if (field) field->setFocus();
+}
+
+bool TWorksheet::Trap(const std::function<void()>& compute, int defaultMessage) {
+  err = 0;
+  try {
+    compute();
+    return true;
+  } catch (const MathFault& f) {
+    ShowError(f.message() ? f.message() : err ? err : defaultMessage);
+  } catch (const std::exception&) {
+    ShowError(err ? err : defaultMessage);
+  }
+  return false;
+}
+
+void TWorksheet::ShowInputPage() {
+  SetPage(0);
+  FocusFirstInput();
+}
+
+void TWorksheet::FocusFirstInput() {
+  if (tabulator_->currentIndex() != 0) return;
+  if (QWidget* w = FirstInput()) w->setFocus();
+}
+
+void TWorksheet::LoadSheet() {
+  if (section_.empty()) return;
+  const IniFile ini(SheetFileName);
+  for (const auto& k : keys_) k.set(ini.ReadString(section_, k.key, ""));
+}
+
+void TWorksheet::SaveSheet() {
+  if (section_.empty()) return;
+  try {
+    IniFile ini(SheetFileName);
+    if (eraseSection_) ini.EraseSection(section_);
+    for (const auto& k : keys_) ini.WriteString(section_, k.key, k.get());
+    ini.UpdateFile();
+  } catch (const IniFileError&) {
+    lastMessage = 31;
+    ShowMessage(this, QString(), M(31), TMsgDlgType::mtError);
+  }
+}
+
+void TWorksheet::PrintSheet() {
+  if (!ExecPrintDialog(this)) return;
+  QPainter canvas(&AppPrinter());
+  if (!canvas.isActive()) return;
+  int x = 0, y = 0, lineHeight = 0;
+  PrintTitle(canvas, x, y, lineHeight, T(0));
+  for (int i = 1; i < PageCount(); ++i)
+    if (pages_[i].memo) {
+      PrintLines(canvas, x, y, lineHeight, PageLines(i));
+      break;
+    }
+  PrintExtras(canvas, x, y, lineHeight);
+  canvas.end();
+}
+
+void TWorksheet::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  tabulator_->setGeometry(rect());
+}
+
+void TWorksheet::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  relayout();
+  FocusFirstInput();
+}
+
+void TWorksheet::closeEvent(QCloseEvent* e) {
+  if (Busy())
+    e->ignore();
+  else
+    QWidget::closeEvent(e);
+}
+
+void TWorksheet::keyPressEvent(QKeyEvent* e) {
+  const int page = tabulator_->currentIndex();
+  if (page >= 0 && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    pages_[page].ok->click();
+  } else if (page >= 0 && e->key() == Qt::Key_Escape) {
+    pages_[page].esc->click();
+  } else {
+    QWidget::keyPressEvent(e);
+  }
+}
+
+bool TWorksheet::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    for (const auto& p : pages_)
+      if (watched == p.legend) ApplyDefaultSize();
+  } else if (e->type() == QEvent::Resize && !pages_.empty() && watched == tabulator_->currentWidget()) {
+    relayout();
+  }
+  return QWidget::eventFilter(watched, e);
+}

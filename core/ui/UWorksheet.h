@@ -1,0 +1,199 @@
+// The worksheet frame: the base class of every calculator form.
+//
+// A worksheet is a page control (Tabulator) whose pages each hold a content group at the left
+// and a legend group at the right with OK (next page, wrapping round), ESC (close) and Help.
+// Page 0 is the input page; leaving it checks the inputs and computes the page shown. The
+// layout is rebuilt by relayout() on every resize and show and whenever the main window
+// refreshes the worksheet after a language or zoom change, so every text and size comes fresh
+// from the catalogue and the layout metrics.
+//
+// A calculator form derives from TWorksheet:
+//
+//   class TFPyth : public TWorksheet {
+//    public:
+//     explicit TFPyth(QWidget* owner) : TWorksheet(owner, IPyth, "pyth") {
+//       AddPage(IPage, 1);                    // input page: Content(0) is Eingabe
+//       AddPage(IPage, 2);                    // result page: Content(1) is Ausgabe
+//       Memo = AddMemo(1);
+//       Edit1 = new QLineEdit(Eingabe());  Edit1Lbl = new QLabel(Eingabe());
+//       BindKey("a", Edit1);                  // worksheet-file key of the field
+//       FinishCreate();                       // default size, page 0, memos cleared
+//     }
+//    protected:
+//     void LayoutForm() override;            // task text is laid out by the frame; inputs here
+//     void ShowPage(int page) override;      // check with CheckFields, then compute under Trap
+//     QWidget* FirstInput() const override { return Edit1; }
+//   };
+//
+// The five calls of the main window (TWorksheetCalls): load and save read and write the keys
+// bound with BindKey in the worksheet's section of SheetFileName; print prints the title, the
+// result memo and PrintExtras; snapshot and chart settings are ignored unless overridden.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/calc/ZfTypes.h"
+#include "core/text/UText.h"
+#include "core/ui/WorksheetCalls.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+// The running record of a worksheet that appends each new result to its memo: the header text
+// of the last computation (the design's PrimFzAlt, DioAlt, ...).
+struct TRunningRecord {
+  std::string alt;
+  // False when header equals the last one (nothing is to be added); otherwise keeps it.
+  bool Changed(const std::string& header) {
+    if (header == alt) return false;
+    alt = header;
+    return true;
+  }
+};
+
+class TWorksheet : public QWidget, public TWorksheetCalls {
+  Q_OBJECT
+
+ public:
+  // owner: the main window's worksheet area (or nullptr); topic: the form's text topic tx;
+  // section: its worksheet-file section ("" for none).
+  TWorksheet(QWidget* owner, TTextIndex topic, std::string section);
+  ~TWorksheet() override;
+
+  // Lays every page out anew (the design's FormPaint).
+  Q_INVOKABLE void relayout();
+
+  TTextIndex Topic() const { return tx; }
+  const std::string& Section() const { return section_; }
+  QTabWidget* Tabulator() const { return tabulator_; }
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  QPushButton* BtnOK(int page) const { return pages_[page].ok; }
+  QPushButton* BtnESC(int page) const { return pages_[page].esc; }
+  QPushButton* BtnHelp(int page) const { return pages_[page].help; }
+  QGroupBox* Legend(int page) const { return pages_[page].legend; }
+  QGroupBox* Content(int page) const { return pages_[page].content; }
+
+  // The lines a page shows in its result memo or value table (for printing and the test
+  // driver); by default the lines of the page's memo.
+  virtual QStringList PageLines(int page) const;
+  // Whether a computation that lets events run is in progress; the worksheet then neither
+  // closes nor starts another computation.
+  virtual bool Busy() const { return false; }
+
+  // The worksheet calls of the main window.
+  void LoadSheet() override;
+  void SaveSheet() override;
+  void PrintSheet() override;
+
+  // OK of any page: the next page (after the last the input page), then TabulatorClick.
+  void Legende1BtnOkClick();
+  // ESC of any page: closes the worksheet (EscClicked may do otherwise).
+  void Legende1BtnEscClick() { EscClicked(); }
+  // Help of any page: the help page of the topic.
+  void Legende1BtnHelpClick();
+  // The page driver: on the input page focus the first input, on another page ShowPage.
+  void TabulatorClick();
+  // The default size of the topic unless the window is maximised or minimised.
+  void ApplyDefaultSize();
+  // Closes the window that holds the worksheet.
+  void CloseSheet();
+
+  // Who shows the help page of a context number (set by the main window; without one the
+  // "no help" message appears).
+  static void SetHelpHandler(std::function<void(int context)> handler);
+  // The number of the last catalogue message a worksheet showed (0 before any), for tests.
+  static int LastMessage();
+
+ protected:
+  // ---- Building (in the derived constructor) ----
+  // Adds a page captioned with the text (topic, index); returns its number.
+  int AddPage(TTextIndex captionTopic, int captionIndex);
+  // A memo filling the content group of the page, in the result font, read-only for the
+  // computation's lines; its lines are the page's lines.
+  QPlainTextEdit* AddMemo(int page);
+  // The input group (content of page 0) and the result group (content of page 1).
+  QGroupBox* Eingabe() const { return Content(0); }
+  QGroupBox* Ausgabe() const { return Content(1); }
+  // Binds a worksheet-file key to an edit: load sets its text, save writes it as typed.
+  void BindKey(std::string key, QLineEdit* edit);
+  // Binds a key to any value of the form (spin positions, choices as decimal integers).
+  void BindKey(std::string key, std::function<std::string()> get,
+               std::function<void(const std::string&)> set);
+  // Save erases the whole section before writing the keys.
+  void SetEraseSectionOnSave(bool erase) { eraseSection_ = erase; }
+  // The frame's part of creation: default size, captions emptied, input page, memos cleared.
+  void FinishCreate();
+
+  // ---- Hooks ----
+  // The form's own layout, after the frame's (legends, captions, fonts, task text).
+  virtual void LayoutForm() {}
+  // The task text shown at the top of the input group; T(1) by default, "" hides it.
+  virtual QString TaskText() const { return T(1); }
+  // Fills the page (1 and up) that has just been entered.
+  virtual void ShowPage(int page) {}
+  // The field that gets the focus on the input page.
+  virtual QWidget* FirstInput() const { return nullptr; }
+  // Printing after the title and the result lines (charts).
+  virtual void PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) {}
+  virtual void EscClicked() { CloseSheet(); }
+
+  // ---- Services ----
+  // T(n): text n of the form's topic; T(topic, n): of another topic; Te(n): T(n) + " = ";
+  // M(n): message n.
+  QString T(int n) const;
+  QString T(TTextIndex topic, int n) const;
+  QString Te(int n) const;
+  QString M(int n) const;
+  // Shows the input page, message n in an error box, and focuses `field` (default the first
+  // input).
+  void ShowError(int message, QWidget* field = nullptr);
+  // Runs the computation; a MathFault (or another error) shows the input page with the fault's
+  // message, else err, else defaultMessage. Returns whether it ran through.
+  bool Trap(const std::function<void()>& compute, int defaultMessage = 21);
+  // Shows the input page without computing and focuses the first input.
+  void ShowInputPage();
+  // Focuses the first input when the input page shows.
+  void FocusFirstInput();
+
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+  TTextIndex tx;      // the form's text topic
+  int err = 0;        // message number of an impossible case found by the computation
+  QLabel* Aufgabe = nullptr;  // the task text on the input page
+
+ private:
+  struct Page {
+    QWidget* sheet;
+    QGroupBox* content;
+    QGroupBox* legend;
+    QPushButton *ok, *esc, *help;
+    TTextIndex captionTopic;
+    int captionIndex;
+    QPlainTextEdit* memo = nullptr;
+  };
+  struct Key {
+    std::string key;
+    std::function<std::string()> get;
+    std::function<void(const std::string&)> set;
+  };
+  void SetPage(int index);  // without running TabulatorClick
+
+  std::string section_;
+  QTabWidget* tabulator_;
+  std::vector<Page> pages_;
+  std::vector<Key> keys_;
+  bool eraseSection_ = false;
+  bool settingPage_ = false;
+};
