@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "core/calc/MathFault.h"
+#include "core/calc/UCheck.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
 #include "core/ui/ULayout.h"
@@ -29,11 +30,41 @@ std::function<void(int)>& HelpHandler() {
 int lastMessage = 0;
 }  // namespace
 
+int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type) {
+  lastMessage = n;
+  return ShowMessage(parent, QString(), QString::fromStdString(MessageText(n)), type);
+}
+
+int LastCatalogueMessage() { return lastMessage; }
+
+void CheckEdit(QLineEdit* edit, Extended& value, char cls, QTabWidget* pages, int tabIndex, int& ok) {
+  int good = 1;
+  EvalCheck(edit->text().toStdString(), value, cls, good);
+  if (good) return;
+  if (pages) pages->setCurrentIndex(tabIndex);
+  ShowCatalogueMessage(edit, 22);
+  edit->setFocus();
+  ok = 0;
+}
+
+void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok) {
+  ok = 1;
+  for (int c = 1; c < grid->ColCount(); ++c)
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      Extended value = 0;
+      int good = 1;
+      EvalCheck(grid->Cell(c, r).toStdString(), value, 'f', good);
+      if (good) continue;
+      if (pages) pages->setCurrentIndex(tabIndex);
+      ShowCatalogueMessage(grid, 22);
+      FocusGridCell(grid, c, r);
+      ok = 0;
+    }
+}
+
 void TWorksheet::SetHelpHandler(std::function<void(int context)> handler) {
   HelpHandler() = std::move(handler);
 }
-
-int TWorksheet::LastMessage() { return lastMessage; }
 
 TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
     : QWidget(owner), tx(topic), section_(std::move(section)), tabulator_(new QTabWidget(this)) {
@@ -41,7 +72,7 @@ TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
   setAutoFillBackground(true);
   QFont f = CaptionFont.font;
   setFont(f);
-  tabulator_->setDocumentMode(false);
+  tabulator_->setObjectName(QStringLiteral("Tabulator"));
   connect(tabulator_, &QTabWidget::currentChanged, this, [this] {
     if (!settingPage_) TabulatorClick();
   });
@@ -59,6 +90,15 @@ int TWorksheet::AddPage(TTextIndex captionTopic, int captionIndex) {
   p.help = new QPushButton(p.legend);
   p.captionTopic = captionTopic;
   p.captionIndex = captionIndex;
+  // The design's component names, for tests and style sheets.
+  const QString n = QString::number(pages_.size() + 1);
+  p.sheet->setObjectName(QStringLiteral("TabSheet") + n);
+  p.legend->setObjectName(QStringLiteral("Legende") + n);
+  p.ok->setObjectName(QStringLiteral("btnOK") + n);
+  p.esc->setObjectName(QStringLiteral("btnESC") + n);
+  p.help->setObjectName(QStringLiteral("btnHelp") + n);
+  if (pages_.empty()) p.content->setObjectName(QStringLiteral("Eingabe"));
+  if (pages_.size() == 1) p.content->setObjectName(QStringLiteral("Ausgabe"));
   connect(p.ok, &QPushButton::clicked, this, &TWorksheet::Legende1BtnOkClick);
   connect(p.esc, &QPushButton::clicked, this, &TWorksheet::Legende1BtnEscClick);
   connect(p.help, &QPushButton::clicked, this, &TWorksheet::Legende1BtnHelpClick);
@@ -68,12 +108,16 @@ int TWorksheet::AddPage(TTextIndex captionTopic, int captionIndex) {
   tabulator_->addTab(p.sheet, QString());
   settingPage_ = false;
   pages_.push_back(p);
-  if (pages_.size() == 1) Aufgabe = new QLabel(p.content);
+  if (pages_.size() == 1) {
+    Aufgabe = new QLabel(p.content);
+    Aufgabe->setObjectName(QStringLiteral("Aufgabe"));
+  }
   return static_cast<int>(pages_.size()) - 1;
 }
 
 QPlainTextEdit* TWorksheet::AddMemo(int page) {
   auto* memo = new QPlainTextEdit(pages_[page].content);
+  memo->setObjectName(QStringLiteral("Memo"));
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setLayoutDirection(Qt::LeftToRight);
@@ -155,8 +199,7 @@ void TWorksheet::Legende1BtnHelpClick() {
   if (HelpHandler()) {
     HelpHandler()(HelpContextOf(tx));
   } else {
-    lastMessage = 40;
-    ShowMessage(this, QString(), M(40), TMsgDlgType::mtInformation);
+    ShowCatalogueMessage(this, 40, TMsgDlgType::mtInformation);
   }
 }
 
@@ -186,8 +229,7 @@ void TWorksheet::CloseSheet() {
 
 void TWorksheet::ShowError(int message, QWidget* field) {
   SetPage(0);
-  lastMessage = message;
-  ShowMessage(this, QString(), M(message), TMsgDlgType::mtError);
+  ShowCatalogueMessage(this, message);
   if (!field) field = FirstInput();
   if (field) field->setFocus();
 }
@@ -202,6 +244,18 @@ bool TWorksheet::Trap(const std::function<void()>& compute, int defaultMessage) 
   } catch (const std::exception&) {
     ShowError(err ? err : defaultMessage);
   }
+  return false;
+}
+
+bool TWorksheet::CheckFields(std::initializer_list<TFieldCheck> fields) {
+  std::vector<QLineEdit*> failed;
+  for (const auto& f : fields) {
+    int ok = 1;
+    EvalCheck(f.edit->text().toStdString(), *f.value, f.cls, ok);
+    if (!ok) failed.push_back(f.edit);
+  }
+  if (failed.empty()) return true;
+  ShowError(22, failed.front());
   return false;
 }
 
@@ -229,8 +283,7 @@ void TWorksheet::SaveSheet() {
     for (const auto& k : keys_) ini.WriteString(section_, k.key, k.get());
     ini.UpdateFile();
   } catch (const IniFileError&) {
-    lastMessage = 31;
-    ShowMessage(this, QString(), M(31), TMsgDlgType::mtError);
+    ShowCatalogueMessage(this, 31);
   }
 }
 

@@ -37,6 +37,7 @@
 
 #include "core/calc/ZfTypes.h"
 #include "core/text/UText.h"
+#include "core/ui/UMessage.h"
 #include "core/ui/WorksheetCalls.h"
 
 class QGroupBox;
@@ -46,6 +47,21 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class TStringGrid;
+
+// Shows message n of the catalogue in a box of the given type (every catalogue message of the
+// worksheets goes through here) and returns the button pressed.
+int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type = TMsgDlgType::mtError);
+// The number of the last message shown through ShowCatalogueMessage (0 before any).
+int LastCatalogueMessage();
+
+// The input check of one edit: EvalCheck of its text with the class letter into value; when it
+// fails, the page control goes to page tabIndex, message 22 is shown, the edit is focused and
+// ok := 0 (ok is left as it is otherwise, so several edits can be checked in a row).
+void CheckEdit(QLineEdit* edit, Extended& value, char cls, QTabWidget* pages, int tabIndex, int& ok);
+// The check of every data cell of a grid as a term; each bad cell goes to page tabIndex, shows
+// message 22 and becomes the current cell; ok := 1 when all pass, else 0.
+void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok);
 
 // The running record of a worksheet that appends each new result to its memo: the header text
 // of the last computation (the design's PrimFzAlt, DioAlt, ...).
@@ -109,8 +125,6 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Who shows the help page of a context number (set by the main window; without one the
   // "no help" message appears).
   static void SetHelpHandler(std::function<void(int context)> handler);
-  // The number of the last catalogue message a worksheet showed (0 before any), for tests.
-  static int LastMessage();
 
  protected:
   // ---- Building (in the derived constructor) ----
@@ -152,6 +166,15 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   QString T(TTextIndex topic, int n) const;
   QString Te(int n) const;
   QString M(int n) const;
+  // One field of an input check.
+  struct TFieldCheck {
+    QLineEdit* edit;
+    Extended* value;  // receives the value whether or not the check passes
+    char cls;         // the class letter of EvalCheck
+  };
+  // Checks the fields with EvalCheck; when any fails: the input page, one box with message 22,
+  // and the focus on the first failed field. Returns whether all passed.
+  bool CheckFields(std::initializer_list<TFieldCheck> fields);
   // Shows the input page, message n in an error box, and focuses `field` (default the first
   // input).
   void ShowError(int message, QWidget* field = nullptr);

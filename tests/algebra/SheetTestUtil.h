@@ -1,0 +1,78 @@
+// Helpers of the offscreen worksheet tests: message boxes answered and recorded, shared
+// settings restored, and worksheet files written.
+#pragma once
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringList>
+#include <QtTest>
+
+#include "core/settings/Uinit.h"
+#include "core/text/UText.h"
+#include "core/ui/UMessage.h"
+#include "core/ui/UWorksheet.h"
+#include "core/ui/Usetup.h"
+
+// Answers every message box with OK and records "n: text".
+class MessageLog {
+ public:
+  MessageLog() {
+    previous_ = SetMessageInterceptor([this](const QString&, const QString& text, TMsgDlgType,
+                                             QMessageBox::StandardButtons) {
+      numbers.push_back(LastCatalogueMessage());
+      texts << text;
+      return static_cast<int>(QMessageBox::Ok);
+    });
+  }
+  ~MessageLog() { SetMessageInterceptor(previous_); }
+  std::vector<int> numbers;
+  QStringList texts;
+
+ private:
+  MessageInterceptor previous_;
+};
+
+// Keeps Language, Zoom and SheetFileName and gives them back.
+class SettingsGuard {
+ public:
+  SettingsGuard() : language_(Language), zoom_(Zoom), sheetFile_(SheetFileName) {}
+  ~SettingsGuard() {
+    Language = language_;
+    Zoom = zoom_;
+    SheetFileName = sheetFile_;
+    ApplyZoomLayout();
+  }
+
+ private:
+  int language_, zoom_;
+  std::string sheetFile_;
+};
+
+inline void InitLook() {
+  SetSharedFonts();
+  ApplyZoomLayout();
+}
+
+inline void WriteFile(const QString& name, const QByteArray& content) {
+  QFile f(name);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(content);
+}
+
+inline QByteArray ReadFile(const QString& name) {
+  QFile f(name);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Shows the worksheet as an active window so that focus can be checked.
+inline void ShowActive(QWidget* w) {
+  w->show();
+  QApplication::setActiveWindow(w);
+  QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+template <typename T>
+T* Child(QWidget* w, const char* name) {
+  return w->findChild<T*>(QString::fromLatin1(name));
+}
