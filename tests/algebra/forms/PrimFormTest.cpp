@@ -1,5 +1,7 @@
 // The prime worksheet's search: stopping, refusing to close or restart while it runs, and no
 // new search on activation.
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,14 +38,18 @@ class PrimFormTest : public QObject {
 
   // While a search runs: close is refused, OK starts no second search, ESC stops it.
   void aRunningSearchKeepsItsWindowAndStopsOnEsc() {
+    QMdiArea area;
     auto* sheet = new TFPrim;
+    QMdiSubWindow* window = area.addSubWindow(sheet);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TFPrim> alive(sheet);
-    ShowActive(sheet);
+    ShowActive(&area);
+    window->show();
     Bounds(*sheet, "1000000000000", "1000000040000");
     bool closed = true, busy = false;
     QTimer::singleShot(0, sheet, [&] {
       busy = sheet->Busy();
-      closed = sheet->close();
+      closed = window->close();
       sheet->BtnOK(1)->click();   // would start another search
       sheet->BtnESC(1)->click();  // stops the running one
     });
@@ -51,6 +57,7 @@ class PrimFormTest : public QObject {
     QVERIFY(busy);
     QVERIFY(!closed);
     QVERIFY(alive);
+    QCOMPARE(area.subWindowList().size(), 1);
     QVERIFY(!sheet->Busy());
     QCOMPARE(sheet->Tabulator()->currentIndex(), 1);
     const QStringList lines = sheet->PageLines(1);
