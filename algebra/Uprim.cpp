@@ -24,6 +24,7 @@ TFPrim::TFPrim(QWidget* owner) : TWorksheet(owner, IPrim, "prim") {
   AddPage(IPage, 1);
   AddPage(IPage, 2);
   Memo = AddMemo(1);
+  Memo->setLayoutDirection(Qt::LeftToRight);
   Edit1Lbl = new QLabel(Eingabe());
   Edit1 = new QLineEdit(Eingabe());
   Edit2Lbl = new QLabel(Eingabe());

@@ -70,8 +70,7 @@ TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
     : QWidget(owner), tx(topic), section_(std::move(section)), tabulator_(new QTabWidget(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setAutoFillBackground(true);
-  QFont f = CaptionFont.font;
-  setFont(f);
+  setFont(CaptionFont.font);
   tabulator_->setObjectName(QStringLiteral("Tabulator"));
   connect(tabulator_, &QTabWidget::currentChanged, this, [this] {
     if (!settingPage_) TabulatorClick();
@@ -120,7 +119,6 @@ QPlainTextEdit* TWorksheet::AddMemo(int page) {
   memo->setObjectName(QStringLiteral("Memo"));
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setLayoutDirection(Qt::LeftToRight);
   pages_[page].memo = memo;
   return memo;
 }
@@ -152,6 +150,7 @@ QString TWorksheet::M(int n) const { return QString::fromStdString(MessageText(n
 
 void TWorksheet::relayout() {
   if (pages_.empty()) return;
+  setFont(CaptionFont.font);  // the font the forms measure their label widths in
   // Pages that were never shown have no size yet; they take the current page's.
   const QSize size = tabulator_->currentWidget()->size();
   for (auto& p : pages_)

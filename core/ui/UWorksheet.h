@@ -130,8 +130,8 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // ---- Building (in the derived constructor) ----
   // Adds a page captioned with the text (topic, index); returns its number.
   int AddPage(TTextIndex captionTopic, int captionIndex);
-  // A memo filling the content group of the page, in the result font, read-only for the
-  // computation's lines; its lines are the page's lines.
+  // A memo filling the content group of the page, in the group's font, with a vertical scroll
+  // bar and word wrap; its lines are the page's lines.
   QPlainTextEdit* AddMemo(int page);
   // The input group (content of page 0) and the result group (content of page 1).
   QGroupBox* Eingabe() const { return Content(0); }
