@@ -17,16 +17,13 @@
 #include "core/calc/UCheck.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
+#include "core/ui/UHelp.h"
 #include "core/ui/ULayout.h"
 #include "core/ui/UMessage.h"
 #include "core/ui/UPrint.h"
 #include "core/ui/Usetup.h"
 
 namespace {
-std::function<void(int)>& HelpHandler() {
-  static std::function<void(int)> handler;
-  return handler;
-}
 int lastMessage = 0;
 }  // namespace
 
@@ -62,9 +59,6 @@ void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok) {
     }
 }
 
-void TWorksheet::SetHelpHandler(std::function<void(int context)> handler) {
-  HelpHandler() = std::move(handler);
-}
 
 TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
     : QWidget(owner), tx(topic), section_(std::move(section)), tabulator_(new QTabWidget(this)) {
@@ -194,13 +188,7 @@ void TWorksheet::Legende1BtnOkClick() {
   TabulatorClick();
 }
 
-void TWorksheet::Legende1BtnHelpClick() {
-  if (HelpHandler()) {
-    HelpHandler()(HelpContextOf(tx));
-  } else {
-    ShowCatalogueMessage(this, 40, TMsgDlgType::mtInformation);
-  }
-}
+void TWorksheet::Legende1BtnHelpClick() { ShowHelpContext(this, HelpContextOf(tx)); }
 
 void TWorksheet::TabulatorClick() {
   if (Busy()) return;

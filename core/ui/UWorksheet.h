@@ -122,9 +122,6 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Closes the window that holds the worksheet.
   void CloseSheet();
 
-  // Who shows the help page of a context number (set by the main window; without one the
-  // "no help" message appears).
-  static void SetHelpHandler(std::function<void(int context)> handler);
 
  protected:
   // ---- Building (in the derived constructor) ----

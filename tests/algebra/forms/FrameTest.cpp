@@ -173,18 +173,10 @@ class FrameTest : public QObject {
     QCOMPARE(sheet.size(), maximised);
   }
 
-  void escClosesAndHelpWithoutAHelpWindowSaysSo() {
-    MessageLog log;
+  void escClosesTheWorksheet() {
     auto* sheet = new TFPrimFz;
     QPointer<TFPrimFz> alive(sheet);
     ShowActive(sheet);
-    sheet->BtnHelp(0)->click();
-    QCOMPARE(log.numbers, std::vector<int>{40});
-    int context = 0;
-    TWorksheet::SetHelpHandler([&](int c) { context = c; });
-    sheet->BtnHelp(1)->click();
-    TWorksheet::SetHelpHandler({});
-    QCOMPARE(context, HelpContextOf(IPrfz));
     sheet->BtnESC(0)->click();
     QTRY_VERIFY(alive.isNull());
   }
