@@ -12,7 +12,7 @@
 #include "algebra/calc/UprimCalc.h"
 #include "core/ui/SheetRegistry.h"
 #include "core/ui/ULayout.h"
-#include "core/ui/URadioGroup.h"
+#include "core/ui/Uopt.h"
 
 namespace {
 const bool registered = RegisterSheet({"MPrim", "prim", [](QWidget* owner) { return new TFPrim(owner); }});
@@ -30,8 +30,8 @@ TFPrim::TFPrim(QWidget* owner) : TWorksheet(owner, IPrim, "prim") {
   Edit2Lbl = new QLabel(Eingabe());
   Edit2 = new QLineEdit(Eingabe());
   Auswahl = new TRadioGroup(Eingabe());
-  Auswahl->SetItems({T(4), T(5)});
-  Auswahl->SetItemIndex(0);
+  Auswahl->setItems({T(4), T(5)});
+  Auswahl->setItemIndex(0);
   BindKey("a", Edit1);
   BindKey("b", Edit2);
   Edit1Lbl->setObjectName(QStringLiteral("Edit1Lbl"));
@@ -43,13 +43,14 @@ TFPrim::TFPrim(QWidget* owner) : TWorksheet(owner, IPrim, "prim") {
 }
 
 void TFPrim::LayoutForm() {
-  Auswahl->SetItems({T(4), T(5)});
+  Auswahl->setItems({T(4), T(5)});
   ApplyFont(Auswahl, OptionFont);
   const QString caption1 = T(2) + QStringLiteral(" a = "), caption2 = T(3) + QStringLiteral(" b = ");
   const int labelWidth = std::max(TextWidth(this, caption1), TextWidth(this, caption2));
   SetLabelEdit(Edit1Lbl, Edit1, ColLeft[1], RowTop[4], labelWidth, caption1);
   SetLabelEdit(Edit2Lbl, Edit2, ColLeft[1], RowTop[5] + HalfRow, labelWidth, caption2);
   Auswahl->setGeometry(ColLeft[5], RowTop[3], ColLeft[3], RowTop[4]);
+  Auswahl->layoutItems((RowTop[4] - QFontMetrics(Auswahl->font()).height()) / 2 - 2);
 }
 
 void TFPrim::ShowPage(int page) {
@@ -85,7 +86,7 @@ void TFPrim::Calculate() {
   Memo->appendPlainText(M(1));
   const TPrimTexts texts{T(6).toStdString(), T(7).toStdString(), T(8).toStdString(),
                          T(9).toStdString(), T(10).toStdString(), T(11).toStdString()};
-  const TPrimSel sel = Auswahl->ItemIndex() == 1 ? psTwins : psPrimes;
+  const TPrimSel sel = Auswahl->itemIndex() == 1 ? psTwins : psPrimes;
   const int lineLength = MemoLineLength();
   // Events that run during the search may not free the worksheet (it refuses to close while
   // running), but the search checks anyway before it touches the form again.

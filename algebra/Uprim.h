@@ -12,7 +12,7 @@
 class QLabel;
 #include <QLineEdit>
 class QPlainTextEdit;
-class TRadioGroup;
+#include "core/ui/Uopt.h"
 
 class TFPrim : public TWorksheet {
   Q_OBJECT

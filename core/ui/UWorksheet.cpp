@@ -200,11 +200,12 @@ void TWorksheet::TabulatorClick() {
 }
 
 void TWorksheet::ApplyDefaultSize() {
+  // In a child window of the main window the worksheet itself gets the size, the window's frame
+  // and title come on top.
   QWidget* window = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
   if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
-  int w = 0, h = 0;
-  DefaultFormSize(tx, w, h);
-  window->resize(w, h);
+  const QSize size = sizeHint();
+  window->resize(size + window->size() - this->size());
 }
 
 void TWorksheet::CloseSheet() {
@@ -316,6 +317,12 @@ void TWorksheet::keyPressEvent(QKeyEvent* e) {
   } else {
     QWidget::keyPressEvent(e);
   }
+}
+
+QSize TWorksheet::sizeHint() const {
+  int w = 0, h = 0;
+  DefaultFormSize(tx, w, h);
+  return {w, h};
 }
 
 bool TWorksheet::eventFilter(QObject* watched, QEvent* e) {

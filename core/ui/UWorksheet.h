@@ -183,6 +183,8 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Focuses the first input when the input page shows.
   void FocusFirstInput();
 
+  // The default size of the topic.
+  QSize sizeHint() const override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;

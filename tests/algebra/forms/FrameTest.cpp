@@ -10,12 +10,36 @@
 #include "algebra/Uprim.h"
 #include "algebra/Uprimfz.h"
 #include "core/ui/ULayout.h"
+#include "core/ui/Umenu.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 class FrameTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() { InitLook(); }
+
+  void theMenuCommandsOpenTheWorksheets() {
+    SettingsGuard guard;
+    TFMenu menu;
+    menu.show();
+    menu.resize(1200, 900);
+    for (const char* command : {"MPrim", "MPrfz"}) {
+      QVERIFY(menu.CalcItems.at(command)->isEnabled());
+      QMdiSubWindow* window = menu.OpenCalculator(command);
+      QVERIFY(window);
+      auto* sheet = qobject_cast<TWorksheet*>(window->widget());
+      QVERIFY(sheet);
+      QCOMPARE(sheet->Tabulator()->currentIndex(), 0);
+      int w = 0, h = 0;
+      DefaultFormSize(sheet->Topic(), w, h);
+      QCOMPARE(sheet->size(), QSize(w, h));
+      window->resize(window->size() + QSize(50, 40));
+      QTest::mouseClick(sheet->Legend(0), Qt::LeftButton, {}, QPoint(40, 150));
+      QCOMPARE(sheet->size(), QSize(w, h));
+    }
+  }
 
   void okOnTheLastPageReturnsToTheInputPage() {
     MessageLog log;

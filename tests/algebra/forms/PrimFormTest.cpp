@@ -9,7 +9,7 @@
 
 #include "algebra/SheetTestUtil.h"
 #include "algebra/Uprim.h"
-#include "core/ui/URadioGroup.h"
+#include "core/ui/Uopt.h"
 
 class PrimFormTest : public QObject {
   Q_OBJECT
@@ -26,7 +26,7 @@ class PrimFormTest : public QObject {
     TFPrim sheet;
     ShowActive(&sheet);
     Bounds(sheet, "1", "100");
-    Child<TRadioGroup>(&sheet, "Auswahl")->SetItemIndex(1);
+    Child<TRadioGroup>(&sheet, "Auswahl")->setItemIndex(1);
     sheet.BtnOK(0)->click();
     const QStringList lines = sheet.PageLines(1);
     QCOMPARE(lines.front(), QString::fromStdString(GetText(IPrim, 7) + " " + GetText(IPrim, 10) + " 1 " +
