@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include "core/calc/MathFault.h"
@@ -61,7 +61,15 @@ void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok) {
 
 
 TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
-    : QWidget(owner), tx(topic), section_(std::move(section)), tabulator_(new QTabWidget(this)) {
+    : QWidget(owner),
+      tx(topic),
+      section_(std::move(section)),
+      scroll_(new QScrollArea(this)),
+      tabulator_(new QTabWidget) {
+  // A window smaller than its inputs scrolls them (the form's scroll ranges).
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setWidget(tabulator_);
   setAttribute(Qt::WA_DeleteOnClose);
   setAutoFillBackground(true);
   setFont(CaptionFont.font);
@@ -143,7 +151,8 @@ QString TWorksheet::Te(int n) const { return QString::fromStdString(GetTextEq(tx
 QString TWorksheet::M(int n) const { return QString::fromStdString(MessageText(n)); }
 
 void TWorksheet::relayout() {
-  if (pages_.empty()) return;
+  if (pages_.empty() || inLayout_) return;
+  inLayout_ = true;
   setFont(CaptionFont.font);  // the font the forms measure their label widths in
   // Pages that were never shown have no size yet; they take the current page's.
   const QSize size = tabulator_->currentWidget()->size();
@@ -167,6 +176,14 @@ void TWorksheet::relayout() {
   Aufgabe->setVisible(!task.isEmpty());
   SetLabel(Aufgabe, ColLeft[1], RowTop[1], Eingabe()->width() - 2 * ColLeft[1], ColLeft[2], task, CommentFont);
   LayoutForm();
+  inLayout_ = false;
+}
+
+void TWorksheet::SetScrollRanges(const QWidget* rightMost, const QWidget* lowest) {
+  const QWidget* page = pages_[0].sheet;
+  const int width = rightMost->mapTo(page, QPoint(rightMost->width(), 0)).x() + Legend(0)->width();
+  const int height = lowest->mapTo(page, QPoint(0, lowest->height())).y() + tabulator_->height() - page->height();
+  tabulator_->setMinimumSize(width, height);
 }
 
 QStringList TWorksheet::PageLines(int page) const {
@@ -292,7 +309,7 @@ void TWorksheet::PrintSheet() {
 
 void TWorksheet::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  tabulator_->setGeometry(rect());
+  scroll_->setGeometry(rect());
 }
 
 void TWorksheet::showEvent(QShowEvent* e) {

@@ -46,6 +46,7 @@ class QLineEdit;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class TStringGrid;
 
@@ -178,6 +179,9 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Runs the computation; a MathFault (or another error) shows the input page with the fault's
   // message, else err, else defaultMessage. Returns whether it ran through.
   bool Trap(const std::function<void()>& compute, int defaultMessage = 21);
+  // The scroll ranges: a window too small to show the input page up to the right edge of
+  // rightMost (plus the legend) and the bottom of lowest scrolls. Called from LayoutForm.
+  void SetScrollRanges(const QWidget* rightMost, const QWidget* lowest);
   // Shows the input page without computing and focuses the first input.
   void ShowInputPage();
   // Focuses the first input when the input page shows.
@@ -213,9 +217,11 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   void SetPage(int index);  // without running TabulatorClick
 
   std::string section_;
+  QScrollArea* scroll_;
   QTabWidget* tabulator_;
   std::vector<Page> pages_;
   std::vector<Key> keys_;
   bool eraseSection_ = false;
   bool settingPage_ = false;
+  bool inLayout_ = false;
 };

@@ -12,6 +12,8 @@
 #include "core/ui/ULayout.h"
 #include "core/ui/Umenu.h"
 #include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMdiSubWindow>
 
 class FrameTest : public QObject {
@@ -195,6 +197,18 @@ class FrameTest : public QObject {
     const QSize maximised = sheet.size();
     QTest::mouseClick(sheet.Legend(0), Qt::LeftButton, {}, QPoint(40, 150));
     QCOMPARE(sheet.size(), maximised);
+  }
+
+  void aSmallWindowScrollsItsInputs() {
+    TFPrim sheet;
+    ShowActive(&sheet);
+    auto* scroll = sheet.findChild<QScrollArea*>();
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    sheet.resize(300, 120);
+    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(sheet.Legend(0)->geometry().right() + 1, sheet.Tabulator()->currentWidget()->width());
   }
 
   void escClosesTheWorksheet() {
