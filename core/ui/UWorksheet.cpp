@@ -59,7 +59,6 @@ void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok) {
     }
 }
 
-
 TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
     : QWidget(owner),
       tx(topic),
