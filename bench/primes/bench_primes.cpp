@@ -23,11 +23,17 @@
 extern char** environ;
 
 namespace {
-// The hardest 64-bit inputs: two 32-bit primes, the square of a prime near 2^31.5, and the
-// largest primes below 2^63 and 2^64.
+// The hardest 64-bit inputs (benchmark arguments 0 to 3): two 32-bit primes, the square of a
+// prime near 2^31.5, and the largest primes below 2^63 and 2^64.
 const std::vector<std::uint64_t> kHard = {18446743979220271189ull, 9223371994482243049ull,
                                           9223372036854775783ull, 18446744073709551557ull};
 constexpr int kRepeat = 250;  // the list is factorised this many times per run
+constexpr int kAll = 4;       // benchmark argument: the four numbers in turn
+
+// The numbers of a run: one of the hard numbers, or all four (argument kAll).
+std::vector<std::uint64_t> Numbers(int which) {
+  return which == kAll ? kHard : std::vector<std::uint64_t>{kHard[static_cast<std::size_t>(which)]};
+}
 
 struct Interval {
   std::uint64_t a, b;
@@ -75,38 +81,50 @@ std::string FactorLine(std::uint64_t n) {
   return s + "\n";
 }
 
-std::string NumberFile() {
-  static std::string name;
-  if (name.empty()) {
-    char tmpl[] = "/tmp/zf_bench_factor_XXXXXX";
-    const int fd = mkstemp(tmpl);
-    if (fd >= 0) close(fd);
-    name = tmpl;
-    std::ofstream f(name);
-    for (int r = 0; r < kRepeat; ++r)
-      for (auto n : kHard) f << n << "\n";
-  }
-  return name;
+std::vector<std::string>& NumberFiles() {
+  static std::vector<std::string> names;
+  return names;
 }
 
+// A file with the numbers of the argument, the list repeated kRepeat times.
+std::string NumberFile(int which) {
+  char tmpl[] = "/tmp/zf_bench_factor_XXXXXX";
+  const int fd = mkstemp(tmpl);
+  if (fd >= 0) close(fd);
+  std::ofstream f(tmpl);
+  for (int r = 0; r < kRepeat; ++r)
+    for (auto n : Numbers(which)) f << n << "\n";
+  NumberFiles().push_back(tmpl);
+  return tmpl;
+}
+
+// Time per number: items processed are the numbers factorised.
 void BM_FactorOurs(benchmark::State& state) {
+  const auto numbers = Numbers(static_cast<int>(state.range(0)));
   for (auto _ : state)
     for (int r = 0; r < kRepeat; ++r)
-      for (auto n : kHard) benchmark::DoNotOptimize(Factorize(n));
-  state.SetItemsProcessed(state.iterations() * kRepeat * static_cast<long>(kHard.size()));
+      for (auto n : numbers) benchmark::DoNotOptimize(Factorize(n));
+  state.SetItemsProcessed(state.iterations() * kRepeat * static_cast<long>(numbers.size()));
+  state.counters["us_per_number"] = benchmark::Counter(
+      static_cast<double>(kRepeat * numbers.size()) * 1e-6,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_FactorGnu(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
   std::string expected;
   for (int r = 0; r < kRepeat; ++r)
-    for (auto n : kHard) expected += FactorLine(n);
+    for (auto n : Numbers(which)) expected += FactorLine(n);
+  const std::string file = NumberFile(which);
   for (auto _ : state) {
     bool ok = false;
-    const std::string out = RunTool({"factor"}, NumberFile(), ok);
+    const std::string out = RunTool({"factor"}, file, ok);
     if (!ok) return state.SkipWithError("factor could not be run");
     if (out != expected) return state.SkipWithError("factor disagrees with our factorisation");
   }
-  state.SetItemsProcessed(state.iterations() * kRepeat * static_cast<long>(kHard.size()));
+  const auto count = static_cast<double>(kRepeat * Numbers(which).size());
+  state.counters["us_per_number"] = benchmark::Counter(
+      count * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 std::vector<std::uint64_t> OurPrimes(const Interval& iv, double* maxGapMs = nullptr) {
@@ -155,8 +173,8 @@ void BM_PrimesPrimesieve(benchmark::State& state, Interval iv) {
   }
 }
 
-BENCHMARK(BM_FactorOurs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FactorGnu)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FactorOurs)->DenseRange(0, kAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FactorGnu)->DenseRange(0, kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrimesOurs, near_1e15, kNear1e15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PrimesPrimesieve, near_1e15, kNear1e15)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrimesOurs, near_1e9, kNear1e9)->Unit(benchmark::kMillisecond);
@@ -184,10 +202,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatio(reporter, "BM_FactorOurs", "BM_FactorGnu/real_time");
+  for (int i = 0; i <= kAll; ++i)
+    PrintRatio(reporter, "BM_FactorOurs/" + std::to_string(i), "BM_FactorGnu/" + std::to_string(i) + "/real_time");
   PrintRatio(reporter, "BM_PrimesOurs/near_1e15", "BM_PrimesPrimesieve/near_1e15/real_time");
   PrintRatio(reporter, "BM_PrimesOurs/near_1e9", "BM_PrimesPrimesieve/near_1e9/real_time");
-  std::remove(NumberFile().c_str());
+  for (const auto& f : NumberFiles()) std::remove(f.c_str());
   benchmark::Shutdown();
   return 0;
 }
