@@ -45,18 +45,14 @@ void CheckEdit(QLineEdit* edit, Extended& value, char cls, QTabWidget* pages, in
 }
 
 void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok) {
-  ok = 1;
-  for (int c = 1; c < grid->ColCount(); ++c)
-    for (int r = 1; r < grid->RowCount(); ++r) {
-      Extended value = 0;
-      int good = 1;
-      EvalCheck(grid->Cell(c, r).toStdString(), value, 'f', good);
-      if (good) continue;
-      if (pages) pages->setCurrentIndex(tabIndex);
-      ShowCatalogueMessage(grid, 22);
-      FocusGridCell(grid, c, r);
-      ok = 0;
-    }
+  const auto bad = BadGridCells(grid->ColCount(), grid->RowCount(),
+                                [grid](int col, int row) { return grid->Cell(col, row).toStdString(); });
+  ok = bad.empty() ? 1 : 0;
+  for (const GridCell& cell : bad) {  // each bad cell in turn; the last keeps the focus
+    if (pages) pages->setCurrentIndex(tabIndex);
+    ShowCatalogueMessage(grid, 22);
+    FocusGridCell(grid, cell.col, cell.row);
+  }
 }
 
 TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)

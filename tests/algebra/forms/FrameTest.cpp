@@ -10,6 +10,7 @@
 #include "algebra/Uprim.h"
 #include "algebra/Uprimfz.h"
 #include "core/ui/ULayout.h"
+#include "core/ui/UStringGrid.h"
 #include "core/ui/Umenu.h"
 #include <QMdiArea>
 #include <QScrollArea>
@@ -111,6 +112,50 @@ class FrameTest : public QObject {
       QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(&sheet, "Edit1"));
       QVERIFY(sheet.PageLines(1).isEmpty());
     }
+  }
+
+  void checkEditAndCheckGridShowEachBadField() {
+    MessageLog log;
+    TFPrim sheet;
+    ShowActive(&sheet);
+    auto* edit = Child<QLineEdit>(&sheet, "Edit1");
+    Extended value = 0;
+    int ok = 1;
+    edit->setText(QStringLiteral("2*3"));
+    CheckEdit(edit, value, 'N', sheet.Tabulator(), 0, ok);
+    QCOMPARE(ok, 1);
+    QCOMPARE(value, 6.0L);
+    QVERIFY(log.numbers.empty());
+    edit->setText(QStringLiteral("-2"));
+    CheckEdit(edit, value, 'N', sheet.Tabulator(), 0, ok);
+    QCOMPARE(ok, 0);
+    QCOMPARE(log.numbers, std::vector<int>{22});
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    auto* grid = new TStringGrid(sheet.Content(0));
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    grid->SetCell(1, 1, QStringLiteral("1"));
+    grid->SetCell(2, 1, QStringLiteral("sin(0)"));
+    grid->SetCell(1, 2, QStringLiteral("x+"));
+    grid->SetCell(2, 2, QStringLiteral("1/0"));
+    grid->show();
+    {
+      const QSignalBlocker quiet(sheet.Tabulator());  // no computation on the way
+      sheet.Tabulator()->setCurrentIndex(1);
+    }
+    CheckGrid(grid, sheet.Tabulator(), 0, ok);
+    QCOMPARE(ok, 0);
+    QCOMPARE(log.numbers, (std::vector<int>{22, 22, 22}));
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
+    QCOMPARE(grid->CurrentCol(), 2);
+    QCOMPARE(grid->CurrentRow(), 2);
+    grid->SetCell(1, 2, QStringLiteral("2"));
+    grid->SetCell(2, 2, QString());
+    CheckGrid(grid, sheet.Tabulator(), 0, ok);
+    QCOMPARE(ok, 1);
+    QCOMPARE(grid->Cell(1, 0), QString());
   }
 
   void loadingAFileWithoutTheSectionClearsTheInputs() {

@@ -39,7 +39,7 @@ class SheetrunTest : public QObject {
     QTest::addColumn<QString>("count");
     QTest::newRow("1 to 100") << QByteArray("a=1\nb=100") << "1 100" << "2" << "97" << "25";
     QTest::newRow("exchanged") << QByteArray("a=100\nb=1") << "1 100" << "2" << "97" << "25";
-    QTest::newRow("cut") << QByteArray("a=1\nb=1000000") << "1 40001" << "2" << "39989" << "4203";
+    QTest::newRow("cut") << QByteArray("a=1\nb=10^6") << "1 40001" << "2" << "39989" << "4203";
     QTest::newRow("one") << QByteArray("a=13\nb=13") << "13 13" << "13" << "13" << "1";
     QTest::newRow("segment") << QByteArray("a=147450\nb=147460") << "147450 147460" << "147451" << "147457" << "2";
   }
