@@ -103,11 +103,6 @@ int Pair(QLabel* label, QWidget* control, int left, int top, const QString& capt
 }
 
 void ForceLeftToRight(QWidget* w) { w->setLayoutDirection(Qt::LeftToRight); }
-
-// Places the grid's headers and size; data columns and rows as the grid holds them.
-void SizeGrid(TStringGrid* grid, int left, int top, int width, int height) {
-  grid->setGeometry(left, top, width, height);
-}
 }  // namespace
 
 void SetLabel(QLabel* label, int left, int top, int width, int height, const QString& caption,
@@ -304,7 +299,7 @@ void XYGrid(TStringGrid* grid, int left, int top, int height) {
   Metrics(grid, EditWidth, RowHeight);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   constexpr int lw = TStringGrid::GridLineWidth;
-  SizeGrid(grid, left, top, RowHeight + 2 * EditWidth + 4 * lw + 20, height);
+  grid->setGeometry(left, top, RowHeight + 2 * EditWidth + 4 * lw + 20, height);
 }
 
 void TwoPointGrid(TStringGrid* grid, const QString& rows, int height) {
@@ -315,7 +310,7 @@ void TwoPointGrid(TStringGrid* grid, const QString& rows, int height) {
   for (int r = 0; r < rows.size(); ++r) grid->SetCell(0, r + 1, rows.mid(r, 1));
   Metrics(grid, Zoom, RowHeight);
   constexpr int lw = TStringGrid::GridLineWidth;
-  SizeGrid(grid, ColLeft[1], RowTop[1] * 3 / 2, RowHeight + 2 * Zoom + 4 * lw + 2, height);
+  grid->setGeometry(ColLeft[1], RowTop[1] * 3 / 2, RowHeight + 2 * Zoom + 4 * lw + 2, height);
 }
 }  // namespace
 
@@ -324,7 +319,7 @@ void SetPointGrid(TStringGrid* grid, int left, int top) {
   Metrics(grid, GridColWidth, RowHeight);
   constexpr int lw = TStringGrid::GridLineWidth;
   const int c = grid->ColCount() - 1, r = grid->RowCount() - 1;
-  SizeGrid(grid, left, top, (c + 2) * lw + c * GridColWidth + RowHeight + 2,
+  grid->setGeometry(left, top, (c + 2) * lw + c * GridColWidth + RowHeight + 2,
            (r + 2) * lw + (r + 1) * RowHeight + 2);
 }
 
@@ -363,7 +358,7 @@ void SetMatrixGrid(TStringGrid* grid, int left, int top, int rows, int cols, con
   grid->setHorizontalScrollBarPolicy(cols > 5 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   if (rows > 5) width += 18;
   if (cols > 5) height += 18;
-  SizeGrid(grid, left, top, width, height);
+  grid->setGeometry(left, top, width, height);
 }
 
 void StyleGrid(TStringGrid* grid) {

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(1, 1, parent), corner_(new QLabel(this)) {
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(this)) {
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setMinimumSectionSize(1);
@@ -15,16 +15,17 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(1, 1, parent), corner_(
   SetRowCount(2);
 }
 
+// Every header section holds an item, so that its text can be set.
 void TStringGrid::SetColCount(int n) {
-  const int old = columnCount();
   setColumnCount(std::max(1, n) - 1);
-  for (int c = old; c < columnCount(); ++c) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+  for (int c = 0; c < columnCount(); ++c)
+    if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
 }
 
 void TStringGrid::SetRowCount(int n) {
-  const int old = rowCount();
   setRowCount(std::max(1, n) - 1);
-  for (int r = old; r < rowCount(); ++r) setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
+  for (int r = 0; r < rowCount(); ++r)
+    if (!verticalHeaderItem(r)) setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
 }
 
 QString TStringGrid::Cell(int col, int row) const {

@@ -182,7 +182,11 @@ void TWorksheet::SetScrollRanges(const QWidget* rightMost, const QWidget* lowest
 }
 
 QStringList TWorksheet::PageLines(int page) const {
-  if (page < 0 || page >= PageCount() || !pages_[page].memo) return {};
+  if (page < 0 || page >= PageCount()) return {};
+  if (!pages_[page].memo) {  // a value table
+    const auto* grid = pages_[page].content->findChild<TStringGrid*>();
+    return grid ? grid->RowLines() : QStringList();
+  }
   QStringList lines = pages_[page].memo->toPlainText().split(QLatin1Char('\n'));
   if (lines.size() == 1 && lines[0].isEmpty()) lines.clear();
   return lines;
@@ -266,7 +270,11 @@ void TWorksheet::ShowInputPage() {
 
 void TWorksheet::FocusFirstInput() {
   if (tabulator_->currentIndex() != 0) return;
-  if (QWidget* w = FirstInput()) w->setFocus();
+  QWidget* w = FirstInput();
+  if (auto* grid = qobject_cast<TStringGrid*>(w))
+    FocusGrid(grid);
+  else if (w)
+    w->setFocus();
 }
 
 void TWorksheet::LoadSheet() {

@@ -24,6 +24,8 @@
 //     void ShowPage(int page) override;      // check with CheckFields, then compute under Trap
 //     QWidget* FirstInput() const override { return Edit1; }
 //   };
+//   static const bool registered = RegisterSheet({"MPyth", "pyth", [](QWidget* owner) {
+//     return new TFPyth(owner); }});           // menu command and section (SheetRegistry.h)
 //
 // The five calls of the main window (TWorksheetCalls): load and save read and write the keys
 // bound with BindKey in the worksheet's section of SheetFileName; print prints the title, the
@@ -99,7 +101,8 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   QGroupBox* Content(int page) const { return pages_[page].content; }
 
   // The lines a page shows in its result memo or value table (for printing and the test
-  // driver); by default the lines of the page's memo.
+  // driver); by default the lines of the page's memo, or the data rows of the first string
+  // grid on a page without one (cells joined by a tab).
   virtual QStringList PageLines(int page) const;
   // Whether a computation that lets events run is in progress; the worksheet then neither
   // closes nor starts another computation.
@@ -151,7 +154,7 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   virtual QString TaskText() const { return T(1); }
   // Fills the page (1 and up) that has just been entered.
   virtual void ShowPage(int page) {}
-  // The field that gets the focus on the input page.
+  // The field that gets the focus on the input page (a grid: its first data cell in the editor).
   virtual QWidget* FirstInput() const { return nullptr; }
   // Printing after the title and the result lines (charts).
   virtual void PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) {}
