@@ -44,7 +44,9 @@ void CheckAgreement(int term) {
   }
 }
 
-void BM_Evaluate(benchmark::State& state) {
+// Evaluate (the compiled terms) or EvaluateUncached (reading the text anew at every point).
+template <void (*Eval)(const std::string&, Extended&, int&, Extended)>
+void BM_Terms(benchmark::State& state) {
   const int term = static_cast<int>(state.range(0));
   CheckAgreement(term);
   const std::string t = Terms[term];
@@ -53,23 +55,7 @@ void BM_Evaluate(benchmark::State& state) {
     for (double x : xs) {
       Extended v;
       int code;
-      Evaluate(t, v, code, x);
-      benchmark::DoNotOptimize(v);
-    }
-  }
-  state.SetLabel(Terms[term]);
-  state.SetItemsProcessed(state.iterations() * Points);
-}
-
-void BM_EvaluateUncached(benchmark::State& state) {
-  const int term = static_cast<int>(state.range(0));
-  const std::string t = Terms[term];
-  const std::vector<double> xs = PointsOfX();
-  for (auto _ : state) {
-    for (double x : xs) {
-      Extended v;
-      int code;
-      EvaluateUncached(t, v, code, x);
+      Eval(t, v, code, x);
       benchmark::DoNotOptimize(v);
     }
   }
@@ -96,8 +82,8 @@ void BM_MuParser(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Evaluate)->DenseRange(0, 5);
+BENCHMARK_TEMPLATE(BM_Terms, Evaluate)->Name("BM_Evaluate")->DenseRange(0, 5);
 BENCHMARK(BM_MuParser)->DenseRange(0, 5);
-BENCHMARK(BM_EvaluateUncached)->DenseRange(0, 5);
+BENCHMARK_TEMPLATE(BM_Terms, EvaluateUncached)->Name("BM_EvaluateUncached")->DenseRange(0, 5);
 
 BENCHMARK_MAIN();

@@ -1,9 +1,10 @@
 #include "UCalc.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -81,6 +82,9 @@ Status Div(Extended a, Extended b, Extended& r) {
   return Finite(r = a / b);
 }
 
+// One of the operations above.
+using Operation = Status (*)(Extended, Extended, Extended&);
+
 // b^e for b > 0. Squares and cubes are the products themselves, which is what powl computes
 // for them, only without the call.
 Extended PowerOfPositive(Extended b, Extended e) {
@@ -113,32 +117,18 @@ Status Pow(Extended b, Extended e, Extended& r) {
 // are a prefix of it, so the first match is the longest one.
 enum Name : std::uint8_t {
   nABS, nINT, nSGN, nSQRT, nSQR, nSINH, nCOSH, nTANH, nCOTH, nASINH, nACOSH, nATANH, nACOTH,
-  nSIN, nCOS, nCOT, nTAN, nATAN, nASIN, nACOS, nLN, nLOG, nEXP, nE, nFAK, nPI, nW, nX, nY, nZ,
+  nSIN, nCOS, nCOT, nTAN, nATAN, nASIN, nACOS, nLN, nLOG, nEXP, nFAK, nPI, nE, nW, nX, nY, nZ,
   nK, NameCount
 };
 
-struct NameText {
-  const char* text;
-  int length;
-};
-
-// Table order as the names are searched (E after EXP, FAK after E).
-constexpr NameText FuncNames[] = {
-    {"ABS", 3},  {"INT", 3},   {"SGN", 3},   {"SQRT", 4},  {"SQR", 3},   {"SINH", 4},
-    {"COSH", 4}, {"TANH", 4},  {"COTH", 4},  {"ASINH", 5}, {"ACOSH", 5}, {"ATANH", 5},
-    {"ACOTH", 5}, {"SIN", 3},  {"COS", 3},   {"COT", 3},   {"TAN", 3},   {"ATAN", 4},
-    {"ASIN", 4}, {"ACOS", 4},  {"LN", 2},    {"LOG", 3},   {"EXP", 3},   {"FAK", 3},
-    {"PI", 2},   {"E", 1},     {"W", 1},     {"X", 1},     {"Y", 1},     {"Z", 1},
-    {"K", 1}};
-constexpr Name FuncOrder[] = {nABS,  nINT,  nSGN,  nSQRT, nSQR, nSINH, nCOSH, nTANH,
-                              nCOTH, nASINH, nACOSH, nATANH, nACOTH, nSIN, nCOS, nCOT,
-                              nTAN,  nATAN, nASIN, nACOS, nLN,  nLOG,  nEXP,  nFAK,
-                              nPI,   nE,    nW,    nX,    nY,   nZ,    nK};
+constexpr const char* FuncNames[] = {
+    "ABS",  "INT", "SGN", "SQRT", "SQR", "SINH", "COSH", "TANH", "COTH", "ASINH", "ACOSH",
+    "ATANH", "ACOTH", "SIN", "COS", "COT", "TAN", "ATAN", "ASIN", "ACOS", "LN",   "LOG",
+    "EXP",  "FAK", "PI",  "E",    "W",   "X",    "Y",    "Z",    "K"};
 static_assert(sizeof(FuncNames) / sizeof(FuncNames[0]) == NameCount);
-static_assert(sizeof(FuncOrder) / sizeof(FuncOrder[0]) == NameCount);
 
 // Names whose value does not depend on the argument (the argument is read and ignored).
-bool IgnoresArgument(Name n) { return n >= nPI; }
+bool IgnoresArgument(Name n) { return n == nPI || n >= nW; }
 // Names whose value depends on AngleMode.
 bool FollowsAngleMode(Name n) { return n >= nSIN && n <= nACOS; }
 
@@ -263,8 +253,7 @@ Status NumberValue(const std::string& Text, Extended& V) {
   // Out of range: the decimal magnitude tells overflow from underflow.
   long long magnitude = 0;  // digits before the point, less the zeros after it
   bool seenDigit = false, afterPoint = false;
-  std::size_t i = 0;
-  for (; i < Text.size() && Text[i] != 'E'; ++i) {
+  for (std::size_t i = 0; i < Text.size() && Text[i] != 'E'; ++i) {
     const char c = Text[i];
     if (c == '.') {
       afterPoint = true;
@@ -377,7 +366,7 @@ class Reader {
 
   Reader(const std::string& w, int& code, Backend& be) : w_(w), code_(code), be_(be) {}
 
-  // Reads the whole text; ch() tells afterwards whether anything was left over.
+  // Reads the whole text; AtEnd() tells afterwards whether anything was left over.
   Value Run() {
     code_ = 0;
     Next();
@@ -493,10 +482,10 @@ class Reader {
 
   Value NameFactor() {
     for (int i = 0; i < NameCount; ++i) {
-      const NameText& nt = FuncNames[i];
-      if (w_.compare(pos_ - 1, nt.length, nt.text) != 0) continue;
-      const Name name = FuncOrder[i];
-      pos_ += nt.length - 1;
+      const std::string_view text = FuncNames[i];
+      if (w_.compare(pos_ - 1, text.size(), text) != 0) continue;
+      const Name name = static_cast<Name>(i);
+      pos_ += static_cast<int>(text.size()) - 1;
       Next();
       // The argument is one factor. When there is none at all (nothing could be read), the
       // name applies to 1 and nothing has failed; a failure inside an argument stands.
@@ -527,7 +516,7 @@ struct Interpreter {
   Extended x;
 
   Value Constant(Extended k) const { return k; }
-  Status Binary(Status (*op)(Extended, Extended, Extended&), Value& a, Value b) const {
+  Status Binary(Operation op, Value& a, Value b) const {
     Extended r;
     const Status s = op(a, b, r);
     a = r;
@@ -544,9 +533,9 @@ struct Interpreter {
       case nZ: v = VarZ; return Ok;
       case nK: v = VarK; return Ok;
       default: {
-        Extended r;
+        Extended r = 0;
         const Status s = ApplyName(n, a, r);
-        if (s == Ok || s == Fault) v = r;
+        if (s == Ok) v = r;
         return s;
       }
     }
@@ -628,29 +617,17 @@ struct FromX {
   static Extended Get(const Node&, Context& c) { return c.x; }
 };
 
-enum Arith { ArAdd, ArSub, ArMul, ArDiv, ArPow };
-
-template <int Op, class L, class R>
+template <Operation Op, class L, class R>
 Extended OperationNode(const Node& n, Context& c) {
   const Extended a = L::Get(n, c);
   const Extended b = R::Get(n, c);
-  Extended r;
-  if constexpr (Op == ArPow) {
-    if (Pow(a, b, r) != Ok) c.failed = true;
-    return r;
-  } else {
-    Status s;
-    if constexpr (Op == ArAdd) s = Add(a, b, r);
-    if constexpr (Op == ArSub) s = Sub(a, b, r);
-    if constexpr (Op == ArMul) s = Mul(a, b, r);
-    if constexpr (Op == ArDiv) s = Div(a, b, r);
-    if (s != Ok) c.failed = true;
-    return r;
-  }
+  Extended r = 0;
+  if (Op(a, b, r) != Ok) c.failed = true;
+  return r;
 }
 
 // Operand sources: left 0 node, 1 constant, 2 X; right 0 node, 1 constant, 2 X.
-template <int Op>
+template <Operation Op>
 NodeFunc OperationFunc(int left, int right) {
   static const NodeFunc table[3][3] = {
       {OperationNode<Op, FromA, FromB>, OperationNode<Op, FromA, FromK>,
@@ -661,22 +638,12 @@ NodeFunc OperationFunc(int left, int right) {
   return table[left][right];
 }
 
-NodeFunc OperationFunc(int op, int left, int right) {
-  switch (op) {
-    case ArAdd: return OperationFunc<ArAdd>(left, right);
-    case ArSub: return OperationFunc<ArSub>(left, right);
-    case ArMul: return OperationFunc<ArMul>(left, right);
-    case ArDiv: return OperationFunc<ArDiv>(left, right);
-    default: return OperationFunc<ArPow>(left, right);
-  }
-}
-
-int ArithOf(Status (*op)(Extended, Extended, Extended&)) {
-  if (op == Add) return ArAdd;
-  if (op == Sub) return ArSub;
-  if (op == Mul) return ArMul;
-  if (op == Div) return ArDiv;
-  return ArPow;
+NodeFunc OperationFunc(Operation op, int left, int right) {
+  if (op == Add) return OperationFunc<Add>(left, right);
+  if (op == Sub) return OperationFunc<Sub>(left, right);
+  if (op == Mul) return OperationFunc<Mul>(left, right);
+  if (op == Div) return OperationFunc<Div>(left, right);
+  return OperationFunc<Pow>(left, right);
 }
 
 // Nesting bound of compiled trees (deeper terms are read anew at every call).
@@ -700,7 +667,7 @@ struct Compiler {
   std::vector<int> depth;
   bool failed = false;  // an operation on constants fails: every evaluation would
 
-  int Add(Node n, int d) {
+  int Push(Node n, int d) {
     nodes.push_back(n);
     depth.push_back(d);
     if (d > MaxTreeDepth) failed = true;
@@ -711,14 +678,14 @@ struct Compiler {
     n.kind = kind;
     n.fn = fn;
     n.k = k;
-    return Add(n, 1);
+    return Push(n, 1);
   }
   bool IsLeaf(int i) const { return nodes[i].kind != Kind::Operation; }
   bool Is(int i, Kind kind) const { return nodes[i].kind == kind; }
 
   Value Constant(Extended k) { return Leaf(Kind::Constant, ConstantNode, k); }
 
-  Status Binary(Status (*op)(Extended, Extended, Extended&), Value& a, Value b) {
+  Status Binary(Operation op, Value& a, Value b) {
     if (Is(a, Kind::Constant) && Is(b, Kind::Constant)) {
       Extended r;
       if (op(nodes[a].k, nodes[b].k, r) != Ok) failed = true;
@@ -743,9 +710,9 @@ struct Compiler {
     } else {
       n.ia = a;
     }
-    n.fn = OperationFunc(ArithOf(op), left, right);
+    n.fn = OperationFunc(op, left, right);
     const int d = 1 + std::max(n.ia >= 0 ? depth[n.ia] : 0, n.ib >= 0 ? depth[n.ib] : 0);
-    a = Add(n, d);
+    a = Push(n, d);
     return Ok;
   }
 
@@ -757,7 +724,7 @@ struct Compiler {
     Node n;
     n.fn = NegNode;
     n.ia = v;
-    v = Add(n, depth[v] + 1);
+    v = Push(n, depth[v] + 1);
   }
 
   Status Apply(Name name, Value a, Value& v) {
@@ -775,7 +742,7 @@ struct Compiler {
         n.fn = IgnoreNode;
         n.ia = a;
         n.ib = v;
-        v = Add(n, depth[a] + 1);
+        v = Push(n, depth[a] + 1);
       }
       return Ok;
     }
@@ -789,7 +756,7 @@ struct Compiler {
     n.fn = CallNode;
     n.name = name;
     n.ia = a;
-    v = Add(n, depth[a] + 1);
+    v = Push(n, depth[a] + 1);
     return Ok;
   }
 };
