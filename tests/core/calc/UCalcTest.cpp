@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/calc/ExtendedNear.h"
 #include "core/calc/UCalc.h"
 #include "core/calc/Umath.h"
 
@@ -45,7 +46,7 @@ class EvaluateTest : public ::testing::Test {
       else
         EXPECT_EQ(code, r.code) << '"' << r.term << '"';
       if (!std::isnan(r.value)) {
-        EXPECT_NEAR(value, r.value, 2e-18L * fmaxl(1, fabsl(r.value))) << '"' << r.term << '"';
+        EXPECT_EXT_NEAR(value, r.value, 2e-18L * fmaxl(1, fabsl(r.value))) << '"' << r.term << '"';
       }
     }
   }
@@ -210,18 +211,18 @@ TEST_F(EvaluateTest, AngleModesAndFactorial) {
   } cases[] = {{0, sqrtl(3) / 2, 45}, {1, sinl(60), Pi / 4}, {2, sinl(60 * Pi / 200), 50}};
   for (const Case& c : cases) {
     AngleMode = c.mode;
-    EXPECT_NEAR(ModeSin(x), c.sin, 1e-18L);
-    EXPECT_NEAR(ModeArcTan(1), c.atan1, 1e-16L);
-    EXPECT_NEAR(ModeArcSin(ModeSin(0.5L)), 0.5L, 1e-17L);
-    EXPECT_NEAR(ModeArcCos(ModeCos(0.5L)), 0.5L, 1e-15L);
-    EXPECT_NEAR(ModeTan(x), ModeSin(x) / ModeCos(x), 1e-18L);
+    EXPECT_EXT_NEAR(ModeSin(x), c.sin, 1e-18L);
+    EXPECT_EXT_NEAR(ModeArcTan(1), c.atan1, 1e-16L);
+    EXPECT_EXT_NEAR(ModeArcSin(ModeSin(0.5L)), 0.5L, 1e-17L);
+    EXPECT_EXT_NEAR(ModeArcCos(ModeCos(0.5L)), 0.5L, 1e-15L);
+    EXPECT_EXT_NEAR(ModeTan(x), ModeSin(x) / ModeCos(x), 1e-18L);
   }
   EXPECT_EQ(Factorial(-3), 1);
   EXPECT_EQ(Factorial(20), 2432902008176640000.0L);
   EXPECT_TRUE(std::isfinite(Factorial(1754)));
   EXPECT_THROW(Factorial(1755), MathFault);
-  EXPECT_NEAR(HypSin(1), (E - 1 / E) / 2, 1e-18L);
-  EXPECT_NEAR(HypCos(1), (E + 1 / E) / 2, 1e-18L);
+  EXPECT_EXT_NEAR(HypSin(1), (E - 1 / E) / 2, 1e-18L);
+  EXPECT_EXT_NEAR(HypCos(1), (E + 1 / E) / 2, 1e-18L);
 }
 
 TEST_F(EvaluateTest, HugeTermsGiveACode) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/calc/ExtendedNear.h"
 #include "core/calc/UCheck.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(EvalCheck, ClassesAndBounds) {
     int ok = -1;
     EvalCheck(r.text, value, r.cls, ok);
     EXPECT_EQ(ok, r.ok) << '"' << r.text << "\" " << r.cls;
-    EXPECT_NEAR(value, r.value, 1e-18L) << '"' << r.text << "\" " << r.cls;
+    EXPECT_EXT_NEAR(value, r.value, 1e-18L) << '"' << r.text << "\" " << r.cls;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "tests/core/calc/ExtendedNear.h"
 #include "core/calc/UBitArray.h"
 #include "core/calc/Umath.h"
 
@@ -56,7 +57,7 @@ TEST(UmathReal, AnglesAndTrigonometry) {
       {ToDegrees(Pi), 180},          {ToRadians(90), Pi / 2},       {CubeRoot(-27), -3},
       {CubeRoot(8), 2},              {CubeRoot(0), 0},
   };
-  for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, 1e-17L) << c.want;
+  for (const Case& c : cases) EXPECT_EXT_NEAR(c.got, c.want, 1e-18L * fmaxl(1, fabsl(c.want)));
   EXPECT_THROW(CubeRoot(std::numeric_limits<Extended>::infinity()), MathFault);
 }
 
@@ -140,7 +141,7 @@ TEST(UmathReal, RoundDecIsSymmetric) {
       {2, 1.2349L, 1.23L}, {1, -0.04L, 0}, {1, -0.06L, -0.1L},
       {3, 0, 0},        {5000, 1.25L, 1.25L},
   };
-  for (const Case& c : cases) EXPECT_NEAR(RoundDec(c.digits, c.x), c.want, 1e-18L) << c.x;
+  for (const Case& c : cases) EXPECT_EXT_NEAR(RoundDec(c.digits, c.x), c.want, 1e-18L) << c.x;
   EXPECT_THROW(RoundDec(-1, 5), MathFault);
 }
 
