@@ -293,6 +293,10 @@ void FloatText(int Digits, std::string& S, Extended X) {
   S = Localised(S);
 }
 
+void GeneralFloatText(int Digits, std::string& S, Extended X) {
+  S = Localised(General(X, Digits, 0));
+}
+
 void SignedFloatText(int Digits, std::string& S, Extended X) {
   S = (X < 0 ? " - " : " + ") + Localised(General(fabsl(X), Digits, 4));
 }

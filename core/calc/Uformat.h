@@ -24,6 +24,10 @@ void Blanks(int Count, std::string& S);
 // plain notation with Digits decimals less the separator's place in the scientific text
 // (3e-6 with 8 digits: 0.00000300); larger ones in scientific notation (1.5E20).
 void FloatText(int Digits, std::string& S, Extended X);
+// X in the general format with Digits significant digits (2 to 18), tiny values kept: plain
+// notation from 0.00001 up to Digits places before the separator, else scientific ("1E15",
+// "-2.5E-7"). The result lines of the linear systems and the exchange text of matrices.
+void GeneralFloatText(int Digits, std::string& S, Extended X);
 // " + " and X, or " - " and -X, with Digits significant digits; exponents with at least four
 // digits (1.5E-0007); tiny values are kept.
 void SignedFloatText(int Digits, std::string& S, Extended X);

@@ -1,0 +1,67 @@
+// The text form of grids and matrices on the clipboard and in CSV files.
+//
+// One line per grid row, the cells joined by ";" as they stand (no quoting), each line ended by
+// CR LF. Reading a line back splits it into items at ";" and also at blanks and control
+// characters; an item in double quotes may hold them ("" inside stands for one quote).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ZfTypes.h"
+
+// The cells of one row joined by ";": "a;b;c"; "" for no cells. Nothing is cut off.
+std::string JoinCsvLine(const std::vector<std::string>& cells);
+
+// The lines, each followed by CR LF.
+std::string CsvText(const std::vector<std::string>& lines);
+
+// The lines of a text, split at CR LF, CR or LF. A line break at the very end closes the last
+// line and starts no new one; "" gives no lines.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
+// The items of one line (delimiter ";", quote character "):
+// - characters with codes 1 to 32 before an item are skipped;
+// - an item that begins with " runs to the next single " ("" stands for one "), the quotes not
+//   included; any other item runs until a character with code 32 or below or a ";";
+// - after an item, blanks and control characters are skipped; a ";" there is passed over with
+//   the blanks behind it, and when that ";" ends the line one empty item is added.
+// "1;2;3" -> 1, 2, 3; "1;;3" -> 1, "", 3; "1;" -> 1, ""; "1 2" -> 1, 2; "" -> none.
+// A NUL character ends the line.
+std::vector<std::string> SplitCsvItems(std::string_view line);
+
+// A pasted line cleaned for SplitCsvItems: blanks and control characters trimmed at both ends,
+// every "|" deleted, runs of blanks reduced to one, and each blank turned into ";". Tabs stay.
+// "1  2   3" -> "1;2;3".
+std::string NormalizeCsvLine(std::string_view line);
+
+// The file name unchanged when it ends in ".csv" (exactly so, letter case counts), else the
+// name with ".csv" appended: "m.txt" -> "m.txt.csv", "m.CSV" -> "m.CSV.csv".
+std::string ForceCsvExt(const std::string& fileName);
+
+// The exchange lines of the leading rows x cols block of a matrix: each entry in the general
+// format with 15 significant digits.
+std::vector<std::string> MatrixCsvLines(const Matrix& m, int rows, int cols);
+
+// ---- Matrices as result text ----
+
+// widths[j - 1] := the largest length, over rows 1..rows, of FloatText(8, |m[i][j]|), for
+// j = 1..cols (the absolute value, so a minus sign is not counted).
+std::vector<int> MatrixColWidths(const Matrix& m, int rows, int cols);
+// Row i, columns from..to: each entry FloatText(8, m[i][j]) right-aligned in widths[j - 1] + 2
+// characters, with no other separator.
+std::string MatrixRowText(const Matrix& m, int i, int from, int to, const std::vector<int>& widths);
+// The rows x cols block as result lines, one MatrixRowText per row.
+std::vector<std::string> MatrixTextLines(const Matrix& m, int rows, int cols);
+
+// Rows of items read from exchange lines, as an import takes them.
+struct TCsvTable {
+  std::vector<std::vector<std::string>> rows;
+  // The item count of the widest row.
+  int MaxItems() const;
+};
+
+// The lines of a text split into items; with normalize, each line is first cleaned as a pasted
+// line (NormalizeCsvLine).
+TCsvTable ReadCsvTable(std::string_view text, bool normalize);

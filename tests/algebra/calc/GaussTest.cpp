@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "algebra/calc/uGauss.h"
+#include "core/text/UText.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<Extended>>;
+
+// The augmented matrix of the rows, each holding n coefficients and the right-hand side.
+Matrix Augmented(const Rows& rows) {
+  Matrix a{};
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t j = 0; j < rows[i].size(); ++j) a[i + 1][j + 1] = rows[i][j];
+  return a;
+}
+
+std::string Solve(const Rows& rows, Matrix* ref = nullptr, Matrix* rref = nullptr) {
+  Matrix r1{}, r2{};
+  std::string L;
+  GaussJordan(Augmented(rows), static_cast<int>(rows.size()), r1, L, r2);
+  if (ref) *ref = r1;
+  if (rref) *rref = r2;
+  return L;
+}
+
+class GaussJordanTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Language = 0; }
+  void TearDown() override { Language = 0; }
+};
+
+}  // namespace
+
+TEST_F(GaussJordanTest, SolutionLines) {
+  struct Case {
+    const char* what;
+    Rows rows;
+    const char* line;
+  } cases[] = {
+      {"unique", {{1, 1, 3}, {1, -1, 1}}, "L = { ( 2; 1)}"},
+      {"dependent", {{1, 2, 3}, {2, 4, 6}}, "L = { ( 3-2t; t ) | t ϵ R }"},
+      {"inconsistent", {{1, 2, 3}, {2, 4, 7}}, "L = { }"},
+      {"every digit right", {{2, 1, -1, 8}, {-3, -1, 2, -11}, {-2, 1, 2, -3}},
+       "L = { ( 2; 3; -1)}"},
+      {"two parameters",
+       {{1, 2, -3, 1}, {2, 4, -6, 2}, {3, 6, -9, 3}},
+       "L = { ( 1-2s+3t; s; t ) | s,t ϵ R }"},
+      {"x1 does not occur", {{0, 1, 0, 5}, {0, 0, 1, 7}, {0, 0, 0, 0}},
+       "L = { ( t; 5; 7 ) | t ϵ R }"},
+      {"zero row on top", {{0, 0, 0, 0}, {0, 1, 0, 5}, {0, 0, 1, 7}},
+       "L = { ( t; 5; 7 ) | t ϵ R }"},
+      {"contradiction on top", {{0, 0, 0, 1}, {0, 1, 0, 5}, {0, 0, 1, 7}}, "L = { }"},
+      {"zero row in the middle", {{1, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 1, 4}},
+       "L = { ( 2; t; 4 ) | t ϵ R }"},
+      {"15 digits for values", {{3, 0, 1}, {0, 1, 2}}, "L = { ( 0.333333333333333; 2)}"},
+      {"9 digits for coefficients", {{1, 1.0L / 3, 1}, {2, 2.0L / 3, 2}},
+       "L = { ( 1-0.333333333t; t ) | t ϵ R }"},
+      {"unit coefficients", {{1, -1, 0, 1}, {0, 0, 1, 2}, {2, -2, 0, 2}},
+       "L = { ( 1+t; t; 2 ) | t ϵ R }"},
+      {"all coefficients 0, tiny right-hand side", {{0, 0, 1e-16L}, {0, 0, 0}},
+       "L = { ( s; t ) | s,t ϵ R }"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Solve(c.rows), c.line) << c.what;
+}
+
+TEST_F(GaussJordanTest, AllZeroSystemGivesTheMessageAndLeavesTheFormsAlone) {
+  Matrix ref{}, rref{};
+  ref[1][1] = 42;
+  std::string L;
+  GaussJordan(Matrix{}, 3, ref, L, rref);
+  EXPECT_EQ(L, "allgemeingültig");
+  EXPECT_EQ(ref[1][1], 42);
+  Language = 1;
+  GaussJordan(Matrix{}, 3, ref, L, rref);
+  EXPECT_EQ(L, MessageText(37));
+  EXPECT_FALSE(L.empty());
+}
+
+TEST_F(GaussJordanTest, EchelonFormsKeepTheOrderOfTheUnknowns) {
+  Matrix ref{}, rref{};
+  // The first column is empty, so the columns are exchanged twice; the forms show x1..x3.
+  Solve({{0, 1, 0, 5}, {0, 0, 1, 7}, {0, 0, 0, 0}}, &ref, &rref);
+  const Extended expected[3][4] = {{0, 1, 0, 5}, {0, 0, 1, 7}, {0, 0, 0, 0}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j) {
+      EXPECT_EQ(ref[i + 1][j + 1], expected[i][j]) << i << "," << j;
+      EXPECT_EQ(rref[i + 1][j + 1], expected[i][j]) << i << "," << j;
+    }
+}
+
+TEST_F(GaussJordanTest, UpperRowWinsATieForThePivot) {
+  Matrix ref{}, rref{};
+  EXPECT_EQ(Solve({{1, 1, 3}, {-1, 1, 1}}, &ref, &rref), "L = { ( 1; 2)}");
+  // Row 1 stays the pivot row; row 2 becomes (0, 2 | 4).
+  EXPECT_EQ(ref[1][1], 1);
+  EXPECT_EQ(ref[1][2], 1);
+  EXPECT_EQ(ref[1][3], 3);
+  EXPECT_EQ(ref[2][1], 0);
+  EXPECT_EQ(ref[2][2], 2);
+  EXPECT_EQ(ref[2][3], 4);
+  EXPECT_EQ(rref[1][3], 1);
+  EXPECT_EQ(rref[2][3], 2);
+  EXPECT_EQ(rref[1][1], 1);
+  EXPECT_EQ(rref[1][2], 0);
+}
+
+TEST_F(GaussJordanTest, MoreThanFiveParameters) {
+  Rows same(7, std::vector<Extended>(8, 1));
+  EXPECT_EQ(Solve(same), "L = {  Dimension > 5 }");
+  // A contradiction above the five lowest zero rows still means no solution.
+  Rows contradiction = same;
+  contradiction[1][7] = 2;
+  EXPECT_EQ(Solve(contradiction), "L = { }");
+}
+
+TEST_F(GaussJordanTest, LargeSystemMatchesItsKnownSolution) {
+  constexpr int n = 25;
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> coef(-9, 9);
+  Matrix a{};
+  std::vector<Extended> x(n + 1);
+  for (int j = 1; j <= n; ++j) x[j] = coef(rng);
+  for (int i = 1; i <= n; ++i) {
+    Extended b = 0;
+    for (int j = 1; j <= n; ++j) {
+      a[i][j] = coef(rng) + (i == j ? 40 : 0);  // diagonally dominant, well conditioned
+      b += a[i][j] * x[j];
+    }
+    a[i][n + 1] = b;
+  }
+  Matrix ref{}, rref{};
+  std::string L;
+  GaussJordan(a, n, ref, L, rref);
+  ASSERT_EQ(L.rfind("L = { ( ", 0), 0u) << L;
+  ASSERT_EQ(L.substr(L.size() - 2), ")}");
+  std::string body = L.substr(8, L.size() - 10);
+  std::vector<Extended> got;
+  size_t pos = 0;
+  while (pos <= body.size()) {
+    size_t end = body.find("; ", pos);
+    if (end == std::string::npos) end = body.size();
+    got.push_back(std::stold(body.substr(pos, end - pos)));
+    pos = end + 2;
+  }
+  ASSERT_EQ(got.size(), static_cast<size_t>(n)) << L;
+  for (int j = 1; j <= n; ++j) EXPECT_NEAR(static_cast<double>(got[j - 1]), double(x[j]), 1e-9);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(rref[i][j], i == j ? 1 : 0) << i << "," << j;
+}
+
+TEST(ParamTerm, Texts) {
+  struct Case {
+    Extended x;
+    const char* plain;
+    const char* sign;
+  } cases[] = {
+      {-1, "-t", "-t"},
+      {1, "t", "+t"},
+      {0, "", ""},
+      {1e-15L, "", ""},
+      {0.999999999999999L, "1t", "+1t"},
+      {2.5, "2.5t", "+2.5t"},
+      {-2.5, "-2.5t", "-2.5t"},
+      {1.0L / 3, "0.333333333t", "+0.333333333t"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParamTerm("t", c.x), c.plain) << static_cast<double>(c.x);
+    EXPECT_EQ(SignedParamTerm("t", c.x), c.sign) << static_cast<double>(c.x);
+  }
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/calc/UCsv.h"
+#include "core/calc/Uformat.h"
+
+using Items = std::vector<std::string>;
+
+TEST(SplitCsvItems, ReadingRule) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string line;
+    Items items;
+  } cases[] = {
+      {"1;2;3", {"1", "2", "3"}},
+      {"1;;3", {"1", "", "3"}},
+      {"1;", {"1", ""}},
+      {";1", {"", "1"}},
+      {"1 2", {"1", "2"}},
+      {"", {}},
+      {"   ", {}},
+      {"  1 ;  2 ", {"1", "2"}},
+      {"1; ", {"1"}},  // the ";" is not the last character
+      {"1\t2", {"1", "2"}},
+      {"\"a;b c\";d", {"a;b c", "d"}},
+      {"\"say \"\"hi\"\"\";x", {"say \"hi\"", "x"}},
+      {"\"ab\"cd", {"ab", "cd"}},
+      {"\"open", {"open"}},
+      {"sin(x);2/3;1,5", {"sin(x)", "2/3", "1,5"}},
+      {"a\0b;c"s, {"a"}},
+      {"Ä;ö", {"Ä", "ö"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitCsvItems(c.line), c.items) << c.line;
+}
+
+TEST(NormalizeCsvLine, PastedLinesAreCleaned) {
+  struct Case {
+    const char* line;
+    const char* clean;
+  } cases[] = {
+      {"1  2   3", "1;2;3"},
+      {" \t 1 2 \r", "1;2"},
+      {"1 | 2 | 3", "1;2;3"},
+      {"| 1 | 2 |", ";1;2;"},  // bars framing blanks leave an empty first item
+      {"|1|2|", "12"},
+      {"1,5 2,5", "1,5;2,5"},
+      {"1\t2\t3", "1\t2\t3"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NormalizeCsvLine(c.line), c.clean) << c.line;
+  // Items separated by blanks, or by bars and blanks, land where ";" would put them.
+  for (const char* line : {"1;2;3", "1 2 3", "1 | 2 | 3", "1\t2\t3"})
+    EXPECT_EQ(SplitCsvItems(NormalizeCsvLine(line)), (Items{"1", "2", "3"})) << line;
+  EXPECT_EQ(SplitCsvItems(NormalizeCsvLine("| 1 | 2 |")), (Items{"", "1", "2", ""}));
+}
+
+TEST(NormalizeCsvLine, LongLinesKeepTheirTail) {
+  std::string line, clean;
+  for (int i = 0; i < 600; ++i) {
+    line += (i ? " |  " : "") + std::to_string(i);
+    clean += (i ? ";" : "") + std::to_string(i);
+  }
+  ASSERT_GT(line.size(), 2000u);
+  EXPECT_TRUE(NormalizeCsvLine(line) == clean);
+}
+
+TEST(CsvLines, JoinSplitAndLineBreaks) {
+  EXPECT_EQ(JoinCsvLine({"1", "2", "3"}), "1;2;3");
+  EXPECT_EQ(JoinCsvLine({}), "");
+  EXPECT_EQ(JoinCsvLine({"", ""}), ";");
+  EXPECT_EQ(CsvText({"1;2", "3;4"}), "1;2\r\n3;4\r\n");
+  EXPECT_EQ(SplitTextLines("a\r\nb\rc\nd"), (Items{"a", "b", "c", "d"}));
+  EXPECT_EQ(SplitTextLines("a;b\r\n"), (Items{"a;b"}));
+  EXPECT_EQ(SplitTextLines("a\n\nb\n"), (Items{"a", "", "b"}));
+  EXPECT_TRUE(SplitTextLines("").empty());
+}
+
+TEST(CsvLines, LongRowsAreKeptWhole) {
+  std::vector<std::string> cells;
+  for (int i = 0; i < 30; ++i) cells.push_back("1234567890.123456" + std::to_string(i));
+  const std::string line = JoinCsvLine(cells);
+  ASSERT_GT(line.size(), 256u);
+  const TCsvTable t = ReadCsvTable(CsvText({line, line}), false);
+  ASSERT_EQ(t.rows.size(), 2u);
+  EXPECT_EQ(t.rows[0], cells);
+  EXPECT_EQ(t.rows[1], cells);
+  EXPECT_EQ(t.MaxItems(), 30);
+}
+
+TEST(CsvLines, ForceCsvExt) {
+  struct Case {
+    const char* name;
+    const char* forced;
+  } cases[] = {
+      {"/d/m.csv", "/d/m.csv"},   {"/d/m", "/d/m.csv"},           {"/d/m.txt", "/d/m.txt.csv"},
+      {"/d/m.CSV", "/d/m.CSV.csv"}, {"/d.csv/m", "/d.csv/m.csv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ForceCsvExt(c.name), c.forced) << c.name;
+}
+
+TEST(CsvLines, MatrixLinesUseFifteenDigits) {
+  Matrix m{};
+  m[1] = {0, 1, 0.5, 1.0L / 3};
+  m[2] = {0, -2, 1e20L, 0};
+  m[3] = {0, 9, 9, 9};  // outside the block
+  EXPECT_EQ(MatrixCsvLines(m, 2, 3), (Items{"1;0.5;0.333333333333333", "-2;1E20;0"}));
+  EXPECT_EQ(MatrixCsvLines(m, 2, 0), (Items{"", ""}));
+}
+
+namespace {
+std::string General(Extended x, int digits) {
+  std::string s;
+  GeneralFloatText(digits, s, x);
+  return s;
+}
+}  // namespace
+
+TEST(GeneralFloatText, Formats) {
+  struct Case {
+    Extended x;
+    int digits;
+    const char* text;
+  } cases[] = {
+      {1.0L / 3, 15, "0.333333333333333"},
+      {-1.0L / 3, 9, "-0.333333333"},
+      {2.5, 15, "2.5"},
+      {-0.0L, 15, "0"},
+      {0.00001L, 15, "0.00001"},
+      {0.000001L, 15, "1E-6"},
+      {-2.5e-7L, 15, "-2.5E-7"},
+      {123456789012345.0L, 15, "123456789012345"},
+      {1e15L, 15, "1E15"},
+      {9.9999999999999999L, 15, "10"},
+      {1234.5L, 3, "1.23E3"},
+      {1e-300L, 15, "1E-300"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(General(c.x, c.digits), c.text) << static_cast<double>(c.x);
+  const std::string separator = DecimalSeparator;
+  DecimalSeparator = ",";
+  EXPECT_EQ(General(-2.5e-7L, 15), "-2,5E-7");
+  EXPECT_EQ(General(0.5L, 15), "0,5");
+  EXPECT_EQ(General(12, 15), "12");
+  DecimalSeparator = separator;
+}
