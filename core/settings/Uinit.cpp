@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 int LogScaleX = 0, LogScaleY = 0;
 int PlotResolution = 1;
+std::array<int, 11> GraphColors = DefaultGraphColors;
+std::array<int, 11> GraphWidths = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+int ParamSteps = 400;
 int BiDi = 0;
 std::string ProgramDir, ProgramFilesDir, LocalDataDir, DataDir, AccessoryDir, IniFileName;
 std::string HelpFile;

@@ -6,6 +6,7 @@
 // run. The catalogue's own state (Language, ExternName, ExternTexts) is declared in UText.h.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/text/UText.h"
@@ -14,6 +15,16 @@
 
 extern int LogScaleX, LogScaleY;  // 0 linear axes at start
 extern int PlotResolution;        // 1 at start
+// The curve colours ($00BBGGRR) and line widths in pixels of every chart, the defaults at start.
+// Setting a chart up (InitChartColors) gives them the defaults again; the chart settings dialog
+// changes them.
+constexpr std::array<int, 11> DefaultGraphColors = {
+    0x000000, 0xFF0000, 0x0000FF, 0x008000, 0x800000, 0x000080,  // black blue red green navy maroon
+    0x808000, 0xFFFF00, 0xFF00FF, 0x00FF00, 0x00FFFF};           // teal aqua fuchsia lime yellow
+constexpr int DefaultGraphWidth = 1;
+extern std::array<int, 11> GraphColors;
+extern std::array<int, 11> GraphWidths;
+extern int ParamSteps;            // steps of a parametric curve, 400
 extern int BiDi;                  // 0 left to right, 1 right to left
 
 // Folders, each with a trailing "/".
