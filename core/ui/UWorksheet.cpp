@@ -200,7 +200,7 @@ void TWorksheet::SetPage(int index) {
 
 void TWorksheet::Legende1BtnOkClick() {
   if (Busy()) return;
-  SetPage((tabulator_->currentIndex() + 1) % PageCount());
+  SetPage(NextPage(tabulator_->currentIndex()));
   TabulatorClick();
 }
 

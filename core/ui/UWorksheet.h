@@ -159,6 +159,8 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Printing after the title and the result lines (charts).
   virtual void PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) {}
   virtual void EscClicked() { CloseSheet(); }
+  // The page OK moves on to from `page`: the next one, after the last the input page.
+  virtual int NextPage(int page) const { return (page + 1) % PageCount(); }
 
   // ---- Services ----
   // T(n): text n of the form's topic; T(topic, n): of another topic; Te(n): T(n) + " = ";
@@ -187,6 +189,8 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   void SetScrollRanges(const QWidget* rightMost, const QWidget* lowest);
   // Shows the input page without computing and focuses the first input.
   void ShowInputPage();
+  // Shows the page without running TabulatorClick.
+  void SetPage(int index);
   // Focuses the first input when the input page shows.
   void FocusFirstInput();
 
@@ -217,7 +221,6 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
     std::function<std::string()> get;
     std::function<void(const std::string&)> set;
   };
-  void SetPage(int index);  // without running TabulatorClick
 
   std::string section_;
   QScrollArea* scroll_;
