@@ -1,0 +1,131 @@
+#include "UChartSheet.h"
+
+#include <QGroupBox>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "core/settings/Uinit.h"
+#include "core/ui/UPrint.h"
+#include "core/ui/uFormChart.h"
+#include "platform/RChart.h"
+
+TChartSheet::TChartSheet(QWidget* owner, TTextIndex topic, std::string section)
+    : TWorksheet(owner, topic, std::move(section)), PopupMenu1(new QMenu(this)) {
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopupMenu1->setToolTipsVisible(true);
+  miPanning = PopupMenu1->addAction(QStringLiteral("verschieben"), this, &TChartSheet::miPanningClick);
+  miZooming = PopupMenu1->addAction(QStringLiteral("zoomen"), this, &TChartSheet::miZoomingClick);
+  PopupMenu1->addSeparator();
+  miAspectRatio = PopupMenu1->addAction(QStringLiteral("1 : 1"), this, &TChartSheet::miAspectRatioClick);
+  PopupMenu1->addSeparator();
+  miKoord = PopupMenu1->addAction(QStringLiteral("Koordinaten"), this, &TChartSheet::miKoordClick);
+  miPanning->setCheckable(true);
+  miZooming->setCheckable(true);
+  miPanning->setChecked(true);
+}
+
+RChart* TChartSheet::AddChartPage(TTextIndex captionTopic, int captionIndex) {
+  const int page = AddPage(captionTopic, captionIndex);
+  QGroupBox* group = Content(page);
+  group->setObjectName(charts_.empty() ? QStringLiteral("grafik") : QStringLiteral("grafik%1").arg(charts_.size() + 1));
+  auto* chart = new RChart(group);
+  chart->setObjectName(QStringLiteral("RChart%1").arg(charts_.size() + 1));
+  chart->LRim = 50;
+  chart->RRim = 20;
+  chart->TRim = 20;
+  chart->BRim = 40;
+  chart->GridStyle = gsNone;
+  chart->MouseAction = maNone;
+  for (RScale* s : {&chart->Scale1X(), &chart->Scale1Y()}) {
+    s->Logarithmic = false;
+    s->LabelType = ftNum;
+    s->DecPlaces = -2;
+    s->MinTicks = 3;
+    s->ShortTicks = true;
+    s->MinRange = 1e-10;
+  }
+  chart->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(chart, &QWidget::customContextMenuRequested, this, [this, chart](const QPoint& pos) {
+    PopupMenu1Popup(chart);
+    PopupMenu1->exec(chart->mapToGlobal(pos));
+  });
+  connect(chart, &RChart::doubleClicked, this, [chart] { ToggleMouseAction(chart); });
+  connect(chart, &RChart::mouseReleased, this, [this, chart] { ChartMouseUp(chart); });
+  charts_.push_back({page, chart});
+  return chart;
+}
+
+int TChartSheet::ChartPage(const RChart* chart) const {
+  for (const auto& c : charts_)
+    if (c.chart == chart) return c.page;
+  return -1;
+}
+
+RChart* TChartSheet::CurrentChart() const {
+  if (charts_.empty()) return nullptr;
+  const int page = Tabulator()->currentIndex();
+  for (const auto& c : charts_)
+    if (c.page == page) return c.chart;
+  return charts_.front().chart;
+}
+
+void TChartSheet::miPanningClick() {
+  for (const auto& c : charts_) c.chart->MouseAction = maPan;
+}
+
+void TChartSheet::miZoomingClick() {
+  for (const auto& c : charts_) c.chart->MouseAction = maZoomDrag;
+}
+
+void TChartSheet::miAspectRatioClick() {
+  for (const auto& c : charts_) EqualizeAxes(*c.chart);
+  RedrawChart();
+}
+
+void TChartSheet::PopupMenu1Popup(const RChart* chart) {
+  const bool pan = chart && chart->MouseAction == maPan;
+  miPanning->setChecked(pan);
+  miZooming->setChecked(!pan);
+}
+
+void TChartSheet::ToggleMouseAction(RChart* chart) {
+  chart->MouseAction = chart->MouseAction == maPan ? maZoomDrag : maPan;
+}
+
+void TChartSheet::Snapshot() {
+  if (RChart* chart = CurrentChart()) chart->CopyToClipboard(CopyBlackWhite);
+}
+
+void TChartSheet::SetGrid() {
+  RChart* chart = CurrentChart();
+  if (!chart) return;
+  TFFormChart dialog(this);
+  const auto [first, last] = ColorRange();
+  SetColorRange(first, last);
+  dialog.SetGrid(*chart);
+  RedrawChart();
+}
+
+std::vector<RChart*> TChartSheet::PrintedCharts() const {
+  std::vector<RChart*> all;
+  for (const auto& c : charts_) all.push_back(c.chart);
+  return all;
+}
+
+void TChartSheet::PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) {
+  for (RChart* chart : PrintedCharts()) PrintChart(printer, x, y, lineHeight, *chart);
+}
+
+void TChartSheet::LayoutForm() {
+  for (const auto& c : charts_) {
+    c.chart->setGeometry(Content(c.page)->contentsRect());
+    if (MenuTextsFromCatalogue) c.chart->setToolTip(T(IRange, 1));
+  }
+  if (!MenuTextsFromCatalogue) return;
+  const std::pair<QAction*, int> items[] = {{miPanning, 2}, {miZooming, 3}, {miAspectRatio, 4}, {miKoord, 5}};
+  for (auto [action, index] : items) {
+    if (action != miAspectRatio) action->setText(T(IRange, index));
+    action->setToolTip(T(IRange, -index));
+    action->setStatusTip(T(IRange, -index));
+  }
+}
