@@ -1,0 +1,206 @@
+#include "Udrei2Calc.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/calc/MathFault.h"
+#include "core/calc/UGeometry.h"
+#include "core/calc/Uformat.h"
+#include "core/calc/Umath.h"
+#include "core/text/UText.h"
+
+namespace {
+
+constexpr int NoSolution = 5;
+constexpr int ReportColumn = 15;  // width of a report cell
+// Relative size below which a difference of squares counts as the rounding of its terms.
+constexpr Extended RoundingTolerance = 1e-16L;
+
+// The givens with the number of cyclic rotations applied to them: (a, b, c) := (b, c, a)
+// together with (α, β, γ) := (β, γ, α), so a side stays opposite its angle.
+struct Givens {
+  Extended s[3];
+  Extended w[3];
+  int zt = 0;
+
+  void Rotate() {
+    std::swap(s[0], s[1]);
+    std::swap(s[1], s[2]);
+    std::swap(w[0], w[1]);
+    std::swap(w[1], w[2]);
+    ++zt;
+  }
+  // Rotated back to the labelling as entered.
+  TDrei Sides() const {
+    Givens g = *this;
+    for (int i = 0; i < 3 && g.zt % 3 != 0; ++i) g.Rotate();
+    return {g.s[0], g.s[1], g.s[2]};
+  }
+};
+
+std::string F(Extended x) {
+  std::string s;
+  FloatText(6, s, x);
+  return s;
+}
+
+std::string Padded(const std::string& s, int width) {
+  std::string r;
+  PadRight(s, width, r);
+  return r;
+}
+
+std::string Label(int n) {
+  std::string r;
+  PadLeft(GetText(IDrei, n), 10, r);
+  return r + " : ";
+}
+
+std::string Triple(int n, const TDrei& t, const std::string& unit) {
+  return Label(n) + Padded(F(t.a) + unit, ReportColumn) + Padded(F(t.b) + unit, ReportColumn) +
+         Padded(F(t.c) + unit, ReportColumn);
+}
+
+std::string Point(const std::string& name, TVec2 p, int width) {
+  std::string s;
+  PointText2(name, p, width, s);
+  return s;
+}
+
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+TTriangle TriangleFromSides(TDrei s) {
+  const Extended a = s.a, b = s.b, c = s.c;
+  CheckMath(a > 0 && b > 0 && c > 0 && a < b + c && b < a + c && c < a + b, NoSolution);
+  const Extended alpha = ArcCosDeg(CheckedDiv(b * b + c * c - a * a, 2 * b * c, NoSolution));
+  TTriangle t;
+  t.s = s;
+  t.p1 = {1, 1};
+  t.p2 = {1 + c, 1};
+  t.p3 = {1 + b * CosDeg(alpha), 1 + b * SinDeg(alpha)};
+  TVec3 circum, incircle;
+  TVec2 areaPerim;
+  CalcTriangle(s, t.p1, t.p2, t.p3, t.w, t.h, t.sh, t.wh, circum, incircle, areaPerim);
+  t.ku = {circum.x, circum.y, circum.z};
+  t.ki = {incircle.x, incircle.y, incircle.z};
+  t.uf = {areaPerim.x, areaPerim.y, 0};
+  return t;
+}
+
+std::vector<std::string> TriangleReport(const TTriangle& t) {
+  std::vector<std::string> lines;
+  lines.push_back(Label(1) + Padded(Point("A", t.p1, 14), ReportColumn) + Padded(Point("B", t.p2, 14), ReportColumn) +
+                  Padded(Point("C", t.p3, 14), ReportColumn));
+  lines.push_back(Triple(2, t.s, " "));
+  lines.push_back(Triple(3, t.w, "°"));
+  lines.push_back(Triple(4, t.h, " "));
+  lines.push_back(Triple(5, t.sh, " "));
+  lines.push_back(Triple(6, t.wh, " "));
+  lines.emplace_back();
+  lines.push_back(Label(7) + Padded(Point("M", {t.ku.a, t.ku.b}, 16), 25) + "ru = " + F(t.ku.c));
+  lines.push_back(Label(8) + Padded(Point("O", {t.ki.a, t.ki.b}, 16), 25) + "ri = " + F(t.ki.c));
+  lines.emplace_back();
+  std::string perimeter;
+  PadLeft(GetText(IDrei, 10) + " : u = ", ReportColumn, perimeter);
+  lines.push_back(Label(9) + Padded("A = " + F(t.uf.a), ReportColumn) + perimeter + F(t.uf.b));
+  return lines;
+}
+
+TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
+  TDrei2Result r;
+  Givens g{{sides.a, sides.b, sides.c}, {angles.a, angles.b, angles.c}};
+  int sz = 0, wz = 0;
+  for (int i = 0; i < 3; ++i) {
+    sz += g.s[i] > 0;
+    wz += g.w[i] > 0;
+  }
+  if (sz + wz < 3) r.message = 3;
+  if (sz + wz > 3) r.message = 4;
+  if (sz == 0) r.message = angles.a + angles.b + angles.c == 180 ? 6 : 5;
+  // An angle of a triangle lies below 180 degrees; the formulas below would take a larger one
+  // for its remainder and list a triangle without it.
+  for (Extended w : g.w)
+    if (w >= 180 && r.message == 0) r.message = NoSolution;
+  if (r.message != 0) return r;
+
+  r.lines.emplace_back();
+  bool two = false;
+  Extended c2 = 0;
+  try {
+    if (sz == 1) {
+      // The missing angle completes the sum of 180.
+      for (int i = 0; i < 3; ++i)
+        if (g.w[i] == 0) {
+          g.w[i] = 180 - g.w[(i + 1) % 3] - g.w[(i + 2) % 3];
+          break;
+        }
+      for (int i = 0; i < 3 && g.s[0] == 0; ++i) g.Rotate();
+      const Extended sinAlpha = SinDeg(g.w[0]);
+      g.s[1] = CheckedDiv(g.s[0] * SinDeg(g.w[1]), sinAlpha, NoSolution);
+      g.s[2] = CheckedDiv(g.s[0] * SinDeg(g.w[2]), sinAlpha, NoSolution);
+    } else if (sz == 2) {
+      for (int i = 0; i < 3 && (g.s[0] == 0 || g.s[1] == 0); ++i) g.Rotate();
+      const Extended a = g.s[0], b = g.s[1];
+      if (g.w[2] > 0) {
+        g.s[2] = CheckedSqrt(a * a + b * b - 2 * a * b * CosDeg(g.w[2]), NoSolution);
+      } else {
+        // The given angle lies opposite one of the given sides.
+        const bool atA = g.w[0] > 0;
+        const Extended phi = atA ? g.w[0] : g.w[1];
+        const Extended o = atA ? a : b, j = atA ? b : a;
+        const Extended ht = j * SinDeg(phi);  // height from the common vertex onto the third side
+        Extended d1 = sqrtl(fmaxl(j * j - ht * ht, 0));
+        if (phi > 90) d1 = -d1;
+        // o = ht is a right angle at the third vertex; the rounding of the sine must not make
+        // it "no solution".
+        Extended q = o * o - ht * ht;
+        if (q < 0 && q > -RoundingTolerance * o * o) q = 0;
+        const Extended d2 = CheckedSqrt(q, NoSolution);
+        g.s[2] = d1 + d2;
+        two = j > o && RoundDec(2, d2) > 0;
+        c2 = g.s[2] - 2 * d2;
+      }
+    }
+    if (!two) {
+      r.solutions.push_back(TriangleFromSides(g.Sides()));
+      Append(r.lines, TriangleReport(r.solutions[0]));
+      return r;
+    }
+  } catch (const MathFault&) {
+    r.message = NoSolution;
+    return r;
+  }
+
+  // Two solutions: the third side c, then c2.
+  std::vector<TTriangle> found;
+  for (Extended c : {g.s[2], c2}) {
+    Givens h = g;
+    h.s[2] = c;
+    try {
+      found.push_back(TriangleFromSides(h.Sides()));
+    } catch (const MathFault&) {
+      if (found.empty()) break;  // the larger third side failed: the smaller fails as well
+    }
+  }
+  if (found.empty()) {
+    r.message = NoSolution;
+    return r;
+  }
+  r.lines.push_back(GetText(IDrei2, 2));
+  Append(r.lines, TriangleReport(found[0]));
+  r.lines.emplace_back();
+  r.lines.push_back(std::string(61, '-'));
+  r.lines.emplace_back();
+  r.lines.push_back(GetText(IDrei2, 3));
+  if (found.size() == 2) {
+    Append(r.lines, TriangleReport(found[1]));
+  } else {
+    r.lines.push_back(GetText(IDrei2, 4));
+  }
+  r.solutions = found;
+  return r;
+}

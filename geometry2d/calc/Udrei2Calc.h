@@ -1,0 +1,42 @@
+// The triangle from three of its six outer quantities: the sides a, b, c and the angles α, β, γ
+// in degrees (a lies opposite A and α, and so on). Two sides and an angle opposite one of them
+// can give two triangles; both are solved. The triangle report and the solution type are shared
+// with the triangle from three points.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/calc/ZfTypes.h"
+
+// One solved triangle, placed with A = (1, 1) and B = (1 + c, 1), C above the x axis.
+struct TTriangle {
+  TDrei s;           // sides a, b, c
+  TDrei w;           // angles α, β, γ in degrees
+  TVec2 p1, p2, p3;  // vertices A, B, C
+  TDrei h, sh, wh;   // heights, medians, angle bisectors on a, b, c
+  TDrei ku, ki;      // circumcircle and incircle: centre (a, b), radius c
+  TDrei uf;          // a the area, b the perimeter
+};
+
+// The triangle with the sides s, placed as above. Sides that form no triangle (one not above 0,
+// or one not below the sum of the others) throw MathFault.
+TTriangle TriangleFromSides(TDrei s);
+
+// The eleven report lines of a triangle: vertices, sides, angles, heights, medians, bisectors,
+// an empty line, circumcircle, incircle, an empty line, area and perimeter, labelled with the
+// texts of the current language and aligned in columns of 15 characters.
+std::vector<std::string> TriangleReport(const TTriangle& t);
+
+struct TDrei2Result {
+  // 0 when solved; otherwise the message to show and nothing solved: 3 too few givens, 4 too
+  // many, 5 no solution, 6 no unique solution (three angles that add up to 180).
+  int message = 0;
+  std::vector<std::string> lines;    // the result page
+  std::vector<TTriangle> solutions;  // one or two, in the order of the report
+};
+
+// Solves the triangle of the givens: sides and angles of 0 count as not given (the input check
+// has made sure none is negative). A given angle of 180 or more, a third side that is not above
+// 0 and sides that form no triangle give message 5, so only real triangles are listed.
+TDrei2Result SolveDrei2(TDrei sides, TDrei angles);

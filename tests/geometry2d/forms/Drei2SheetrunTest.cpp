@@ -1,0 +1,148 @@
+// The worksheet test driver on the triangle worksheet: each kind of givens against values of an
+// independent construction (mpmath, 30 digits: the vertex C as the intersection of two circles,
+// angles from the edge vectors, the circumcentre from equal distances), and the messages.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "algebra/SheetTestUtil.h"
+
+namespace {
+
+struct Solution {
+  double a, b, c, alpha, beta, gamma, area, R, r;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Solution)
+
+namespace {
+
+// The numbers of a result line after its label.
+QList<double> Numbers(const QString& line) {
+  static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?(E-?\\d+)?"));
+  QList<double> out;
+  const int colon = line.indexOf(QLatin1Char(':'));
+  for (auto it = number.globalMatch(line.mid(colon + 1)); it.hasNext();) out << it.next().captured().toDouble();
+  return out;
+}
+
+// Six significant digits.
+bool Near(double shown, double exact) { return qAbs(shown - exact) <= 5.01e-6 * qAbs(exact) + 1e-12; }
+
+}  // namespace
+
+class Drei2SheetrunTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+
+  QStringList Run(const QByteArray& section, const QStringList& args = {"drei2"}) {
+    const QString file = dir_.filePath(QStringLiteral("case.dat"));
+    WriteFile(file, "[drei2]\n" + section + "\n");
+    QProcess p;
+    p.start(QStringLiteral(ZF_SHEETRUN), QStringList{file} + args);
+    if (!p.waitForFinished(60000)) return {QStringLiteral("timeout")};
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    return lines;
+  }
+
+  // The report starting at line `first` shows the solution.
+  static void CheckReport(const QStringList& lines, int first, const Solution& s) {
+    QVERIFY(lines.size() >= first + 11);
+    const QList<double> sides = Numbers(lines[first + 1]), angles = Numbers(lines[first + 2]);
+    const QList<double> circum = Numbers(lines[first + 7]), in = Numbers(lines[first + 8]);
+    const QList<double> area = Numbers(lines[first + 10]);
+    QCOMPARE(sides.size(), 3);
+    QCOMPARE(angles.size(), 3);
+    const double expected[] = {s.a, s.b, s.c, s.alpha, s.beta, s.gamma};
+    for (int i = 0; i < 3; ++i) {
+      QVERIFY2(Near(sides[i], expected[i]), qPrintable(lines[first + 1]));
+      QVERIFY2(Near(angles[i], expected[3 + i]), qPrintable(lines[first + 2]));
+    }
+    QVERIFY2(Near(circum.back(), s.R), qPrintable(lines[first + 7]));
+    QVERIFY2(Near(in.back(), s.r), qPrintable(lines[first + 8]));
+    QVERIFY2(Near(area.front(), s.area), qPrintable(lines[first + 10]));
+    QVERIFY2(Near(area.back(), s.a + s.b + s.c), qPrintable(lines[first + 10]));
+  }
+
+ private slots:
+  void oneSolution_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<Solution>("s");
+    QTest::newRow("SSS") << QByteArray("a=3\nb=4\nc=5")
+                         << Solution{3, 4, 5, 36.869897645844, 53.130102354156, 90, 6, 2.5, 1};
+    QTest::newRow("SWS") << QByteArray("a=5\nb=7\ngamma=40")
+                         << Solution{5, 7, 4.51407675850462, 45.3963453979708, 94.6036546020292, 40,
+                                     11.2487831695144, 3.51132838474122, 1.36232661795294};
+    QTest::newRow("WSW") << QByteArray("c=6\nalpha=50\nbeta=60")
+                         << Solution{4.89124481457543, 5.52962991064126, 6, 50, 60, 70, 12.7078267966537,
+                                     3.19253331742774, 1.54776490403875};
+    QTest::newRow("SSW, larger side opposite") << QByteArray("a=8\nb=6\nalpha=30")
+                         << Solution{8, 6, 12.6123509098023, 30, 22.0243128370422, 127.975687162958,
+                                     18.9185263647034, 8, 1.42178542803861};
+    QTest::newRow("SSW, right angle") << QByteArray("a=4\nb=8\nalpha=30")
+                         << Solution{4, 8, 6.92820323027551, 30, 90, 60, 13.8564064605510, 4, 1.46410161513775};
+    QTest::newRow("SSW, second solution rounds away") << QByteArray("a=4.000001\nb=8\nalpha=30")
+                         << Solution{4.000001, 8, 6.93103165757703, 30, 0, 0, 0, 0, 0};
+  }
+  void oneSolution() {
+    QFETCH(QByteArray, section);
+    QFETCH(Solution, s);
+    const QStringList lines = Run(section);
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines[0], QString());
+    if (s.area == 0) {  // only the third side is known independently
+      QVERIFY2(Near(Numbers(lines[2]).back(), s.c), qPrintable(lines[2]));
+      return;
+    }
+    CheckReport(lines, 1, s);
+  }
+
+  void bothSolutionsOfTheAmbiguousCase() {
+    const QStringList lines = Run("a=6\nb=8\nalpha=30");
+    QCOMPARE(lines.size(), 28);
+    QCOMPARE(lines[1], De(IDrei2, 2));
+    CheckReport(lines, 2, {6, 8, 11.4003391852751, 30, 41.8103148957786, 108.189685104221,
+                           22.8006783705502, 6, 1.79530503149879});
+    QCOMPARE(lines[14], QString(61, QLatin1Char('-')));
+    QCOMPARE(lines[16], De(IDrei2, 3));
+    CheckReport(lines, 17, {6, 8, 2.45606727527593, 30, 138.189685104221, 11.8103148957786,
+                            4.91213455055186, 6, 0.596999813914469});
+    // The example of the demonstration worksheet is this case.
+    QProcess p;
+    p.start(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("drei2")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n').value(16), De(IDrei2, 3));
+  }
+
+  void messages_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<int>("message");
+    QTest::newRow("opposite side below the height") << QByteArray("a=3\nb=8\nalpha=30") << 5;
+    QTest::newRow("no triangle") << QByteArray("a=1\nb=1\nc=3") << 5;
+    QTest::newRow("angles of 180") << QByteArray("alpha=50\nbeta=60\ngamma=70") << 6;
+    QTest::newRow("other angles") << QByteArray("alpha=50\nbeta=60\ngamma=80") << 5;
+    QTest::newRow("one given") << QByteArray("a=5") << 3;
+    QTest::newRow("four given") << QByteArray("a=3\nb=4\nc=5\nalpha=90") << 4;
+    QTest::newRow("negative") << QByteArray("a=-1\nb=4\nc=5") << 22;
+    QTest::newRow("not a term") << QByteArray("a=3\nb=4*\nc=5") << 22;
+    QTest::newRow("angles above 180") << QByteArray("c=5\nalpha=100\nbeta=90") << 5;
+    QTest::newRow("obtuse opposite the shorter side") << QByteArray("a=3\nb=5\nalpha=120") << 5;
+  }
+  void messages() {
+    QFETCH(QByteArray, section);
+    QFETCH(int, message);
+    const QStringList lines = Run(section);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0], QStringLiteral("MESSAGE %1: ").arg(message) + QString::fromStdString(GetTextDe(IMeldung, message)));
+  }
+
+ private:
+  static QString De(TTextIndex topic, int n) { return QString::fromStdString(GetTextDe(topic, n)); }
+};
+
+QTEST_MAIN(Drei2SheetrunTest)
+#include "Drei2SheetrunTest.moc"
