@@ -8,6 +8,7 @@ ZF_PACKAGES=(
   fonts-liberation fonts-dejavu-core
   libmuparser-dev libginac-dev primesieve coreutils
   poppler-utils
+  libreoffice-calc-nogui
 )
 
 # Installs the packages of the arguments that are missing, with apt-get (as root or via sudo).

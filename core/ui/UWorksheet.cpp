@@ -107,6 +107,7 @@ int TWorksheet::AddPage(TTextIndex captionTopic, int captionIndex) {
   if (pages_.size() == 1) {
     Aufgabe = new QLabel(p.content);
     Aufgabe->setObjectName(QStringLiteral("Aufgabe"));
+    Aufgabe->setAlignment(Qt::AlignLeading | Qt::AlignTop);  // the text starts at the top row
   }
   return static_cast<int>(pages_.size()) - 1;
 }

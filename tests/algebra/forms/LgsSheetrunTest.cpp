@@ -1,0 +1,112 @@
+// The worksheet test driver on linear systems: small systems of each kind and a 25 x 25 system
+// whose solution is checked against its known solution and an independent solver.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <random>
+
+#include "algebra/SheetTestUtil.h"
+#include "core/calc/UMatrix.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<int>>;
+
+// The "lgs" section of the system.
+QByteArray Section(const Rows& rows) {
+  const int n = static_cast<int>(rows.size());
+  QByteArray s = "[lgs]\nn=" + QByteArray::number(n) + "\n";
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j)
+      s += QString::asprintf("a%02d%02d=%d\n", i, j, rows[i - 1][j - 1]).toLatin1();
+    s += "b" + QByteArray::number(i) + "=" + QByteArray::number(rows[i - 1][n]) + "\n";
+  }
+  return s;
+}
+
+}  // namespace
+
+class LgsSheetrunTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+  QStringList Run(const QByteArray& content) {
+    const QString file = dir_.filePath(QStringLiteral("lgs.dat"));
+    WriteFile(file, content);
+    QProcess p;
+    p.start(QStringLiteral(ZF_SHEETRUN), {file, QStringLiteral("lgs")});
+    if (!p.waitForFinished(60000)) return {QStringLiteral("timeout")};
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    return lines;
+  }
+
+ private slots:
+  void twoByTwo() {
+    QCOMPARE(Run(Section({{1, 1, 3}, {1, -1, 1}})),
+             (QStringList{"", "    1·x1 + 1·x2 =    3", "    1·x1 - 1·x2 =    1", "",
+                          "L = { ( 2; 1)}"}));
+  }
+
+  void threeByThree_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one solution") << Section({{2, 1, -1, 8}, {-3, -1, 2, -11}, {-2, 1, 2, -3}})
+                                  << "L = { ( 2; 3; -1)}";
+    QTest::newRow("dependent") << Section({{1, 2, 3, 6}, {2, 4, 6, 12}, {1, 1, 1, 3}})
+                               << "L = { ( 0+t; 3-2t; t ) | t ϵ R }";
+    QTest::newRow("inconsistent") << Section({{1, 1, 1, 1}, {1, 1, 1, 2}, {0, 1, 0, 0}})
+                                  << "L = { }";
+    QTest::newRow("empty worksheet") << QByteArray("[lgs]\n") << "allgemeingültig";
+  }
+  void threeByThree() {
+    QFETCH(QByteArray, section);
+    QFETCH(QString, line);
+    const QStringList lines = Run(section);
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.back(), line);
+  }
+
+  void twentyFiveEquations() {
+    constexpr int n = 25;
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> coef(-20, 20);
+    Rows rows(n, std::vector<int>(n + 1));
+    std::vector<int> x(n);
+    for (int& v : x) v = coef(rng);
+    Matrix a{};
+    Vektor b{};
+    for (int i = 0; i < n; ++i) {
+      long long sum = 0;
+      for (int j = 0; j < n; ++j) {
+        rows[i][j] = coef(rng);
+        sum += static_cast<long long>(rows[i][j]) * x[j];
+        a[i + 1][j + 1] = rows[i][j];
+      }
+      rows[i][n] = static_cast<int>(sum);
+      b[i + 1] = static_cast<Extended>(sum);
+    }
+    Vektor reference{};
+    int status = 0;
+    GaussSolve(a, b, n, reference, status);
+    QCOMPARE(status, 1);
+
+    const QStringList lines = Run(Section(rows));
+    QCOMPARE(lines.size(), n + 3);
+    QString last = lines.back();
+    QVERIFY2(last.startsWith(QStringLiteral("L = { ( ")) && last.endsWith(QStringLiteral(")}")),
+             qPrintable(last));
+    const QStringList values = last.mid(8, last.size() - 10).split(QStringLiteral("; "));
+    QCOMPARE(values.size(), n);
+    for (int j = 0; j < n; ++j) {
+      bool ok = false;
+      const double v = values[j].toDouble(&ok);
+      QVERIFY2(ok, qPrintable(values[j]));
+      QVERIFY2(std::fabs(v - x[j]) < 1e-9, qPrintable(values[j]));
+      QVERIFY2(std::fabs(v - static_cast<double>(reference[j + 1])) < 1e-9, qPrintable(values[j]));
+    }
+  }
+};
+
+QTEST_MAIN(LgsSheetrunTest)
+#include "LgsSheetrunTest.moc"
