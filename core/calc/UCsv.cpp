@@ -30,22 +30,6 @@ std::string CsvText(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::vector<std::string> SplitTextLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t p = 0;
-  while (p < text.size()) {
-    const size_t e = text.find_first_of("\r\n", p);
-    if (e == std::string_view::npos) {
-      lines.emplace_back(text.substr(p));
-      break;
-    }
-    lines.emplace_back(text.substr(p, e - p));
-    p = e + 1;
-    if (text[e] == '\r' && p < text.size() && text[p] == '\n') ++p;
-  }
-  return lines;
-}
-
 std::vector<std::string> SplitCsvItems(std::string_view line) {
   line = line.substr(0, line.find('\0'));
   std::vector<std::string> items;

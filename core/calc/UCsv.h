@@ -17,10 +17,6 @@ std::string JoinCsvLine(const std::vector<std::string>& cells);
 // The lines, each followed by CR LF.
 std::string CsvText(const std::vector<std::string>& lines);
 
-// The lines of a text, split at CR LF, CR or LF. A line break at the very end closes the last
-// line and starts no new one; "" gives no lines.
-std::vector<std::string> SplitTextLines(std::string_view text);
-
 // The items of one line (delimiter ";", quote character "):
 // - characters with codes 1 to 32 before an item are skipped;
 // - an item that begins with " runs to the next single " ("" stands for one "), the quotes not

@@ -111,6 +111,22 @@ void ApplyTermAliases(std::string& S) {
   ReplaceAll(S, "fac", "fak");
 }
 
+std::vector<std::string> SplitTextLines(std::string_view Text) {
+  std::vector<std::string> lines;
+  std::size_t p = 0;
+  while (p < Text.size()) {
+    const std::size_t e = Text.find_first_of("\r\n", p);
+    if (e == std::string_view::npos) {
+      lines.emplace_back(Text.substr(p));
+      break;
+    }
+    lines.emplace_back(Text.substr(p, e - p));
+    p = e + 1;
+    if (Text[e] == '\r' && p < Text.size() && Text[p] == '\n') ++p;
+  }
+  return lines;
+}
+
 // ---- Extended helpers ----
 
 int Sgn(Extended X) { return X > 0 ? 1 : (X < 0 ? -1 : 0); }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "MathFault.h"
 #include "ZfTypes.h"
@@ -33,6 +35,9 @@ void PointToComma(const std::string& S, std::string& R);
 // The aliases of terms: atn, arctan -> atan; arcsin -> asin; arccos -> acos; sqr( -> sqrt(;
 // fac -> fak (case-insensitive; the inserted names are lower case).
 void ApplyTermAliases(std::string& S);
+// The lines of a text, split at CR LF, CR or LF. A line break at the very end closes the last
+// line and starts no new one; "" gives no lines.
+std::vector<std::string> SplitTextLines(std::string_view Text);
 
 // ---- Extended helpers ----
 

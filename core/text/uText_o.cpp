@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "UText.h"
+#include "core/calc/Umath.h"
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -46,20 +47,7 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 std::vector<std::string> SplitUtf16Lines(std::string_view bytes) {
   if (bytes.substr(0, 2) == "\xFF\xFE") bytes.remove_prefix(2);
-  const std::string text = Utf16ToUtf8(bytes, false);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-  return lines;
+  return SplitTextLines(Utf16ToUtf8(bytes, false));
 }
 
 bool LoadUtf16Lines(const std::string& fileName, std::vector<std::string>& lines) {

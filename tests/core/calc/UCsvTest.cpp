@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/calc/UCsv.h"
+#include "core/calc/Umath.h"
 #include "core/calc/Uformat.h"
 
 using Items = std::vector<std::string>;
