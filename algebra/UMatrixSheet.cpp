@@ -44,8 +44,7 @@ class TMatrixCellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TMatrixSheet::TMatrixSheet(QWidget* owner, TTextIndex topic, std::string section)
-    : TWorksheet(owner, topic, std::move(section)) {
-}
+    : TWorksheet(owner, topic, std::move(section)) {}
 
 std::string TMatrixSheet::CellKey(char letter, int row, int col) {
   auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };

@@ -111,8 +111,8 @@ void TransposeGrid(TStringGrid* grid) {
     for (int c = 1; c <= cols; ++c) grid->SetCell(r, c, cells[(r - 1) * cols + (c - 1)]);
 }
 
-bool ExportGridCsv(const TStringGrid* grid, const QString& fileName) {
-  return SaveLines(GridLines(grid), fileName, const_cast<TStringGrid*>(grid));
+bool ExportGridCsv(TStringGrid* grid, const QString& fileName) {
+  return SaveLines(GridLines(grid), fileName, grid);
 }
 
 bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent) {

@@ -49,7 +49,7 @@ void PasteGrid(TStringGrid* grid);
 void TransposeGrid(TStringGrid* grid);
 
 // The exchange lines saved to ForceCsvExt(fileName).
-bool ExportGridCsv(const TStringGrid* grid, const QString& fileName);
+bool ExportGridCsv(TStringGrid* grid, const QString& fileName);
 // The file read into the grid, which is resized: rows := the number of lines, cols := the item
 // count of the last line (cols is kept when the file has no lines); each line's items go to its
 // row, and cells without an item are emptied. A file of more than maxRows lines or with a line
