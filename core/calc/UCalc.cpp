@@ -68,7 +68,10 @@ enum Status : std::uint8_t {
   Fault,        // an arithmetic fault (overflow, invalid operation): the reading ends
 };
 
-Status Finite(Extended r) { return std::isfinite(r) ? Ok : Fault; }
+// x - x is 0 for every finite x and not a number otherwise; unlike a comparison with the
+// largest value, it needs no constant from memory.
+bool IsFinite(Extended r) { return r - r == 0; }
+Status Finite(Extended r) { return IsFinite(r) ? Ok : Fault; }
 
 Status Add(Extended a, Extended b, Extended& r) { return Finite(r = a + b); }
 Status Sub(Extended a, Extended b, Extended& r) { return Finite(r = a - b); }
@@ -92,6 +95,10 @@ Extended PowerOfPositive(Extended b, Extended e) {
   if (e == 3) return b * b * b;
   return powl(b, e);
 }
+
+// b^2 and b^3 exactly as Pow computes them (0^3 is +0 also for -0).
+Status Square(Extended b, Extended& r) { return Finite(r = b * b); }
+Status Cube(Extended b, Extended& r) { return Finite(r = b == 0 ? 0 : b * b * b); }
 
 Status Pow(Extended b, Extended e, Extended& r) {
   if (b < 0) {
@@ -557,174 +564,227 @@ void Interpret(const std::string& W, Extended& value, int& code, Extended x) {
 
 // ---- Compiled terms ----
 
-// A compiled term is a tree of nodes, each evaluated by its own function. Constants and X are
-// taken into the operations that use them, and operations on constants are done at once. Any
-// operation that does not end with Ok marks the evaluation as failed; the text is then read
-// anew, which gives the code and value of that case.
+// A compiled term is a postfix program for a small machine: the value computed last is held in
+// an accumulator, the values still waiting for their right operand lie on a stack below it.
+// Constants and variables are taken into the operations that use them, and operations on
+// constants are done at once. Any operation that does not end with Ok ends the run as failed;
+// the text is then read anew, which gives the code and value of that case.
 
-struct Context {
-  Extended x;
-  bool failed;
+enum class Op : std::uint8_t {
+  End,
+  // Push the accumulator and load a value.
+  LoadConst, LoadX, LoadY, LoadZ, LoadK,
+  // The accumulator is dropped (an argument that is read and ignored).
+  Drop,
+  Negate,
+  // acc := (popped value) op acc.
+  Add, Sub, Mul, Div, Pow,
+  // acc := acc op constant.
+  AddConst, SubConst, MulConst, DivConst, PowConst, Square, Cube,
+  // acc := constant op acc.
+  ConstSub, ConstDiv, ConstPow,
+  // acc := acc op x.
+  AddX, SubX, MulX, DivX, PowX,
+  // acc := x op acc.
+  XSub, XDiv, XPow,
+  // acc := name(acc).
+  Call,
 };
 
-struct Node;
-using NodeFunc = Extended (*)(const Node&, Context&);
-
-enum class Kind : std::uint8_t { Constant, X, Y, Z, K, Operation };
-
-struct Node {
-  NodeFunc fn = nullptr;
-  Kind kind = Kind::Operation;
+struct Instr {
+  Extended k = 0;  // the constant of an operation
+  Op op = Op::End;
   Name name = nABS;  // of a call
-  Extended k = 0;    // a constant, or the constant operand of an operation
-  int ia = -1, ib = -1;
-  const Node* a = nullptr;
-  const Node* b = nullptr;
+  bool stacked = false;  // a load pushes the accumulator first; a drop pops it back
 };
 
-Extended Eval(const Node* n, Context& c) { return n->fn(*n, c); }
-
-Extended ConstantNode(const Node& n, Context&) { return n.k; }
-Extended XNode(const Node&, Context& c) { return c.x; }
-Extended YNode(const Node&, Context&) { return VarY; }
-Extended ZNode(const Node&, Context&) { return VarZ; }
-Extended KNode(const Node&, Context&) { return VarK; }
-Extended NegNode(const Node& n, Context& c) { return -Eval(n.a, c); }
-
-Extended CallNode(const Node& n, Context& c) {
-  Extended r = 0;
-  if (ApplyName(n.name, Eval(n.a, c), r) != Ok) c.failed = true;
-  return r;
-}
-
-// An argument that is read and ignored: computed for its failures only.
-Extended IgnoreNode(const Node& n, Context& c) {
-  Eval(n.a, c);
-  return Eval(n.b, c);
-}
-
-// Where the operands of an operation come from.
-struct FromA {
-  static Extended Get(const Node& n, Context& c) { return Eval(n.a, c); }
-};
-struct FromB {
-  static Extended Get(const Node& n, Context& c) { return Eval(n.b, c); }
-};
-struct FromK {
-  static Extended Get(const Node& n, Context&) { return n.k; }
-};
-struct FromX {
-  static Extended Get(const Node&, Context& c) { return c.x; }
-};
-
-template <Operation Op, class L, class R>
-Extended OperationNode(const Node& n, Context& c) {
-  const Extended a = L::Get(n, c);
-  const Extended b = R::Get(n, c);
-  Extended r = 0;
-  if (Op(a, b, r) != Ok) c.failed = true;
-  return r;
-}
-
-// Operand sources: left 0 node, 1 constant, 2 X; right 0 node, 1 constant, 2 X.
-template <Operation Op>
-NodeFunc OperationFunc(int left, int right) {
-  static const NodeFunc table[3][3] = {
-      {OperationNode<Op, FromA, FromB>, OperationNode<Op, FromA, FromK>,
-       OperationNode<Op, FromA, FromX>},
-      {OperationNode<Op, FromK, FromB>, nullptr, OperationNode<Op, FromK, FromX>},
-      {OperationNode<Op, FromX, FromB>, OperationNode<Op, FromX, FromK>,
-       OperationNode<Op, FromX, FromX>}};
-  return table[left][right];
-}
-
-NodeFunc OperationFunc(Operation op, int left, int right) {
-  if (op == Add) return OperationFunc<Add>(left, right);
-  if (op == Sub) return OperationFunc<Sub>(left, right);
-  if (op == Mul) return OperationFunc<Mul>(left, right);
-  if (op == Div) return OperationFunc<Div>(left, right);
-  return OperationFunc<Pow>(left, right);
-}
-
-// Nesting bound of compiled trees (deeper terms are read anew at every call).
-constexpr int MaxTreeDepth = 400;
+// Stack bound of compiled programs (terms that need more are read anew at every call).
+constexpr int MaxStack = 128;
 
 struct Program {
-  std::vector<Node> nodes;
-  const Node* root = nullptr;
+  std::vector<Instr> code;
   bool ok = false;  // false: the term is always read anew
-
-  Program() = default;
-  Program(Program&&) = default;
-  Program& operator=(Program&&) = default;
-  Program(const Program&) = delete;
 };
 
-// Builds the tree while reading.
+// Runs a program; false when an operation failed. Sums, differences, products and negations
+// of values that are not finite are never finite, so these are checked only where a value can
+// vanish: at the operations that can turn it into a finite one (quotients, powers, names, a
+// dropped argument) and at the end. A run fails where reading the text would have stopped.
+[[gnu::always_inline]] inline bool Run(const Instr* i, Extended x, Extended& result) {
+  Extended stack[MaxStack];
+  Extended acc = 0;
+  int sp = 0;  // values below the accumulator
+  Extended r;
+  for (;; ++i) {
+    switch (i->op) {
+      case Op::End:
+        if (!IsFinite(acc)) return false;
+        result = acc;
+        return true;
+      case Op::LoadConst: r = i->k; break;
+      case Op::LoadX: r = x; break;
+      case Op::LoadY: r = VarY; break;
+      case Op::LoadZ: r = VarZ; break;
+      case Op::LoadK: r = VarK; break;
+      case Op::Drop:
+        if (!IsFinite(acc)) return false;
+        if (i->stacked) acc = stack[--sp];
+        continue;
+      case Op::Negate: acc = -acc; continue;
+      case Op::Add: acc = stack[--sp] + acc; continue;
+      case Op::Sub: acc = stack[--sp] - acc; continue;
+      case Op::Mul: acc = stack[--sp] * acc; continue;
+      case Op::AddConst: acc = acc + i->k; continue;
+      case Op::SubConst: acc = acc - i->k; continue;
+      case Op::MulConst: acc = acc * i->k; continue;
+      case Op::Square: acc = acc * acc; continue;
+      case Op::Cube: acc = acc == 0 ? 0 : acc * acc * acc; continue;
+      case Op::ConstSub: acc = i->k - acc; continue;
+      case Op::AddX: acc = acc + x; continue;
+      case Op::SubX: acc = acc - x; continue;
+      case Op::MulX: acc = acc * x; continue;
+      case Op::XSub: acc = x - acc; continue;
+      // The operations that can make a value vanish: their operands are checked.
+      case Op::Div: {
+        const Extended a = stack[--sp];
+        if (!IsFinite(a) || !IsFinite(acc) || Div(a, acc, r) != Ok) return false;
+        break;
+      }
+      case Op::DivConst:
+        if (!IsFinite(acc) || Div(acc, i->k, r) != Ok) return false;
+        break;
+      case Op::DivX:
+        if (!IsFinite(acc) || Div(acc, x, r) != Ok) return false;
+        break;
+      case Op::ConstDiv:
+        if (!IsFinite(acc) || Div(i->k, acc, r) != Ok) return false;
+        break;
+      case Op::XDiv:
+        if (!IsFinite(acc) || Div(x, acc, r) != Ok) return false;
+        break;
+      case Op::Pow: {
+        const Extended a = stack[--sp];
+        if (!IsFinite(a) || !IsFinite(acc) || Pow(a, acc, r) != Ok) return false;
+        break;
+      }
+      case Op::PowConst:
+        if (!IsFinite(acc) || Pow(acc, i->k, r) != Ok) return false;
+        break;
+      case Op::PowX:
+        if (!IsFinite(acc) || Pow(acc, x, r) != Ok) return false;
+        break;
+      case Op::ConstPow:
+        if (!IsFinite(acc) || Pow(i->k, acc, r) != Ok) return false;
+        break;
+      case Op::XPow:
+        if (!IsFinite(acc) || Pow(x, acc, r) != Ok) return false;
+        break;
+      case Op::Call:
+        if (!IsFinite(acc) || ApplyName(i->name, acc, r) != Ok) return false;
+        break;
+    }
+    if (i->op <= Op::LoadK && i->stacked) stack[sp++] = acc;
+    acc = r;
+  }
+}
+
+// Writes the program while reading. A value is either a leaf (a constant or a variable, not
+// written yet) or code already written at the end of the program.
 struct Compiler {
-  using Value = int;  // node index
-  std::vector<Node>& nodes;
-  std::vector<int> depth;
-  bool failed = false;  // an operation on constants fails: every evaluation would
+  enum class Kind : std::uint8_t { Constant, X, Y, Z, K, Code };
+  struct Value {
+    Kind kind = Kind::Constant;
+    Extended k = 0;
+    std::size_t start = 0;  // of its code
+  };
 
-  int Push(Node n, int d) {
-    nodes.push_back(n);
-    depth.push_back(d);
-    if (d > MaxTreeDepth) failed = true;
-    return static_cast<int>(nodes.size()) - 1;
-  }
-  int Leaf(Kind kind, NodeFunc fn, Extended k = 0) {
-    Node n;
-    n.kind = kind;
-    n.fn = fn;
-    n.k = k;
-    return Push(n, 1);
-  }
-  bool IsLeaf(int i) const { return nodes[i].kind != Kind::Operation; }
-  bool Is(int i, Kind kind) const { return nodes[i].kind == kind; }
+  std::vector<Instr>& code;
+  bool failed = false;  // an operation on constants fails: every run would
 
-  Value Constant(Extended k) { return Leaf(Kind::Constant, ConstantNode, k); }
+  static bool IsLeaf(const Value& v) { return v.kind != Kind::Code; }
+  static bool IsConstant(const Value& v) { return v.kind == Kind::Constant; }
+
+  void Emit(Op op, Extended k = 0, Name name = nABS) { code.push_back({k, op, name}); }
+  static Op LoadOf(Kind kind) {
+    switch (kind) {
+      case Kind::X: return Op::LoadX;
+      case Kind::Y: return Op::LoadY;
+      case Kind::Z: return Op::LoadZ;
+      case Kind::K: return Op::LoadK;
+      default: return Op::LoadConst;
+    }
+  }
+  // Writes the load of a leaf at position at.
+  void Load(const Value& v, std::size_t at) {
+    code.insert(code.begin() + static_cast<std::ptrdiff_t>(at), Instr{v.k, LoadOf(v.kind)});
+  }
+  // Turns v into code written at the end.
+  void Materialise(Value& v) {
+    if (!IsLeaf(v)) return;
+    v.start = code.size();
+    Load(v, v.start);
+    v.kind = Kind::Code;
+  }
+
+  Value Constant(Extended k) { return {Kind::Constant, k, 0}; }
 
   Status Binary(Operation op, Value& a, Value b) {
-    if (Is(a, Kind::Constant) && Is(b, Kind::Constant)) {
+    if (IsConstant(a) && IsConstant(b)) {
       Extended r;
-      if (op(nodes[a].k, nodes[b].k, r) != Ok) failed = true;
-      a = Constant(r);
+      if (op(a.k, b.k, r) != Ok) failed = true;
+      a.k = r;
       return Ok;
     }
-    Node n;
-    int left = 0, right = 0;
-    if (Is(b, Kind::Constant)) {
-      right = 1;
-      n.k = nodes[b].k;
-    } else if (Is(b, Kind::X)) {
-      right = 2;
+    const bool commutes = op == Add || op == Mul;
+    if (IsLeaf(b) && (b.kind == Kind::Constant || b.kind == Kind::X)) {
+      // acc op leaf (a is the accumulator)
+      Materialise(a);
+      EmitWithRight(op, b);
+    } else if (IsLeaf(a) && (a.kind == Kind::Constant || a.kind == Kind::X) && !IsLeaf(b)) {
+      // leaf op acc (b is the accumulator)
+      if (commutes) {
+        EmitWithRight(op, a);
+      } else if (a.kind == Kind::Constant) {
+        Emit(op == Sub ? Op::ConstSub : op == Div ? Op::ConstDiv : Op::ConstPow, a.k);
+      } else {
+        Emit(op == Sub ? Op::XSub : op == Div ? Op::XDiv : Op::XPow);
+      }
+      a.start = b.start;
     } else {
-      n.ib = b;
+      // Both on the machine: a below, b in the accumulator.
+      if (IsLeaf(a)) {
+        a.start = IsLeaf(b) ? code.size() : b.start;
+        Load(a, a.start);
+      }
+      Materialise(b);
+      Emit(op == Add ? Op::Add : op == Sub ? Op::Sub : op == Mul ? Op::Mul
+                                                  : op == Div ? Op::Div : Op::Pow);
     }
-    if (Is(a, Kind::Constant) && right != 1) {
-      left = 1;
-      n.k = nodes[a].k;
-    } else if (Is(a, Kind::X)) {
-      left = 2;
-    } else {
-      n.ia = a;
-    }
-    n.fn = OperationFunc(op, left, right);
-    const int d = 1 + std::max(n.ia >= 0 ? depth[n.ia] : 0, n.ib >= 0 ? depth[n.ib] : 0);
-    a = Push(n, d);
+    a.kind = Kind::Code;
     return Ok;
   }
 
+  // acc op b, for a constant or X as b.
+  void EmitWithRight(Operation op, const Value& b) {
+    if (b.kind == Kind::X) {
+      Emit(op == Add ? Op::AddX : op == Sub ? Op::SubX : op == Mul ? Op::MulX
+                                                  : op == Div ? Op::DivX : Op::PowX);
+    } else if (op == Pow && (b.k == 2 || b.k == 3)) {
+      Emit(b.k == 2 ? Op::Square : Op::Cube);
+    } else {
+      Emit(op == Add ? Op::AddConst : op == Sub ? Op::SubConst : op == Mul ? Op::MulConst
+                                                  : op == Div ? Op::DivConst : Op::PowConst,
+           b.k);
+    }
+  }
+
   void Negate(Value& v) {
-    if (Is(v, Kind::Constant)) {
-      v = Constant(-nodes[v].k);
+    if (IsConstant(v)) {
+      v.k = -v.k;
       return;
     }
-    Node n;
-    n.fn = NegNode;
-    n.ia = v;
-    v = Push(n, depth[v] + 1);
+    Materialise(v);
+    Emit(Op::Negate);
   }
 
   Status Apply(Name name, Value a, Value& v) {
@@ -732,41 +792,33 @@ struct Compiler {
       switch (name) {
         case nPI: v = Constant(Pi); break;
         case nW: v = Constant(expl(1.0L)); break;
-        case nX: v = Leaf(Kind::X, XNode); break;
-        case nY: v = Leaf(Kind::Y, YNode); break;
-        case nZ: v = Leaf(Kind::Z, ZNode); break;
-        default: v = Leaf(Kind::K, KNode); break;
+        case nX: v = {Kind::X, 0, 0}; break;
+        case nY: v = {Kind::Y, 0, 0}; break;
+        case nZ: v = {Kind::Z, 0, 0}; break;
+        default: v = {Kind::K, 0, 0}; break;
       }
-      if (!IsLeaf(a)) {  // the argument can fail: it is still computed
-        Node n;
-        n.fn = IgnoreNode;
-        n.ia = a;
-        n.ib = v;
-        v = Push(n, depth[a] + 1);
-      }
+      if (!IsLeaf(a)) Emit(Op::Drop);  // the argument can fail: it is computed, then dropped
       return Ok;
     }
-    if (Is(a, Kind::Constant) && !FollowsAngleMode(name)) {
+    if (IsConstant(a) && !FollowsAngleMode(name)) {
       Extended r = 0;
-      if (ApplyName(name, nodes[a].k, r) != Ok) failed = true;
+      if (ApplyName(name, a.k, r) != Ok) failed = true;
       v = Constant(r);
       return Ok;
     }
-    Node n;
-    n.fn = CallNode;
-    n.name = name;
-    n.ia = a;
-    v = Push(n, depth[a] + 1);
+    Materialise(a);
+    Emit(Op::Call, 0, name);
+    v = a;
     return Ok;
   }
 };
 
 Program Compile(const std::string& W) {
   Program p;
-  Compiler c{p.nodes, {}};
+  Compiler c{p.code};
   int code = 0;
   Reader<Compiler> reader(W, code, c);
-  int root;
+  Compiler::Value root;
   try {
     root = reader.Run();
   } catch (const Aborted&) {
@@ -775,11 +827,25 @@ Program Compile(const std::string& W) {
     return p;
   }
   if (code != 0 || !reader.AtEnd() || reader.DomainError() || c.failed) return p;
-  for (Node& n : p.nodes) {
-    if (n.ia >= 0) n.a = &p.nodes[n.ia];
-    if (n.ib >= 0) n.b = &p.nodes[n.ib];
+  c.Materialise(root);
+  c.Emit(Op::End);
+  // Which loads and drops use the stack, and how deep it gets.
+  int live = 0;  // values on the machine
+  for (Instr& i : p.code) {
+    switch (i.op) {
+      case Op::LoadConst: case Op::LoadX: case Op::LoadY: case Op::LoadZ: case Op::LoadK:
+        i.stacked = live > 0;
+        if (++live >= MaxStack) return p;
+        break;
+      case Op::Drop:
+        i.stacked = --live > 0;
+        break;
+      case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::Pow:
+        --live;
+        break;
+      default: break;
+    }
   }
-  p.root = &p.nodes[root];
   p.ok = true;
   return p;
 }
@@ -849,14 +915,9 @@ void EvaluateUncached(const std::string& term, Extended& value, int& code, Exten
 void Evaluate(const std::string& term, Extended& value, int& code, Extended x) {
   const Program* p = termCache.Last(term);
   if (p == nullptr) p = termCache.Find(term);
-  if (p != nullptr && p->ok) {
-    Context c{x, false};
-    const Extended r = Eval(p->root, c);
-    if (!c.failed) {
-      value = r;
-      code = 0;
-      return;
-    }
+  if (p != nullptr && p->ok && Run(p->code.data(), x, value)) {
+    code = 0;
+    return;
   }
   ReadAnew(term, value, code, x);
 }

@@ -260,9 +260,17 @@ TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
        {"x^2-3*x+2", "sin(x)^2+cos(2*x)", "sqrt(x^2+1)/(x+2)", "exp(-x^2/2)", "ln(x+5)*x^3",
         "2*x^3-4*x+1/x", "tan(x)", "ln(x)", "x^x", "1/(x-1)", "fak(x)", "(-x)^0.5",
         "sqrt(x)", "asin(x/4)", "int(x)+sgn(x)+abs(x)", "pi(x)+w(x)+y(x)+z+k(1/x)",
-        "-x^2", "(-x)^3", "x^-1", "0^x", "cot(x)", "2*x*y*k", "x(1/0)", "sin(pi*x)"})
+        "-x^2", "(-x)^3", "x^-1", "0^x", "cot(x)", "2*x*y*k", "x(1/0)", "sin(pi*x)",
+        // every kind of operand on either side of every operation
+        "y-(x+1)", "(x+1)-y", "2-x", "x-2", "2/x", "x/2", "2^x", "x^2.5", "x^x", "x-x",
+        "(x+1)^(x-1)", "(x-1)/(x+1)", "x*y/k-z", "-x^3+-y", "2*-x^2", "y^(2*x)", "k/(x*x)",
+        "pi(x+1)", "pi(x+1)*(x+2)", "y(x/0)+1", "x*(x*(x*(x+1)+1)+1)",
+        // a value beyond the range that a later operation would hide
+        "1/(x*1e3000*1e3000)", "exp(-(x*1e3000)^2)", "atan(x*1e3000*1e3000)",
+        "pi(x*1e3000*1e3000)", "0^(x*1e3000*1e3000)", "2/(x-x)+1", "sgn(x*1e4000)"})
     terms.push_back(t);
-  const Extended xs[] = {-3, -1, 0, 0.5L, 1, 3, 1e300L, -1e-300L};
+  const Extended xs[] = {-3, -1, -0.0L, 0, 0.5L, 1, 3, 1e300L, -1e-300L,
+                         std::numeric_limits<Extended>::infinity(), NoValue};
   VarK = 4;
   VarY = -2;
   for (int mode = 0; mode <= 2; ++mode) {
