@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MathFault.h"
+#include "UTrig.h"
 #include "Umath.h"
 
 int AngleMode = 1;
@@ -38,8 +39,8 @@ Extended FromRadToMode(Extended X) {
 
 }  // namespace
 
-Extended ModeSin(Extended X) { return sinl(FromModeToRad(X)); }
-Extended ModeCos(Extended X) { return cosl(FromModeToRad(X)); }
+Extended ModeSin(Extended X) { return SinRad(FromModeToRad(X)); }
+Extended ModeCos(Extended X) { return CosRad(FromModeToRad(X)); }
 Extended ModeTan(Extended X) { return CheckedDiv(ModeSin(X), ModeCos(X)); }
 Extended ModeArcSin(Extended X) { return FromRadToMode(ArcSinRad(X)); }
 Extended ModeArcCos(Extended X) { return FromRadToMode(ArcCosRad(X)); }
@@ -95,10 +96,6 @@ Extended PowerOfPositive(Extended b, Extended e) {
   if (e == 3) return b * b * b;
   return powl(b, e);
 }
-
-// b^2 and b^3 exactly as Pow computes them (0^3 is +0 also for -0).
-Status Square(Extended b, Extended& r) { return Finite(r = b * b); }
-Status Cube(Extended b, Extended& r) { return Finite(r = b == 0 ? 0 : b * b * b); }
 
 Status Pow(Extended b, Extended e, Extended& r) {
   if (b < 0) {
