@@ -1,8 +1,10 @@
 #include "UProgram.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
+#include "core/calc/Uformat.h"
 #include "core/settings/Uinit.h"
 #include "core/ui/Umenu.h"
 #include "core/ui/uFlipFlop.h"
@@ -13,6 +15,10 @@ int RunZifferon(int argc, char** argv, const std::function<void()>& onIdle) {
   {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zifferon"));
+    // Shown numbers use the user's decimal and thousands separators; terms read both signs.
+    const QLocale locale;
+    DecimalSeparator = QString(locale.decimalPoint()).toStdString();
+    ThousandSeparator = QString(locale.groupSeparator()).toStdString();
     TFMenu menu;
     TFlipFlop flipFlop(&menu);  // created hidden; the status line opens a fresh one each time
     menu.show();
