@@ -163,11 +163,10 @@ void TMatrixSheet::ClearResult() {
 
 bool TMatrixSheet::CheckMatrixGrid(TStringGrid* grid, int page) {
   int ok = 1;
+  // CheckGrid has shown message 22 for each bad cell and left the focus on the last of them;
+  // a second box for the whole grid would only move the focus away from it.
   CheckGrid(grid, Tabulator(), page, ok);
-  if (ok >= 1) return true;
-  ShowError(22, grid);
-  FocusGrid(grid);
-  return false;
+  return ok >= 1;
 }
 
 void TMatrixSheet::ReadGrid(const TStringGrid* grid, Matrix& m, int rows, int cols) {

@@ -86,8 +86,8 @@ class TMatrixSheet : public TWorksheet {
   virtual bool ImportFile(TStringGrid* grid, const QString& fileName);
 
   // The input check of a grid before a computation: every data cell a term within +-1e15 (one
-  // box of message 22 per bad cell); when one fails, the grid's page, message 22 once more and
-  // the grid's first data cell in its editor. Returns whether all passed.
+  // box of message 22 per bad cell, the grid's page shown and the last bad cell in its editor).
+  // Returns whether all passed.
   bool CheckMatrixGrid(TStringGrid* grid, int page);
   // The rows x cols block of the grid's values into m (the cells have passed the check).
   static void ReadGrid(const TStringGrid* grid, Matrix& m, int rows, int cols);

@@ -78,7 +78,8 @@ void TStringGrid::EditCell(int col, int row) {
   if (col < 1 || row < 1 || col >= ColCount() || row >= RowCount()) return;
   if (!item(row - 1, col - 1)) setItem(row - 1, col - 1, new QTableWidgetItem(QString()));
   setCurrentCell(row - 1, col - 1);
-  edit(currentIndex());
+  // Changing the current cell already opens the editor (every edit trigger is on).
+  if (state() != QAbstractItemView::EditingState) edit(currentIndex());
 }
 
 QStringList TStringGrid::RowLines() const {

@@ -1,5 +1,7 @@
 #include "UWorksheet.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -179,7 +181,8 @@ void TWorksheet::SetScrollRanges(const QWidget* rightMost, const QWidget* lowest
   const QWidget* page = pages_[0].sheet;
   const int width = rightMost->mapTo(page, QPoint(rightMost->width(), 0)).x() + Legend(0)->width();
   const int height = lowest->mapTo(page, QPoint(0, lowest->height())).y() + tabulator_->height() - page->height();
-  tabulator_->setMinimumSize(width, height);
+  // Before the first layout the pages have no size yet: nothing to scroll then.
+  tabulator_->setMinimumSize(std::max(width, 0), std::max(height, 0));
 }
 
 QStringList TWorksheet::PageLines(int page) const {

@@ -145,9 +145,9 @@ class LgsFormTest : public QObject {
     sheet.Grid()->SetCell(2, 2, QStringLiteral("1+"));
     sheet.BtnOK(0)->click();
     QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
-    QCOMPARE(log.numbers, (std::vector<int>{22, 22}));  // the cell's box, then the page's
-    QCOMPARE(sheet.Grid()->CurrentCol(), 1);
-    QCOMPARE(sheet.Grid()->CurrentRow(), 1);
+    QCOMPARE(log.numbers, (std::vector<int>{22}));  // one box, the focus on the bad cell
+    QCOMPARE(sheet.Grid()->CurrentCol(), 2);
+    QCOMPARE(sheet.Grid()->CurrentRow(), 2);
     QCOMPARE(sheet.PageLines(1), before);
   }
 
