@@ -329,6 +329,10 @@ void PadRight(const std::string& S, int Width, std::string& R) {
   R = S + b;
 }
 
+void PadColumn(const std::string& S, int Width, std::string& R) {
+  PadRight(S, std::max(Width, CharCount(S) + 1), R);
+}
+
 void PadLeft(const std::string& S, int Width, std::string& R) {
   std::string b;
   Blanks(Width - CharCount(S), b);

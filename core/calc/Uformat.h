@@ -40,6 +40,9 @@ void GroupedIntText(std::string& S, Extended X);
 // S followed (PadRight) or preceded (PadLeft) by the blanks up to Width; never cut.
 void PadRight(const std::string& S, int Width, std::string& R);
 void PadLeft(const std::string& S, int Width, std::string& R);
+// A table cell: PadRight, with at least one blank after S, so that a number as wide as its
+// column does not run into the next one.
+void PadColumn(const std::string& S, int Width, std::string& R);
 // S centred in Width characters (cut to Width when longer).
 void PadCenter(const std::string& S, int Width, std::string& R);
 // S written Count times (empty for Count <= 0).

@@ -117,6 +117,10 @@ TEST_F(FormatTest, BlanksAndPadding) {
   EXPECT_EQ(s, "α·β  ");
   PadLeft("7", 3, s);
   EXPECT_EQ(s, "  7");
+  PadColumn("-0.000046455899", 15, s);  // as wide as the column: still one blank
+  EXPECT_EQ(s, "-0.000046455899 ");
+  PadColumn("1.5", 5, s);
+  EXPECT_EQ(s, "1.5  ");
   RepeatStr("ab", 3, s);
   EXPECT_EQ(s, "ababab");
   RepeatStr("ab", -1, s);

@@ -1,0 +1,330 @@
+#include "UkudisCalc.h"
+
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+#include "analysis/calc/UDerive.h"
+#include "core/calc/MathFault.h"
+#include "core/calc/UCalc.h"
+#include "core/calc/Uformat.h"
+#include "core/calc/Umath.h"
+#include "core/text/UText.h"
+
+namespace {
+
+// A bisection needs about 70 halvings from the widest cell to 1e-8; beyond that the bracket
+// has stopped shrinking.
+constexpr int MaxBisectSteps = 200;
+
+// Sets AngleMode for one computation and back to radians when it ends, however it ends.
+class AngleModeScope {
+ public:
+  explicit AngleModeScope(int mode) { AngleMode = mode; }
+  ~AngleModeScope() { AngleMode = 1; }
+  AngleModeScope(const AngleModeScope&) = delete;
+  AngleModeScope& operator=(const AngleModeScope&) = delete;
+};
+
+// The value of a term at x, or nothing when it cannot be evaluated.
+std::optional<Extended> Value(const std::string& term, Extended x) {
+  Extended v = 0;
+  int code = 0;
+  Evaluate(term, v, code, x);
+  if (code != 0) return std::nullopt;
+  return v;
+}
+
+// Values below 1e-7 in magnitude are shown as 0.
+Extended Snap(Extended v) { return fabsl(v) < 1e-7L ? 0 : v; }
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string Ft(int digits, Extended x) {
+  std::string s;
+  FloatText(digits, s, x);
+  return s;
+}
+
+std::string Padded(const std::string& s, int width) {
+  std::string r;
+  PadRight(s, width, r);
+  return r;
+}
+
+std::string Cell(const std::string& s, int width) {
+  std::string r;
+  PadColumn(s, width, r);
+  return r;
+}
+
+// A term's value at the points of the grid.
+struct Samples {
+  std::vector<std::optional<Extended>> v;
+  Samples(const std::string& term, const std::vector<Extended>& grid) {
+    v.reserve(grid.size());
+    for (Extended x : grid) v.push_back(Value(term, x));
+  }
+  // The values at both ends of cell i are known and differ in sign.
+  bool SignChange(std::size_t i) const {
+    return v[i] && v[i + 1] && Sgn(*v[i]) != Sgn(*v[i + 1]);
+  }
+};
+
+// The grid points: from one step below xvon on, each the previous plus the step, up to the
+// first beyond xbis. The cell count is about n + 2; rounding of the sums can raise it, but
+// never past twice that, so more means the grid is stuck.
+std::vector<Extended> ScanGrid(Extended xvon, Extended xbis, int n) {
+  Extended o = (xbis - xvon) / n;
+  if (!(o > 0)) o = 1;
+  const std::size_t maxPoints = 2 * static_cast<std::size_t>(n) + 16;
+  std::vector<Extended> grid{xvon - o};
+  Extended v;
+  do {
+    const Extended u = grid.back();
+    v = u + o;
+    if (!(v > u) || grid.size() >= maxPoints) throw MathFault(39, "scan grid does not advance");
+    grid.push_back(v);
+  } while (v <= xbis);
+  return grid;
+}
+
+// Two findings of one scan at the same place are one point: a zero, extremum or inflection
+// exactly on a grid point is a sign change of the cells on both sides of it.
+bool SamePlace(const std::optional<Extended>& last, Extended x) {
+  return last && fabsl(x - *last) <= 1e-7L + 16 * LDBL_EPSILON * fabsl(x);
+}
+
+std::string PointLine(const TKudisPoint& p, const std::string& name) {
+  std::string point;
+  if (p.yOk)
+    PointText2(name, TVec2{p.x, p.y}, 16, point);
+  else
+    point = name + "(" + Ft(6, p.x) + "|---)";
+  std::string slope = " ---";
+  if (p.kind == kkMinimum || p.kind == kkMaximum)
+    slope = " 0";
+  else if (p.slopeOk)
+    SignedFloatText(6, slope, p.slope);
+  return "  " + Padded(point, 22) + " m =" + slope;
+}
+
+const char* PointPrefix(TKudisKind kind) {
+  switch (kind) {
+    case kkZero: return "N";
+    case kkMinimum: return "T";
+    case kkMaximum: return "H";
+    case kkInflection: break;
+  }
+  return "W";
+}
+
+void AddHeading(std::vector<std::string>& lines, int index) {
+  lines.push_back(GetText(IKudis, index));
+  lines.push_back(GetTextUnderline(IKudis, index));
+}
+
+}  // namespace
+
+int KudisCells(int accuracy) {
+  switch (accuracy) {
+    case 1: return 200;
+    case 2: return 400;
+    case 3: return 800;
+    default: return 100;
+  }
+}
+
+std::string KudisTerm(const std::string& typed) {
+  std::string t = Trimmed(typed).empty() ? "0" : typed;
+  for (char& c : t)
+    if (c == ',') c = '.';
+  static const std::string nameStart = "(asctlefpxyzASCTLEFPXYZK";
+  std::string out;
+  out.reserve(t.size() * 2);
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (i > 0 && t[i - 1] >= '0' && t[i - 1] <= '9' && nameStart.find(t[i]) != std::string::npos)
+      out += '*';
+    out += t[i];
+  }
+  return out;
+}
+
+bool Bisect(const std::string& term, Extended a, Extended b, Extended& m) {
+  m = (a + b) / 2;
+  std::optional<Extended> fa = Value(term, a), fb = Value(term, b);
+  if (!fa || !fb) return false;
+  Extended last = LDBL_MAX;
+  for (int step = 0; step < MaxBisectSteps; ++step) {
+    const Extended d = fabsl(*fb - *fa);
+    const Extended mid = (a + b) / 2;
+    if (!(mid > a && mid < b)) return true;  // no number left between the ends
+    m = mid;
+    const std::optional<Extended> fm = Value(term, m);
+    if (!fm || d > last) return false;
+    if (*fm == 0) return true;
+    last = d;
+    // The new end replaces the one of the same sign. Its value must not be larger: growing
+    // values in a shrinking bracket are a pole. (The difference d says the same, but loses it
+    // to rounding when the other end lies next to the pole.)
+    std::optional<Extended>& replaced = Sgn(*fa) == Sgn(*fm) ? fa : fb;
+    if (Sgn(*replaced) == Sgn(*fm) && fabsl(*fm) > fabsl(*replaced)) return false;
+    if (Sgn(*fa) == Sgn(*fm)) {
+      a = m;
+      fa = fm;
+    } else {
+      b = m;
+      fb = fm;
+    }
+    if (fabsl(b - a) < 1e-8L) return true;
+  }
+  return true;
+}
+
+TKudisResult Discuss(const TKudisGivens& g) {
+  if (!(g.xbis > g.xvon)) throw MathFault(22, "empty interval");
+  AngleModeScope angle(g.angleMode);
+  const std::vector<Extended> grid = ScanGrid(g.xvon, g.xbis, KudisCells(g.accuracy));
+
+  TKudisResult r;
+  r.f0 = KudisTerm(g.term);
+  r.f1 = FirstDerivative(r.f0);
+  r.f2 = SecondDerivative(r.f0);
+  r.chartLo = {g.xvon, g.xvon / 2};
+  r.chartHi = {g.xbis, g.xbis / 2};
+
+  const Samples f(r.f0, grid), d1(r.f1, grid), d2(r.f2, grid);
+  const std::size_t cells = grid.size() - 1;
+
+  // A finding at m: its point on the graph and the slope there.
+  auto finding = [&](TKudisKind kind, Extended m) {
+    TKudisPoint p;
+    p.kind = kind;
+    p.x = Snap(m);
+    if (kind != kkZero) {
+      const std::optional<Extended> y = Value(r.f0, m);
+      p.yOk = y.has_value();
+      p.y = y ? Snap(*y) : 0;
+    }
+    if (kind == kkZero || kind == kkInflection) {
+      const std::optional<Extended> s = Value(r.f1, m);
+      p.slopeOk = s.has_value();
+      p.slope = s ? Snap(*s) : 0;
+    }
+    return p;
+  };
+  // f(m) evaluates and is 0 when rounded to `digits` decimals.
+  auto nearZero = [&](Extended m, int digits) {
+    const std::optional<Extended> y = Value(r.f0, m);
+    return y && RoundDec(digits, *y) == 0;
+  };
+
+  std::optional<Extended> last;
+  for (std::size_t i = 0; i < cells; ++i) {
+    const Extended u = grid[i], v = grid[i + 1];
+    Extended m;
+    // A sign change of f, or a touching zero: f' changes sign where f is 0.
+    if (f.SignChange(i) && Bisect(r.f0, u, v, m) && nearZero(m, 1) && !SamePlace(last, m)) {
+      r.zeros.push_back(finding(kkZero, m));
+      last = m;
+    }
+    if (d1.SignChange(i) && Bisect(r.f1, u, v, m) && nearZero(m, 8) && !SamePlace(last, m)) {
+      r.zeros.push_back(finding(kkZero, m));
+      last = m;
+    }
+  }
+  last.reset();
+  for (std::size_t i = 0; i < cells; ++i) {
+    Extended m;
+    if (!d1.SignChange(i) || !Bisect(r.f1, grid[i], grid[i + 1], m) || SamePlace(last, m)) continue;
+    r.extrema.push_back(finding(Sgn(*d1.v[i]) < Sgn(*d1.v[i + 1]) ? kkMinimum : kkMaximum, m));
+    last = m;
+  }
+  last.reset();
+  for (std::size_t i = 0; i < cells; ++i) {
+    Extended m;
+    if (!d2.SignChange(i) || !Bisect(r.f2, grid[i], grid[i + 1], m) || SamePlace(last, m)) continue;
+    r.inflections.push_back(finding(kkInflection, m));
+    last = m;
+  }
+
+  // Numbers: zeros and inflection points in order, minima and maxima each on their own.
+  int counters[4] = {0, 0, 0, 0};
+  for (auto* list : {&r.zeros, &r.extrema, &r.inflections})
+    for (TKudisPoint& p : *list) p.number = ++counters[p.kind];
+
+  std::vector<std::string>& L = r.lines;
+  L.push_back(GetText(IKudis, 1) + " :");
+  L.push_back(GetTextUnderline(IKudis, 1) + "==");
+  L.push_back("  f (x) = " + r.f0);
+  L.push_back("  " + GetText(IKudis, 12) + "  " + Trimmed(g.fromText) + "  " + GetText(IKudis, 13) +
+              "  " + Trimmed(g.toText));
+  L.push_back("");
+  AddHeading(L, 20);
+  L.push_back("  f'(x) = " + r.f1);
+  L.push_back("  f\"(x) = " + r.f2);
+  const std::pair<int, const std::vector<TKudisPoint>*> sections[] = {
+      {31, &r.zeros}, {32, &r.extrema}, {33, &r.inflections}};
+  for (const auto& [heading, list] : sections) {
+    L.push_back("");
+    AddHeading(L, heading);
+    for (const TKudisPoint& p : *list)
+      L.push_back(PointLine(p, PointPrefix(p.kind) + std::to_string(p.number)));
+  }
+  L.push_back("");
+  return r;
+}
+
+Extended KudisTableStep(Extended from, Extended to) {
+  if (from == to) return 1;
+  const Extended r = fabsl(to - from) / 16;
+  for (int k = 10; k >= LDBL_MIN_10_EXP; --k) {
+    const Extended p = powl(10.0L, k);
+    if (p <= r) return p;
+  }
+  return powl(10.0L, LDBL_MIN_10_EXP);
+}
+
+std::vector<std::string> ValueTable(TKudisTable& t) {
+  if (!(t.step > 0) || !std::isfinite(t.step)) throw MathFault(22, "table step not above 0");
+  // Rows at start + i * step, so that no sum of steps drifts past the end; a row counts as
+  // reached when it lies within a billionth of a step of the end.
+  const Extended span = (t.end - t.start) / t.step;
+  if (span >= MaxTableRows) throw MathFault(39, "too many table rows");
+  AngleModeScope angle(t.angleMode);
+  if (t.f1.empty()) {
+    t.f1 = FirstDerivative(t.f0);
+    t.f2 = SecondDerivative(t.f0);
+  }
+
+  std::vector<std::string> L;
+  L.push_back(GetText(IKudis, 4));
+  L.push_back(GetTextUnderline(IKudis, 4));
+  L.push_back("  f(x) = " + t.f0);
+  L.push_back("  " + GetText(IKudis, 51) + " " + Trimmed(t.fromText) + " " + GetText(IKudis, 52) + " " +
+              Trimmed(t.toText));
+  L.push_back("");
+  L.push_back("  " + Padded("x:", 10) + Padded("f(x):", 12) + Padded("f'(x):", 12) +
+              Padded("f\"(x):", 12));
+  L.push_back("  --------- ----------- ----------- -----------");
+  const Extended tolerance = t.step * 1e-9L;
+  for (long i = 0; i < MaxTableRows; ++i) {
+    Extended x = t.start + i * t.step;
+    if (i > 0 && x > t.end + tolerance) break;
+    if (fabsl(x) < tolerance) x = 0;
+    std::string cells[3] = {"---", "---", "---"};
+    const std::string* terms[3] = {&t.f0, &t.f1, &t.f2};
+    for (int c = 0; c < 3; ++c) {
+      const std::optional<Extended> y = Value(*terms[c], x);
+      if (!y) break;
+      cells[c] = Ft(8, *y);
+    }
+    L.push_back("  " + Cell(Ft(8, x), 10) + Cell(cells[0], 12) + Cell(cells[1], 12) +
+                Cell(cells[2], 12));
+  }
+  return L;
+}

@@ -1,0 +1,87 @@
+// Curve sketching: the computation of the curve-sketching worksheet.
+//
+// A function term is examined on an interval [xvon, xbis]: its first and second derivative come
+// from the symbolic library (UDerive.h), and a grid of equal cells from one step before xvon to
+// the first point beyond xbis is scanned for sign changes of f, f' and f''. Each sign change is
+// refined by bisection: a sign change of f gives a zero, of f' an extremum (and a touching zero
+// where f is 0 there), of f'' an inflection point. The result memo lists them with their
+// slopes; the value table lists f, f' and f'' from a start to an end in equal steps.
+//
+// Every loop is bounded: the scan stops with message 39 when its grid cannot advance, a
+// bisection ends when its bracket can no longer shrink, and a value table asks for a positive
+// step and at most MaxTableRows rows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/calc/ZfTypes.h"
+
+// Grid cells per interval for the accuracy choice 0 to 3 ("grob" to "sehr fein"): 100, 200,
+// 400, 800; any other choice 100.
+int KudisCells(int accuracy);
+
+// The term as the computation reads it: an empty or blank text is "0", a decimal comma a point,
+// and a "*" is written between a digit and a following "(" or letter that may start a name or
+// variable (2x, 3sin(x), 2e^x, 4(x+1)).
+std::string KudisTerm(const std::string& typed);
+
+// Refines the sign change of term between a < b by halving: m is the last midpoint. False when
+// the term cannot be evaluated at an end or a midpoint, or when the difference of the values at
+// the ends grows while the bracket shrinks (a pole, not a zero). Ends on an exact zero, on a
+// bracket shorter than 1e-8, or when no number lies between the ends any more.
+bool Bisect(const std::string& term, Extended a, Extended b, Extended& m);
+
+// What a finding is.
+enum TKudisKind { kkZero, kkMinimum, kkMaximum, kkInflection };
+
+struct TKudisPoint {
+  TKudisKind kind = kkZero;
+  int number = 0;           // N1, N2 ... for zeros, T1 ... minima, H1 ... maxima, W1 ... inflections
+  Extended x = 0, y = 0;    // y is 0 for a zero; both snapped (below 1e-7 in magnitude: 0)
+  bool yOk = true;          // f could be evaluated at x
+  Extended slope = 0;       // f'(x), snapped; 0 for an extremum
+  bool slopeOk = true;      // f' could be evaluated at x
+};
+
+struct TKudisGivens {
+  std::string term;              // f(x) as typed
+  std::string fromText, toText;  // the bound fields as typed (for the head lines)
+  Extended xvon = 0, xbis = 0;   // their values
+  int accuracy = 1;              // 0 to 3
+  int angleMode = 1;             // 0 degrees, 1 radians, 2 gon
+};
+
+struct TKudisResult {
+  std::string f0, f1, f2;  // the term as read, its first and second derivative
+  std::vector<TKudisPoint> zeros, extrema, inflections;
+  std::vector<std::string> lines;  // the result memo
+  TVec2 chartLo, chartHi;          // start range of the chart: the interval, y half its bounds
+};
+
+// The whole discussion. Sets AngleMode to the givens' mode while it computes and back to radians
+// (1) when it ends, also on a fault. Throws MathFault(22) when xbis is not above xvon and
+// MathFault(39) when the grid cannot advance across the interval (cells finer than the numbers
+// there can tell apart).
+TKudisResult Discuss(const TKudisGivens& g);
+
+// The step the value table starts with: 1 when from = to, else the largest power of ten from
+// 10^10 down with at most (to - from) / 16.
+Extended KudisTableStep(Extended from, Extended to);
+
+// The largest value table.
+constexpr long MaxTableRows = 100000;
+
+struct TKudisTable {
+  std::string f0, f1, f2;        // the terms; empty derivatives are fetched first
+  std::string fromText, toText;  // the start and end fields as typed
+  Extended start = 0, end = 0, step = 1;
+  int angleMode = 1;
+};
+
+// The value table: head lines and one row of x, f, f' and f'' for x = start, start + step, ...
+// up to end (at least the row of start). A column shows "---" unless its value and every value
+// to its left could be evaluated. Sets AngleMode as Discuss does. Throws MathFault(22) for a
+// step that is not above 0 and MathFault(39) for more than MaxTableRows rows. t's empty
+// derivatives are filled in.
+std::vector<std::string> ValueTable(TKudisTable& t);

@@ -1,0 +1,307 @@
+// Curve sketching: the findings against values computed independently (derivatives by a
+// computer algebra system, the roots of f, f' and f'' to 40 digits), written as the result
+// lines show them; the head lines, the value table and the bounds of every loop.
+#include "analysis/calc/UkudisCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/calc/MathFault.h"
+#include "core/calc/UCalc.h"
+#include "core/text/UText.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TKudisGivens Givens(const std::string& term, Extended from, Extended to, int angleMode = 1,
+                    int accuracy = 1) {
+  TKudisGivens g;
+  g.term = term;
+  g.xvon = from;
+  g.xbis = to;
+  g.fromText = std::to_string(static_cast<long long>(from));
+  g.toText = std::to_string(static_cast<long long>(to));
+  g.angleMode = angleMode;
+  g.accuracy = accuracy;
+  return g;
+}
+
+// The lines of a section: after its heading and underline up to the empty line.
+Lines Section(const Lines& memo, int heading) {
+  Lines out;
+  const std::string title = GetTextDe(IKudis, heading);
+  std::size_t i = 0;
+  while (i < memo.size() && memo[i] != title) ++i;
+  for (i += 2; i < memo.size() && !memo[i].empty(); ++i) out.push_back(memo[i]);
+  return out;
+}
+
+int MathFaultOf(const TKudisGivens& g) {
+  try {
+    Discuss(g);
+  } catch (const MathFault& e) {
+    return e.message();
+  }
+  return 0;
+}
+
+struct Sketch {
+  const char* term;
+  Extended from, to;
+  Lines zeros, extrema, inflections;
+};
+
+// Reference values: sympy for f' and f'', mpmath roots on a fine grid refined to 40 digits,
+// shown with six significant digits.
+const Sketch kSketches[] = {
+    {"x^3-3x", -10, 10,
+     {"  N1(-1.73205|0)         m = + 6", "  N2(0|0)                m = - 3",
+      "  N3(1.73205|0)          m = + 6"},
+     {"  H1(-1|2)               m = 0", "  T1(1|-2)               m = 0"},
+     {"  W1(0|0)                m = - 3"}},
+    // The zero at 0 is a touching one: f keeps its sign, f' changes it where f is 0.
+    {"x^4-2x^2", -10, 10,
+     {"  N1(-1.41421|0)         m = - 5.65685", "  N2(0|0)                m = + 0",
+      "  N3(1.41421|0)          m = + 5.65685"},
+     {"  T1(-1|-1)              m = 0", "  H1(0|0)                m = 0",
+      "  T2(1|-1)               m = 0"},
+     {"  W1(-0.57735|-0.555556) m = + 1.5396", "  W2(0.57735|-0.555556)  m = - 1.5396"}},
+    {"sin(x)", -5, 5,
+     {"  N1(-3.14159|0)         m = - 1", "  N2(0|0)                m = + 1",
+      "  N3(3.14159|0)          m = - 1"},
+     {"  H1(-4.71239|1)         m = 0", "  T1(-1.5708|-1)         m = 0",
+      "  H2(1.5708|1)           m = 0", "  T2(4.71239|-1)         m = 0"},
+     {"  W1(-3.14159|0)         m = - 1", "  W2(0|0)                m = + 1",
+      "  W3(3.14159|0)          m = - 1"}},
+    {"(x^2-1)/(x^2+1)", -10, 10,
+     {"  N1(-1|0)               m = - 1", "  N2(1|0)                m = + 1"},
+     {"  T1(0|-1)               m = 0"},
+     {"  W1(-0.57735|-0.5)      m = - 1.29904", "  W2(0.57735|-0.5)       m = + 1.29904"}},
+    {"x*e^(-x)", -10, 10,
+     {"  N1(0|0)                m = + 1"},
+     {"  H1(1|0.367879)         m = 0"},
+     {"  W1(2|0.270671)         m = - 0.135335"}},
+    {"x^2+1", -10, 10, {}, {"  T1(0|1)                m = 0"}, {}},
+    // The pole at 1: f and f'' change sign across it, but their values grow while the
+    // bracket shrinks, so neither is a zero or an inflection point.
+    {"(x+1)/(x-1)", -10, 10, {"  N1(-1|0)               m = - 0.5"}, {}, {}},
+    {"tan(x)", -2, 2, {"  N1(0|0)                m = + 1"}, {}, {"  W1(0|0)                m = + 1"}},
+};
+
+TEST(KudisCalc, FindingsAgainstIndependentValues) {
+  for (const Sketch& s : kSketches) {
+    const TKudisResult r = Discuss(Givens(s.term, s.from, s.to));
+    EXPECT_EQ(Section(r.lines, 31), s.zeros) << s.term;
+    EXPECT_EQ(Section(r.lines, 32), s.extrema) << s.term;
+    EXPECT_EQ(Section(r.lines, 33), s.inflections) << s.term;
+    EXPECT_EQ(AngleMode, 1);
+  }
+}
+
+// Terms without angle functions give the same memo in every angle mode, at every accuracy.
+TEST(KudisCalc, AngleModeAndAccuracyKeepThePositions) {
+  for (const Sketch& s : kSketches) {
+    if (std::string(s.term).find("sin") != std::string::npos ||
+        std::string(s.term).find("tan") != std::string::npos)
+      continue;
+    const Lines radians = Discuss(Givens(s.term, s.from, s.to)).lines;
+    EXPECT_EQ(Discuss(Givens(s.term, s.from, s.to, 0)).lines, radians) << s.term;
+    EXPECT_EQ(Discuss(Givens(s.term, s.from, s.to, 2, 3)).lines, radians) << s.term;
+  }
+}
+
+// In degrees sin has its zeros, extrema and inflection points at the same places counted in
+// degrees, and f' is the slope per degree, pi/180 cos x. The grid of [-400; 400] meets 0, 180
+// and 360 exactly: each of them is listed once.
+TEST(KudisCalc, SineInDegrees) {
+  const TKudisResult r = Discuss(Givens("sin(x)", -400, 400, 0));
+  const char* slope = "0.0174533";
+  auto zeroLines = [&](char letter) {
+    Lines out;
+    const int at[] = {-360, -180, 0, 180, 360};
+    for (int i = 0; i < 5; ++i) {
+      std::string p = std::string(1, letter) + std::to_string(i + 1) + "(" + std::to_string(at[i]) + "|0)";
+      p.resize(22, ' ');
+      out.push_back("  " + p + " m = " + (i % 2 == 0 ? "+ " : "- ") + slope);
+    }
+    return out;
+  };
+  EXPECT_EQ(Section(r.lines, 31), zeroLines('N'));
+  EXPECT_EQ(Section(r.lines, 32),
+            (Lines{"  H1(-270|1)             m = 0", "  T1(-90|-1)             m = 0",
+                   "  H2(90|1)               m = 0", "  T2(270|-1)             m = 0"}));
+  EXPECT_EQ(Section(r.lines, 33), zeroLines('W'));
+  EXPECT_EQ(AngleMode, 1);
+  // Radians again: the derivative follows the mode it is asked in.
+  EXPECT_EQ(Section(Discuss(Givens("sin(x)", -5, 5)).lines, 31), kSketches[2].zeros);
+}
+
+TEST(KudisCalc, WholeMemo) {
+  TKudisGivens g = Givens("x^2-1", -10, 10);
+  g.fromText = " -10 ";
+  const Lines expected = {
+      "Funktion :",
+      "==========",
+      "  f (x) = x^2-1",
+      "  Untersuchung im Bereich von  -10  bis  10",
+      "",
+      "Ableitungen :",
+      "=============",
+      "  f'(x) = 2*x",
+      "  f\"(x) = 2",
+      "",
+      "Nullstellen :",
+      "=============",
+      "  N1(-1|0)               m = - 2",
+      "  N2(1|0)                m = + 2",
+      "",
+      "Extrema :",
+      "=========",
+      "  T1(0|-1)               m = 0",
+      "",
+      "Wendepunkte :",
+      "=============",
+      "",
+  };
+  const TKudisResult r = Discuss(g);
+  EXPECT_EQ(r.lines, expected);
+  EXPECT_EQ(r.chartLo.x, -10);
+  EXPECT_EQ(r.chartLo.y, -5);
+  EXPECT_EQ(r.chartHi.x, 10);
+  EXPECT_EQ(r.chartHi.y, 5);
+}
+
+TEST(KudisCalc, TermPreparation) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "0"},           {"   ", "0"},           {"2x", "2*x"},
+      {"1,5x", "1.5*x"},   {"3sin(2x)", "3*sin(2*x)"}, {"2e^x", "2*e^x"},
+      {"4(x+1)", "4*(x+1)"}, {"x2", "x2"},         {"2int(x)", "2int(x)"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(KudisTerm(in), out) << in;
+}
+
+TEST(KudisCalc, EdgeCases) {
+  // x^2 has no sign change, but f' changes sign where f is 0: a touching zero and a minimum.
+  TKudisResult r = Discuss(Givens("x^2", -10, 10));
+  EXPECT_EQ(Section(r.lines, 31), Lines{"  N1(0|0)                m = + 0"});
+  EXPECT_EQ(Section(r.lines, 32), Lines{"  T1(0|0)                m = 0"});
+  // 1/x changes sign across its pole only.
+  r = Discuss(Givens("1/x", -1, 1));
+  EXPECT_TRUE(r.zeros.empty() && r.extrema.empty() && r.inflections.empty());
+  // An empty term is 0 with derivatives 0 and nothing to list.
+  r = Discuss(Givens(" ", -10, 10));
+  EXPECT_EQ(r.f0, "0");
+  EXPECT_EQ(r.f1, "0");
+  EXPECT_EQ(r.f2, "0");
+  EXPECT_TRUE(Section(r.lines, 31).empty() && Section(r.lines, 32).empty() &&
+              Section(r.lines, 33).empty());
+  // A zero exactly on a grid point (step 2 from -102) is one zero, not one per cell.
+  r = Discuss(Givens("x", -100, 100, 1, 0));
+  EXPECT_EQ(Section(r.lines, 31), Lines{"  N1(0|0)                m = + 1"});
+}
+
+TEST(KudisCalc, SlopeThatCannotBeEvaluated) {
+  // Too long for the library: both derivatives are "Fehler", so the zero has no slope.
+  std::string term = "x-1";
+  for (int i = 0; i < 200; ++i) term += "+0*x^2";
+  const TKudisResult r = Discuss(Givens(term, -10, 10));
+  EXPECT_EQ(r.f1, "Fehler");
+  EXPECT_EQ(Section(r.lines, 31), Lines{"  N1(1|0)                m = ---"});
+  EXPECT_FALSE(r.zeros.at(0).slopeOk);
+}
+
+TEST(KudisCalc, IntervalFaults) {
+  EXPECT_EQ(MathFaultOf(Givens("x", 5, 5)), 22);
+  EXPECT_EQ(MathFaultOf(Givens("x", 5, -5)), 22);
+  // Cells finer than the numbers near 9e14 can tell apart: the grid cannot advance.
+  TKudisGivens g = Givens("x", 9e14L, 9e14L + 0.0001220703125L, 0);
+  EXPECT_EQ(MathFaultOf(g), 39);
+  EXPECT_EQ(AngleMode, 1);
+  // Far out, no bracket shrinks to 1e-8; the bisection ends anyway.
+  const TKudisResult r = Discuss(Givens("x-123456789012.3", 120000000000LL, 130000000000LL));
+  EXPECT_EQ(Section(r.lines, 31), Lines{"  N1(1.23457E11|0)       m = + 1"});
+}
+
+TEST(KudisCalc, Bisect) {
+  Extended m = 0;
+  EXPECT_TRUE(Bisect("x^2-2", 1, 2, m));
+  EXPECT_NEAR(static_cast<double>(m), 1.41421356237, 1e-8);
+  EXPECT_TRUE(Bisect("x-0.5", 0, 1, m));  // the first midpoint is the zero
+  EXPECT_EQ(m, 0.5L);
+  EXPECT_FALSE(Bisect("1/(x-0.3)", 0, 1, m));   // a pole
+  EXPECT_FALSE(Bisect("sqrt(x)-1", -1, 3, m));  // an end without a value
+}
+
+TEST(KudisCalc, TableStep) {
+  const struct {
+    Extended from, to, step;
+  } cases[] = {{-10, 10, 1}, {0, 1000, 10}, {0, 15, 0.1L}, {5, 5, 1}, {0, 16, 1},
+               {-1e15L, 1e15L, 1e10L}, {0, 1e-20L, 1e-22L}};
+  for (const auto& c : cases)
+    EXPECT_EQ(KudisTableStep(c.from, c.to), c.step) << static_cast<double>(c.to);
+}
+
+TKudisTable Table(const std::string& f0, Extended start, Extended end, Extended step) {
+  TKudisTable t;
+  t.f0 = f0;
+  t.fromText = "a";
+  t.toText = "b";
+  t.start = start;
+  t.end = end;
+  t.step = step;
+  return t;
+}
+
+TEST(KudisCalc, ValueTable) {
+  TKudisTable t = Table("x^2-1", -10, 10, 1);
+  Lines L = ValueTable(t);
+  EXPECT_EQ(t.f1, "2*x");  // fetched when missing
+  ASSERT_EQ(L.size(), 7u + 21u);
+  EXPECT_EQ(L[0], "Wertetabelle");
+  EXPECT_EQ(L[1], "============");
+  EXPECT_EQ(L[2], "  f(x) = x^2-1");
+  EXPECT_EQ(L[3], "  von a bis b");
+  EXPECT_EQ(L[5], "  x:        f(x):       f'(x):      f\"(x):      ");
+  EXPECT_EQ(L[6], "  --------- ----------- ----------- -----------");
+  EXPECT_EQ(L[7], "  -10       99          -20         2           ");
+  EXPECT_EQ(L[27], "  10        99          20          2           ");
+  // Tenths from -1 reach 1 exactly, and 0 is shown as 0.
+  t = Table("x", -1, 1, 0.1L);
+  L = ValueTable(t);
+  ASSERT_EQ(L.size(), 7u + 21u);
+  EXPECT_EQ(L[17].substr(0, 5), "  0  ");
+  EXPECT_EQ(L.back().substr(0, 5), "  1  ");
+  // A column shows "---" unless it and every column to its left have a value.
+  t = Table("sqrt(x)", -1, 1, 1);
+  L = ValueTable(t);
+  EXPECT_EQ(L[7], "  -1        ---         ---         ---         ");
+  EXPECT_EQ(L[8].substr(0, 26), "  0         0           --");
+  // A start above the end still shows its row; a column as wide as its cell keeps a blank.
+  t = Table("x/1000000", 5, 1, 1);
+  ASSERT_EQ(ValueTable(t).size(), 8u);
+  t = Table("x", -0.000046455899L, 0, 1);
+  EXPECT_EQ(ValueTable(t)[7].substr(0, 34), "  -0.000046455899 -0.000046455899 ");
+}
+
+TEST(KudisCalc, ValueTableBounds) {
+  const struct {
+    Extended start, end, step;
+    int message;
+  } cases[] = {{0, 10, 0, 22}, {0, 10, -1, 22}, {-1e15L, 1e15L, 1e10L, 39},
+               {0, 1, 1e-30L, 39}};
+  for (const auto& c : cases) {
+    TKudisTable t = Table("x", c.start, c.end, c.step);
+    int message = 0;
+    try {
+      ValueTable(t);
+    } catch (const MathFault& e) {
+      message = e.message();
+    }
+    EXPECT_EQ(message, c.message) << static_cast<double>(c.step);
+  }
+}
+
+}  // namespace
