@@ -17,15 +17,6 @@ namespace {
 // has stopped shrinking.
 constexpr int MaxBisectSteps = 200;
 
-// Sets AngleMode for one computation and back to radians when it ends, however it ends.
-class AngleModeScope {
- public:
-  explicit AngleModeScope(int mode) { AngleMode = mode; }
-  ~AngleModeScope() { AngleMode = 1; }
-  AngleModeScope(const AngleModeScope&) = delete;
-  AngleModeScope& operator=(const AngleModeScope&) = delete;
-};
-
 // The value of a term at x, or nothing when it cannot be evaluated.
 std::optional<Extended> Value(const std::string& term, Extended x) {
   Extended v = 0;

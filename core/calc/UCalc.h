@@ -30,6 +30,16 @@
 // functions of terms and the angle-mode functions below follow it.
 extern int AngleMode;
 
+// Sets AngleMode for one computation or drawing and back to radians when it ends, however it
+// ends (the worksheets with an angle choice of their own).
+class AngleModeScope {
+ public:
+  explicit AngleModeScope(int mode) { AngleMode = mode; }
+  ~AngleModeScope() { AngleMode = 1; }
+  AngleModeScope(const AngleModeScope&) = delete;
+  AngleModeScope& operator=(const AngleModeScope&) = delete;
+};
+
 // The term variables Y, Z and K (0 at start). The surface plotter sets VarY and the series
 // plot sets VarK before each evaluation; nothing sets VarZ.
 extern Extended VarY;

@@ -225,6 +225,17 @@ TEST_F(EvaluateTest, AngleModesAndFactorial) {
   EXPECT_EXT_NEAR(HypCos(1), (E + 1 / E) / 2, 1e-18L);
 }
 
+TEST_F(EvaluateTest, AngleModeScopeEndsInRadians) {
+  AngleMode = 2;
+  try {
+    AngleModeScope degrees(0);
+    EXPECT_EQ(AngleMode, 0);
+    throw MathFault(21);
+  } catch (const MathFault&) {
+  }
+  EXPECT_EQ(AngleMode, 1);
+}
+
 TEST_F(EvaluateTest, HugeTermsGiveACode) {
   Extended value = 5;
   int code = 0;
