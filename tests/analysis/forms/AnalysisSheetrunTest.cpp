@@ -24,7 +24,44 @@ bool Near(double shown, double exact) {
   return qAbs(shown - exact) <= 5.01e-8 * qAbs(exact) + 1e-6 * (qAbs(exact) < 1e-5);
 }
 
+struct Finding {
+  const char* name;
+  double x, y, m;
+};
+
+// The lines of a result section: from its heading and underline to the empty line.
+QStringList Section(const QStringList& lines, int heading) {
+  const int start = lines.indexOf(QString::fromStdString(GetTextDe(IKudis, heading)));
+  if (start < 0) return {QStringLiteral("no section")};
+  QStringList out;
+  for (int i = start + 2; i < lines.size() && !lines[i].isEmpty(); ++i) out << lines[i];
+  return out;
+}
+
+// Six significant digits; values below 1e-7 are shown as 0.
+bool Near6(double shown, double exact) { return qAbs(shown - exact) <= 5.01e-6 * qAbs(exact) + 1e-7; }
+
+// Each line is "  " + the point padded to 22 characters + " m =" + the signed slope.
+void CheckFindings(const QStringList& lines, const QList<Finding>& expected) {
+  QCOMPARE(lines.size(), expected.size());
+  static const QRegularExpression form(
+      QStringLiteral("^  (([A-Z]\\d+)\\(([-.\\dE]+)\\|([-.\\dE]+)\\)) * m = ([-+] )?([.\\dE-]+)$"));
+  for (int i = 0; i < lines.size(); ++i) {
+    const QRegularExpressionMatch m = form.match(lines[i]);
+    QVERIFY2(m.hasMatch(), qPrintable(lines[i]));
+    QCOMPARE(lines[i].indexOf(QStringLiteral(" m =")), 24);
+    const Finding& f = expected[i];
+    QCOMPARE(m.captured(2), QString::fromLatin1(f.name));
+    QVERIFY2(Near6(m.captured(3).toDouble(), f.x), qPrintable(lines[i]));
+    QVERIFY2(Near6(m.captured(4).toDouble(), f.y), qPrintable(lines[i]));
+    const double slope = (m.captured(5) == QStringLiteral("- ") ? -1 : 1) * m.captured(6).toDouble();
+    QVERIFY2(Near6(slope, f.m), qPrintable(lines[i]));
+  }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(QList<Finding>)
 
 class AnalysisSheetrunTest : public QObject {
   Q_OBJECT
@@ -102,6 +139,75 @@ class AnalysisSheetrunTest : public QObject {
     QCOMPARE(lines.back(), last);
   }
 
+  // The findings of each section: name, x, y and the slope (extrema: 0), from the independent
+  // values.
+  void sketches_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QList<Finding>>("zeros");
+    QTest::addColumn<QList<Finding>>("extrema");
+    QTest::addColumn<QList<Finding>>("inflections");
+    const double r3 = 1.7320508075688772935, r2 = 1.4142135623730950488, i3 = 0.57735026918962576451;
+    const double pi = 3.1415926535897932385;
+    QTest::newRow("x^3-3x") << QByteArray("fkt=x^3-3x\nxmin=-10\nxmax=10")
+        << QList<Finding>{{"N1", -r3, 0, 6}, {"N2", 0, 0, -3}, {"N3", r3, 0, 6}}
+        << QList<Finding>{{"H1", -1, 2, 0}, {"T1", 1, -2, 0}}
+        << QList<Finding>{{"W1", 0, 0, -3}};
+    QTest::newRow("x^4-2x^2") << QByteArray("fkt=x^4-2x^2\nxmin=-10\nxmax=10")
+        << QList<Finding>{{"N1", -r2, 0, -4 * r2}, {"N2", 0, 0, 0}, {"N3", r2, 0, 4 * r2}}
+        << QList<Finding>{{"T1", -1, -1, 0}, {"H1", 0, 0, 0}, {"T2", 1, -1, 0}}
+        << QList<Finding>{{"W1", -i3, -5.0 / 9, 8 / (3 * 1.7320508075688772935)},
+                          {"W2", i3, -5.0 / 9, -8 / (3 * 1.7320508075688772935)}};
+    QTest::newRow("sin(x) on [-5; 5]") << QByteArray("fkt=sin(x)\nxmin=-5\nxmax=5")
+        << QList<Finding>{{"N1", -pi, 0, -1}, {"N2", 0, 0, 1}, {"N3", pi, 0, -1}}
+        << QList<Finding>{{"H1", -1.5 * pi, 1, 0}, {"T1", -pi / 2, -1, 0}, {"H2", pi / 2, 1, 0}, {"T2", 1.5 * pi, -1, 0}}
+        << QList<Finding>{{"W1", -pi, 0, -1}, {"W2", 0, 0, 1}, {"W3", pi, 0, -1}};
+    QTest::newRow("(x^2-1)/(x^2+1)") << QByteArray("fkt=(x^2-1)/(x^2+1)\nxmin=-10\nxmax=10")
+        << QList<Finding>{{"N1", -1, 0, -1}, {"N2", 1, 0, 1}}
+        << QList<Finding>{{"T1", 0, -1, 0}}
+        << QList<Finding>{{"W1", -i3, -0.5, -1.2990381056766579701}, {"W2", i3, -0.5, 1.2990381056766579701}};
+    QTest::newRow("x*e^(-x)") << QByteArray("fkt=x*e^(-x)\nxmin=-10\nxmax=10")
+        << QList<Finding>{{"N1", 0, 0, 1}}
+        << QList<Finding>{{"H1", 1, 0.36787944117144232160, 0}}
+        << QList<Finding>{{"W1", 2, 0.27067056647322538378, -0.13533528323661269189}};
+    QTest::newRow("no zeros: x^2+1") << QByteArray("fkt=x^2+1\nxmin=-10\nxmax=10")
+        << QList<Finding>{} << QList<Finding>{{"T1", 0, 1, 0}} << QList<Finding>{};
+    QTest::newRow("pole: (x+1)/(x-1)") << QByteArray("fkt=(x+1)/(x-1)\nxmin=-10\nxmax=10")
+        << QList<Finding>{{"N1", -1, 0, -0.5}} << QList<Finding>{} << QList<Finding>{};
+  }
+  void sketches() {
+    QFETCH(QByteArray, section);
+    QFETCH(QList<Finding>, zeros);
+    QFETCH(QList<Finding>, extrema);
+    QFETCH(QList<Finding>, inflections);
+    const QStringList lines = Run("[kudis]\n" + section + "\n", {QStringLiteral("kudis")});
+    CheckFindings(Section(lines, 31), zeros);
+    CheckFindings(Section(lines, 32), extrema);
+    CheckFindings(Section(lines, 33), inflections);
+  }
+
+  // The value table for the bounds -10 and 10: the step 1 and 21 rows.
+  void valueTable() {
+    const QStringList lines =
+        Run("[kudis]\nfkt=x^2-1\nxmin=-10\nxmax=10\n", {QStringLiteral("kudis"), QStringLiteral("4")});
+    QCOMPARE(lines.size(), 7 + 21);
+    QCOMPARE(lines[3], QStringLiteral("  von -10 bis 10"));
+    QCOMPARE(lines[7], QStringLiteral("  -10       99          -20         2           "));
+    QCOMPARE(lines[17], QStringLiteral("  0         -1          0           2           "));
+  }
+
+  void kudisMessages_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<int>("message");
+    QTest::newRow("bound not a number") << QByteArray("fkt=x\nxmin=a\nxmax=1") << 22;
+    QTest::newRow("empty interval") << QByteArray("fkt=x\nxmin=1\nxmax=1") << 22;
+    QTest::newRow("grid cannot advance") << QByteArray("fkt=x\nxmin=9E14\nxmax=9E14+2^-13") << 39;
+  }
+  void kudisMessages() {
+    QFETCH(QByteArray, section);
+    QFETCH(int, message);
+    QCOMPARE(Run("[kudis]\n" + section + "\n", {QStringLiteral("kudis")}), QStringList{Message(message)});
+  }
+
   void demonstrationWorksheet() {
     QProcess p;
     p.start(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("iter")});
@@ -109,6 +215,10 @@ class AnalysisSheetrunTest : public QObject {
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
     QVERIFY(lines.size() > 6);
     QCOMPARE(lines[0], QStringLiteral("  f(x) = cos(x)-x"));
+    p.start(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("kudis")});
+    QVERIFY(p.waitForFinished(60000));
+    CheckFindings(Section(QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')), 32),
+                  {{"H1", -1, 2, 0}, {"T1", 1, -2, 0}});
   }
 };
 

@@ -1,0 +1,276 @@
+#include "Ukudis.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/calc/MathFault.h"
+#include "core/calc/UCalc.h"
+#include "core/calc/Uformat.h"
+#include "core/settings/Uinit.h"
+#include "core/ui/SheetRegistry.h"
+#include "core/ui/ULayout.h"
+#include "core/ui/UPrint.h"
+#include "core/ui/Uopt.h"
+#include "core/ui/uFormChart.h"
+#include "platform/RChart.h"
+#include "platform/ZfColor.h"
+
+namespace {
+
+const bool registered = RegisterSheet({"MKudis", "kudis", [](QWidget* owner) { return new TFKudis(owner); }});
+
+constexpr int ResultPage = 1, GraphPage = 2, TablePage = 3;
+
+void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  ClearMemo2(memo);
+  memo->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+TFKudis::TFKudis(QWidget* owner) : TChartSheet(owner, IKudis, "kudis") {
+  AddPage(IKudis, 1);
+  AddPage(IKudis, 2);
+  Memo1 = AddMemo(ResultPage);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  RChart1 = AddChartPage(IKudis, 3);
+  AddPage(IKudis, 4);
+  Memo2 = AddMemo(TablePage);
+  Memo2->setObjectName(QStringLiteral("Memo2"));
+  for (QPlainTextEdit* memo : {Memo1, Memo2}) memo->setLayoutDirection(Qt::LeftToRight);
+  Content(TablePage)->setObjectName(QStringLiteral("Tabelle"));
+
+  auto edit = [](QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+  };
+  Edit11Lbl = new QLabel(Eingabe());
+  Edit11 = edit(Eingabe(), "Edit11");
+  edxminLbl = new QLabel(Eingabe());
+  edxmin = edit(Eingabe(), "edxmin");
+  edxmaxLbl = new QLabel(Eingabe());
+  edxmax = edit(Eingabe(), "edxmax");
+  edxmin->setText(QStringLiteral("-10"));
+  edxmax->setText(QStringLiteral("10"));
+  Genau = new TRadioGroup(Eingabe());
+  Genau->setObjectName(QStringLiteral("Genau"));
+  Genau->setItems({QString(), QString(), QString(), QString()});
+  Genau->setItemIndex(1);  // "mittel"; the user's choice then stays
+  Modus = new TRadioGroup(Eingabe());
+  Modus->setObjectName(QStringLiteral("Modus"));
+  Modus->setItems({QStringLiteral("  DEG"), QStringLiteral("  RAD"), QStringLiteral("  GON")});
+  Modus->setItemIndex(1);
+  Zeichnen = new QGroupBox(Eingabe());
+  cbFkt = new QCheckBox(QStringLiteral("   f(x)"), Zeichnen);
+  cbFkt1 = new QCheckBox(QStringLiteral("   f'(x)"), Zeichnen);
+  cbFkt2 = new QCheckBox(QStringLiteral("   f\"(x)"), Zeichnen);
+  for (QCheckBox* cb : {cbFkt, cbFkt1, cbFkt2}) cb->setChecked(true);
+
+  const char* keys[3] = {" f", " f'", " f\""};
+  QLineEdit** keyEdits[3] = {&Edit1, &Edit2, &Edit3};
+  for (int i = 0; i < 3; ++i) {
+    *keyEdits[i] = edit(Content(GraphPage), i == 0 ? "Edit1" : i == 1 ? "Edit2" : "Edit3");
+    (*keyEdits[i])->setText(QString::fromLatin1(keys[i]));
+    (*keyEdits[i])->setReadOnly(true);
+    (*keyEdits[i])->setFocusPolicy(Qt::NoFocus);
+  }
+
+  Lbl41 = new QLabel(Content(TablePage));
+  Lbl42 = new QLabel(Content(TablePage));
+  Lbl43 = new QLabel(Content(TablePage));
+  Edit41 = edit(Content(TablePage), "Edit41");
+  Edit42 = edit(Content(TablePage), "Edit42");
+  Edit43 = edit(Content(TablePage), "Edit43");
+  BtnNeu = new QPushButton(Content(TablePage));
+  BtnNeu->setObjectName(QStringLiteral("BtnNeu"));
+  connect(BtnNeu, &QPushButton::clicked, this, &TFKudis::BtnNeuClick);
+
+  BindKey("fkt", Edit11);
+  BindKey("xmin", edxmin);
+  BindKey("xmax", edxmax);
+  FinishCreate();
+}
+
+void TFKudis::LayoutForm() {
+  TChartSheet::LayoutForm();
+  // The input page; the rows leave half a row more to the task text, which takes two lines.
+  SetLabelEdit2(Edit11Lbl, Edit11, ColLeft[1], RowTop[3] + HalfRow, 0, QStringLiteral("f(x) = "));
+  Edit11->resize(std::max(EditWidth, Eingabe()->width() - Edit11->x() - ColLeft[1]), Edit11->height());
+  const int top = RowTop[3] + HalfRow + RowTop[2];
+  SetLabelEdit2(edxminLbl, edxmin, ColLeft[1], top, 0, T(12) + QStringLiteral("  "));
+  SetLabelEdit2(edxmaxLbl, edxmax, edxmin->x() + edxmin->width(), top, 0,
+                QStringLiteral("  ") + T(13) + QStringLiteral("  "));
+  const int boxTop = top + RowTop[4], boxWidth = Zoomed(128), boxHeight = Zoomed(96);
+  QGroupBox* boxes[3] = {Genau, Modus, Zeichnen};
+  for (int i = 0; i < 3; ++i) {
+    ApplyFont(boxes[i], OptionFont);
+    boxes[i]->setGeometry((i + 1) * ColLeft[1] + i * boxWidth, boxTop, boxWidth, boxHeight);
+  }
+  Genau->setTitle(T(14));
+  Genau->setItems({QStringLiteral("  ") + T(16), QStringLiteral("  ") + T(17),
+                   QStringLiteral("  ") + T(18), QStringLiteral("  ") + T(19)});
+  Modus->setTitle(T(15));
+  Zeichnen->setTitle(T(21));
+  const int itemTop = QFontMetrics(OptionFont.font).height() + 2;
+  const int itemHeight = (boxHeight - itemTop - Zoomed(4)) / 4;
+  Genau->layoutItems(itemHeight);
+  Modus->layoutItems(itemHeight);
+  QCheckBox* checks[3] = {cbFkt, cbFkt1, cbFkt2};
+  for (int i = 0; i < 3; ++i)
+    checks[i]->setGeometry(Zoomed(8), itemTop + i * itemHeight, boxWidth - Zoomed(12), itemHeight);
+  SetScrollRanges(Zeichnen, Zeichnen);
+
+  // The chart page: the chart leaves a column at its right for the three colour keys.
+  const QRect area = Content(GraphPage)->contentsRect();
+  const int key = Zoomed(40);
+  RChart1->setGeometry(area.adjusted(0, 0, -(key + Zoomed(8)), 0));
+  QLineEdit* keys[3] = {Edit1, Edit2, Edit3};
+  for (int i = 0; i < 3; ++i) {
+    ApplyFont(keys[i], CaptionFont);
+    keys[i]->setGeometry(area.right() - key - Zoomed(2), area.top() + Zoomed(8) + i * (key + Zoomed(8)),
+                         key, key);
+  }
+  ShowKeys();
+
+  // The value table page: three labels in a row with their edits under them, "Neu" at their
+  // right, the table below.
+  QLabel* labels[3] = {Lbl41, Lbl42, Lbl43};
+  QLineEdit* edits[3] = {Edit41, Edit42, Edit43};
+  for (int i = 0; i < 3; ++i) {
+    const int left = ColLeft[1] + i * (EditWidth + ColLeft[1]);
+    SetLabel2(labels[i], left, RowTop[1], 0, RowHeight,
+              QStringLiteral("  ") + T(51 + i) + QStringLiteral("  "), CaptionFont);
+    edits[i]->setGeometry(left, RowTop[2], EditWidth, RowHeight);
+    ApplyFont(edits[i], CaptionFont);
+  }
+  SetButton(BtnNeu, ColLeft[1] + 3 * (EditWidth + ColLeft[1]), RowTop[2], EditWidth, RowHeight, T(54),
+            CaptionFont);
+  const QRect table = Content(TablePage)->contentsRect();
+  Memo2->setGeometry(table.adjusted(0, RowTop[3] - table.top(), 0, 0));
+  ApplyFont(Memo2, ResultFont);
+}
+
+void TFKudis::ShowKeys() {
+  QLineEdit* keys[3] = {Edit1, Edit2, Edit3};
+  QCheckBox* checks[3] = {cbFkt, cbFkt1, cbFkt2};
+  for (int i = 0; i < 3; ++i) {
+    QPalette p = keys[i]->palette();
+    p.setColor(QPalette::Text, ToQColor(GraphColors[i + 1]));
+    keys[i]->setPalette(p);
+    keys[i]->setVisible(checks[i]->isChecked());
+  }
+}
+
+bool TFKudis::CheckAndDiscuss() {
+  if (!CheckFields({{edxmin, &xvon, 'e'}, {edxmax, &xbis, 'e'}})) return false;
+  TKudisGivens g;
+  g.term = Edit11->text().toStdString();
+  g.fromText = edxmin->text().toStdString();
+  g.toText = edxmax->text().toStdString();
+  g.xvon = xvon;
+  g.xbis = xbis;
+  g.accuracy = Genau->itemIndex();
+  g.angleMode = Modus->itemIndex();
+  return Trap([&] {
+    result_ = Discuss(g);
+    ShowLines(Memo1, result_.lines);
+  });
+}
+
+void TFKudis::ShowPage(int page) {
+  if (!CheckAndDiscuss()) return;
+  if (page == GraphPage) {
+    if (neuzeichnen)
+      ResetChart();
+    else
+      RedrawChart();
+  } else if (page == TablePage) {
+    Edit41->setText(edxmin->text().isEmpty() ? QStringLiteral("0") : edxmin->text());
+    Edit42->setText(edxmax->text().isEmpty() ? QStringLiteral("0") : edxmax->text());
+    wvon = xvon;
+    wbis = xbis;
+    dw = KudisTableStep(wvon, wbis);
+    std::string step;
+    FloatText(8, step, dw);
+    Edit43->setText(QString::fromStdString(step));
+    FillValueTable(wvon, wbis, dw);
+  }
+}
+
+void TFKudis::FillValueTable(Extended start, Extended end, Extended step) {
+  TKudisTable t;
+  t.f0 = result_.f0.empty() ? KudisTerm(Edit11->text().toStdString()) : result_.f0;
+  t.f1 = result_.f1;
+  t.f2 = result_.f2;
+  t.fromText = Edit41->text().toStdString();
+  t.toText = Edit42->text().toStdString();
+  t.start = start;
+  t.end = end;
+  t.step = step;
+  t.angleMode = Modus->itemIndex();
+  try {
+    ShowLines(Memo2, ValueTable(t));
+  } catch (const MathFault& f) {
+    ShowCatalogueMessage(this, f.message());
+    (f.message() == 22 ? Edit43 : Edit42)->setFocus();
+  }
+}
+
+void TFKudis::BtnNeuClick() {
+  int ok = 1;
+  CheckEdit(Edit41, wvon, 'e', Tabulator(), TablePage, ok);
+  if (ok) CheckEdit(Edit42, wbis, 'e', Tabulator(), TablePage, ok);
+  if (ok) CheckEdit(Edit43, dw, 'e', Tabulator(), TablePage, ok);
+  if (ok) FillValueTable(wvon, wbis, dw);
+}
+
+void TFKudis::ResetChart() {
+  RChart1->ClearGraf();
+  RChart1->GridStyle = gsNone;
+  RChart1->SetRange(1, static_cast<double>(result_.chartLo.x), static_cast<double>(result_.chartLo.y),
+                    static_cast<double>(result_.chartHi.x), static_cast<double>(result_.chartHi.y));
+  EqualizeAxes(*RChart1);
+  InitChartScale(*RChart1);
+  InitChartColors(*RChart1);
+  neuzeichnen = false;
+  RedrawChart();
+}
+
+void TFKudis::RedrawChart() {
+  RChart1->ClearGraf();
+  DrawAxes(*RChart1);
+  {
+    AngleModeScope angle(Modus->itemIndex());
+    const std::string* terms[3] = {&result_.f0, &result_.f1, &result_.f2};
+    QCheckBox* checks[3] = {cbFkt, cbFkt1, cbFkt2};
+    for (int i = 0; i < 3; ++i)
+      if (checks[i]->isChecked() && !terms[i]->empty())
+        PlotTerm(*terms[i], *RChart1, GraphColors[i + 1], GraphWidths[i + 1]);
+  }
+  RChart1->ShowGraf();
+  ShowKeys();
+  BtnOK(GraphPage)->setFocus();
+}
+
+void TFKudis::PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) {
+  TChartSheet::PrintExtras(printer, x, y, lineHeight);
+  const int w = printer.fontMetrics().horizontalAdvance(QStringLiteral("--- f"));
+  const QString keys[3] = {QStringLiteral("--- f(x)   "), QStringLiteral("--- f'(x)   "),
+                           QStringLiteral("--- f\"(x)   ")};
+  for (int i = 0; i < 3; ++i) {
+    printer.setPen(ToQColor(GraphColors[i + 1]));
+    PrintText(printer, x + (2 * i + 1) * w, y - lineHeight, keys[i]);
+  }
+  printer.setPen(Qt::black);
+  PrintLines(printer, x, y, lineHeight, PageLines(TablePage));
+}
