@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStringList>
 #include <QtTest>
 
@@ -63,6 +64,17 @@ inline void WriteFile(const QString& name, const QByteArray& content) {
 inline QByteArray ReadFile(const QString& name) {
   QFile f(name);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the worksheet test driver with the arguments and returns the lines it printed (without
+// the empty one after the last newline), or "timeout".
+inline QStringList DriverLines(const QString& driver, const QStringList& args) {
+  QProcess p;
+  p.start(driver, args);
+  if (!p.waitForFinished(60000)) return {QStringLiteral("timeout")};
+  QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  return lines;
 }
 
 // Shows the worksheet as an active window so that focus can be checked.

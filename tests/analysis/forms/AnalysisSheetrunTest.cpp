@@ -2,7 +2,6 @@
 // result pages against values computed independently (50-digit iterates; derivatives by a
 // computer algebra system and roots to 40 digits), their messages and the demonstration
 // worksheet.
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -71,12 +70,7 @@ class AnalysisSheetrunTest : public QObject {
   QStringList Run(const QByteArray& content, const QStringList& args) {
     const QString file = dir_.filePath(QStringLiteral("case.dat"));
     WriteFile(file, content);
-    QProcess p;
-    p.start(QStringLiteral(ZF_SHEETRUN), QStringList{file} + args);
-    if (!p.waitForFinished(60000)) return {QStringLiteral("timeout")};
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    return lines;
+    return DriverLines(QStringLiteral(ZF_SHEETRUN), QStringList{file} + args);
   }
 
   static QString Message(int n) {
@@ -209,15 +203,11 @@ class AnalysisSheetrunTest : public QObject {
   }
 
   void demonstrationWorksheet() {
-    QProcess p;
-    p.start(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("iter")});
-    QVERIFY(p.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QString driver = QStringLiteral(ZF_SHEETRUN), demo = QStringLiteral(ZF_DEMO_DAT);
+    const QStringList lines = DriverLines(driver, {demo, QStringLiteral("iter")});
     QVERIFY(lines.size() > 6);
     QCOMPARE(lines[0], QStringLiteral("  f(x) = cos(x)-x"));
-    p.start(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("kudis")});
-    QVERIFY(p.waitForFinished(60000));
-    CheckFindings(Section(QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')), 32),
+    CheckFindings(Section(DriverLines(driver, {demo, QStringLiteral("kudis")}), 32),
                   {{"H1", -1, 2, 0}, {"T1", 1, -2, 0}});
   }
 };
