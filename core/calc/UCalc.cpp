@@ -178,8 +178,8 @@ Status ApplyName(Name n, Extended A, Extended& r) {
         if (fabsl(A) <= 1) return Domain;
         r = 0.5L * logl((A + 1) / (A - 1));
         break;
-      case nSIN: r = ModeSin(A); break;
-      case nCOS: r = ModeCos(A); break;
+      case nSIN: r = SinRad(FromModeToRad(A)); break;
+      case nCOS: r = CosRad(FromModeToRad(A)); break;
       case nTAN: r = ModeTan(A); break;
       case nCOT: {
         const Extended t = ModeTan(A);
@@ -611,18 +611,33 @@ struct Program {
   Extended stack[MaxStack];
   Extended acc = 0;
   int sp = 0;  // values below the accumulator
-  Extended r;
+  Extended r;  // the result of a power or a name (through memory, apart from the accumulator)
   for (;; ++i) {
     switch (i->op) {
       case Op::End:
         if (!IsFinite(acc)) return false;
         result = acc;
         return true;
-      case Op::LoadConst: r = i->k; break;
-      case Op::LoadX: r = x; break;
-      case Op::LoadY: r = VarY; break;
-      case Op::LoadZ: r = VarZ; break;
-      case Op::LoadK: r = VarK; break;
+      case Op::LoadConst:
+        if (i->stacked) stack[sp++] = acc;
+        acc = i->k;
+        continue;
+      case Op::LoadX:
+        if (i->stacked) stack[sp++] = acc;
+        acc = x;
+        continue;
+      case Op::LoadY:
+        if (i->stacked) stack[sp++] = acc;
+        acc = VarY;
+        continue;
+      case Op::LoadZ:
+        if (i->stacked) stack[sp++] = acc;
+        acc = VarZ;
+        continue;
+      case Op::LoadK:
+        if (i->stacked) stack[sp++] = acc;
+        acc = VarK;
+        continue;
       case Op::Drop:
         if (!IsFinite(acc)) return false;
         if (i->stacked) acc = stack[--sp];
@@ -634,54 +649,65 @@ struct Program {
       case Op::AddConst: acc = acc + i->k; continue;
       case Op::SubConst: acc = acc - i->k; continue;
       case Op::MulConst: acc = acc * i->k; continue;
-      case Op::Square: acc = acc * acc; continue;
-      case Op::Cube: acc = acc == 0 ? 0 : acc * acc * acc; continue;
+      case Op::Square: acc = acc * acc; continue;  // as Pow computes b^2
+      case Op::Cube: acc = acc == 0 ? 0 : acc * acc * acc; continue;  // and b^3 (0^3 is +0)
       case Op::ConstSub: acc = i->k - acc; continue;
       case Op::AddX: acc = acc + x; continue;
       case Op::SubX: acc = acc - x; continue;
       case Op::MulX: acc = acc * x; continue;
       case Op::XSub: acc = x - acc; continue;
       // The operations that can make a value vanish: their operands are checked.
+      // A quotient fails on a zero divisor (as Div does); a quotient beyond the range goes on
+      // as any other value.
       case Op::Div: {
         const Extended a = stack[--sp];
-        if (!IsFinite(a) || !IsFinite(acc) || Div(a, acc, r) != Ok) return false;
-        break;
+        if (!IsFinite(a) || !IsFinite(acc) || acc == 0) return false;
+        acc = a / acc;
+        continue;
       }
       case Op::DivConst:
-        if (!IsFinite(acc) || Div(acc, i->k, r) != Ok) return false;
-        break;
+        if (!IsFinite(acc) || i->k == 0) return false;
+        acc = acc / i->k;
+        continue;
       case Op::DivX:
-        if (!IsFinite(acc) || Div(acc, x, r) != Ok) return false;
-        break;
+        if (!IsFinite(acc) || x == 0) return false;
+        acc = acc / x;
+        continue;
       case Op::ConstDiv:
-        if (!IsFinite(acc) || Div(i->k, acc, r) != Ok) return false;
-        break;
+        if (!IsFinite(acc) || acc == 0) return false;
+        acc = i->k / acc;
+        continue;
       case Op::XDiv:
-        if (!IsFinite(acc) || Div(x, acc, r) != Ok) return false;
-        break;
+        if (!IsFinite(acc) || acc == 0) return false;
+        acc = x / acc;
+        continue;
       case Op::Pow: {
         const Extended a = stack[--sp];
         if (!IsFinite(a) || !IsFinite(acc) || Pow(a, acc, r) != Ok) return false;
-        break;
+        acc = r;
+        continue;
       }
       case Op::PowConst:
         if (!IsFinite(acc) || Pow(acc, i->k, r) != Ok) return false;
-        break;
+        acc = r;
+        continue;
       case Op::PowX:
         if (!IsFinite(acc) || Pow(acc, x, r) != Ok) return false;
-        break;
+        acc = r;
+        continue;
       case Op::ConstPow:
         if (!IsFinite(acc) || Pow(i->k, acc, r) != Ok) return false;
-        break;
+        acc = r;
+        continue;
       case Op::XPow:
         if (!IsFinite(acc) || Pow(x, acc, r) != Ok) return false;
-        break;
+        acc = r;
+        continue;
       case Op::Call:
         if (!IsFinite(acc) || ApplyName(i->name, acc, r) != Ok) return false;
-        break;
+        acc = r;
+        continue;
     }
-    if (i->op <= Op::LoadK && i->stacked) stack[sp++] = acc;
-    acc = r;
   }
 }
 

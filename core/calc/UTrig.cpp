@@ -29,7 +29,7 @@ constexpr Extended Pi4 = 0xC90FDAA22168C235p-64L;  // pi/4 rounded
 constexpr Extended ReduceLimit = 0x1p20L;
 constexpr Extended Tiny = 0x1p-32L;  // below it sin x is x and cos x is 1 once rounded
 
-// sin(x + y) for |x| <= pi/4 (and a bit) and |y| at most half a unit of x.
+// sin(x + y) for |x| <= pi/4 (and a bit) and |y| a few units in the last place of x at most.
 Extended SinKernel(Extended x, Extended y) {
   const Extended z = x * x;
   const Extended w = z * z;
@@ -60,26 +60,26 @@ void TwoSum(Extended a, Extended b, Extended& s, Extended& e) {
   e = (a - (s - bb)) + (b - bb);
 }
 
-// x = k * pi/2 + (hi + lo) with |hi| <= pi/4 (and a bit), for |x| <= ReduceLimit; returns k mod 4.
+// x = k * pi/2 + (hi + lo) with |hi| <= pi/4 (and a bit) and |lo| a few units of the last place
+// of hi at most, for |x| <= ReduceLimit; returns k mod 4.
 int Reduce(Extended x, Extended& hi, Extended& lo) {
   const Extended k = (x * TwoOverPi + Shifter) - Shifter;
   const Extended r1 = x - k * P1;  // exact: x and k * P1 are within a factor of 2
   const Extended k2 = k * P2;
-  Extended s = r1 - k2;
-  Extended tail;
-  if (fabsl(s) > SmallRest) {
-    // |r1| > |k2|: the rounding error of s is exact in two steps, and P3 + P4 in one value is
-    // precise enough for a rest of this size.
-    tail = ((r1 - s) - k2) - k * P34;
+  hi = r1 - k2;
+  if (fabsl(hi) > SmallRest) {
+    // |r1| > |k2|: the rounding error of hi is exact in two steps, and P3 + P4 in one value is
+    // precise enough for a rest of this size. The kernels take lo as it is.
+    lo = ((r1 - hi) - k2) - k * P34;
   } else {
     // Near a multiple of pi/2 (down to 2^-68 for these arguments): every piece in full.
-    Extended e1, e2;
+    Extended s, e1, e2;
     TwoSum(r1, -k2, s, e1);
     TwoSum(s, -(k * P3), s, e2);
-    tail = (e1 + e2) - k * P4;
+    const Extended tail = (e1 + e2) - k * P4;
+    hi = s + tail;
+    lo = tail - (hi - s);
   }
-  hi = s + tail;
-  lo = tail - (hi - s);
   return static_cast<int>(static_cast<double>(k)) & 3;
 }
 
