@@ -569,8 +569,8 @@ void Interpret(const std::string& W, Extended& value, int& code, Extended x) {
 
 enum class Op : std::uint8_t {
   End,
-  // Push the accumulator and load a value.
-  LoadConst, LoadX, LoadY, LoadZ, LoadK,
+  // Push the accumulator and load a value: a constant, x, or one of the globals Y, Z and K.
+  LoadConst, LoadX, LoadVar,
   // The accumulator is dropped (an argument that is read and ignored).
   Drop,
   Negate,
@@ -593,6 +593,7 @@ struct Instr {
   Op op = Op::End;
   Name name = nABS;  // of a call
   bool stacked = false;  // a load pushes the accumulator first; a drop pops it back
+  const Extended* var = nullptr;  // of LoadVar
 };
 
 // Stack bound of compiled programs (terms that need more are read anew at every call).
@@ -626,17 +627,9 @@ struct Program {
         if (i->stacked) stack[sp++] = acc;
         acc = x;
         continue;
-      case Op::LoadY:
+      case Op::LoadVar:
         if (i->stacked) stack[sp++] = acc;
-        acc = VarY;
-        continue;
-      case Op::LoadZ:
-        if (i->stacked) stack[sp++] = acc;
-        acc = VarZ;
-        continue;
-      case Op::LoadK:
-        if (i->stacked) stack[sp++] = acc;
-        acc = VarK;
+        acc = *i->var;
         continue;
       case Op::Drop:
         if (!IsFinite(acc)) return false;
@@ -728,18 +721,17 @@ struct Compiler {
   static bool IsConstant(const Value& v) { return v.kind == Kind::Constant; }
 
   void Emit(Op op, Extended k = 0, Name name = nABS) { code.push_back({k, op, name}); }
-  static Op LoadOf(Kind kind) {
-    switch (kind) {
-      case Kind::X: return Op::LoadX;
-      case Kind::Y: return Op::LoadY;
-      case Kind::Z: return Op::LoadZ;
-      case Kind::K: return Op::LoadK;
-      default: return Op::LoadConst;
-    }
-  }
   // Writes the load of a leaf at position at.
   void Load(const Value& v, std::size_t at) {
-    code.insert(code.begin() + static_cast<std::ptrdiff_t>(at), Instr{v.k, LoadOf(v.kind)});
+    Instr load{v.k, Op::LoadVar};
+    switch (v.kind) {
+      case Kind::Constant: load.op = Op::LoadConst; break;
+      case Kind::X: load.op = Op::LoadX; break;
+      case Kind::Y: load.var = &VarY; break;
+      case Kind::Z: load.var = &VarZ; break;
+      default: load.var = &VarK; break;
+    }
+    code.insert(code.begin() + static_cast<std::ptrdiff_t>(at), load);
   }
   // Turns v into code written at the end.
   void Materialise(Value& v) {
@@ -856,7 +848,7 @@ Program Compile(const std::string& W) {
   int live = 0;  // values on the machine
   for (Instr& i : p.code) {
     switch (i.op) {
-      case Op::LoadConst: case Op::LoadX: case Op::LoadY: case Op::LoadZ: case Op::LoadK:
+      case Op::LoadConst: case Op::LoadX: case Op::LoadVar:
         i.stacked = live > 0;
         if (++live >= MaxStack) return p;
         break;
