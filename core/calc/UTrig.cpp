@@ -15,8 +15,8 @@ constexpr Extended C0 = 0xAAAAAAAAAAAAAAAAp-68L, C1 = -0xB60B60B60B60B244p-73L,
                    C4 = 0x8F76C6F5C140490Bp-92L, C5 = -0xC9CA5CF5A6AB69C5p-100L,
                    C6 = 0xD5BC239DF2CEBA5Ap-108L;
 
-// pi/2 = P1 + P2 + P3 + P4 to 2^-198. P1 to P3 have 44 significant bits, so that k * Pi is
-// exact for every |k| < 2^20.
+// pi/2 = P1 + P2 + P3 + P4 to 2^-198. P1 to P3 have 44 significant bits, so that their
+// products with every integer |k| < 2^20 are exact.
 constexpr Extended P1 = 0xC90FDAA221600000p-63L, P2 = 0x8C234C4C66200000p-107L,
                    P3 = 0x8B80DC1CD1200000p-151L, P4 = 0x9024E088A67CC740p-195L;
 constexpr Extended P34 = 0x8B80DC1CD129024Ep-151L;  // P3 + P4 rounded
@@ -29,7 +29,7 @@ constexpr Extended Pi4 = 0xC90FDAA22168C235p-64L;  // pi/4 rounded
 constexpr Extended ReduceLimit = 0x1p20L;
 constexpr Extended Tiny = 0x1p-32L;  // below it sin x is x and cos x is 1 once rounded
 
-// sin(x + y) for |x| <= pi/4 (and a bit) and |y| a few units in the last place of x at most.
+// sin(x + y) for |x| <= pi/4 (and a bit) and |y| below 2^-45 |x|.
 Extended SinKernel(Extended x, Extended y) {
   const Extended z = x * x;
   const Extended w = z * z;
@@ -60,8 +60,8 @@ void TwoSum(Extended a, Extended b, Extended& s, Extended& e) {
   e = (a - (s - bb)) + (b - bb);
 }
 
-// x = k * pi/2 + (hi + lo) with |hi| <= pi/4 (and a bit) and |lo| a few units of the last place
-// of hi at most, for |x| <= ReduceLimit; returns k mod 4.
+// x = k * pi/2 + (hi + lo) with |hi| <= pi/4 (and a bit) and |lo| below 2^-45 |hi|, for
+// |x| <= ReduceLimit; returns k mod 4.
 int Reduce(Extended x, Extended& hi, Extended& lo) {
   const Extended k = (x * TwoOverPi + Shifter) - Shifter;
   const Extended r1 = x - k * P1;  // exact: x and k * P1 are within a factor of 2
