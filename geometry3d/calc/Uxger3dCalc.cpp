@@ -1,0 +1,108 @@
+#include "Uxger3dCalc.h"
+
+#include <cmath>
+
+#include "core/calc/MathFault.h"
+#include "core/calc/UGeometry.h"
+#include "core/calc/Uformat.h"
+#include "core/calc/Umath.h"
+#include "core/text/UText.h"
+
+namespace {
+
+constexpr int ImproperData = 21;
+
+Extended Norm(TVec3 a) { return sqrtl(VecDot(a, a)); }
+
+bool IsZero(TVec3 a) { return a.x == 0 && a.y == 0 && a.z == 0; }
+
+std::string Ft(int digits, Extended x) {
+  std::string s;
+  FloatText(digits, s, x);
+  return s;
+}
+
+std::string Point(const std::string& name, TVec3 p) {
+  std::string s;
+  PointText3(name, p, 21, s);
+  return s;
+}
+
+// The three lines of "name : x = a + param·d" with a and d as column vectors.
+void LineRows(std::vector<std::string>& lines, const std::string& name, const std::string& param,
+              TVec3 a, TVec3 d) {
+  ScaleToInt3(d.x, d.y, d.z);
+  std::string a1, a2, a3, d1, d2, d3;
+  ColumnCells(a1, a2, a3, a.x, a.y, a.z);
+  ColumnCells(d1, d2, d3, d.x, d.y, d.z);
+  lines.push_back("    ->  " + a1 + "     " + d1);
+  lines.push_back(name + " : x = " + a2 + " + " + param + "·" + d2);
+  lines.push_back("        " + a3 + "     " + d3);
+  lines.push_back("");
+}
+
+}  // namespace
+
+void XGer3dCalculate(TXGer3d& x) {
+  CheckMath(!IsZero(x.u) && !IsZero(x.v), ImproperData);
+  try {
+    Extended r = 0, s = 0, l = 0;
+    CommonPerpendicular(x.p, x.u, x.q, x.v, x.s1, x.s2, r, s, l, x.parallel);
+    x.r = CheckFinite(r);
+    x.s = CheckFinite(s);
+    x.l = CheckFinite(l);
+    x.wi = CheckFinite(LineAngle(x.u, x.v));
+    x.d1 = CheckFinite(LineOriginDist(x.p, x.u));
+    x.d2 = CheckFinite(LineOriginDist(x.q, x.v));
+  } catch (const MathFault&) {
+    throw MathFault(ImproperData);
+  }
+  const Extended size = FMax4(Norm(x.p), Norm(x.q), Norm(x.s1), Norm(x.s2));
+  const bool meet = x.l <= LinesMeetTolerance * size;
+  if (x.parallel)
+    x.position = meet ? TLinePosition::Identical : TLinePosition::Parallel;
+  else
+    x.position = meet ? TLinePosition::Intersecting : TLinePosition::Skew;
+}
+
+std::vector<std::string> XGer3dLines(const TXGer3d& x) {
+  auto T = [](int n) { return GetText(IXGer3d, n); };
+  std::vector<std::string> lines;
+  LineRows(lines, "g", "r", x.p, x.u);
+  LineRows(lines, "h", "s", x.q, x.v);
+  const std::string distance = T(9) + " d(g,h) = " + Ft(8, x.l);
+  switch (x.position) {
+    case TLinePosition::Identical:
+      lines.push_back(T(6));
+      break;
+    case TLinePosition::Parallel:
+      lines.push_back(T(7));
+      lines.push_back(distance);
+      break;
+    case TLinePosition::Skew:
+      lines.push_back(T(8));
+      lines.push_back(distance);
+      lines.push_back("");
+      lines.push_back(GetTextColon(IXGer3d, 10));
+      lines.push_back(Point("  F1", x.s1) + "   " + Point("F2", x.s2));
+      break;
+    case TLinePosition::Intersecting:
+      lines.push_back(GetTextColon(IXGer3d, 4) + Point("S", x.s1));
+      lines.push_back("");
+      lines.push_back(GetTextColon(IXGer3d, 5) + Ft(8, x.wi) + "°");
+      break;
+  }
+  lines.push_back("");
+  lines.push_back(GetTextColon(IXGer3d, 11));
+  lines.push_back("  d(O,g)=" + Ft(8, x.d1) + "  d(O,h)=" + Ft(8, x.d2));
+  return lines;
+}
+
+Extended XGer3dExtent(const TXGer3d& x) {
+  Extended m = FMax3(1, 4 * x.d1, 4 * x.d2);
+  if (!x.parallel) {
+    m = FMax(m, 4 * Norm(x.s1));
+    if (x.position != TLinePosition::Intersecting) m = FMax(m, 4 * Norm(x.s2));
+  }
+  return m;
+}

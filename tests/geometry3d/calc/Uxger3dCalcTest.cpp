@@ -1,0 +1,107 @@
+// Reference values computed once with 40-digit arithmetic (mpmath): the feet by solving
+// p + r·u + k·(u × v) = q + s·v, the angle as the arc cosine of |u·v|/(|u|·|v|), the origin
+// distances from the foot of the perpendicular from O.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/calc/ExtendedNear.h"
+#include "core/calc/MathFault.h"
+#include "geometry3d/calc/Uxger3dCalc.h"
+
+namespace {
+
+void ExpectVec(TVec3 a, TVec3 b, Extended tol) {
+  EXPECT_EXT_NEAR(a.x, b.x, tol);
+  EXPECT_EXT_NEAR(a.y, b.y, tol);
+  EXPECT_EXT_NEAR(a.z, b.z, tol);
+}
+
+const Extended R2 = sqrtl(2);
+
+}  // namespace
+
+TEST(XGer3d, PositionsDistancesAngleAndFeet) {
+  using P = TLinePosition;
+  const struct {
+    const char* name;
+    TVec3 p, u, q, v;
+    P position;
+    Extended l, wi, d1, d2;
+    TVec3 s1, s2;
+  } cases[] = {
+      {"identical", {0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {2, 0, 0}, P::Identical, 0, 0, 0, 0, {0, 0, 0}, {0, 0, 0}},
+      {"parallel", {1, 2, 3}, {1, -2, 2}, {4, 0, -1}, {-2, 4, -4}, P::Parallel,
+       5.374838498865699768244L, 0, 3.605551275463989293119L, 4.068851871911234317299L, {1, 2, 3},
+       {37.0L / 9, -2.0L / 9, -7.0L / 9}},
+      {"intersecting", {1, 2, 3}, {2, 1, -1}, {1, 9, -2}, {1, -3, 2}, P::Intersecting, 0,
+       70.89339464913090560548L, 3.719318934070232882229L, 4.659858980085740136036L, {3, 3, 2}, {3, 3, 2}},
+      {"skew", {1, 2, 3}, {2, 1, -1}, {0, -1, 4}, {1, 1, 1}, P::Skew, 2.138089935299395077476L,
+       61.8744942979442939087L, 3.719318934070232882229L, 3.741657386773941385584L,
+       {-0.7142857142857142857143L, 1.142857142857142857143L, 3.857142857142857142857L},
+       {0.4285714285714285714286L, -0.5714285714285714285714L, 4.428571428571428571429L}},
+      // Lines 0.08 apart are skew at any scale; lines that meet stay meeting through rounding.
+      {"0.08 apart", {0, 0, 0}, {1, 0, 0}, {0, 1, 0.08L}, {0, 1, 0}, P::Skew, 0.08L, 90, 0, 0.08L,
+       {0, 0, 0}, {0, 0, 0.08L}},
+      {"0.08 apart far out", {1e6L, 0, 0}, {1, 0, 0}, {0, 1e6L, 0.08L}, {0, 1, 0}, P::Skew, 0.08L, 90, 0,
+       0.08L, {0, 0, 0}, {0, 0, 0.08L}},
+      {"meet through irrational terms", {0, 0, 0}, {R2, 1, 0}, {3 * R2, 3, 5}, {0, 0, 1}, P::Intersecting, 0,
+       90, 0, 5.196152422706631880582L, {3 * R2, 3, 0}, {3 * R2, 3, 0}},
+      {"parallel through thirds", {0, 0, 0}, {1.0L / 3, 1.0L / 3, 1.0L / 3}, {1, 1, 1}, {1, 1, 1},
+       P::Identical, 0, 0, 0, 0, {0, 0, 0}, {0, 0, 0}},
+      {"parallel apart by little", {0, 0, 0}, {1, 0, 0}, {7, 1e-9L, 0}, {-3, 0, 0}, P::Parallel, 1e-9L, 0, 0,
+       1e-9L, {0, 0, 0}, {0, 1e-9L, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TXGer3d x;
+    x.p = c.p;
+    x.u = c.u;
+    x.q = c.q;
+    x.v = c.v;
+    XGer3dCalculate(x);
+    EXPECT_EQ(x.position, c.position);
+    EXPECT_EQ(x.parallel, c.position == P::Identical || c.position == P::Parallel);
+    EXPECT_EXT_NEAR(x.l, c.l, 1e-17L);
+    EXPECT_EXT_NEAR(x.wi, c.wi, 1e-16L);
+    EXPECT_EXT_NEAR(x.d1, c.d1, 1e-17L);
+    EXPECT_EXT_NEAR(x.d2, c.d2, 1e-17L);
+    ExpectVec(x.s1, c.s1, 1e-17L);
+    ExpectVec(x.s2, c.s2, 1e-17L);
+  }
+}
+
+TEST(XGer3d, ZeroDirectionIsImproperData) {
+  const TVec3 zero{0, 0, 0}, tiny{1e-3000L, 0, 0}, tiny2{0, 1e-3000L, 0}, one{1, 2, 3};
+  const TVec3 dirs[][2] = {{zero, one}, {one, zero}, {zero, zero}, {tiny, tiny2}};
+  for (const auto& d : dirs) {
+    TXGer3d x;
+    x.u = d[0];
+    x.v = d[1];
+    try {
+      XGer3dCalculate(x);
+      ADD_FAILURE() << "no fault";
+    } catch (const MathFault& f) {
+      EXPECT_EQ(f.message(), 21);
+    }
+  }
+}
+
+TEST(XGer3d, SceneExtent) {
+  TXGer3d x;
+  x.p = {0, 0, 0};
+  x.u = {1, 0, 0};
+  x.q = {0, 1, 1};
+  x.v = {0, 1, 0};
+  XGer3dCalculate(x);
+  EXPECT_EQ(XGer3dExtent(x), 4);  // 4·|F2| = 4·d(O,h)
+  x.q = {0, 0.1L, 0.1L};
+  XGer3dCalculate(x);
+  EXPECT_EQ(XGer3dExtent(x), 1);
+  x.p = {10, 10, 0};
+  x.q = {3, 0, 0};
+  x.v = {3, 1, 0};  // meet at (33, 10, 0)
+  XGer3dCalculate(x);
+  EXPECT_EQ(x.position, TLinePosition::Intersecting);
+  EXPECT_EXT_NEAR(XGer3dExtent(x), 4 * sqrtl(1189), 1e-15L);
+}
