@@ -1,5 +1,6 @@
 #include "platform/PaintKit.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
@@ -20,4 +21,18 @@ QFont ScreenPixelFont(const QWidget& widget) {
   QFont f = widget.font();
   if (f.pixelSize() <= 0) f.setPixelSize(std::max(1, qRound(f.pointSizeF() * widget.logicalDpiY() / 72.0)));
   return f;
+}
+
+void PaintScaledAt(QPainter& painter, const QWidget& widget, int& x, int& y, double scaleF,
+                   const std::function<void(QPainter&)>& paint) {
+  const QPaintDevice* device = painter.device();
+  const double fx = scaleF * device->logicalDpiX() / widget.logicalDpiX();
+  const double fy = scaleF * device->logicalDpiY() / widget.logicalDpiY();
+  painter.save();
+  painter.translate(x, y);
+  painter.scale(fx, fy);
+  paint(painter);
+  painter.restore();
+  x += qRound(widget.width() * fx);
+  y += qRound(widget.height() * fy);
 }

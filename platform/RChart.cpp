@@ -256,16 +256,7 @@ void RChart::CopyToClipboard(bool blackWhite) const {
 }
 
 void RChart::CopyToOpenPrinter(QPainter& painter, int& x, int& y, double scaleF, bool blackWhite) const {
-  const QPaintDevice* device = painter.device();
-  const double fx = scaleF * device->logicalDpiX() / logicalDpiX();
-  const double fy = scaleF * device->logicalDpiY() / logicalDpiY();
-  painter.save();
-  painter.translate(x, y);
-  painter.scale(fx, fy);
-  PaintChart(painter, *this, ChartFont(), blackWhite);
-  painter.restore();
-  x += qRound(Width() * fx);
-  y += qRound(Height() * fy);
+  PaintScaledAt(painter, *this, x, y, scaleF, [&](QPainter& p) { PaintChart(p, *this, ChartFont(), blackWhite); });
 }
 
 void RChart::paintEvent(QPaintEvent*) {

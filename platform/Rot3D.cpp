@@ -216,9 +216,15 @@ void Rot3D::CopyToClipboard(bool includeFrame) const {
 bool Rot3D::PrintIt(QPrinter& printer, double scaleF, bool blackWhite, bool includeFrame) const {
   QPainter p;
   if (!p.begin(&printer)) return false;
-  p.scale(scaleF * printer.logicalDpiX() / logicalDpiX(), scaleF * printer.logicalDpiY() / logicalDpiY());
-  PaintScene(p, *this, SceneFont(), blackWhite, includeFrame);
+  int x = 0, y = 0;
+  CopyToOpenPrinter(p, x, y, scaleF, blackWhite, includeFrame);
   return p.end();
+}
+
+void Rot3D::CopyToOpenPrinter(QPainter& painter, int& x, int& y, double scaleF, bool blackWhite,
+                              bool includeFrame) const {
+  PaintScaledAt(painter, *this, x, y, scaleF,
+                [&](QPainter& p) { PaintScene(p, *this, SceneFont(), blackWhite, includeFrame); });
 }
 
 void Rot3D::paintEvent(QPaintEvent*) {

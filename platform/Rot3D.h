@@ -38,6 +38,11 @@ class Rot3D : public QWidget, public Rot3DModel {
   // Prints the scene as a print job of its own on the printer, at the top left of the page,
   // scaled by scaleF relative to its size on the screen. False when the job cannot start.
   bool PrintIt(QPrinter& printer, double scaleF, bool blackWhite, bool includeFrame) const;
+  // Draws the scene into the painter's open print job with its top left corner at (x, y),
+  // scaled by scaleF relative to its size on the screen, then advances x and y by the printed
+  // width and height.
+  void CopyToOpenPrinter(QPainter& painter, int& x, int& y, double scaleF, bool blackWhite,
+                         bool includeFrame) const;
 
   // The font of the axis names with its size in pixels of this screen.
   QFont SceneFont() const;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "PageImage.h"
 #include "platform/RChart.h"
 #include "platform/ZfColor.h"
 
@@ -157,11 +158,7 @@ class RChartTest : public QObject {
 
     // Into an open job of twice the screen's resolution at half size: the chart keeps its
     // pixel size and the position advances by it.
-    QImage page(1200, 1000, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    const double dpm = c.logicalDpiX() / 0.0254 * 2;
-    page.setDotsPerMeterX(qRound(dpm));
-    page.setDotsPerMeterY(qRound(dpm));
+    QImage page = PageImage(c, 1200, 1000, 2);
     int x = 100, y = 200;
     {
       QPainter p(&page);

@@ -1,10 +1,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "PageImage.h"
 #include "platform/Rot3D.h"
 
 namespace {
@@ -112,6 +114,24 @@ class Rot3DTest : public QObject {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.read(4), QByteArray("%PDF"));
     QVERIFY(f.size() > 1000);
+  }
+
+  void drawsIntoAnOpenJobAndAdvances() {
+    Rot3D s;
+    SetUp(s);
+    // A page of twice the screen's resolution at half size: the scene keeps its pixel size.
+    QImage page = PageImage(s, 900, 800, 2);
+    int x = 100, y = 200;
+    {
+      QPainter p(&page);
+      s.CopyToOpenPrinter(p, x, y, 0.5, false, false);
+    }
+    QVERIFY(qAbs(x - 400) <= 1);
+    QVERIFY(qAbs(y - 480) <= 1);
+    const ScreenPoint a = s.Project(-100, 0, 0), b = s.Project(100, 0, 0);
+    const QPoint mid(100 + qRound((a.x + b.x) / 2), 200 + qRound((a.y + b.y) / 2));
+    QCOMPARE(page.pixelColor(mid), QColor(Qt::red));
+    QCOMPARE(page.pixelColor(99, 199), QColor(Qt::white));  // nothing outside its place
   }
 };
 
