@@ -584,8 +584,8 @@ enum class Op : std::uint8_t {
   AddX, SubX, MulX, DivX, PowX,
   // acc := x op acc.
   XSub, XDiv, XPow,
-  // acc := name(acc).
-  Call,
+  // acc := name(acc); the common names in place, the others through ApplyName.
+  Sqrt, Exp, Ln, Sin, Cos, Call,
 };
 
 struct Instr {
@@ -695,6 +695,27 @@ struct Program {
       case Op::XPow:
         if (!IsFinite(acc) || Pow(x, acc, r) != Ok) return false;
         acc = r;
+        continue;
+      // The common names as ApplyName computes them, without its call.
+      case Op::Sqrt:
+        if (!IsFinite(acc) || acc < 0) return false;
+        acc = sqrtl(acc);
+        continue;
+      case Op::Exp:
+        if (!IsFinite(acc)) return false;
+        acc = expl(acc);
+        continue;
+      case Op::Ln:
+        if (!IsFinite(acc) || !(acc > 0)) return false;
+        acc = logl(acc);
+        continue;
+      case Op::Sin:
+        if (!IsFinite(acc)) return false;
+        acc = SinRad(FromModeToRad(acc));
+        continue;
+      case Op::Cos:
+        if (!IsFinite(acc)) return false;
+        acc = CosRad(FromModeToRad(acc));
         continue;
       case Op::Call:
         if (!IsFinite(acc) || ApplyName(i->name, acc, r) != Ok) return false;
@@ -822,7 +843,14 @@ struct Compiler {
       return Ok;
     }
     Materialise(a);
-    Emit(Op::Call, 0, name);
+    switch (name) {
+      case nSQRT: Emit(Op::Sqrt); break;
+      case nEXP: case nE: Emit(Op::Exp); break;
+      case nLN: Emit(Op::Ln); break;
+      case nSIN: Emit(Op::Sin); break;
+      case nCOS: Emit(Op::Cos); break;
+      default: Emit(Op::Call, 0, name); break;
+    }
     v = a;
     return Ok;
   }

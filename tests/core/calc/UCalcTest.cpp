@@ -276,6 +276,8 @@ TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
         "y-(x+1)", "(x+1)-y", "2-x", "x-2", "2/x", "x/2", "2^x", "x^2.5", "x^x", "x-x",
         "(x+1)^(x-1)", "(x-1)/(x+1)", "x*y/k-z", "-x^3+-y", "2*-x^2", "y^(2*x)", "k/(x*x)",
         "pi(x+1)", "pi(x+1)*(x+2)", "y(x/0)+1", "x*(x*(x*(x+1)+1)+1)",
+        // the names computed in place, also outside their domain and range
+        "sqrt(x-1)", "ln(x-1)", "exp(x*1e4)", "e(x/2)", "cos(x)-sin(x/3)", "sin(x*1e300)",
         // a value beyond the range that a later operation would hide
         "1/(x*1e3000*1e3000)", "exp(-(x*1e3000)^2)", "atan(x*1e3000*1e3000)",
         "pi(x*1e3000*1e3000)", "0^(x*1e3000*1e3000)", "2/(x-x)+1", "sgn(x*1e4000)"})
