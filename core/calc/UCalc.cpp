@@ -607,7 +607,10 @@ struct Program {
 // Runs a program; false when an operation failed. Sums, differences, products and negations
 // of values that are not finite are never finite, so these are checked only where a value can
 // vanish: at the operations that can turn it into a finite one (quotients, powers, names, a
-// dropped argument) and at the end. A run fails where reading the text would have stopped.
+// dropped argument) and at the end. A run fails whenever reading the text would end with a
+// non-zero code (and may fail where it would not: reading the text anew decides then); the
+// operations are those of the reading path, in its order, so a run that succeeds gives the
+// same value to the last bit.
 [[gnu::always_inline]] inline bool Run(const Instr* i, Extended x, Extended& result) {
   Extended stack[MaxStack];
   Extended acc = 0;
