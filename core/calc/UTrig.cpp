@@ -33,9 +33,8 @@ constexpr Extended Tiny = 0x1p-32L;  // below it sin x is x and cos x is 1 once 
 Extended SinKernel(Extended x, Extended y) {
   const Extended z = x * x;
   const Extended w = z * z;
-  const Extended even = S0 + w * (S2 + w * (S4 + w * S6));
-  const Extended odd = S1 + w * (S3 + w * (S5 + w * S7));
-  const Extended p = even + z * odd;
+  const Extended w2 = w * w;
+  const Extended p = ((S0 + z * S1) + w * (S2 + z * S3)) + w2 * ((S4 + z * S5) + w * (S6 + z * S7));
   return x + (z * x * p + (y - 0.5L * z * y));
 }
 
@@ -44,9 +43,8 @@ Extended SinKernel(Extended x, Extended y) {
 Extended CosKernel(Extended x, Extended y) {
   const Extended z = x * x;
   const Extended w = z * z;
-  const Extended even = C0 + w * (C2 + w * (C4 + w * C6));
-  const Extended odd = C1 + w * (C3 + w * C5);
-  const Extended q = even + z * odd;
+  const Extended w2 = w * w;
+  const Extended q = ((C0 + z * C1) + w * (C2 + z * C3)) + w2 * ((C4 + z * C5) + w * C6);
   const Extended hz = 0.5L * z;
   const Extended one = 1 - hz;
   const Extended err = (1 - one) - hz;
