@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 #include "algebra/Uprim.h"
 #include "algebra/Uprimfz.h"
 #include "core/ui/ULayout.h"

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 #include "algebra/Ulgs.h"
 #include "core/settings/IniFile.h"
 #include "core/ui/UUpDown.h"

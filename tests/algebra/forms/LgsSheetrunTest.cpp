@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 #include "core/calc/UMatrix.h"
 
 namespace {
@@ -33,12 +33,7 @@ class LgsSheetrunTest : public QObject {
   QStringList Run(const QByteArray& content) {
     const QString file = dir_.filePath(QStringLiteral("lgs.dat"));
     WriteFile(file, content);
-    QProcess p;
-    p.start(QStringLiteral(ZF_SHEETRUN), {file, QStringLiteral("lgs")});
-    if (!p.waitForFinished(60000)) return {QStringLiteral("timeout")};
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    return lines;
+    return DriverLines(QStringLiteral(ZF_SHEETRUN), {file, QStringLiteral("lgs")});
   }
 
  private slots:

@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 #include "algebra/Uprim.h"
 #include "core/ui/Uopt.h"
 

@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 
 class SheetrunTest : public QObject {
   Q_OBJECT
@@ -14,13 +14,7 @@ class SheetrunTest : public QObject {
                   const QStringList& options = {}) {
     const QString file = dir_.filePath(QStringLiteral("case.dat"));
     WriteFile(file, content);
-    QProcess p;
-    p.start(QStringLiteral(ZF_SHEETRUN), options + QStringList{file} + args);
-    if (!p.waitForFinished(60000)) return {QStringLiteral("timeout")};
-    if (exitCode) *exitCode = p.exitCode();
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    return lines;
+    return DriverLines(QStringLiteral(ZF_SHEETRUN), options + QStringList{file} + args, exitCode);
   }
 
   static QString De(TTextIndex topic, int n) { return QString::fromStdString(GetTextDe(topic, n)); }
@@ -96,10 +90,10 @@ class SheetrunTest : public QObject {
     int code = 0;
     Run("[primfz]\nn=97\n", {QStringLiteral("nosuch")}, &code);
     QCOMPARE(code, 2);
-    QProcess p;
-    p.start(QStringLiteral(ZF_SHEETRUN), {dir_.filePath(QStringLiteral("missing.dat")), QStringLiteral("prim")});
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitCode(), 2);
+    code = 0;
+    DriverLines(QStringLiteral(ZF_SHEETRUN), {dir_.filePath(QStringLiteral("missing.dat")), QStringLiteral("prim")},
+                &code);
+    QCOMPARE(code, 2);
   }
 };
 

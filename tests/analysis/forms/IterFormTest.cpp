@@ -4,7 +4,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 #include "analysis/Uiter.h"
 #include "analysis/calc/UiterCalc.h"
 #include "core/calc/UCalc.h"

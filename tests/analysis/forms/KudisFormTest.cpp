@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 #include "analysis/Ukudis.h"
 #include "core/calc/UCalc.h"
 #include "core/ui/Uopt.h"

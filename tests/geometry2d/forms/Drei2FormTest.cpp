@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 #include "core/ui/UPrint.h"
 #include "core/ui/uFormChart.h"
 #include "geometry2d/Udrei2.h"

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 
 namespace {
 
@@ -41,12 +41,7 @@ class Drei2SheetrunTest : public QObject {
   QStringList Run(const QByteArray& section, const QStringList& args = {"drei2"}) {
     const QString file = dir_.filePath(QStringLiteral("case.dat"));
     WriteFile(file, "[drei2]\n" + section + "\n");
-    QProcess p;
-    p.start(QStringLiteral(ZF_SHEETRUN), QStringList{file} + args);
-    if (!p.waitForFinished(60000)) return {QStringLiteral("timeout")};
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    return lines;
+    return DriverLines(QStringLiteral(ZF_SHEETRUN), QStringList{file} + args);
   }
 
   // The report starting at line `first` shows the solution.
@@ -112,10 +107,9 @@ class Drei2SheetrunTest : public QObject {
     CheckReport(lines, 17, {6, 8, 2.45606727527593, 30, 138.189685104221, 11.8103148957786,
                             4.91213455055186, 6, 0.596999813914469});
     // The example of the demonstration worksheet is this case.
-    QProcess p;
-    p.start(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("drei2")});
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n').value(16), De(IDrei2, 3));
+    QCOMPARE(DriverLines(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("drei2")})
+                 .value(16),
+             De(IDrei2, 3));
   }
 
   void messages_data() {

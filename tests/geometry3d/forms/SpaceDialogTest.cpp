@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 #include "core/ui/UStringGrid.h"
 #include "geometry3d/Ugetabc.h"
 #include "geometry3d/Ugetvgl.h"

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 #include "core/ui/SheetRegistry.h"
 #include "core/ui/UPrint.h"
 #include "core/ui/UStringGrid.h"

@@ -5,7 +5,7 @@
 // the arc cosine of |u·v|/(|u|·|v|), the origin distances from the foot of the perpendicular from O.
 #include <QTemporaryDir>
 
-#include "algebra/SheetTestUtil.h"
+#include "SheetTestUtil.h"
 
 class XGer3dSheetrunTest : public QObject {
   Q_OBJECT

@@ -67,11 +67,13 @@ inline QByteArray ReadFile(const QString& name) {
 }
 
 // Runs the worksheet test driver with the arguments and returns the lines it printed (without
-// the empty one after the last newline), or "timeout".
-inline QStringList DriverLines(const QString& driver, const QStringList& args) {
+// the empty one after the last newline), or "timeout"; its exit code goes to exitCode if given.
+inline QStringList DriverLines(const QString& driver, const QStringList& args,
+                               int* exitCode = nullptr) {
   QProcess p;
   p.start(driver, args);
   if (!p.waitForFinished(60000)) return {QStringLiteral("timeout")};
+  if (exitCode) *exitCode = p.exitCode();
   QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   return lines;
