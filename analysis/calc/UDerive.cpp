@@ -1,9 +1,12 @@
 #include "UDerive.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/calc/UCalc.h"
 #include "symbolic/symbolic.h"
@@ -43,184 +46,110 @@ struct Piece {
 
 std::string Wrapped(const Piece& p, bool wrap) { return wrap ? "(" + p.text + ")" : p.text; }
 
-// Reads a normalised term the way the evaluator does (expression, term, power, signed factor,
-// factor; names take the following factor as their argument, constants and variables swallow
-// it) and writes what it reads in the library's syntax.
-class TermReader {
- public:
-  TermReader(const std::string& text, int angleMode)
-      : text_(text), unit_(angleMode == 0 ? "_deg" : (angleMode == 2 ? "_gon" : "")) {}
+// A number of the evaluator (digits [. digits] [E [sign] digits]) as a plain decimal; false
+// when it does not fit the exchange buffer.
+bool PlainDecimal(std::string_view number, std::string& out) {
+  const size_t e = std::min(number.find('E'), number.size());
+  std::string mantissa;
+  size_t point = std::string_view::npos;
+  for (char c : number.substr(0, e)) {
+    if (c == '.')
+      point = mantissa.size();
+    else
+      mantissa += c;
+  }
+  if (point == std::string_view::npos) point = mantissa.size();
+  long exponent = 0;
+  if (e < number.size()) {
+    std::string_view digits = number.substr(e + 1);
+    const bool negative = digits[0] == '-';
+    if (digits[0] == '-' || digits[0] == '+') digits.remove_prefix(1);
+    if (digits.size() > 5) return false;
+    std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    if (negative) exponent = -exponent;
+  }
+  // Shift the decimal point by the exponent.
+  const long at = static_cast<long>(point) + exponent;
+  std::string whole, fraction;
+  if (at <= 0) {
+    whole = "0";
+    fraction = std::string(static_cast<size_t>(-at), '0') + mantissa;
+  } else if (static_cast<size_t>(at) >= mantissa.size()) {
+    whole = mantissa + std::string(static_cast<size_t>(at) - mantissa.size(), '0');
+  } else {
+    whole = mantissa.substr(0, static_cast<size_t>(at));
+    fraction = mantissa.substr(static_cast<size_t>(at));
+  }
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (whole.size() + fraction.size() > static_cast<size_t>(kBufferSize)) return false;
+  out = fraction.empty() ? whole : whole + "." + fraction;
+  return true;
+}
 
-  bool Read(std::string& out) {
-    Next();
-    Piece p = Expression();
-    if (pos_ <= text_.size()) return false;  // text left over
-    if (code_ != 0 || malformed_) return false;
-    out = p.text;
+// Writes what the evaluator reads in the library's syntax; the angle functions carry the unit.
+class LibraryWriter final : public TermVisitor {
+ public:
+  explicit LibraryWriter(int angleMode)
+      : unit_(angleMode == 0 ? "_deg" : (angleMode == 2 ? "_gon" : "")) {}
+
+  // The whole term, once ReadTerm has read it.
+  bool Result(std::string& out) const {
+    if (failed_ || values_.size() != 1) return false;
+    out = values_.back().text;
     return true;
   }
 
- private:
-  static constexpr char kEnd = '\r';
-
-  void Next() {
-    if (pos_ <= text_.size()) ++pos_;
-    ch_ = pos_ <= text_.size() ? text_[pos_ - 1] : kEnd;
+  void Number(std::string_view text) override {
+    Piece p{"1", kAtom};
+    if (!PlainDecimal(text, p.text)) failed_ = true;
+    values_.push_back(std::move(p));
   }
 
-  Piece Expression() {
-    Piece a = Term();
-    while ((ch_ == '+' || ch_ == '-') && code_ == 0) {
-      char op = ch_;
-      Next();
-      Piece b = Term();
+  void Operator(char op) override {
+    const Piece b = std::move(values_.back());
+    values_.pop_back();
+    Piece& a = values_.back();
+    if (op == '+' || op == '-')
       a = {a.text + op + Wrapped(b, b.binding <= kSum || b.binding == kNegation), kSum};
-    }
-    return a;
-  }
-
-  Piece Term() {
-    Piece a = Power();
-    while ((ch_ == '*' || ch_ == '/') && code_ == 0) {
-      char op = ch_;
-      Next();
-      Piece b = Power();
+    else if (op == '*' || op == '/')
       a = {Wrapped(a, a.binding < kProduct) + op +
                Wrapped(b, b.binding <= kProduct || b.binding == kNegation),
            kProduct};
-    }
-    return a;
+    else
+      a = {Wrapped(a, a.binding < kAtom) + "^" + Wrapped(b, b.binding < kAtom), kPower};
   }
 
-  Piece Power() {
-    Piece b = SignedFactor();
-    if (ch_ != '^') return b;
-    Next();
-    Piece e = SignedFactor();
-    return {Wrapped(b, b.binding < kAtom) + "^" + Wrapped(e, e.binding < kAtom), kPower};
+  void Negation() override {
+    Piece& f = values_.back();
+    f = {"-" + Wrapped(f, f.binding < kAtom), kNegation};
   }
 
-  Piece SignedFactor() {
-    if (ch_ != '-') return Factor();
-    Next();
-    Piece f = Factor();
-    return {"-" + Wrapped(f, f.binding < kAtom), kNegation};
-  }
-
-  Piece Factor() {
-    if (ch_ >= '0' && ch_ <= '9') return Number();
-    if (ch_ == '(') {
-      Next();
-      Piece e = Expression();
-      if (ch_ == ')')
-        Next();
-      else
-        code_ = static_cast<int>(pos_);
-      return e;
-    }
-    static const char* const kNames[] = {
-        "ABS",  "INT",  "SGN", "SQRT", "SQR", "SINH", "COSH", "TANH", "COTH", "ASINH", "ACOSH",
-        "ATANH", "ACOTH", "SIN", "COS", "COT", "TAN",  "ATAN", "ASIN", "ACOS", "LN",    "LOG",
-        "EXP",  "FAK",  "PI",  "E",    "W",   "X",    "Y",    "Z",    "K"};
-    std::string_view rest = pos_ <= text_.size() ? std::string_view(text_).substr(pos_ - 1)
-                                                 : std::string_view();
-    for (const char* name : kNames) {
-      std::string_view n(name);
-      if (rest.substr(0, n.size()) != n) continue;
-      pos_ += n.size() - 1;
-      Next();
-      // The argument is one factor. When nothing could be read the name applies to 1 and
-      // nothing has failed; a failure inside an argument stands.
-      const size_t before = pos_;
-      const int codeBefore = code_;
-      Piece a = Factor();
-      if (pos_ == before) {
-        code_ = codeBefore;
-        a = {"1", kAtom};
-      }
-      return Apply(n, a);
-    }
-    code_ = static_cast<int>(pos_);
-    return {"1", kAtom};
-  }
-
-  Piece Apply(std::string_view name, const Piece& a) {
-    const std::string lower = [&] {
-      std::string s(name);
-      for (char& c : s) c = static_cast<char>(c - 'A' + 'a');
-      return s;
-    }();
-    if (name == "SQR") return {Wrapped(a, a.binding < kAtom) + "^2", kPower};
-    if (name == "PI") return {"pi", kAtom};
-    if (name == "W") return {"e", kAtom};
-    if (name == "X" || name == "Y" || name == "Z" || name == "K") return {lower, kAtom};
-    if (name == "E" || name == "EXP") {
-      if (a.text == "1") return {"e", kAtom};
-      return {"exp(" + a.text + ")", kPower};  // the aliases make it e^(...)
-    }
-    const bool angle = name == "SIN" || name == "COS" || name == "COT" || name == "TAN" ||
-                       name == "ATAN" || name == "ASIN" || name == "ACOS";
-    return {lower + (angle ? unit_ : "") + "(" + a.text + ")", kAtom};
-  }
-
-  // A number as the evaluator reads it (digits, optionally "." and digits, optionally "E", any
-  // one character and digits), written as a plain decimal.
-  Piece Number() {
-    std::string mantissa;
-    while (ch_ >= '0' && ch_ <= '9') {
-      mantissa += ch_;
-      Next();
-    }
-    size_t point = mantissa.size();
-    if (ch_ == '.') {
-      Next();
-      while (ch_ >= '0' && ch_ <= '9') {
-        mantissa += ch_;
-        Next();
-      }
-    }
-    long exponent = 0;
-    if (ch_ == 'E') {
-      Next();
-      bool negative = ch_ == '-';
-      if (ch_ != '-' && ch_ != '+' && !(ch_ >= '0' && ch_ <= '9')) malformed_ = true;
-      std::string digits;
-      if (ch_ >= '0' && ch_ <= '9') digits += ch_;
-      Next();
-      while (ch_ >= '0' && ch_ <= '9') {
-        digits += ch_;
-        Next();
-      }
-      if (digits.empty() || digits.size() > 5) {
-        malformed_ = true;
-        return {"1", kAtom};
-      }
-      exponent = std::stol(digits);
-      if (negative) exponent = -exponent;
-    }
-    // Shift the decimal point by the exponent.
-    long at = static_cast<long>(point) + exponent;
-    std::string whole, fraction;
-    if (at <= 0) {
-      whole = "0";
-      fraction = std::string(static_cast<size_t>(-at), '0') + mantissa;
-    } else if (static_cast<size_t>(at) >= mantissa.size()) {
-      whole = mantissa + std::string(static_cast<size_t>(at) - mantissa.size(), '0');
+  void Name(std::string_view name) override {
+    Piece& a = values_.back();
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+    if (name == "SQR") {
+      a = {Wrapped(a, a.binding < kAtom) + "^2", kPower};
+    } else if (name == "PI") {
+      a = {"pi", kAtom};
+    } else if (name == "W") {
+      a = {"e", kAtom};
+    } else if (name == "X" || name == "Y" || name == "Z" || name == "K") {
+      a = {lower, kAtom};
+    } else if (name == "E" || name == "EXP") {
+      // The aliases make exp(...) e^(...).
+      a = a.text == "1" ? Piece{"e", kAtom} : Piece{"exp(" + a.text + ")", kPower};
     } else {
-      whole = mantissa.substr(0, static_cast<size_t>(at));
-      fraction = mantissa.substr(static_cast<size_t>(at));
+      const bool angle = name == "SIN" || name == "COS" || name == "COT" || name == "TAN" ||
+                         name == "ATAN" || name == "ASIN" || name == "ACOS";
+      a = {lower + (angle ? unit_ : "") + "(" + a.text + ")", kAtom};
     }
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    if (whole.size() + fraction.size() > static_cast<size_t>(kBufferSize)) malformed_ = true;
-    return {fraction.empty() ? whole : whole + "." + fraction, kAtom};
   }
 
-  const std::string& text_;
+ private:
   const char* unit_;
-  size_t pos_ = 0;
-  char ch_ = kEnd;
-  int code_ = 0;
-  bool malformed_ = false;
+  std::vector<Piece> values_;
+  bool failed_ = false;
 };
 
 std::string Derivative(const std::string& term, const char* open, const char* close) {
@@ -283,7 +212,8 @@ bool LibraryTerm(const std::string& term, int angleMode, std::string& out) {
   int code = 0;
   if (!Normalise(term, normalised, code) || normalised.size() >= static_cast<size_t>(kBufferSize))
     return false;
-  return TermReader(normalised, angleMode).Read(out);
+  LibraryWriter writer(angleMode);
+  return ReadTerm(normalised, writer) && writer.Result(out);
 }
 
 std::string FirstDerivative(const std::string& term) { return Derivative(term, "diff(", ",x)"); }

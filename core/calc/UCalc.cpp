@@ -361,8 +361,13 @@ constexpr int MaxDepth = 1000;
 struct Aborted {};   // an arithmetic fault ends the reading
 struct TooDeep {};   // the nesting bound was reached
 
-// Recursive-descent reader. The backend either computes the values (Interpreter) or writes
-// them down as a program (Compiler); the reading itself is the same for both.
+// The texts of the numbers the reader puts in where none stands: 1 for a factor that could not
+// be read (the argument of a name that has none), 0 for a malformed number.
+const std::string One = "1";
+const std::string Zero = "0";
+
+// Recursive-descent reader. The backend computes the values (Interpreter), writes them down as
+// a program (Compiler) or reports them (Reporter); the reading itself is the same for all.
 template <class Backend>
 class Reader {
  public:
@@ -481,7 +486,7 @@ class Reader {
       code_ = error;  // an earlier failure is never cleared by a number
     else if (NumberValue(text, x) != Ok)
       throw Aborted{};
-    return be_.Constant(x);
+    return be_.Number(error == 0 ? text : Zero, x);
   }
 
   Value NameFactor() {
@@ -502,7 +507,7 @@ class Reader {
       return v;
     }
     code_ = pos_;
-    return be_.Constant(1.0L);
+    return be_.Number(One, 1.0L);
   }
 
   const std::string& w_;
@@ -519,7 +524,7 @@ struct Interpreter {
   using Value = Extended;
   Extended x;
 
-  Value Constant(Extended k) const { return k; }
+  Value Number(const std::string&, Extended k) const { return k; }
   Status Binary(Operation op, Value& a, Value b) const {
     Extended r;
     const Status s = op(a, b, r);
@@ -558,6 +563,44 @@ void Interpret(const std::string& W, Extended& value, int& code, Extended x) {
   if (!reader.AtEnd()) code = 1003;
   if (reader.DomainError()) code = 1;
 }
+
+// Reports what is read to a TermVisitor, which keeps the values.
+struct Reporter {
+  struct Value {};
+  TermVisitor& visitor;
+
+  Value Number(const std::string& text, Extended) const {
+    visitor.Number(text);
+    return {};
+  }
+  Status Binary(Operation op, Value&, Value) const {
+    visitor.Operator(op == Add ? '+' : op == Sub ? '-' : op == Mul ? '*' : op == Div ? '/' : '^');
+    return Ok;
+  }
+  void Negate(Value&) const { visitor.Negation(); }
+  Status Apply(Name n, Value, Value&) const {
+    visitor.Name(FuncNames[n]);
+    return Ok;
+  }
+};
+
+}  // namespace
+
+bool ReadTerm(const std::string& W, TermVisitor& Visitor) {
+  Reporter r{Visitor};
+  int code = 0;
+  Reader<Reporter> reader(W, code, r);
+  try {
+    reader.Run();
+  } catch (const Aborted&) {  // a number beyond the range
+    return false;
+  } catch (const TooDeep&) {
+    return false;
+  }
+  return code == 0 && reader.AtEnd();
+}
+
+namespace {
 
 // ---- Compiled terms ----
 
@@ -766,6 +809,7 @@ struct Compiler {
   }
 
   Value Constant(Extended k) { return {Kind::Constant, k, 0}; }
+  Value Number(const std::string&, Extended k) { return Constant(k); }
 
   Status Binary(Operation op, Value& a, Value b) {
     if (IsConstant(a) && IsConstant(b)) {

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ZfTypes.h"
 
@@ -56,6 +57,33 @@ void EvaluateUncached(const std::string& term, Extended& value, int& code, Exten
 // implicit "*" inserted, 0 before a leading minus and a minus after "(", decimal commas as
 // points, letters in upper case. False with Code 1001 (empty) or 1002 (unequal parentheses).
 bool Normalise(const std::string& Term, std::string& W, int& Code);
+
+// What the evaluator reads in a normalised text, for those who write the term elsewhere (the
+// derivative bridge). ReadTerm reads W with the evaluator's own grammar and reports each part in
+// the order the evaluator computes it (postfix): every call adds one value or replaces the last
+// ones by one. "+" and "-" bind weaker than "*" and "/", a power is one "^" between two signed
+// factors, and a name takes the following factor as its argument (a constant or a variable
+// ignores it; where nothing could be read the argument is the number 1).
+class TermVisitor {
+ public:
+  virtual ~TermVisitor() = default;
+  // Adds a number as it stands in the text: digits [. digits] [E [sign] digits].
+  virtual void Number(std::string_view text) = 0;
+  // Replaces the last two values a, b by a op b; op is one of + - * / ^.
+  virtual void Operator(char op) = 0;
+  // Replaces the last value by its negation (a "-" before a factor).
+  virtual void Negation() = 0;
+  // Replaces the last value by the name applied to it; name is one of ABS INT SGN SQRT SQR SINH
+  // COSH TANH COTH ASINH ACOSH ATANH ACOTH SIN COS COT TAN ATAN ASIN ACOS LN LOG EXP FAK and E
+  // (functions), PI and W (the constants pi and e), X Y Z K (the variables).
+  virtual void Name(std::string_view name) = 0;
+};
+
+// Reads W (a text of Normalise) and reports it to Visitor. True when the text was read to its
+// end with nothing wrong in its form, the value the visitor keeps then is the whole term; false
+// when the evaluator fails on the text whatever the values (text left over, a factor missing, a
+// malformed number, a number beyond the Extended range, a term nested too deeply).
+bool ReadTerm(const std::string& W, TermVisitor& Visitor);
 
 // Sine, cosine and tangent (sine over cosine) of X read in the angle unit of AngleMode.
 Extended ModeSin(Extended X);

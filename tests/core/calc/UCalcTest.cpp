@@ -302,3 +302,73 @@ TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
     }
   }
 }
+
+namespace {
+
+// Writes what ReadTerm reports as postfix text, and checks that every report finds the values
+// it replaces.
+class PostfixWriter : public TermVisitor {
+ public:
+  std::string text;
+  int values = 0;
+  bool consistent = true;
+
+  void Number(std::string_view t) override { Put(t, 0, 1); }
+  void Operator(char op) override { Put(std::string_view(&op, 1), 2, 1); }
+  void Negation() override { Put("NEG", 1, 1); }
+  void Name(std::string_view name) override { Put(name, 1, 1); }
+
+ private:
+  void Put(std::string_view t, int takes, int gives) {
+    if (values < takes) consistent = false;
+    values += gives - takes;
+    if (!text.empty()) text += ' ';
+    text += t;
+  }
+};
+
+}  // namespace
+
+// Other writers of a term see exactly what the evaluator reads: its precedence, its names and
+// their arguments, its numbers as they are written.
+TEST(ReadTermTest, ReportsWhatTheEvaluatorReads) {
+  const struct {
+    const char* term;
+    const char* postfix;  // nullptr: the evaluator cannot read it
+  } cases[] = {
+      {"2x^2+1", "2 1 X 2 ^ * 1 +"},
+      {"x*-x^2", "1 X 1 X NEG 2 ^ *"},
+      {"-3-4-5", "0 3 - 4 - 5 -"},
+      {"8/4/2*3", "8 4 / 2 / 3 *"},
+      {"sinx", "1 X SIN"},
+      {"sqr 9", "9 SQR"},
+      {"PI2", "2 PI"},
+      {"x(x+1)", "1 X 1 + X"},
+      {"E^2", "1 E 2 ^"},
+      {"sin", "1 SIN"},
+      {"2.5E+2x", "2.5E+2 1 X *"},
+      {"1,5E-3", "1.5E-3"},
+      {"1/0", "1 0 /"},
+      {"2^3^2", nullptr},
+      {"2+", nullptr},
+      {"1E+", nullptr},
+      {"1E9999", nullptr},
+      {"f(x)", nullptr},
+      {")2(", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string w;
+    int code = 0;
+    PostfixWriter writer;
+    const bool read = Normalise(c.term, w, code) && ReadTerm(w, writer);
+    EXPECT_TRUE(writer.consistent) << c.term;
+    EXPECT_EQ(read, c.postfix != nullptr) << c.term;
+    if (read && c.postfix != nullptr) {
+      EXPECT_EQ(writer.text, c.postfix) << c.term;
+      EXPECT_EQ(writer.values, 1) << c.term;
+    }
+  }
+  // Nested beyond the evaluator's bound: refused, never a crash.
+  PostfixWriter writer;
+  EXPECT_FALSE(ReadTerm(std::string(5000, 'X'), writer));
+}
