@@ -70,6 +70,21 @@ void SetLegendBox(int formWidth, QGroupBox* inputBox, QGroupBox* legendBox, QPus
   btnOK->setDefault(true);
 }
 
+TLegendPage NewLegendPage() {
+  TLegendPage p;
+  p.sheet = new QWidget;
+  p.content = new QGroupBox(p.sheet);
+  p.legend = new QGroupBox(p.sheet);
+  p.ok = new QPushButton(p.legend);
+  p.esc = new QPushButton(p.legend);
+  p.help = new QPushButton(p.legend);
+  return p;
+}
+
+void SetLegendBox(int formWidth, const TLegendPage& page) {
+  SetLegendBox(formWidth, page.content, page.legend, page.ok, page.esc, page.help);
+}
+
 namespace {
 void PlaceLabel(QLabel* label, int left, int top, int width, int height, const QString& caption,
                 const TSharedFont& font, bool wrap) {

@@ -38,6 +38,21 @@ int TextWidth(const QWidget* w, const QString& caption);
 void SetLegendBox(int formWidth, QGroupBox* inputBox, QGroupBox* legendBox, QPushButton* btnOK,
                   QPushButton* btnESC, QPushButton* btnHelp);
 
+// A page of a tabbed form: the sheet the tab shows, the content box and the legend box with its
+// buttons OK, ESC and Help.
+struct TLegendPage {
+  QWidget* sheet = nullptr;
+  QGroupBox* content = nullptr;
+  QGroupBox* legend = nullptr;
+  QPushButton* ok = nullptr;
+  QPushButton* esc = nullptr;
+  QPushButton* help = nullptr;
+};
+// Creates the widgets of a page; the sheet has no parent until a tab widget takes it.
+TLegendPage NewLegendPage();
+// SetLegendBox on the boxes and buttons of the page.
+void SetLegendBox(int formWidth, const TLegendPage& page);
+
 // Word-wrapped label with font, bounds (width 0: the caption's width) and caption.
 void SetLabel(QLabel* label, int left, int top, int width, int height, const QString& caption,
               const TSharedFont& font);

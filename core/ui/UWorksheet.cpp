@@ -79,15 +79,7 @@ TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
 TWorksheet::~TWorksheet() = default;
 
 int TWorksheet::AddPage(TTextIndex captionTopic, int captionIndex) {
-  Page p{};
-  p.sheet = new QWidget;
-  p.content = new QGroupBox(p.sheet);
-  p.legend = new QGroupBox(p.sheet);
-  p.ok = new QPushButton(p.legend);
-  p.esc = new QPushButton(p.legend);
-  p.help = new QPushButton(p.legend);
-  p.captionTopic = captionTopic;
-  p.captionIndex = captionIndex;
+  Page p{NewLegendPage(), captionTopic, captionIndex};
   // The design's component names, for tests and style sheets.
   const QString n = QString::number(pages_.size() + 1);
   p.sheet->setObjectName(QStringLiteral("TabSheet") + n);
@@ -157,7 +149,7 @@ void TWorksheet::relayout() {
   for (auto& p : pages_)
     if (p.sheet->size() != size) p.sheet->resize(size);
   const int width = pages_[0].sheet->width();
-  for (auto& p : pages_) SetLegendBox(width, p.content, p.legend, p.ok, p.esc, p.help);
+  for (auto& p : pages_) SetLegendBox(width, p);
   setWindowTitle(T(0));
   for (int i = 0; i < PageCount(); ++i)
     tabulator_->setTabText(i, T(pages_[i].captionTopic, pages_[i].captionIndex));

@@ -39,6 +39,7 @@
 
 #include "core/calc/ZfTypes.h"
 #include "core/text/UText.h"
+#include "core/ui/ULayout.h"
 #include "core/ui/UMessage.h"
 #include "core/ui/WorksheetCalls.h"
 
@@ -207,11 +208,7 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   QLabel* Aufgabe = nullptr;  // the task text on the input page
 
  private:
-  struct Page {
-    QWidget* sheet;
-    QGroupBox* content;
-    QGroupBox* legend;
-    QPushButton *ok, *esc, *help;
+  struct Page : TLegendPage {
     TTextIndex captionTopic;
     int captionIndex;
     QPlainTextEdit* memo = nullptr;

@@ -347,13 +347,8 @@ TFFormChart::TFFormChart(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no border icons
   Tabulator = new QTabWidget(this);
   for (int i = 0; i < 3; ++i) {
-    Page& p = pages_[i];
-    p.sheet = new QWidget;
-    p.content = new QGroupBox(p.sheet);
-    p.legend = new QGroupBox(p.sheet);
-    p.ok = new QPushButton(p.legend);
-    p.esc = new QPushButton(p.legend);
-    p.help = new QPushButton(p.legend);
+    TLegendPage& p = pages_[i];
+    p = NewLegendPage();
     p.sheet->setObjectName(QStringLiteral("Tabsheet%1").arg(i + 1));
     p.legend->setObjectName(QStringLiteral("Legende%1").arg(i + 1));
     Tabulator->addTab(p.sheet, QString());
@@ -434,10 +429,10 @@ void TFFormChart::relayout() {
   ApplyFont(Tabulator->tabBar(), CaptionFont);
   const int captions[3] = {10, 20, 30};
   for (int i = 0; i < 3; ++i) {
-    Page& p = pages_[i];
+    TLegendPage& p = pages_[i];
     Tabulator->setTabText(i, Range(captions[i]));
     p.sheet->resize(Tabulator->currentWidget()->size());
-    SetLegendBox(p.sheet->width(), p.content, p.legend, p.ok, p.esc, p.help);
+    SetLegendBox(p.sheet->width(), p);
     ApplyFont(p.content, CaptionFont);
   }
 

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "core/calc/ZfTypes.h"
+#include "core/ui/ULayout.h"
 #include "platform/ChartModel.h"
 
 class QCheckBox;
@@ -155,12 +156,7 @@ class TFFormChart : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  struct Page {
-    QWidget* sheet;
-    QGroupBox *content, *legend;
-    QPushButton *ok, *esc, *help;
-  };
-  std::array<Page, 3> pages_;
+  std::array<TLegendPage, 3> pages_;
   // The values CheckInputs read.
   struct Checked {
     double xLo = 0, xHi = 1, yLo = 0, yHi = 1, dx = 1, dy = 1;
