@@ -7,8 +7,4 @@ zf_ensure_packages "${ZF_PACKAGES[@]}"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZF_TESTS=OFF -DZF_BENCH=OFF
 cmake --build build/release -j "$(nproc)"
-if [ -x build/release/bin/zifferon ]; then
-  exec build/release/bin/zifferon "$@"
-else
-  echo "Built the libraries; the program has no main window yet, so there is nothing to start."
-fi
+exec build/release/bin/zifferon
