@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <new>
 #include <vector>
 
 namespace zfs {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool NameEqSlow(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -40,14 +38,19 @@ constexpr size_t kFreeListMax = 0;  // every node goes back to the allocator, wh
 #else
 constexpr size_t kFreeListMax = 8192;
 #endif
-std::vector<void*>& FreeList() {
-  static auto* list = new std::vector<void*>;
-  return *list;
-}
+// The free list links the recycled blocks through their first bytes. Plain zero-initialised
+// globals: they are ready before any static constructor runs and outlive every static object.
+struct FreeBlock {
+  FreeBlock* next;
+};
+FreeBlock* g_free = nullptr;
+size_t g_freeCount = 0;
 
 // The removed-entry mark of the store tables; never dereferenced.
 char g_removedByte;
 Knoten* const kRemoved = reinterpret_cast<Knoten*>(&g_removedByte);
+// Slots of a new table: one call's store mostly stays below a quarter of this.
+constexpr size_t kFirstCapacity = 128;
 
 bool SameKey(const Knoten* n, std::string_view name, int32_t kind, const Knoten* l,
              const Knoten* r) {
@@ -57,23 +60,20 @@ bool SameKey(const Knoten* n, std::string_view name, int32_t kind, const Knoten*
 void Rehash(node_managertype* s, size_t capacity) {
   std::vector<Knoten*> old = std::move(s->slots);
   s->slots.assign(capacity, nullptr);
-  s->used = 0;
   const size_t mask = capacity - 1;
   for (Knoten* k : old) {
     if (!k || k == kRemoved) continue;
     size_t i = k->hash & mask;
     while (s->slots[i]) i = (i + 1) & mask;
     s->slots[i] = k;
-    ++s->used;
   }
+  s->used = s->live;
 }
 
 // A larger table, or a clean one when removed entries fill it.
 void Grow(node_managertype* s) {
-  size_t live = 0;
-  for (Knoten* k : s->slots) live += (k && k != kRemoved) ? 1 : 0;
-  size_t capacity = 64;
-  while (capacity < (live + 1) * 4) capacity *= 2;
+  size_t capacity = kFirstCapacity;
+  while (capacity < (s->live + 1) * 4) capacity *= 2;
   Rehash(s, capacity);
 }
 
@@ -82,6 +82,7 @@ void Unlink(node_managertype* s, Knoten* k) {
   size_t i = k->hash & mask;
   while (s->slots[i] != k) i = (i + 1) & mask;
   s->slots[i] = kRemoved;
+  --s->live;
 }
 
 size_t KeyHash(std::string_view name, int32_t kind, const Knoten* l, const Knoten* r) {
@@ -98,34 +99,36 @@ void ReleaseStore(node_managertype* s) {
   if (s && --s->refs <= 0) delete s;
 }
 
-// Nodes waiting to be destroyed; destruction runs as a loop, never as deep recursion. The list
-// outlives every static object, since the rule base releases its nodes at unload.
-std::vector<Knoten*>& Dying() {
-  static auto* dying = new std::vector<Knoten*>;
-  return *dying;
-}
+// Nodes waiting to be destroyed, linked through their applied fields (last in, first out);
+// destruction runs as a loop, never as deep recursion.
+Knoten* g_dying = nullptr;
 bool g_releasing = false;
 
-void Drop(Knoten* k) {
-  if (k && --k->refs <= 0) Dying().push_back(k);
+inline void Drop(Knoten* k) {
+  if (k && --k->refs <= 0) {
+    k->applied = g_dying;
+    g_dying = k;
+  }
 }
 
 }  // namespace
 
 void* Knoten::operator new(size_t size) {
-  std::vector<void*>& list = FreeList();
-  if (list.empty()) return ::operator new(size);
-  void* p = list.back();
-  list.pop_back();
+  if (!g_free) return ::operator new(size);
+  FreeBlock* p = g_free;
+  g_free = p->next;
+  --g_freeCount;
   return p;
 }
 
 void Knoten::operator delete(void* p, size_t) {
-  std::vector<void*>& list = FreeList();
-  if (list.size() < kFreeListMax)
-    list.push_back(p);
-  else
+  if (g_freeCount < kFreeListMax) {
+    static_assert(sizeof(Knoten) >= sizeof(FreeBlock));
+    g_free = ::new (p) FreeBlock{g_free};
+    ++g_freeCount;
+  } else {
     ::operator delete(p);
+  }
 }
 
 uint32_t NextMark() {
@@ -135,13 +138,12 @@ uint32_t NextMark() {
 }
 
 void destroy(Knoten* n) {
-  std::vector<Knoten*>& dying = Dying();
-  dying.push_back(n);
+  n->applied = g_dying;
+  g_dying = n;
   if (g_releasing) return;
   g_releasing = true;
-  while (!dying.empty()) {
-    Knoten* k = dying.back();
-    dying.pop_back();
+  while (Knoten* k = g_dying) {
+    g_dying = k->applied;
     Drop(k->left);
     Drop(k->right);
     Drop(k->normal);
@@ -156,7 +158,7 @@ void destroy(Knoten* n) {
 Ref find_or_create(node_managertype* store, std::string_view name, int32_t kind, Knoten* left,
                    Knoten* right) {
   const size_t hash = KeyHash(name, kind, left, right);
-  if (store->slots.empty()) Rehash(store, 64);
+  if (store->slots.empty()) Rehash(store, kFirstCapacity);
   size_t mask = store->slots.size() - 1;
   size_t i = hash & mask;
   size_t freeSlot = SIZE_MAX;
@@ -180,6 +182,7 @@ Ref find_or_create(node_managertype* store, std::string_view name, int32_t kind,
   if (right) ++right->refs;
   k->store = store;
   ++store->refs;
+  ++store->live;
   if (freeSlot != SIZE_MAX) {
     store->slots[freeSlot] = k;
   } else {
@@ -221,10 +224,6 @@ bool split_list(Knoten* node, int n, Knoten** out) {
   if (cur->kind == kList) return false;
   out[0] = cur;
   return true;
-}
-
-bool match_call(std::string_view name, Knoten* node, int n, Knoten** out) {
-  return IsCallNamed(node, name) && split_list(node->right, n, out);
 }
 
 }  // namespace zfs

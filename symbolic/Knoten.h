@@ -61,7 +61,8 @@ struct Knoten {
   int32_t width = 0, height = 0, baseline = 0;
   uint32_t mark = 0;  // visit mark of graph walks (see NextMark)
   // The rule step's result for this node during the simplification numbered appliedRun; that
-  // simplification holds both nodes, so the pointer is valid while the numbers agree.
+  // simplification holds both nodes, so the pointer is valid while the numbers agree. Once the
+  // node has lost its last reference, the field links the nodes waiting to be destroyed.
   uint32_t appliedRun = 0;
   Knoten* applied = nullptr;
   Knoten* left = nullptr;
@@ -76,7 +77,7 @@ struct Knoten {
 };
 
 // Case-insensitive (ASCII) comparisons of names.
-char Lower(char c);
+inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool NameEqSlow(std::string_view a, std::string_view b);
 inline bool NameEq(std::string_view a, std::string_view b) {
   return a.size() == b.size() && (a == b || NameEqSlow(a, b));
@@ -89,6 +90,7 @@ struct node_managertype {
   int32_t refs = 0;
   std::vector<Knoten*> slots;  // empty, a node, or the removed-entry mark
   size_t used = 0;             // slots that are not empty
+  size_t live = 0;             // slots that hold a node
 };
 
 void destroy(Knoten* n);
@@ -133,8 +135,6 @@ Ref MakeCall(const Knoten* in, std::string_view name, Knoten* arg);
 
 // True when node is a list of exactly n elements; out receives them in order.
 bool split_list(Knoten* node, int n, Knoten** out);
-// True when node is a call of that name whose argument splits into exactly n elements.
-bool match_call(std::string_view name, Knoten* node, int n, Knoten** out);
 
 inline bool IsAtom(const Knoten* n) {
   return n->kind == kIdent || n->kind == kConst || n->kind == kInt || n->kind == kDec;
@@ -144,6 +144,10 @@ inline bool IsInt(const Knoten* n, std::string_view digits) {
 }
 inline bool IsCallNamed(const Knoten* n, std::string_view name) {
   return n && n->kind == kCall && NameEq(n->name, name);
+}
+// True when node is a call of that name whose argument splits into exactly n elements.
+inline bool match_call(std::string_view name, Knoten* node, int n, Knoten** out) {
+  return IsCallNamed(node, name) && split_list(node->right, n, out);
 }
 // Counts one level of a recursion and refuses to go deeper than limit.
 class NestingGuard {
