@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Knoten.h"
@@ -188,6 +189,17 @@ void DivMod(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
   r = std::move(u);
 }
 
+// Numbers of up to 18 digits, and sums and products that stay below 10^19, are worked out in
+// one machine word.
+constexpr size_t kWordDigits = 18;
+
+bool Word(std::string_view s, uint64_t& v) {
+  if (s.size() > kWordDigits) return false;
+  v = 0;
+  for (char c : s) v = v * 10 + static_cast<uint64_t>(c - '0');
+  return true;
+}
+
 void CheckSize(size_t digits) {
   if (digits > static_cast<size_t>(kMaxDigits)) throw LimitError{kTooLarge};
 }
@@ -208,11 +220,18 @@ int compare_digits(std::string_view a, std::string_view b) {
 }
 
 std::string add_digits(std::string_view a, std::string_view b) {
+  uint64_t x, y;
+  if (Word(a, x) && Word(b, y)) return std::to_string(x + y);
   CheckSize(std::max(a.size(), b.size()) + 1);
   return ToDigits(Add(FromDigits(a), FromDigits(b)));
 }
 
 void subtract_digits_in_place(std::string& a, std::string_view b) {
+  uint64_t wa, wb;
+  if (Word(a, wa) && Word(b, wb)) {
+    a = std::to_string(wa - wb);
+    return;
+  }
   Limbs x = FromDigits(a);
   SubInPlace(x, FromDigits(b));
   a = ToDigits(x);
@@ -220,11 +239,20 @@ void subtract_digits_in_place(std::string& a, std::string_view b) {
 
 std::string mul_digits(std::string_view a, std::string_view b) {
   if (a == "0" || b == "0") return "0";
+  uint64_t x, y;
+  if (a.size() + b.size() <= kWordDigits + 1 && Word(a, x) && Word(b, y))
+    return std::to_string(x * y);
   CheckSize(a.size() + b.size() - 1);
   return ToDigits(Mul(FromDigits(a), FromDigits(b)));
 }
 
 void divmod_digits(std::string& q, std::string& a, std::string_view b) {
+  uint64_t x, y;
+  if (Word(a, x) && Word(b, y)) {
+    q = std::to_string(x / y);
+    a = std::to_string(x % y);
+    return;
+  }
   Limbs lq, lr;
   DivMod(FromDigits(a), FromDigits(b), lq, lr);
   q = ToDigits(lq);
@@ -238,6 +266,11 @@ void div_digits_in_place(std::string& a, std::string_view b) {
 }
 
 std::string gcd_digits(std::string_view a, std::string_view b) {
+  uint64_t wx, wy;
+  if (Word(a, wx) && Word(b, wy)) {
+    while (wy) wx = std::exchange(wy, wx % wy);
+    return std::to_string(wx);
+  }
   Limbs x = FromDigits(a), y = FromDigits(b), q, r;
   if (Cmp(x, y) < 0) std::swap(x, y);
   while (!y.empty()) {

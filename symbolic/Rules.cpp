@@ -228,12 +228,6 @@ void Slot::Set(const Knoten* p) {
   if (IsAtom(p) || (p->kind == kCall && !IsFunctionVariable(p))) name = p->name;
 }
 
-bool Slot::Fits(const Knoten* s) const {
-  if (!kind) return true;
-  if (!s || s->kind != kind) return false;
-  return name.empty() || (kind == kCall ? NameEq(s->name, name) : s->name == name);
-}
-
 Rule::Rule(Ref p, Ref r, Ref c)
     : pattern(std::move(p)), replacement(std::move(r)), condition(std::move(c)) {
   const Knoten* pat = pattern.get();
@@ -243,13 +237,13 @@ Rule::Rule(Ref p, Ref r, Ref c)
   } else if (IsBinary(pat)) {
     left.Set(pat->left);
     right.Set(pat->right);
+    sameOperands = pat->left == pat->right && pat->left->kind == kIdent;
   }
 }
 
-bool Rule::Admits(const Knoten* n) const {
-  if (arity) {
-    return n->kind == kCall && Arity(n->right) == arity && first.Fits(FirstArgument(n->right));
-  }
+bool Rule::Admits(const Knoten* n, int nArity, const Knoten* nFirst) const {
+  if (arity) return nArity == arity && first.Fits(nFirst);
+  if (sameOperands && n->left != n->right) return false;
   if (!IsBinary(n) || (!left.kind && !right.kind)) return true;
   if (left.Fits(n->left) && right.Fits(n->right)) return true;
   return (n->kind == kMul || n->kind == kAdd) && left.Fits(n->right) && right.Fits(n->left);
@@ -382,8 +376,11 @@ Ref s_interpreter::apply_rules(Knoten* n) {
     Ref r = substitute(parts[0], parts[1], parts[2]);
     if (r.get() != n) return r;
   }
+  const bool call = n->kind == kCall;
+  const int nArity = call ? Arity(n->right) : 0;
+  const Knoten* nFirst = call ? FirstArgument(n->right) : nullptr;
   for (const Rule& rule : buckets_[rule_bucket(n)]) {
-    if (!rule.Admits(n) || !MayMatch(rule.pattern.get(), n, 3)) continue;
+    if (!rule.Admits(n, nArity, nFirst) || !MayMatch(rule.pattern.get(), n, 3)) continue;
     Bindings b;
     if (match(rule.pattern.get(), n, rule.condition.get(), b))
       return instantiate(rule.replacement.get(), n, b);

@@ -20,7 +20,11 @@ struct Slot {
   int32_t kind = 0;
   std::string name;
   void Set(const Knoten* p);
-  bool Fits(const Knoten* s) const;
+  bool Fits(const Knoten* s) const {
+    if (!kind) return true;
+    if (!s || s->kind != kind) return false;
+    return name.empty() || (kind == kCall ? NameEq(s->name, name) : s->name == name);
+  }
 };
 
 struct Rule {
@@ -29,10 +33,13 @@ struct Rule {
   Ref replacement;
   Ref condition;  // null: no condition
   // Quick filters: for a call pattern the number of arguments and its first argument, for an
-  // operator pattern its two operands (operands of + and * in either order).
+  // operator pattern its two operands (operands of + and * in either order) and whether they
+  // are one variable (x*x).
   int arity = 0;
+  bool sameOperands = false;
   Slot first, left, right;
-  bool Admits(const Knoten* n) const;
+  // n with its number of arguments and its first argument (0 and null unless n is a call).
+  bool Admits(const Knoten* n, int nArity, const Knoten* nFirst) const;
 };
 
 // The variables bound during one match attempt: pairs (pattern node, subject node).

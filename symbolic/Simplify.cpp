@@ -70,6 +70,7 @@ Simplifier::Simplifier(s_interpreter& interp) : interp_(interp) {
   static uint32_t runs = 0;
   if (++runs == 0) ++runs;
   run_ = runs;
+  held_.reserve(256);
 }
 
 Ref Simplifier::apply(Knoten* n) {
