@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MathFault.h"
+#include "UExpLn.h"
 #include "UTrig.h"
 #include "Umath.h"
 
@@ -198,14 +199,14 @@ Status ApplyName(Name n, Extended A, Extended& r) {
         break;
       case nLN:
         if (!(A > 0)) return Fault;
-        r = logl(A);
+        r = LnExt(A);
         break;
       case nLOG:
         if (!(A > 0)) return Fault;
         r = log10l(A);
         break;
       case nEXP:
-      case nE: r = expl(A); break;
+      case nE: r = ExpExt(A); break;
       case nFAK:
         if (A < 0) return Domain;
         if (!(A < 1755)) return Fault;  // beyond the Extended range (or not a number)
@@ -749,11 +750,11 @@ struct Program {
         continue;
       case Op::Exp:
         if (!IsFinite(acc)) return false;
-        acc = expl(acc);
+        acc = ExpExt(acc);
         continue;
       case Op::Ln:
         if (!IsFinite(acc) || !(acc > 0)) return false;
-        acc = logl(acc);
+        acc = LnExt(acc);
         continue;
       case Op::Sin:
         if (!IsFinite(acc)) return false;
