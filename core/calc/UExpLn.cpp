@@ -488,12 +488,13 @@ Extended LnExt(Extended x) {
   e += eb;
   const int i = static_cast<int>((((bits >> 44) & 0xFF) + 1) >> 1);  // 0..128
   const LnEntry& t = LnTable[i];
-  const Extended y = x * PowerOfTwo(-eb);
-  const Extended c =  // 1 + i/128
-      std::bit_cast<double>((std::uint64_t{1023} << 52) + (static_cast<std::uint64_t>(i) << 45));
-  const Extended d = y - c;            // exact
-  const Extended rA = d * t.invcHi;    // exact: d has at most 56 bits
-  const Extended rB = d * t.invcLo;
+  // c * 2^eb: the double of x rounded to 7 bits after the point.
+  const Extended cScaled =
+      std::bit_cast<double>((bits + (std::uint64_t{1} << 44)) & ~((std::uint64_t{1} << 45) - 1));
+  const Extended d = x - cScaled;  // exact: 2^eb (y - c)
+  const Extended scale = PowerOfTwo(-eb);
+  const Extended rA = d * (t.invcHi * scale);  // exact: d has at most 56 bits
+  const Extended rB = d * (t.invcLo * scale);
   const Extended r = rA + rB;
   const Extended rLo = rB - (r - rA);  // exact
   const Extended ef = e;
@@ -502,6 +503,6 @@ Extended LnExt(Extended x) {
   const Extended sLo = r - (s - hi);  // exact: |hi| >= |r| where hi is not 0
   const Extended r2 = r * r;
   const Extended q = ((Q0 + r * Q1) + r2 * (Q2 + r * Q3)) + (r2 * r2) * (Q4 + r * Q5);
-  const Extended low = (((ef * Ln2Lo + t.lnLo) + sLo) + rLo) - 0.5L * r2;
+  const Extended low = (((ef * Ln2Lo + t.lnLo) - 0.5L * r2) + rLo) + sLo;
   return s + (low + (r * r2) * q);
 }
