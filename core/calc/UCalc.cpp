@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -945,11 +946,30 @@ Program Compile(const std::string& W) {
 constexpr std::size_t MaxCachedTerms = 256;
 constexpr std::size_t MaxCachedLength = 1024;
 
+// a == b, compared eight bytes at a time in place: for the short texts of terms a library
+// call costs more than the comparison.
+inline bool SameText(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t u, v;
+    std::memcpy(&u, p + i, 8);
+    std::memcpy(&v, q + i, 8);
+    if (u != v) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
 class Cache {
  public:
   // The program of term when it is the one evaluated last (the usual case of a plot).
   const Program* Last(const std::string& term) const {
-    return last_ != nullptr && last_->first == term ? &last_->second : nullptr;
+    return last_ != nullptr && SameText(last_->first, term) ? &last_->second : nullptr;
   }
 
   // The program of term, compiled on first use; nullptr for terms too long to keep (and when

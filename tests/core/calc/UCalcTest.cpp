@@ -303,6 +303,28 @@ TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
   }
 }
 
+// A term is told from the one evaluated before it when both have the same length, whether they
+// differ in the first eight characters, in a later eight or in the rest.
+TEST_F(EvaluateTest, CompiledTermOfTheSameLengthIsNotTakenForTheLastOne) {
+  const char* const pairs[][2] = {{"x+1", "x+2"},
+                                  {"x*2+1000", "x*3+1000"},
+                                  {"x*1000+2000002", "x*1000+2000003"},
+                                  {"x*1000+2000000+3", "x*1000+2000000+4"},
+                                  {"x*1000+2000000+30", "x*1000+2000000+40"}};
+  for (const auto& pair : pairs) {
+    for (int round = 0; round < 2; ++round) {
+      for (const char* t : pair) {
+        Extended compiled = 0, read = 0;
+        int c1 = -5, c2 = -5;
+        Evaluate(t, compiled, c1, 2);
+        EvaluateUncached(t, read, c2, 2);
+        EXPECT_EQ(c1, 0) << t;
+        EXPECT_EQ(compiled, read) << t;
+      }
+    }
+  }
+}
+
 namespace {
 
 // Writes what ReadTerm reports as postfix text, and checks that every report finds the values
