@@ -51,6 +51,7 @@ int32_t Calculate(const char* in, char* out, int32_t size) {
   ausdrucktyp expr{std::string_view(in)};
   if (!expr.parsed) return CopyOut(expr.error, true, out, size);
   std::string result;
+  result.reserve(256);  // most results fit; longer ones grow as usual
   try {
     Knoten* parts[2];
     if (match_call("_add_macro", expr.root.get(), 2, parts) && parts[0]->kind == kCall) {

@@ -172,7 +172,7 @@ Ref find_or_create(node_managertype* store, std::string_view name, int32_t kind,
   int32_t depth = 1 + std::max(left ? left->depth : 0, right ? right->depth : 0);
   if (depth > kMaxDepth) throw LimitError{"expression too deep"};
   Knoten* k = new Knoten;
-  k->name.assign(name);
+  if (!name.empty()) k->name.assign(name);
   k->kind = kind;
   k->depth = depth;
   k->hash = hash;
