@@ -189,6 +189,34 @@ void DivMod(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
   r = std::move(u);
 }
 
+// x := x mod y when y has at least three limbs and the quotient is below kBase; false, with x
+// untouched, otherwise. The quotient comes from the leading limbs: their ratio lies within
+// 1e-8 of x / y, so after taking off 1e-6 its whole part is the true quotient or one less, and
+// one subtraction of y at most completes the remainder. This is Euclid's usual step, without the normalised copies
+// and the divisions of the general long division.
+bool ReduceBySmallQuotient(Limbs& x, const Limbs& y) {
+  const size_t n = y.size();
+  if (n < 3 || x.size() < n || x.size() > n + 1) return false;
+  const long double top = x.size() > n ? x[n] : 0;
+  const long double xs = ((top * kBase + x[n - 1]) * kBase + x[n - 2]) * kBase + x[n - 3];
+  const long double ys = (static_cast<long double>(y[n - 1]) * kBase + y[n - 2]) * kBase + y[n - 3];
+  const long double estimate = xs / ys - 1e-6L;
+  if (!(estimate < kBase - 1)) return false;
+  const uint64_t q = estimate > 0 ? static_cast<uint64_t>(estimate) : 0;
+  uint64_t carry = 0;
+  int64_t borrow = 0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    const uint64_t p = (i < n ? q * y[i] : 0) + carry;
+    carry = p / kBase;
+    const int64_t t = static_cast<int64_t>(x[i]) - static_cast<int64_t>(p % kBase) - borrow;
+    borrow = t < 0;
+    x[i] = static_cast<uint32_t>(borrow ? t + kBase : t);
+  }
+  Trim(x);
+  if (Cmp(x, y) >= 0) SubInPlace(x, y);
+  return true;
+}
+
 // Numbers of up to 18 digits, and sums and products that stay below 10^19, are worked out in
 // one machine word.
 constexpr size_t kWordDigits = 18;
@@ -274,9 +302,11 @@ std::string gcd_digits(std::string_view a, std::string_view b) {
   Limbs x = FromDigits(a), y = FromDigits(b), q, r;
   if (Cmp(x, y) < 0) std::swap(x, y);
   while (!y.empty()) {
-    DivMod(x, y, q, r);
-    x = std::move(y);
-    y = std::move(r);
+    if (!ReduceBySmallQuotient(x, y)) {
+      DivMod(x, y, q, r);
+      x = std::move(r);
+    }
+    std::swap(x, y);
   }
   return ToDigits(x);
 }
