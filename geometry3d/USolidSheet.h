@@ -1,0 +1,79 @@
+// What the solid worksheets share on screen: the fixed sketch beside their input rows, painted
+// from the pixel lines and arcs their computation lists, and the worksheet of a solid from two
+// givens (prism, cylinder, pyramid, cone).
+//
+// A solid from two givens derives from TFSolid2 with its topic, section, keys and label colours
+// and gives its computation and sketch:
+//
+//   class TFZyl : public TFSolid2 {
+//    public:
+//     explicit TFZyl(QWidget* owner) : TFSolid2(owner, IZyl, "zyl", ZylRows) { FinishCreate(); }
+//    protected:
+//     TSolid2Result Calculate(const TSolidValues& givens) override { return ZylCalculate(givens); }
+//     TSketch Sketch(int side) const override { return ZylSketch(side); }
+//   };
+#pragma once
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "core/ui/UWorksheet.h"
+#include "geometry3d/calc/USolidCalc.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The sketch painted on a square of side `side` filled with the button face: lines and
+// elliptic arcs in their colours, pens 1 pixel wide, solid, dotted or dashed.
+QImage RenderSketch(int side, const TSketch& sketch);
+// Shows RenderSketch in the image label (nothing for a side below 1).
+void ShowSketch(QLabel* image, int side, const TSketch& sketch);
+// Replaces the memo's text by the lines.
+void ShowMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
+
+// The rows of a solid from two givens: worksheet-file keys and label colours of rows 1..7.
+struct TSolid2Rows {
+  const char* keys[8];
+  TColor colors[8];
+};
+
+class TFSolid2 : public TWorksheet {
+  Q_OBJECT
+
+ public:
+  TFSolid2(QWidget* owner, TTextIndex topic, std::string section, const TSolid2Rows& rows);
+
+  QLineEdit* Edit[8] = {};  // rows 1..7
+  QLabel* EditLbl[8] = {};
+  QWidget* Panel1;
+  QLabel* Image1;
+  QPlainTextEdit* Memo;
+
+  // The side of the sketch square in pixels.
+  int SketchSide() const;
+
+ protected:
+  virtual TSolid2Result Calculate(const TSolidValues& givens) = 0;
+  virtual TSketch Sketch(int side) const = 0;
+
+  // Rows at Trunc(Zoom·0.68) and a step of Trunc(Zoom·0.26) (25 at zoom 100), the sketch square
+  // right of the edits from row 1 to row 7.
+  void LayoutForm() override;
+  // Reads the seven rows; two givens are computed, else message 3, 4 or 22.
+  void ShowPage(int page) override;
+  QWidget* FirstInput() const override { return Edit[1]; }
+
+  // The widest of the labels Te(3) to Te(8) in the caption font.
+  int LabelWidth() const;
+  // Places row k at top0 + (k - 1)·step, labels coloured as the rows say.
+  void PlaceRows(int top0, int step);
+  // Places the sketch square and draws the sketch.
+  void PlaceSketch(int left, int top, int side);
+
+ private:
+  TSolid2Rows rows_;
+};

@@ -1,0 +1,7 @@
+#include "Udodeka.h"
+
+#include "core/ui/SheetRegistry.h"
+
+namespace {
+const bool registered = RegisterSheet({"MDodeka", "dodeka", [](QWidget* owner) { return new TFDodeka(owner); }});
+}  // namespace

@@ -1,0 +1,7 @@
+#include "Uokta.h"
+
+#include "core/ui/SheetRegistry.h"
+
+namespace {
+const bool registered = RegisterSheet({"MOkta", "okta", [](QWidget* owner) { return new TFOkta(owner); }});
+}  // namespace
