@@ -5,3 +5,5 @@
 namespace {
 const bool registered = RegisterSheet({"MDodeka", "dodeka", [](QWidget* owner) { return new TFDodeka(owner); }});
 }  // namespace
+
+TFDodeka::TFDodeka(QWidget* owner) : TFPlaton(owner, DodekaSolid, "dodeka") {}

@@ -5,5 +5,5 @@
 
 class TFDodeka : public TFPlaton {
  public:
-  explicit TFDodeka(QWidget* owner = nullptr) : TFPlaton(owner, DodekaSolid, "dodeka") {}
+  explicit TFDodeka(QWidget* owner = nullptr);
 };

@@ -5,3 +5,5 @@
 namespace {
 const bool registered = RegisterSheet({"MHexa", "hexa", [](QWidget* owner) { return new TFHexa(owner); }});
 }  // namespace
+
+TFHexa::TFHexa(QWidget* owner) : TFPlaton(owner, HexaSolid, "hexa") {}

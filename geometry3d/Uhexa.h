@@ -5,5 +5,5 @@
 
 class TFHexa : public TFPlaton {
  public:
-  explicit TFHexa(QWidget* owner = nullptr) : TFPlaton(owner, HexaSolid, "hexa") {}
+  explicit TFHexa(QWidget* owner = nullptr);
 };

@@ -5,3 +5,5 @@
 namespace {
 const bool registered = RegisterSheet({"MIkosa", "ikosa", [](QWidget* owner) { return new TFIkosa(owner); }});
 }  // namespace
+
+TFIkosa::TFIkosa(QWidget* owner) : TFPlaton(owner, IkosaSolid, "ikosa") {}

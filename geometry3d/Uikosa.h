@@ -5,5 +5,5 @@
 
 class TFIkosa : public TFPlaton {
  public:
-  explicit TFIkosa(QWidget* owner = nullptr) : TFPlaton(owner, IkosaSolid, "ikosa") {}
+  explicit TFIkosa(QWidget* owner = nullptr);
 };

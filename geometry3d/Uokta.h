@@ -5,5 +5,5 @@
 
 class TFOkta : public TFPlaton {
  public:
-  explicit TFOkta(QWidget* owner = nullptr) : TFPlaton(owner, OktaSolid, "okta") {}
+  explicit TFOkta(QWidget* owner = nullptr);
 };

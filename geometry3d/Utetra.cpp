@@ -5,3 +5,5 @@
 namespace {
 const bool registered = RegisterSheet({"MTetra", "tetra", [](QWidget* owner) { return new TFTetra(owner); }});
 }  // namespace
+
+TFTetra::TFTetra(QWidget* owner) : TFPlaton(owner, TetraSolid, "tetra") {}

@@ -5,5 +5,5 @@
 
 class TFTetra : public TFPlaton {
  public:
-  explicit TFTetra(QWidget* owner = nullptr) : TFPlaton(owner, TetraSolid, "tetra") {}
+  explicit TFTetra(QWidget* owner = nullptr);
 };
