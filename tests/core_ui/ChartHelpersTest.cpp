@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "ChartSettingsGuard.h"
+#include "tests/ChartSettingsGuard.h"
 #include "core/calc/UCalc.h"
 #include "core/settings/Uinit.h"
 #include "core/ui/uFormChart.h"

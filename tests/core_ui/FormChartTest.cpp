@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ChartSettingsGuard.h"
+#include "tests/ChartSettingsGuard.h"
 #include "core/calc/UCalc.h"
 #include "core/settings/Uinit.h"
 #include "core/ui/UMessage.h"

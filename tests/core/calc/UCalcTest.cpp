@@ -9,6 +9,7 @@
 #include "tests/core/calc/ExtendedNear.h"
 #include "core/calc/UCalc.h"
 #include "core/calc/Umath.h"
+#include "tests/EvaluatorGuard.h"
 
 namespace {
 
@@ -26,14 +27,7 @@ struct Row {
 // Keeps the globals of the evaluator as a test found them.
 class EvaluateTest : public ::testing::Test {
  protected:
-  int savedMode = AngleMode;
-  Extended savedY = VarY, savedZ = VarZ, savedK = VarK;
-  void TearDown() override {
-    AngleMode = savedMode;
-    VarY = savedY;
-    VarZ = savedZ;
-    VarK = savedK;
-  }
+  EvaluatorGuard guard_;
 
   void Check(const std::vector<Row>& rows, Extended x) {
     for (const Row& r : rows) {
