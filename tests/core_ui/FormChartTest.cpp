@@ -164,7 +164,7 @@ class FormChartTest : public QObject {
     QCOMPARE(c.ChartColor, clYellow);
   }
 
-  // The modal path: a bad field keeps the dialog open until it is mended; ESC applies nothing
+  // The modal path: a bad field keeps the dialog open until it is corrected; ESC applies nothing
   // but the settings that act at once.
   void modalOkAndEscape() {
     SharedGuard guard;
