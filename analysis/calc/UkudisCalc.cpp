@@ -69,11 +69,8 @@ bool SamePlace(const std::optional<Extended>& last, Extended x) {
 }
 
 std::string PointLine(const TKudisPoint& p, const std::string& name) {
-  std::string point;
-  if (p.yOk)
-    PointText2(name, TVec2{p.x, p.y}, 16, point);
-  else
-    point = name + "(" + FloatText(6, p.x) + "|---)";
+  const std::string point = p.yOk ? PointText2(name, TVec2{p.x, p.y}, 16)
+                                  : name + "(" + FloatText(6, p.x) + "|---)";
   std::string slope = " ---";
   if (p.kind == kkMinimum || p.kind == kkMaximum)
     slope = " 0";
