@@ -17,7 +17,6 @@ TFPlaton::TFPlaton(QWidget* owner, const TPlatonSolid& solid, std::string sectio
   AddPage(IPage, 1);
   AddPage(IPage, 3);
   Memo = AddMemo(1);
-  Memo->setLayoutDirection(Qt::LeftToRight);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   for (int k = 1; k <= 7; ++k) {
     EditLbl[k] = new QLabel(Eingabe());
@@ -64,5 +63,5 @@ void TFPlaton::ShowPage(int page) {
     return;
   }
   TPlatonResult r;
-  if (Trap([&] { r = PlatonCalculate(solid_, g.row, v[g.row]); })) ShowMemoLines(Memo, r.lines);
+  if (Trap([&] { r = PlatonCalculate(solid_, g.row, v[g.row]); })) ShowLines(Memo, r.lines);
 }

@@ -68,18 +68,11 @@ void ShowSketch(QLabel* image, int side, const TSketch& sketch) {
   image->setPixmap(QPixmap::fromImage(RenderSketch(side, sketch)));
 }
 
-void ShowMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-  QStringList text;
-  for (const std::string& line : lines) text << QString::fromStdString(line);
-  memo->setPlainText(text.join(QLatin1Char('\n')));
-}
-
 TFSolid2::TFSolid2(QWidget* owner, TTextIndex topic, std::string section, const TSolid2Rows& rows)
     : TWorksheet(owner, topic, std::move(section)), rows_(rows) {
   AddPage(IPage, 1);
   AddPage(IPage, 3);
   Memo = AddMemo(1);
-  Memo->setLayoutDirection(Qt::LeftToRight);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   for (int k = 1; k <= 7; ++k) {
     EditLbl[k] = new QLabel(Eingabe());
@@ -146,5 +139,5 @@ void TFSolid2::ShowPage(int page) {
     ShowError(r.message, Edit[1]);
     return;
   }
-  ShowMemoLines(Memo, r.lines);
+  ShowLines(Memo, r.lines);
 }

@@ -32,8 +32,6 @@ class QPlainTextEdit;
 QImage RenderSketch(int side, const TSketch& sketch);
 // Shows RenderSketch in the image label (nothing for a side below 1).
 void ShowSketch(QLabel* image, int side, const TSketch& sketch);
-// Replaces the memo's text by the lines.
-void ShowMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
 
 // The rows of a solid from two givens: worksheet-file keys and label colours of rows 1..7.
 struct TSolid2Rows {

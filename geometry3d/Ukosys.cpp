@@ -29,7 +29,6 @@ TFKoSys::TFKoSys(QWidget* owner) : TWorksheet(owner, IKoSys, "kosys") {
   AddPage(IPage, 1);
   AddPage(IPage, 3);
   Memo = AddMemo(1);
-  Memo->setLayoutDirection(Qt::LeftToRight);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   QLineEdit** edits[3] = {&Edit1, &Edit2, &Edit3};
   QLabel** labels[3] = {&Edit1Lbl, &Edit2Lbl, &EDit3Lbl};
@@ -122,11 +121,7 @@ void TFKoSys::ShowPoint() {
   Extended v[3];
   KoSysCoordinates(auswahl, point_, v[0], v[1], v[2]);
   QLineEdit* const edits[3] = {Edit1, Edit2, Edit3};
-  for (int i = 0; i < 3; ++i) {
-    std::string text;
-    FloatText(8, text, v[i]);
-    edits[i]->setText(QString::fromStdString(text));
-  }
+  for (int i = 0; i < 3; ++i) edits[i]->setText(QString::fromStdString(FloatText(8, v[i])));
   ShowLabels();
 }
 
@@ -145,5 +140,5 @@ void TFKoSys::rbWinkelClick(int index) {
 void TFKoSys::ShowPage(int page) {
   if (page != 1) return;
   ReadPoint();
-  ShowMemoLines(Memo, KoSysLines(point_));
+  ShowLines(Memo, KoSysLines(point_));
 }

@@ -23,7 +23,6 @@ TFKugel1::TFKugel1(QWidget* owner) : TWorksheet(owner, IKugel1, "kugel1") {
   AddPage(IPage, 1);
   AddPage(IPage, 3);
   Memo = AddMemo(1);
-  Memo->setLayoutDirection(Qt::LeftToRight);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   const char* keys[8] = {"", "r", "d", "u", "O", "V", "", "alpha"};
   for (int k : Rows) {
@@ -77,5 +76,5 @@ void TFKugel1::ShowPage(int page) {
     return;
   }
   TKugel1Result r;
-  if (Trap([&] { r = Kugel1Calculate(g.row, v[g.row], v[7]); })) ShowMemoLines(Memo, r.lines);
+  if (Trap([&] { r = Kugel1Calculate(g.row, v[g.row], v[7]); })) ShowLines(Memo, r.lines);
 }

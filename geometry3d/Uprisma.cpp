@@ -1,5 +1,6 @@
 #include "Uprisma.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -50,8 +51,8 @@ void TFPrisma::LayoutForm() {
   PlaceRows(Zoomed(68), Zoomed(26));
   const int left = 2 * ColLeft[1] + LabelWidth() + EditWidth;
   const QString caption = Te(9);
-  SetLabel2(SpinLbl, left, Edit[1]->y(), TextWidth(SpinLbl, caption), RowHeight, caption, CaptionFont);
-  SpinLbl->setFixedWidth(QFontMetrics(CaptionFont.font).horizontalAdvance(caption));
+  SetLabel2(SpinLbl, left, Edit[1]->y(), QFontMetrics(CaptionFont.font).horizontalAdvance(caption), RowHeight,
+            caption, CaptionFont);
   const int spinLeft = left + SpinLbl->width();
   edSpin->setGeometry(spinLeft, Edit[1]->y(), Zoomed(26), RowHeight);
   ApplyFont(edSpin, CaptionFont);

@@ -24,10 +24,7 @@ int GivensMessage(const TGivens& g, int needed) {
 }
 
 std::string WriteQuantity(TTextIndex topic, int index, Extended value) {
-  std::string label, number;
-  PadLeft(GetTextEq(topic, index), 30, label);
-  FloatText(8, number, value);
-  return label + number;
+  return PadLeft(GetTextEq(topic, index), 30) + FloatText(8, value);
 }
 
 int GivenMask(const TSolidValues& givens) {

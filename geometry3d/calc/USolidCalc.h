@@ -9,7 +9,7 @@
 
 #include "core/calc/ZfTypes.h"
 #include "core/text/UText.h"
-#include "platform/PlatformTypes.h"
+#include "platform/model/PlatformTypes.h"
 
 // ---- Givens ----
 

@@ -31,29 +31,20 @@ const char* KoSysLabel(int system, int field) {
 std::vector<std::string> KoSysLines(const TVec3& p) {
   std::string unit;
   AngleUnitText(unit);
-  auto number = [](Extended v) {
-    std::string s;
-    FloatText(8, s, v);
-    return s;
-  };
   Extended r, phi, theta, rho, phi2, z;
   CartToSpherical(p.x, p.y, p.z, r, phi, theta);
   CartToCylindrical(p.x, p.y, p.z, rho, phi2, z);
   const std::vector<std::string> columns[3] = {
-      {"  " + GetText(IKoSys, 3), "   x = " + number(p.x), "   y = " + number(p.y), "   z = " + number(p.z)},
-      {"  " + GetText(IKoSys, 4), "  r = " + number(r), "  φ = " + number(phi) + unit,
-       "  θ = " + number(theta) + unit},
-      {"  " + GetText(IKoSys, 5), "   ρ = " + number(rho), "   φ = " + number(phi2) + unit,
-       "   z = " + number(z)}};
+      {"  " + GetText(IKoSys, 3), "   x = " + FloatText(8, p.x), "   y = " + FloatText(8, p.y), "   z = " + FloatText(8, p.z)},
+      {"  " + GetText(IKoSys, 4), "  r = " + FloatText(8, r), "  φ = " + FloatText(8, phi) + unit,
+       "  θ = " + FloatText(8, theta) + unit},
+      {"  " + GetText(IKoSys, 5), "   ρ = " + FloatText(8, rho), "   φ = " + FloatText(8, phi2) + unit,
+       "   z = " + FloatText(8, z)}};
   std::vector<std::string> lines(4);
   for (const auto& column : columns) {
     int width = 0;
     for (const std::string& entry : column) width = std::max(width, CharCount(entry));
-    for (int i = 0; i < 4; ++i) {
-      std::string cell;
-      PadRight(column[i], width + 3, cell);
-      lines[i] += cell;
-    }
+    for (int i = 0; i < 4; ++i) lines[i] += PadRight(column[i], width + 3);
   }
   return lines;
 }

@@ -29,12 +29,9 @@ TKugel1Result Kugel1Calculate(int row, Extended value, Extended alpha) {
   k.lines = {GetText(IKugel1, 0), ""};
   for (int i = 1; i <= 5; ++i) k.lines.push_back(WriteQuantity(IKugel1, i + 1, q[i]));
   if (alpha != 0) {
-    std::string label, angle;
-    PadLeft(GetText(IKugel1, 7) + " α = ", 30, label);
-    FloatText(8, angle, alpha);
     const Extended r1 = r * CosDeg(alpha);
     k.lines.push_back("");
-    k.lines.push_back(label + angle + "°");
+    k.lines.push_back(PadLeft(GetText(IKugel1, 7) + " α = ", 30) + FloatText(8, alpha) + "°");
     k.lines.push_back(WriteQuantity(IKugel1, 9, r1));
     k.lines.push_back(WriteQuantity(IKugel1, 10, 2 * Pi * r1));
   }
