@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -63,21 +62,16 @@ QImage RenderSketch(int side, const TSketch& sketch) {
   return image;
 }
 
-void ShowSketch(QLabel* image, int side, const TSketch& sketch) {
-  if (side < 1) return;
-  image->setPixmap(QPixmap::fromImage(RenderSketch(side, sketch)));
-}
-
-TFSolid2::TFSolid2(QWidget* owner, TTextIndex topic, std::string section, const TSolid2Rows& rows)
+TSolidSheet::TSolidSheet(QWidget* owner, TTextIndex topic, std::string section, const TSolidRows& rows)
     : TWorksheet(owner, topic, std::move(section)), rows_(rows) {
   AddPage(IPage, 1);
   AddPage(IPage, 3);
   Memo = AddMemo(1);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   for (int k = 1; k <= 7; ++k) {
+    if (!*rows_.keys[k]) continue;
     EditLbl[k] = new QLabel(Eingabe());
     EditLbl[k]->setObjectName(QStringLiteral("Edit%1Lbl").arg(k));
-    EditLbl[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit[k] = new QLineEdit(Eingabe());
     Edit[k]->setObjectName(QStringLiteral("Edit%1").arg(k));
     BindKey(rows_.keys[k], Edit[k]);
@@ -90,6 +84,26 @@ TFSolid2::TFSolid2(QWidget* owner, TTextIndex topic, std::string section, const 
   Image1->setObjectName(QStringLiteral("Image1"));
 }
 
+int TSolidSheet::SketchSide() const { return Panel1->width(); }
+
+void TSolidSheet::PlaceRow(int k, int top, int labelWidth, const QString& caption) {
+  SetLabelEdit(EditLbl[k], Edit[k], ColLeft[1], top, labelWidth, caption);
+  if (rows_.colors[k] != clBlack) ApplyFont(EditLbl[k], {CaptionFont.font, ToQColor(rows_.colors[k])});
+}
+
+void TSolidSheet::PlaceSketch(int left, int top, int side, const TSketch& sketch) {
+  Panel1->setGeometry(left, top, side, side);
+  Image1->setGeometry(0, 0, side, side);
+  if (side >= 1) Image1->setPixmap(QPixmap::fromImage(RenderSketch(side, sketch)));
+}
+
+void TSolidSheet::ReadRows(int rows, Extended* values, int* ok) const {
+  for (int k = 1; k <= rows; ++k) EvalCheck(Edit[k]->text().toStdString(), values[k], 'P', ok[k]);
+}
+
+TFSolid2::TFSolid2(QWidget* owner, TTextIndex topic, std::string section, const TSolidRows& rows)
+    : TSolidSheet(owner, topic, std::move(section), rows) {}
+
 int TFSolid2::LabelWidth() const {
   const QFontMetrics fm(CaptionFont.font);
   int w = 0;
@@ -99,35 +113,22 @@ int TFSolid2::LabelWidth() const {
 
 void TFSolid2::PlaceRows(int top0, int step) {
   const int w = LabelWidth();
-  for (int k = 1; k <= 7; ++k) {
-    SetLabelEdit(EditLbl[k], Edit[k], ColLeft[1], top0 + (k - 1) * step, w, Te(k + 1));
-    if (rows_.colors[k] != clBlack) ApplyFont(EditLbl[k], {CaptionFont.font, ToQColor(rows_.colors[k])});
-  }
+  for (int k = 1; k <= 7; ++k) PlaceRow(k, top0 + (k - 1) * step, w, Te(k + 1));
 }
-
-void TFSolid2::PlaceSketch(int left, int top, int side) {
-  Panel1->setGeometry(left, top, side, side);
-  Image1->setGeometry(0, 0, side, side);
-  ShowSketch(Image1, side, Sketch(side));
-}
-
-int TFSolid2::SketchSide() const { return Panel1->width(); }
 
 void TFSolid2::LayoutForm() {
   // The stored step lies just below 0.26, so it is 25 at zoom 100.
   const Extended zoom = Zoom;
-  const int top0 = static_cast<int>(zoom * 0.68L);
-  const int step = static_cast<int>(zoom * std::nextafter(0.26L, 0.0L));
-  PlaceRows(top0, step);
+  PlaceRows(static_cast<int>(zoom * 0.68L), static_cast<int>(zoom * std::nextafter(0.26L, 0.0L)));
   const int side = Edit[7]->y() + RowHeight - Edit[1]->y();
-  PlaceSketch(2 * ColLeft[1] + LabelWidth() + EditWidth, Edit[1]->y(), side);
+  PlaceSketch(2 * ColLeft[1] + LabelWidth() + EditWidth, Edit[1]->y(), side, Sketch(side));
 }
 
 void TFSolid2::ShowPage(int page) {
   if (page != 1) return;
   TSolidValues givens{};
   int ok[8] = {};
-  for (int k = 1; k <= 7; ++k) EvalCheck(Edit[k]->text().toStdString(), givens[k], 'P', ok[k]);
+  ReadRows(7, givens.data(), ok);
   const TGivens g = CountGivens(givens.data(), ok, 7);
   if (const int m = GivensMessage(g, 2)) {
     ShowError(m, m == 22 ? Edit[g.firstFailed] : Edit[1]);

@@ -5,7 +5,7 @@
 
 namespace {
 const bool registered = RegisterSheet({"MKegel", "kegel", [](QWidget* owner) { return new TFKegel(owner); }});
-const TSolid2Rows KegelRows{{"", "r", "h", "s", "V", "M", "G", "O"},
+const TSolidRows KegelRows{{"", "r", "h", "s", "V", "M", "G", "O"},
                             {clBlack, clRed, clGreen, clBlue, clBlack, clBlack, clBlack, clBlack}};
 }  // namespace
 

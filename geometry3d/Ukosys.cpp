@@ -12,7 +12,6 @@
 #include "core/ui/SheetRegistry.h"
 #include "core/ui/ULayout.h"
 #include "core/ui/Usetup.h"
-#include "geometry3d/USolidSheet.h"
 #include "geometry3d/calc/UkosysCalc.h"
 
 namespace {

@@ -5,22 +5,13 @@
 
 #include "geometry3d/USolidSheet.h"
 
-class TFKugel1 : public TWorksheet {
+class TFKugel1 : public TSolidSheet {
   Q_OBJECT
 
  public:
-  explicit TFKugel1(QWidget* owner = nullptr);
-
-  QLineEdit* Edit[8] = {};  // rows 1..5 and the latitude in 7
-  QLabel* EditLbl[8] = {};
-  QWidget* Panel1;
-  QLabel* Image1;
-  QPlainTextEdit* Memo;
-
-  int SketchSide() const;
+  explicit TFKugel1(QWidget* owner = nullptr);  // rows 1..5 and the latitude in Edit[7]
 
  protected:
   void LayoutForm() override;
   void ShowPage(int page) override;
-  QWidget* FirstInput() const override { return Edit[1]; }
 };

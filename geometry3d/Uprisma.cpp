@@ -13,7 +13,7 @@
 
 namespace {
 const bool registered = RegisterSheet({"MPrisma", "prisma", [](QWidget* owner) { return new TFPrisma(owner); }});
-const TSolid2Rows PrismaRows{{"", "a", "h", "ru", "ri", "V", "G", "O"},
+const TSolidRows PrismaRows{{"", "a", "h", "ru", "ri", "V", "G", "O"},
                              {clBlack, clRed, clGreen, clNavy, clMaroon, clBlack, clBlack, clBlack}};
 }  // namespace
 
@@ -58,5 +58,5 @@ void TFPrisma::LayoutForm() {
   ApplyFont(edSpin, CaptionFont);
   udSpin->setGeometry(spinLeft + Zoomed(26), Edit[1]->y(), Zoomed(26), RowHeight);
   const int side = Edit[7]->y() + RowHeight - Edit[3]->y();
-  PlaceSketch(left, Edit[3]->y(), side);
+  PlaceSketch(left, Edit[3]->y(), side, Sketch(side));
 }

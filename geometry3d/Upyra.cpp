@@ -6,7 +6,7 @@
 namespace {
 const bool registered = RegisterSheet({"MPyra", "pyra", [](QWidget* owner) { return new TFPyra(owner); }});
 // The face area is stored under "F": worksheet keys ignore case, so "A" would be the edge's "a".
-const TSolid2Rows PyraRows{{"", "a", "s", "h1", "h2", "V", "O", "F"},
+const TSolidRows PyraRows{{"", "a", "s", "h1", "h2", "V", "O", "F"},
                            {clBlack, clRed, clGreen, clBlue, clFuchsia, clBlack, clBlack, clBlack}};
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 namespace {
 const bool registered = RegisterSheet({"MZyli", "zyl", [](QWidget* owner) { return new TFZyl(owner); }});
-const TSolid2Rows ZylRows{{"", "r", "h", "u", "V", "G", "M", "O"},
+const TSolidRows ZylRows{{"", "r", "h", "u", "V", "G", "M", "O"},
                           {clBlack, clRed, clGreen, clBlue, clBlack, clBlack, clBlack, clBlack}};
 }  // namespace
 

@@ -55,36 +55,24 @@ TSolid2Result Solid2Message(int message) {
 }
 
 void TSketchCanvas::LineTo(int x, int y) {
-  TSketchItem item;
-  item.color = color;
-  item.pen = pen;
-  item.x1 = px_;
-  item.y1 = py_;
-  item.x2 = x;
-  item.y2 = y;
-  items.push_back(item);
+  items.push_back({TSketchKind::Line, color, pen, px_, py_, x, y});
   MoveTo(x, y);
 }
 
 void TSketchCanvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
-  TSketchItem item;
-  item.kind = TSketchKind::Arc;
-  item.color = color;
-  item.pen = pen;
-  item.x1 = x1;
-  item.y1 = y1;
-  item.x2 = x2;
-  item.y2 = y2;
-  item.sx = sx;
-  item.sy = sy;
-  item.ex = ex;
-  item.ey = ey;
-  items.push_back(item);
+  items.push_back({TSketchKind::Arc, color, pen, x1, y1, x2, y2, sx, sy, ex, ey});
 }
 
 void TSketchCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Arc(x1, y1, x2, y2, x2, (y1 + y2) / 2, x2, (y1 + y2) / 2);
   items.back().kind = TSketchKind::Ellipse;
+}
+
+void TSketchCanvas::BaseEllipse(const TPartsMap& m, TColor c) {
+  Pen(c, TSketchPen::Solid);
+  Arc(m.X(1), m.Y(3), m.X(11), m.Y(1), m.X(1), m.Y(2), m.X(11), m.Y(2));
+  pen = TSketchPen::Dot;
+  Arc(m.X(1), m.Y(3), m.X(11), m.Y(1), m.X(11), m.Y(2), m.X(1), m.Y(2));
 }
 
 int SketchTrunc(Extended v) { return static_cast<int>(std::trunc(v)); }

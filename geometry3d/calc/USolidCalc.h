@@ -74,6 +74,18 @@ struct TSketchItem {
 };
 using TSketch = std::vector<TSketchItem>;
 
+// A pixel of a sketch: v truncated toward zero. The sketches compute their pixels in Extended
+// from Extended constants, as written in their maps, so every pixel comes out the same.
+int SketchTrunc(Extended v);
+
+// The map of a sketch in parts of its side S, y upwards: column Trunc(x/parts·S), row
+// Trunc(S - y/parts·S).
+struct TPartsMap {
+  Extended S, parts;
+  int X(Extended x) const { return SketchTrunc(x / parts * S); }
+  int Y(Extended y) const { return SketchTrunc(S - y / parts * S); }
+};
+
 // Builds a sketch as a pen on a canvas does: a colour and style, and a current point that
 // MoveTo sets and LineTo draws from.
 class TSketchCanvas {
@@ -95,12 +107,11 @@ class TSketchCanvas {
   }
   void Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey);
   void Ellipse(int x1, int y1, int x2, int y2);
+  // The base of the cylinder and the cone in twelfths: the ellipse in the box from (1, 3) to
+  // (11, 1), its front half solid in the colour, its back half dotted.
+  void BaseEllipse(const TPartsMap& twelfths, TColor c);
   TSketch items;
 
  private:
   int px_ = 0, py_ = 0;
 };
-
-// A pixel of a sketch: v truncated toward zero. The sketches compute their pixels in Extended
-// from Extended constants, as written in their maps, so every pixel comes out the same.
-int SketchTrunc(Extended v);

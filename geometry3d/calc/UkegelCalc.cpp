@@ -102,20 +102,15 @@ TSolid2Result KegelCalculate(const TSolidValues& givens) {
 }
 
 TSketch KegelSketch(int side) {
-  const Extended S = side;
-  auto X = [S](Extended x) { return SketchTrunc(x / 12 * S); };
-  auto Y = [S](Extended y) { return SketchTrunc(S - y / 12 * S); };
+  const TPartsMap m{static_cast<Extended>(side), 12};
   TSketchCanvas c;
-  c.Pen(clRed, TSketchPen::Solid);
-  c.Line(X(1), Y(2), X(6), Y(2));
+  c.Line(m.X(1), m.Y(2), m.X(6), m.Y(2));
   c.Pen(clGreen, TSketchPen::Solid);
-  c.Line(X(6), Y(11), X(6), Y(2));
+  c.Line(m.X(6), m.Y(11), m.X(6), m.Y(2));
   c.Pen(clBlue, TSketchPen::Solid);
-  c.Line(X(6), Y(11), X(1), Y(2));
+  c.Line(m.X(6), m.Y(11), m.X(1), m.Y(2));
   c.Pen(clBlack, TSketchPen::Solid);
-  c.Line(X(6), Y(11), X(11), Y(2));
-  c.Arc(X(1), Y(3), X(11), Y(1), X(1), Y(2), X(11), Y(2));
-  c.pen = TSketchPen::Dot;
-  c.Arc(X(1), Y(3), X(11), Y(1), X(11), Y(2), X(1), Y(2));
+  c.Line(m.X(6), m.Y(11), m.X(11), m.Y(2));
+  c.BaseEllipse(m, clBlack);
   return c.items;
 }

@@ -117,21 +117,12 @@ TSolid2Result PyraCalculate(const TSolidValues& givens) {
 }
 
 TSketch PyraSketch(int side) {
-  const Extended S = side;
-  auto X = [S](Extended x) { return SketchTrunc(x / 11 * S); };
-  auto Y = [S](Extended y) { return SketchTrunc(S - y / 11 * S); };
+  const TPartsMap m{static_cast<Extended>(side), 11};
   TSketchCanvas c;
   auto path = [&](std::initializer_list<std::pair<Extended, Extended>> points) {
-    bool first = true;
-    for (const auto& [x, y] : points) {
-      if (first)
-        c.MoveTo(X(x), Y(y));
-      else
-        c.LineTo(X(x), Y(y));
-      first = false;
-    }
+    c.MoveTo(m.X(points.begin()->first), m.Y(points.begin()->second));
+    for (auto p = points.begin() + 1; p != points.end(); ++p) c.LineTo(m.X(p->first), m.Y(p->second));
   };
-  c.Pen(clRed, TSketchPen::Solid);
   path({{1, 1}, {7, 1}});
   c.Pen(clGreen, TSketchPen::Solid);
   path({{1, 1}, {5.5L, 10}});
