@@ -216,6 +216,14 @@ class SolidsFormTest : public QObject {
     kosys.rbAuswahlClick(0);
     QCOMPARE((QStringList{kosys.Edit1->text(), kosys.Edit2->text(), kosys.Edit3->text()}),
              (QStringList{"1", "0", "-1"}));
+    // Another unit converts the angles.
+    kosys.rbAuswahlClick(1);
+    kosys.Edit2->setText(QStringLiteral("90"));
+    kosys.Edit3->setText(QStringLiteral("0"));
+    kosys.rbWinkelClick(1);
+    QCOMPARE((QStringList{kosys.Edit1->text(), kosys.Edit2->text(), kosys.Edit3->text()}),
+             (QStringList{"1.4142136", "1.5707963", "0"}));
+    QCOMPARE(kosys.Edit2Lbl->text(), QStringLiteral("φ = "));
   }
 
   void coordinatesLoadAsStored() {

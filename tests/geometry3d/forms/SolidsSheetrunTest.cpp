@@ -224,6 +224,27 @@ class SolidsSheetrunTest : public QObject {
     QCOMPARE(Value(lines.value(3)), QStringLiteral("2"));
   }
 
+  void savedAsLoaded() {
+    // A worksheet saves what it loaded: the pyramid's edge and face area under their own keys,
+    // the coordinates' texts with their system and unit, the prism's n.
+    const struct {
+      const char* section;
+      QByteArray body;
+    } cases[] = {{"pyra", "a=1\nF=0.55901699"},
+                 {"kosys", "a=1\nb=90\nc=0\nsystem=1\nwinkel=0"},
+                 {"prisma", "n=17\na=2\nh=3"}};
+    for (const auto& c : cases) {
+      const QString file = dir_.filePath(QStringLiteral("in.dat")), out = dir_.filePath(QStringLiteral("out.dat"));
+      WriteFile(file, "[" + QByteArray(c.section) + "]\n" + c.body + "\n");
+      WriteFile(out, "");
+      int code = -1;
+      DriverLines(QStringLiteral(ZF_SHEETRUN), {QStringLiteral("--save"), out, file, QString::fromLatin1(c.section)}, &code);
+      QCOMPARE(code, 0);
+      const QByteArray saved = ReadFile(out);
+      for (const QByteArray& line : c.body.split('\n')) QVERIFY2(saved.contains(line + "\r\n"), saved.constData());
+    }
+  }
+
   void demonstrationExamples() {
     const struct {
       const char* section;
