@@ -25,7 +25,6 @@ TFDrei1::TFDrei1(QWidget* owner) : TWorksheet(owner, IDrei1, "drei1") {
   AddPage(IPage, 1);
   AddPage(IPage, 2);
   Memo = AddMemo(1);
-  Memo->setLayoutDirection(Qt::LeftToRight);
   QLineEdit** edits[9] = {&ed_a, &ed_b, &ed_c, &ed_alpha, &ed_beta, &ed_p, &ed_q, &ed_h, &ed_F};
   for (int i = 0; i < 9; ++i) {
     Lbl[i] = new QLabel(Eingabe());
@@ -117,10 +116,6 @@ void TFDrei1::ShowPage(int page) {
                    QStringLiteral("Achtung")))
     return;
   const TDrei1Result r = SolveRightTriangle(g);
-  if (!r.lines.empty()) {
-    QStringList lines;
-    for (const std::string& line : r.lines) lines << QString::fromStdString(line);
-    Memo->setPlainText(lines.join(QLatin1Char('\n')));
-  }
+  if (!r.lines.empty()) ShowLines(Memo, r.lines);
   if (r.message != 0) ShowError(r.message, ed_a);
 }

@@ -26,7 +26,6 @@ TFPoly1::TFPoly1(QWidget* owner) : TWorksheet(owner, IPoly1, "poly1") {
   AddPage(IPage, 1);
   AddPage(IPage, 2);
   Memo = AddMemo(1);
-  Memo->setLayoutDirection(Qt::LeftToRight);
   SpinLbl = new QLabel(Eingabe());
   SpinLbl->setObjectName(QStringLiteral("SpinLbl"));
   edSpin = new QLineEdit(Eingabe());
@@ -124,7 +123,5 @@ void TFPoly1::ShowPage(int page) {
     ShowError(r.message, Edit1);
     return;
   }
-  QStringList lines;
-  for (const std::string& line : r.lines) lines << QString::fromStdString(line);
-  Memo->setPlainText(lines.join(QLatin1Char('\n')));
+  ShowLines(Memo, r.lines);
 }

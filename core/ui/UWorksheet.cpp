@@ -19,6 +19,7 @@
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCheck.h"
+#include "core/calc/Umath.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
 #include "core/ui/UHelp.h"

@@ -20,10 +20,8 @@ std::string Line(int field, Extended value) {
   static constexpr int Entry[9] = {2, 3, 4, 5, 5, 6, 6, 7, 8};
   static const char* const Name[9] = {" a = ", " b = ", " c = ", " α = ", " β = ",
                                       " p = ", " q = ", " h = ", " A = "};
-  std::string padded, number;
-  PadLeft(GetText(IDrei1, Entry[field]) + Name[field], 30, padded);
-  FloatText(8, number, value);
-  return padded + number + (field == RtAlpha || field == RtBeta ? "°" : "");
+  return PadLeft(GetText(IDrei1, Entry[field]) + Name[field], 30) + FloatText(8, value) +
+         (field == RtAlpha || field == RtBeta ? "°" : "");
 }
 
 // The legs from the hypotenuse c and the height h: p is the smaller root of p² - c·p + h² = 0,

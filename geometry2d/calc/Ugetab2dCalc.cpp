@@ -7,8 +7,8 @@ TLineFields LineThroughPoints(TVec2 A, TVec2 B) {
   const Extended a = A.y - B.y, b = B.x - A.x, c = A.y * b + A.x * a;
   if (a == 0 && b == 0) return line;
   line.determinate = true;
-  FloatText(15, line.a, a);
-  FloatText(15, line.b, b);
-  FloatText(15, line.c, c);
+  line.a = FloatText(15, a);
+  line.b = FloatText(15, b);
+  line.c = FloatText(15, c);
   return line;
 }

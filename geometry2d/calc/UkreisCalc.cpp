@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "core/calc/Uformat.h"
+#include "core/draw/UChartDraw.h"
+#include "core/settings/Uinit.h"
 #include "core/calc/Umath.h"
 #include "core/text/UText.h"
 #include "geometry2d/calc/UKreisSeg.h"
+#include "geometry2d/calc/UPlaneChart.h"
 
 namespace {
 
@@ -119,7 +122,10 @@ void SolvePair(const TKreisGivens& g, int ausw, Extended& r, Extended& x, Extend
     case 6: w = limited; x = ToRadians(w); r = g.b / x; break;
     case 9: r = g.r; x = 2 * ArcSinRad(g.s / (2 * r)); break;
     case 10: w = limited; x = ToRadians(w); r = g.s / (2 * SinR(x / 2)); break;
-    case 12: x = 2 * HalfAngleFromChordArc(g.s / g.b); r = g.b / x; break;
+    case 12:  // a chord is shorter than its arc: s/b below 1, where sin(t)/t takes its values
+      x = g.s < g.b ? 2 * HalfAngleFromChordArc(g.s / g.b) : 0;
+      r = g.b / x;
+      break;
     case 17: r = g.r; x = 2 * g.A / (r * r); break;
     case 18: w = limited; x = ToRadians(w); r = sqrtl(2 * g.A / x); break;
     case 20: x = g.b * g.b / (2 * g.A); r = 2 * g.A / g.b; break;
@@ -151,10 +157,7 @@ bool Agrees(Extended computed, Extended given) {
 std::string Line(int k, Extended value) {
   std::string label = GetText(IKreis, k + 1);
   if (k == 2) label += " α";
-  std::string padded, number;
-  PadLeft(label + " = ", 20, padded);
-  FloatText(8, number, value);
-  return padded + number + (k == 2 ? "°" : "");
+  return PadLeft(label + " = ", 20) + FloatText(8, value) + (k == 2 ? "°" : "");
 }
 
 void AddCircle(std::vector<std::string>& lines, Extended r) {
@@ -242,10 +245,22 @@ TKreisResult SolveKreis(const TKreisGivens& g, int ausw) {
   return res;
 }
 
-TChartBounds KreisChartBounds(const TKreis& k) {
+void ResetKreisChart(RChartModel& chart, const TKreis& k) {
   const Extended r = k.r, w = k.w;
-  if (w <= 90) return {-0.1L * r, -0.1L * r, 1.1L * r, 1.1L * r * SinDeg(w)};
-  if (w <= 180) return {-1.1L * r * fabsl(CosDeg(w)), -0.1L * r, 1.1L * r, 1.1L * r};
-  if (w < 270) return {-1.1L * r, -1.1L * r * fabsl(SinDeg(w)), 1.1L * r, 1.1L * r};
-  return {-1.1L * r, -1.1L * r, 1.1L * r, 1.1L * r};
+  if (w <= 90)
+    ResetPlaneChart(chart, 1, -0.1L * r, -0.1L * r, 1.1L * r, 1.1L * r * SinDeg(w));
+  else if (w <= 180)
+    ResetPlaneChart(chart, 1, -1.1L * r * fabsl(CosDeg(w)), -0.1L * r, 1.1L * r, 1.1L * r);
+  else if (w < 270)
+    ResetPlaneChart(chart, 1, -1.1L * r, -1.1L * r * fabsl(SinDeg(w)), 1.1L * r, 1.1L * r);
+  else
+    ResetPlaneChart(chart, 1, -1.1L * r, -1.1L * r, 1.1L * r, 1.1L * r);
+  DrawKreisChart(chart, k);
+}
+
+void DrawKreisChart(RChartModel& chart, const TKreis& k) {
+  chart.ClearGraf();
+  DrawAxes(chart);
+  DrawSector(chart, {0, 0}, GraphColors[1], k.r, k.w, GraphWidths[1]);
+  DrawChord(chart, {0, 0}, GraphColors[1], k.r, k.w, GraphWidths[1]);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
+#include "platform/model/ChartModel.h"
 
 // The givens as read; a value counts as given when it is greater than 0.
 struct TKreisGivens {
@@ -43,8 +44,10 @@ TKreisResult KreisResultPage(const TKreisGivens& g);
 // neither the radius alone nor two givens.
 TKreisResult SolveKreis(const TKreisGivens& g, int ausw);
 
-// The chart ranges of a sector: x from, y from, x to, y to.
-struct TChartBounds {
-  Extended x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-TChartBounds KreisChartBounds(const TKreis& k);
+// The chart of a sector, centre at the origin, from the positive x axis counter-clockwise: the
+// bounds by the angle (up to 90 degrees from -0.1 r to 1.1 r and up to 1.1 r·sin α; then to the
+// left as far as 1.1 r·|cos α|; above 180 degrees down to -1.1 r·|sin α|; from 270 degrees the
+// square of 1.1 r), shown whole at equal units, the default scale and colours, then the drawing.
+void ResetKreisChart(RChartModel& chart, const TKreis& k);
+// The axes, the sector and then its chord, both in graph colour 1 and width 1.
+void DrawKreisChart(RChartModel& chart, const TKreis& k);

@@ -12,10 +12,7 @@ namespace {
 
 // Entry k + 1 of the topic: k = 1 a, 2 ru, 3 ri, 4 u, 5 A, 6 n.
 std::string Line(int k, Extended value) {
-  std::string padded, number;
-  PadLeft(GetTextEq(IPoly1, k + 1), 30, padded);
-  FloatText(8, number, value);
-  return padded + number;
+  return PadLeft(GetTextEq(IPoly1, k + 1), 30) + FloatText(8, value);
 }
 
 }  // namespace
