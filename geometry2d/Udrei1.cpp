@@ -34,6 +34,7 @@ TFDrei1::TFDrei1(QWidget* owner) : TWorksheet(owner, IDrei1, "drei1") {
     BindKey(Keys[i], *edits[i]);
   }
   SetEraseSectionOnSave(true);
+  SetSaveFilledKeysOnly(true);
   Panel1 = new QWidget(Eingabe());
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Image1 = new QLabel(Panel1);

@@ -3,6 +3,7 @@
 // digits: b = r·x, s = 2r·sin(x/2), A1 = r²x/2, d = r·cos(x/2), h = r - d, A2 = r²(x - sin x)/2),
 // the impossible pairs and the input messages.
 #include <QMap>
+#include <cmath>
 #include <QTemporaryDir>
 
 #include "SheetTestUtil.h"
@@ -116,6 +117,43 @@ class KreisSheetrunTest : public QObject {
     const QStringList lines = Run("r=1\nalpha=400");
     QCOMPARE(lines.value(2), Padded("Winkel α", "360°"));
     QCOMPARE(Values(lines).value(QStringLiteral("Sehne s")), 0.0);
+  }
+
+  // The chart page: the sector with the chord from (1|0) to the end of the arc, and the whole
+  // of a narrow sector in view.
+  void chartPage() {
+    const QString file = dir_.filePath(QStringLiteral("chart.dat"));
+    auto items = [&](const QByteArray& section) {
+      WriteFile(file, "[kreis]\n" + section + "\n");
+      const QStringList lines =
+          DriverLines(QStringLiteral(ZF_SHEETRUN), {QStringLiteral("--items"), file, QStringLiteral("kreis"), QStringLiteral("3")});
+      return lines.mid(lines.indexOf(QStringLiteral("ITEMS")) + 1);
+    };
+    auto numbers = [](const QString& line) {
+      QList<double> out;
+      for (const QString& part : line.split(QLatin1Char(' ')).mid(1)) out << part.toDouble();
+      return out;
+    };
+    auto near = [](const QList<double>& a, const QList<double>& b) {
+      if (a.size() != b.size()) return false;
+      for (int i = 0; i < a.size(); ++i)
+        if (qAbs(a[i] - b[i]) > 1e-12) return false;
+      return true;
+    };
+    const QStringList sector = items("r=1\nalpha=120");
+    QVERIFY(sector.size() > 4);
+    QVERIFY(sector.back().startsWith(QStringLiteral("RANGE")));
+    const QString chord = sector[sector.size() - 2];
+    QVERIFY2(chord.startsWith(QStringLiteral("line")) && near(numbers(chord), {1, 1, 0, -0.5, std::sqrt(3.0) / 2}),
+             qPrintable(chord));
+    bool radius = false;
+    for (const QString& item : sector) radius = radius || near(numbers(item), {1, 0, 0, 1, 0});
+    QVERIFY(radius);
+
+    const QList<double> range = numbers(items("r=1\nalpha=10").back());  // xlo xhi ylo yhi
+    QCOMPARE(range.size(), 4);
+    QVERIFY(range[0] <= -0.1 + 1e-12 && range[1] >= 1.1 - 1e-12);
+    QVERIFY(range[2] <= -0.1 + 1e-12 && range[3] >= 1.1 * std::sin(10 * M_PI / 180) - 1e-12);
   }
 
   void impossiblePairs_data() {
