@@ -1,15 +1,13 @@
 #include "Udrei1.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 
 #include "core/ui/SheetRegistry.h"
 #include "core/ui/ULayout.h"
 #include "core/ui/Usetup.h"
+#include "geometry2d/USketch.h"
 #include "geometry2d/calc/Udrei1Calc.h"
 
 namespace {
@@ -73,19 +71,13 @@ void TFDrei1::LayoutForm() {
 void TFDrei1::DrawSketch() {
   const int W = Panel1->width(), H = Panel1->height();
   if (W <= 0 || H <= 0) return;
-  QPixmap sketch(W, H);
-  sketch.fill(palette().color(QPalette::Button));
-  QPainter p(&sketch);
-  QFont font = CaptionFont.font;
-  font.setBold(false);
-  p.setFont(font);
-  const QFontMetrics fm(font);
-  const int wO = fm.horizontalAdvance(QLatin1Char('O')), hO = fm.height();
+  TSketch k(this, W, H);
+  QPainter& p = k.p;
+  const int wO = int(k.wO), hO = int(k.hO);
   const int xA = qRound(4.0 * W / 60), xC = qRound(36.0 * W / 60), xB = qRound(54.0 * W / 60);
   const int yAB = qRound(H - 10.0 * W / 60), yC = qRound(H - 33.0 * W / 60);
   p.setPen(Qt::black);
-  // Each text with its top left corner at the point.
-  auto text = [&p, &fm](int x, int y, const char* s) { p.drawText(x, y + fm.ascent(), QString::fromUtf8(s)); };
+  auto text = [&k](int x, int y, const char* s) { k.Text(x, y, QString::fromUtf8(s)); };
   const int midY = (yAB + yC - hO) / 2;
   text((xA + xC) / 2 - 2 * wO, midY, "b");
   text((xC + xB) / 2 + wO, midY, "a");
@@ -97,8 +89,7 @@ void TFDrei1::DrawSketch() {
   text(xB, yAB, "B");
   text(xC - wO / 2, yC - hO, "C");
   p.drawPolyline(QPolygon({QPoint(xC, yAB), QPoint(xC, yC), QPoint(xA, yAB), QPoint(xB, yAB), QPoint(xC, yC)}));
-  p.end();
-  Image1->setPixmap(sketch);
+  k.ShowIn(Image1);
 }
 
 void TFDrei1::ShowPage(int page) {

@@ -1,17 +1,15 @@
 #include "Ukreis.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <cmath>
 
 #include "core/ui/SheetRegistry.h"
 #include "core/ui/ULayout.h"
 #include "core/ui/Usetup.h"
+#include "geometry2d/USketch.h"
 #include "platform/RChart.h"
 
 namespace {
@@ -82,15 +80,9 @@ void TFKreis::LayoutForm() {
 void TFKreis::DrawSketch() {
   const int S = Panel1->width();
   if (S <= 0) return;
-  QPixmap sketch(S, S);
-  sketch.fill(palette().color(QPalette::Button));
-  QPainter p(&sketch);
-  p.setRenderHint(QPainter::Antialiasing);
-  QFont font = CaptionFont.font;
-  font.setBold(false);
-  p.setFont(font);
-  const QFontMetrics fm(font);
-  const double wO = fm.horizontalAdvance(QLatin1Char('O')), hO = fm.height();
+  TSketch k(this, S, S);
+  QPainter& p = k.p;
+  const double wO = k.wO, hO = k.hO;
   const double u = S / 40.0;
   const QPoint M(int(2 * u), int(S - 6 * u));
   const double R = 36 * u;
@@ -99,31 +91,28 @@ void TFKreis::DrawSketch() {
   };
   const QPoint P0(int(38 * u), int(S - 6 * u)), P60 = arcPoint(60), P30 = arcPoint(30);
   const QPoint C((P0.x() + P60.x()) / 2, (P0.y() + P60.y()) / 2);
-  // Each text with its top left corner at the point.
-  auto text = [&p, &fm](double x, double y, const QString& s) { p.drawText(QPointF(x, y + fm.ascent()), s); };
   p.setPen(QColor(0, 128, 0));
   p.drawLine(M, C);
-  text(wO + (C.x() + M.x()) / 2.0, (C.y() + M.y()) / 2.0 - 0.3 * hO, QStringLiteral("d"));
+  k.Text(wO + (C.x() + M.x()) / 2.0, (C.y() + M.y()) / 2.0 - 0.3 * hO, QStringLiteral("d"));
   p.setPen(QColor(145, 48, 0));
   const double ra = 3.4 * wO;
   p.drawArc(QRectF(M.x() - ra, M.y() - ra, 2 * ra, 2 * ra), 0, 60 * 16);
-  text(M.x() + 1.4 * wO, M.y() - 1.1 * hO, QStringLiteral("α"));
+  k.Text(M.x() + 1.4 * wO, M.y() - 1.1 * hO, QStringLiteral("α"));
   p.setPen(Qt::blue);
   p.drawLine(P0, P60);
-  text((2 * P60.x() + P0.x()) / 3.0 - 0.9 * wO, (2 * P60.y() + P0.y()) / 3.0 - 0.4 * hO, QStringLiteral("s"));
+  k.Text((2 * P60.x() + P0.x()) / 3.0 - 0.9 * wO, (2 * P60.y() + P0.y()) / 3.0 - 0.4 * hO, QStringLiteral("s"));
   p.setPen(Qt::red);
   p.drawPolyline(QPolygon({P60, M, P0}));
-  text((M.x() + P60.x()) / 2.0, (M.y() + P60.y()) / 2.0 - 1.5 * hO, QStringLiteral("r"));
-  text((M.x() + P0.x()) / 2.0, M.y() - 0.1 * hO, QStringLiteral("r"));
+  k.Text((M.x() + P60.x()) / 2.0, (M.y() + P60.y()) / 2.0 - 1.5 * hO, QStringLiteral("r"));
+  k.Text((M.x() + P0.x()) / 2.0, M.y() - 0.1 * hO, QStringLiteral("r"));
   p.setPen(Qt::magenta);
   p.drawLine(C, P30);
-  text(P30.x() - 0.7 * wO, P30.y() + 0.4 * hO, QStringLiteral("h"));
+  k.Text(P30.x() - 0.7 * wO, P30.y() + 0.4 * hO, QStringLiteral("h"));
   p.setPen(Qt::black);
   const double rb = P0.x() - M.x() + 1;
   p.drawArc(QRectF(M.x() - rb, M.y() - rb, 2 * rb, 2 * rb), 0, 60 * 16);
-  text(C.x() + 2.5 * wO, C.y() - hO, QStringLiteral("b"));
-  p.end();
-  Image1->setPixmap(sketch);
+  k.Text(C.x() + 2.5 * wO, C.y() - hO, QStringLiteral("b"));
+  k.ShowIn(Image1);
 }
 
 bool TFKreis::Show(const TKreisResult& r) {

@@ -2,8 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <cmath>
 
@@ -12,6 +10,7 @@
 #include "core/ui/ULayout.h"
 #include "core/ui/UUpDown.h"
 #include "core/ui/Usetup.h"
+#include "geometry2d/USketch.h"
 #include "geometry2d/calc/Upoly1Calc.h"
 
 namespace {
@@ -87,10 +86,8 @@ void TFPoly1::LayoutForm() {
 void TFPoly1::DrawSketch() {
   const int W = Panel1->width();
   if (W <= 0) return;
-  QPixmap sketch(W, W);
-  sketch.fill(palette().color(QPalette::Button));
-  QPainter p(&sketch);
-  p.setRenderHint(QPainter::Antialiasing);
+  TSketch k(this, W, W);
+  QPainter& p = k.p;
   const int n = udSpin->Position();
   // A point of the unit circle: the polygon's circumradius is W/2.4 pixels about the centre.
   auto at = [W](double angle) {
@@ -107,8 +104,7 @@ void TFPoly1::DrawSketch() {
   const double foot = (std::sin(theta0 - phi) + std::sin(theta0)) / 2;
   p.setPen(QPen(Qt::blue));
   p.drawLine(centre, QPointF(centre.x(), int(W / 2.0 - foot / 2.4 * W)));
-  p.end();
-  Image1->setPixmap(sketch);
+  k.ShowIn(Image1);
 }
 
 void TFPoly1::ShowPage(int page) {

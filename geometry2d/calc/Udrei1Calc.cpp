@@ -41,6 +41,15 @@ void FromSegments(TRightTriangle& v) {
   v[RtB] = Sqrt(v[RtQ] * v[RtC]);
 }
 
+// From one segment and the area: with t = h/segment, t³ + t = 2A/segment², and the other
+// segment is h·t.
+void FromSegmentArea(TRightTriangle& v, int segment, int other) {
+  const Extended t = RightTriangleCubic(Div(2 * v[RtArea], v[segment] * v[segment]));
+  v[RtH] = v[segment] * t;
+  v[other] = v[RtH] * t;
+  FromSegments(v);
+}
+
 void Solve(int pair, TRightTriangle& v) {
   Extended &a = v[RtA], &b = v[RtB], &c = v[RtC], &u = v[RtAlpha], &w = v[RtBeta];
   Extended &p = v[RtP], &q = v[RtQ], &h = v[RtH], &f = v[RtArea];
@@ -76,21 +85,9 @@ void Solve(int pair, TRightTriangle& v) {
     case 59: a = Sqrt(Div(2 * f, TanDeg(w))); b = Sqrt(2 * f * TanDeg(w)); break;
     case 67: h = Sqrt(p * q); FromSegments(v); break;
     case 68: q = Div(h * h, p); FromSegments(v); break;
-    case 69: {
-      const Extended t = RightTriangleCubic(Div(2 * f, p * p));
-      h = p * t;
-      q = h * t;
-      FromSegments(v);
-      break;
-    }
+    case 69: FromSegmentArea(v, RtP, RtQ); break;
     case 78: p = Div(h * h, q); FromSegments(v); break;
-    case 79: {
-      const Extended t = RightTriangleCubic(Div(2 * f, q * q));
-      h = q * t;
-      p = h * t;
-      FromSegments(v);
-      break;
-    }
+    case 79: FromSegmentArea(v, RtQ, RtP); break;
     case 89: c = Div(2 * f, h); FromHypotenuseHeight(v); break;
   }
   // The rest from the legs, each only where it is still open.

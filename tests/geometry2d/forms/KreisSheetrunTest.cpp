@@ -48,10 +48,9 @@ class KreisSheetrunTest : public QObject {
 
   QTemporaryDir dir_;
 
-  QStringList Run(const QByteArray& section) {
-    const QString file = dir_.filePath(QStringLiteral("kreis.dat"));
-    WriteFile(file, "[kreis]\n" + section + "\n");
-    return DriverLines(QStringLiteral(ZF_SHEETRUN), {file, QStringLiteral("kreis")});
+  QStringList Run(const QByteArray& section, const QStringList& options = {}, const QString& page = {}) {
+    return DriverOnSection(QStringLiteral(ZF_SHEETRUN), dir_.filePath(QStringLiteral("kreis.dat")), "kreis", section,
+                           options, page);
   }
 
   // Every pair i < j of the sector's quantities listed in `pairs` gives back all of them.
@@ -122,11 +121,8 @@ class KreisSheetrunTest : public QObject {
   // The chart page: the sector with the chord from (1|0) to the end of the arc, and the whole
   // of a narrow sector in view.
   void chartPage() {
-    const QString file = dir_.filePath(QStringLiteral("chart.dat"));
     auto items = [&](const QByteArray& section) {
-      WriteFile(file, "[kreis]\n" + section + "\n");
-      const QStringList lines =
-          DriverLines(QStringLiteral(ZF_SHEETRUN), {QStringLiteral("--items"), file, QStringLiteral("kreis"), QStringLiteral("3")});
+      const QStringList lines = Run(section, {QStringLiteral("--items")}, QStringLiteral("3"));
       return lines.mid(lines.indexOf(QStringLiteral("ITEMS")) + 1);
     };
     auto numbers = [](const QString& line) {

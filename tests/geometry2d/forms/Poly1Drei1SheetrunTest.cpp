@@ -20,9 +20,7 @@ class Poly1Drei1SheetrunTest : public QObject {
   QTemporaryDir dir_;
 
   QStringList Run(const QByteArray& section, const QByteArray& name) {
-    const QString file = dir_.filePath(QStringLiteral("case.dat"));
-    WriteFile(file, "[" + name + "]\n" + section + "\n");
-    return DriverLines(QStringLiteral(ZF_SHEETRUN), {file, QString::fromLatin1(name)});
+    return DriverOnSection(QStringLiteral(ZF_SHEETRUN), dir_.filePath(QStringLiteral("case.dat")), name, section);
   }
 
  private slots:
