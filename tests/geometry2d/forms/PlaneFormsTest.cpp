@@ -8,9 +8,11 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "SheetTestUtil.h"
 #include "core/ui/UUpDown.h"
+#include "core/ui/uFormChart.h"
 #include "geometry2d/Udrei1.h"
 #include "geometry2d/Ukreis.h"
 #include "geometry2d/Upoly1.h"
@@ -199,6 +201,13 @@ class PlaneFormsTest : public QObject {
     QCOMPARE(sheet.miPanning->text(), QStringLiteral("verschieben"));
     QCOMPARE(sheet.miKoord->text(), QStringLiteral("Koordinaten"));
     QCOMPARE(sheet.contextMenuPolicy(), Qt::CustomContextMenu);
+    // The chart settings offer the sector's colour only.
+    QTimer::singleShot(0, [] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) static_cast<QDialog*>(dialog)->reject();
+    });
+    sheet.SetGrid();
+    QCOMPARE(ChartColorFirst, 1);
+    QCOMPARE(ChartColorLast, 1);
   }
 };
 
