@@ -15,7 +15,6 @@ TVectorSheet::TVectorSheet(QWidget* owner, TTextIndex topic, std::string section
   AddPage(IPage, 2);
   Memo = AddMemo(1);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);  // aligned columns, both scroll bars
-  Memo->setLayoutDirection(Qt::LeftToRight);
   int number = 1;
   for (char name : names) {
     TBlock b{name, new QLabel(Eingabe()), new QLabel(Eingabe()), {}};
@@ -59,10 +58,5 @@ void TVectorSheet::ShowPage(int page) {
     for (int k = 0; k < 3; ++k) CheckEdit(blocks_[i].edit[k], *c[k], 'e', Tabulator(), 0, ok);
     if (!ok) return;
   }
-  Trap([this, &v] {
-    const auto lines = ResultLines(v);
-    QStringList text;
-    for (const auto& l : lines) text << QString::fromStdString(l);
-    Memo->setPlainText(text.join(QLatin1Char('\n')));
-  });
+  Trap([this, &v] { ShowLines(Memo, ResultLines(v)); });
 }

@@ -19,7 +19,6 @@ TFMatInv::TFMatInv(QWidget* owner) : TMatrixSheet(owner, IMatInv, "matinv") {
   Memo1 = AddMemo(1);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);  // matrix columns
-  Memo1->setLayoutDirection(Qt::LeftToRight);
   spin = AddSizeSpin(Eingabe(), MinOrder, MaxSize, /*editable=*/true, QString(), [this] { relayout(); });
   Matrix1 = AddMatrixGrid(Eingabe(), /*withTranspose=*/true, /*menuOnInputGroup=*/true);
   Matrix1->setObjectName(QStringLiteral("Matrix1"));
@@ -52,9 +51,7 @@ void TFMatInv::Calculate() {
     SetResult(r.inverse, n, n);
   else
     ClearResult();
-  QStringList text;
-  for (const auto& l : r.lines) text << QString::fromStdString(l);
-  Memo1->setPlainText(text.join(QLatin1Char('\n')));
+  ShowLines(Memo1, r.lines);
 }
 
 void TFMatInv::GridResized(TStringGrid* grid) {

@@ -21,7 +21,6 @@ TFMatMul::TFMatMul(QWidget* owner) : TMatrixSheet(owner, IMatMul, "matmul") {
   AddPage(IMatMul, 7);
   Memo = AddMemo(2);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);  // matrix columns
-  Memo->setLayoutDirection(Qt::LeftToRight);
   QGroupBox* eingabe2 = Content(1);
   Aufgabe2 = new QLabel(eingabe2);
   Aufgabe2->setObjectName(QStringLiteral("Aufgabe2"));
@@ -95,11 +94,8 @@ void TFMatMul::ShowPage(int page) {
 void TFMatMul::Calculate() {
   ReadGrid(Matrix1, a, nz, mz);
   ReadGrid(Matrix2, b, mz, lz);
-  const auto lines = MatMulLines(a, b, nz, mz, lz, c);
+  ShowLines(Memo, MatMulLines(a, b, nz, mz, lz, c));
   SetResult(c, nz, lz);
-  QStringList text;
-  for (const auto& l : lines) text << QString::fromStdString(l);
-  Memo->setPlainText(text.join(QLatin1Char('\n')));
 }
 
 void TFMatMul::GridResized(TStringGrid* grid) {

@@ -20,7 +20,6 @@ TFPseudo::TFPseudo(QWidget* owner) : TMatrixSheet(owner, IPseudo, "pseudo") {
   Memo1 = AddMemo(1);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);  // matrix columns
-  Memo1->setLayoutDirection(Qt::LeftToRight);
   spin1 = AddSizeSpin(Eingabe(), MinSize, MaxSize, /*editable=*/true, QStringLiteral("1"),
                       [this] { relayout(); });
   spin2 = AddSizeSpin(Eingabe(), MinSize, MaxColumns, /*editable=*/false, QStringLiteral("2"),
@@ -56,9 +55,7 @@ void TFPseudo::Calculate() {
     SetResult(r.inverse, m, n);
   else
     ClearResult();
-  QStringList text;
-  for (const auto& l : r.lines) text << QString::fromStdString(l);
-  Memo1->setPlainText(text.join(QLatin1Char('\n')));
+  ShowLines(Memo1, r.lines);
 }
 
 void TFPseudo::GridResized(TStringGrid* grid) {

@@ -31,11 +31,7 @@ std::vector<std::string> LinKomLines(const TVec3& u, const TVec3& v, const TVec3
     lines.push_back(GetText(ILinKom, 2));
     return lines;
   }
-  std::string x1, x2, x3;
-  FloatText(8, x1, x[1]);
-  FloatText(8, x2, x[2]);
-  FloatText(8, x3, x[3]);
   lines.push_back(GetText(ILinKom, 3));
-  lines.push_back("  a = " + x1 + "  b = " + x2 + "  c = " + x3);
+  lines.push_back("  a = " + FloatText(8, x[1]) + "  b = " + FloatText(8, x[2]) + "  c = " + FloatText(8, x[3]));
   return lines;
 }

@@ -24,11 +24,7 @@ TMatInvResult MatInvCalc(const Matrix& a, int n) {
   } else {
     lines.push_back(GetText(IMatInv, 5));
   }
-  std::string order, rank, det;
-  FloatText(8, order, n);
-  FloatText(8, rank, r.rank);
-  FloatText(8, det, r.det);
-  lines.push_back(GetTextEq(IMatInv, 6) + order + ",  " + GetTextEq(IMatInv, 7) + rank + ",  " +
-                  GetTextEq(IMatInv, 8) + det);
+  lines.push_back(GetTextEq(IMatInv, 6) + FloatText(8, n) + ",  " + GetTextEq(IMatInv, 7) +
+                  FloatText(8, r.rank) + ",  " + GetTextEq(IMatInv, 8) + FloatText(8, r.det));
   return r;
 }

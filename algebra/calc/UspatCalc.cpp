@@ -16,8 +16,6 @@ Extended TripleProduct(const TVec3& a, const TVec3& b, const TVec3& c) {
 }
 
 std::vector<std::string> SpatLines(const TVec3& a, const TVec3& b, const TVec3& c) {
-  std::string det;
-  FloatText(8, det, TripleProduct(a, b, c));
   const auto A = VectorCells(a), B = VectorCells(b), C = VectorCells(c);
   return {"",
           "  ->  " + A[0] + "     ->  " + B[0] + "   ->  " + C[0],
@@ -25,5 +23,5 @@ std::vector<std::string> SpatLines(const TVec3& a, const TVec3& b, const TVec3& 
           "      " + A[2] + "         " + B[2] + "       " + C[2],
           "",
           "    ->  ->    ->  ",
-          "  ( a x b ) · c = " + det};
+          "  ( a x b ) · c = " + FloatText(8, TripleProduct(a, b, c))};
 }

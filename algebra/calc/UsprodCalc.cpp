@@ -6,14 +6,6 @@
 #include "core/calc/Umath.h"
 #include "core/text/UText.h"
 
-namespace {
-std::string Num(Extended x) {
-  std::string s;
-  FloatText(8, s, x);
-  return s;
-}
-}  // namespace
-
 std::array<std::string, 3> VectorCells(const TVec3& v) {
   std::array<std::string, 3> c;
   ColumnCells(c[0], c[1], c[2], v.x, v.y, v.z);
@@ -42,14 +34,14 @@ std::vector<std::string> SProdLines(const TVec3& a, const TVec3& b) {
                                  "   a = " + A[1] + "   b = " + B[1],
                                  "       " + A[2] + "       " + B[2],
                                  "",
-                                 GetText(ISProd, 2) + Num(r.product),
+                                 GetText(ISProd, 2) + FloatText(8, r.product),
                                  "",
-                                 GetText(ISProd, 3) + Num(r.lengthA),
+                                 GetText(ISProd, 3) + FloatText(8, r.lengthA),
                                  "",
-                                 GetText(ISProd, 4) + Num(r.lengthB)};
+                                 GetText(ISProd, 4) + FloatText(8, r.lengthB)};
   if (r.hasAngle) {
     lines.emplace_back();
-    lines.push_back(GetText(ISProd, 5) + Num(r.angle) + "°");
+    lines.push_back(GetText(ISProd, 5) + FloatText(8, r.angle) + "°");
   }
   return lines;
 }

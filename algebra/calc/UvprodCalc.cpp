@@ -11,8 +11,6 @@ TVec3 VectorProduct(const TVec3& a, const TVec3& b) {
 
 std::vector<std::string> VProdLines(const TVec3& a, const TVec3& b) {
   const TVec3 c = VectorProduct(a, b);
-  std::string length;
-  FloatText(8, length, sqrtl(c.x * c.x + c.y * c.y + c.z * c.z));
   const auto A = VectorCells(a), B = VectorCells(b), C = VectorCells(c);
   return {"",
           "     ->  " + A[0] + "     ->  " + B[0],
@@ -20,6 +18,6 @@ std::vector<std::string> VProdLines(const TVec3& a, const TVec3& b) {
           "         " + A[2] + "         " + B[2],
           "",
           " ->  ->  " + C[0] + "    ->  ->  ",
-          " a x b = " + C[1] + "   |a x b|= " + length,
+          " a x b = " + C[1] + "   |a x b|= " + FloatText(8, sqrtl(c.x * c.x + c.y * c.y + c.z * c.z)),
           "         " + C[2]};
 }

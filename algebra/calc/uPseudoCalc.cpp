@@ -13,10 +13,8 @@ namespace {
 // The heading, its underline of "=", the rows x cols block of m and an empty line.
 void AddBlock(std::vector<std::string>& lines, const std::string& heading, const Matrix& m,
               int rows, int cols) {
-  std::string underline;
-  RepeatStr("=", CharCount(heading), underline);
   lines.push_back(heading);
-  lines.push_back(underline);
+  lines.push_back(RepeatStr("=", CharCount(heading)));
   for (auto& l : MatrixTextLines(m, rows, cols)) lines.push_back(std::move(l));
   lines.emplace_back();
 }
