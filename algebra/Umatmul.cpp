@@ -24,6 +24,7 @@ TFMatMul::TFMatMul(QWidget* owner) : TMatrixSheet(owner, IMatMul, "matmul") {
   QGroupBox* eingabe2 = Content(1);
   Aufgabe2 = new QLabel(eingabe2);
   Aufgabe2->setObjectName(QStringLiteral("Aufgabe2"));
+  Aufgabe2->setAlignment(Qt::AlignLeading | Qt::AlignTop);
   auto sizes = [this] {
     nz = spin1.upDown->Position();
     mz = spin2.upDown->Position();
@@ -62,11 +63,14 @@ void TFMatMul::SetGridSizes() {
 void TFMatMul::LayoutForm() {
   if (!Matrix2) return;  // still being built
   LayoutMenus();
+  // Two input pages: the frame's result font belongs to the third page.
+  ApplyFont(Content(1), CaptionFont);
+  ApplyFont(Content(2), ResultFont);
   spin1.upDown->SetPosition(nz);
   spin2.upDown->SetPosition(mz);
   spin3.upDown->SetPosition(mz);
   spin4.upDown->SetPosition(lz);
-  SetLabel(Aufgabe2, Aufgabe->x(), Aufgabe->y(), Aufgabe->width(), Aufgabe->height(), T(1),
+  SetLabel(Aufgabe2, ColLeft[1], RowTop[1], Content(1)->width() - 2 * ColLeft[1], ColLeft[2], T(1),
            CommentFont);
   const int top = RowTop[2] + RowTop[1] / 2;
   const QString rows = T(2) + QStringLiteral(":  "), cols = T(3) + QStringLiteral(":  ");

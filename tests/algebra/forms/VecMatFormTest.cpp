@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include "core/ui/SheetRegistry.h"
 #include "core/ui/UStringGrid.h"
 #include "core/ui/UUpDown.h"
+#include "core/ui/Umenu.h"
 #include "core/ui/uMatExport.h"
 
 namespace {
@@ -61,22 +63,15 @@ class VecMatFormTest : public QObject {
  private slots:
   void initTestCase() { InitLook(); }
 
-  void everySectionRoundTrips_data() {
-    QTest::addColumn<QByteArray>("section");
-    QTest::newRow("sprod") << QByteArray("[sprod]\nax=1\nay=sqrt(2)\naz=-3\nbx=\nby=2*pi\nbz=0.5\n");
-    QTest::newRow("vprod") << QByteArray("[vprod]\nax=1\nay=2\naz=3\nbx=4\nby=5e3\nbz=(6)\n");
-    QTest::newRow("spat") << QByteArray("[spat]\nax=1\nay=0\naz=0\nbx=0\nby=1\nbz=0\ncx=0\ncy=0\ncz=1/3\n");
-    QTest::newRow("linkom") << QByteArray("[linkom]\nax=1\nay=2\naz=3\nbx=4\nby=5\nbz=6\ncx=7\ncy=8\ncz=9\ndx=x\ndy=\ndz=-1\n");
-    QTest::newRow("matinv") << QByteArray("[matinv]\nn=2\na0101=1/3\na0102=sin(1)\na0201=\na0202=4\n");
-    QTest::newRow("matmul") << QByteArray("[matmul]\nn=2\nm=3\nl=2\na0101=1\na0102=2\na0103=3\na0201=4\n"
-                                          "a0202=5\na0203=6\nb0101=7\nb0102=8\nb0201=9\nb0202=1/2\nb0301=\nb0302=-1\n");
-    QTest::newRow("pseudo") << QByteArray("[pseudo]\nn=2\nm=4\na0101=1\na0102=2\na0103=3\na0104=4\n"
-                                          "a0201=5\na0202=6\na0203=7\na0204=2^3\n");
-  }
-  void everySectionRoundTrips() {
-    QFETCH(QByteArray, section);
-    const std::string name = section.mid(1, section.indexOf(']') - 1).toStdString();
-    QCOMPARE(RoundTrip(section, name), section);
+  void theMenuCommandsOpenTheWorksheets() {
+    SettingsGuard guard;
+    TFMenu menu;
+    menu.show();
+    for (const char* command : {"MSProd", "MVProd", "MSpat", "MLinKomb", "MMatInv", "MMatMul", "MPseudo"}) {
+      QVERIFY2(menu.CalcItems.at(command)->isEnabled(), command);
+      QMdiSubWindow* window = menu.OpenCalculator(command);
+      QVERIFY2(window && qobject_cast<TWorksheet*>(window->widget()), command);
+    }
   }
 
   void sizesStayWithinTheStore() {

@@ -499,6 +499,34 @@ class VecMatSheetrunTest : public QObject {
     QCOMPARE(lines.back(), last);
   }
 
+  void everySectionRoundTrips_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::newRow("sprod") << QByteArray("[sprod]\nax=1\nay=sqrt(2)\naz=-3\nbx=\nby=2*pi\nbz=0.5\n");
+    QTest::newRow("vprod") << QByteArray("[vprod]\nax=1\nay=2\naz=3\nbx=4\nby=5e3\nbz=(6)\n");
+    QTest::newRow("spat") << QByteArray("[spat]\nax=1\nay=0\naz=0\nbx=0\nby=1\nbz=0\ncx=0\ncy=0\ncz=1/3\n");
+    QTest::newRow("linkom") << QByteArray("[linkom]\nax=1\nay=2\naz=3\nbx=4\nby=5\nbz=6\ncx=7\ncy=8\ncz=9\ndx=x\ndy=\ndz=-1\n");
+    QTest::newRow("matinv") << QByteArray("[matinv]\nn=2\na0101=1/3\na0102=sin(1)\na0201=\na0202=4\n");
+    QTest::newRow("matmul") << QByteArray("[matmul]\nn=2\nm=3\nl=2\na0101=1\na0102=2\na0103=3\na0201=4\n"
+                                          "a0202=5\na0203=6\nb0101=7\nb0102=8\nb0201=9\nb0202=1/2\nb0301=\nb0302=-1\n");
+    QTest::newRow("pseudo") << QByteArray("[pseudo]\nn=2\nm=4\na0101=1\na0102=2\na0103=3\na0104=4\n"
+                                          "a0201=5\na0202=6\na0203=7\na0204=2^3\n");
+  }
+  // Loaded and saved again by the driver, each section comes back as it was typed.
+  void everySectionRoundTrips() {
+    QFETCH(QByteArray, section);
+    const QString in = dir_.filePath(QStringLiteral("in.dat")), out = dir_.filePath(QStringLiteral("out.dat"));
+    WriteFile(in, section);
+    QFile::remove(out);
+    int code = -1;
+    DriverLines(QStringLiteral(ZF_SHEETRUN),
+                {QStringLiteral("--save"), out, in, QString::fromUtf8(section.mid(1, section.indexOf(']') - 1)),
+                 QStringLiteral("1")}, &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(ReadFile(out).replace('\r', ""), section);
+  }
+
+
+
   void scalarProduct_data() {
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("lines");
