@@ -229,6 +229,13 @@ void TMatrixSheet::LayoutMenus() {
   }
 }
 
+QPlainTextEdit* TMatrixSheet::AddMatrixMemo(int page, const QString& name) {
+  QPlainTextEdit* memo = AddMemo(page);
+  memo->setObjectName(name);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return memo;
+}
+
 TMatrixSheet::TSizeSpin TMatrixSheet::AddSizeSpin(QWidget* parent, int min, int max,
                                                   bool editable, const QString& suffix,
                                                   std::function<void()> changed) {

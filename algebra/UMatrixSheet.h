@@ -116,6 +116,8 @@ class TMatrixSheet : public TWorksheet {
     QLineEdit* edit;
     TUpDown* upDown;
   };
+  // The result memo of the page, named name: matrix columns stand aligned, lines never wrap.
+  QPlainTextEdit* AddMatrixMemo(int page, const QString& name);
   TSizeSpin AddSizeSpin(QWidget* parent, int min, int max, bool editable, const QString& suffix,
                         std::function<void()> changed);
   // SetSpinRow with RowHeight and the caption, in CaptionFont.

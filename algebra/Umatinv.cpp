@@ -16,9 +16,7 @@ const bool registered = RegisterSheet({"MMatInv", "matinv", [](QWidget* owner) {
 TFMatInv::TFMatInv(QWidget* owner) : TMatrixSheet(owner, IMatInv, "matinv") {
   AddPage(IPage, 1);
   AddPage(IPage, 2);
-  Memo1 = AddMemo(1);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);  // matrix columns
+  Memo1 = AddMatrixMemo(1, QStringLiteral("Memo1"));
   spin = AddSizeSpin(Eingabe(), MinOrder, MaxSize, /*editable=*/true, QString(), [this] { relayout(); });
   Matrix1 = AddMatrixGrid(Eingabe(), /*withTranspose=*/true, /*menuOnInputGroup=*/true);
   Matrix1->setObjectName(QStringLiteral("Matrix1"));

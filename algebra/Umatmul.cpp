@@ -19,8 +19,7 @@ TFMatMul::TFMatMul(QWidget* owner) : TMatrixSheet(owner, IMatMul, "matmul") {
   AddPage(IMatMul, 5);
   AddPage(IMatMul, 6);
   AddPage(IMatMul, 7);
-  Memo = AddMemo(2);
-  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);  // matrix columns
+  Memo = AddMatrixMemo(2, QStringLiteral("Memo"));
   QGroupBox* eingabe2 = Content(1);
   Aufgabe2 = new QLabel(eingabe2);
   Aufgabe2->setObjectName(QStringLiteral("Aufgabe2"));

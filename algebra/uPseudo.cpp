@@ -17,9 +17,7 @@ const bool registered = RegisterSheet({"MPseudo", "pseudo", [](QWidget* owner) {
 TFPseudo::TFPseudo(QWidget* owner) : TMatrixSheet(owner, IPseudo, "pseudo") {
   AddPage(IPage, 1);
   AddPage(IPage, 2);
-  Memo1 = AddMemo(1);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);  // matrix columns
+  Memo1 = AddMatrixMemo(1, QStringLiteral("Memo1"));
   spin1 = AddSizeSpin(Eingabe(), MinSize, MaxSize, /*editable=*/true, QStringLiteral("1"),
                       [this] { relayout(); });
   spin2 = AddSizeSpin(Eingabe(), MinSize, MaxColumns, /*editable=*/false, QStringLiteral("2"),

@@ -19,6 +19,27 @@ void AddBlock(std::vector<std::string>& lines, const std::string& heading, const
   lines.emplace_back();
 }
 
+// One side: the Gram matrix (k x k) with its heading; when it is regular its inverse and the
+// pseudo-inverse (m x n) that pseudoOf makes of it, under the heading that inverseHeading makes
+// of the inverse's; else the note. Returns whether the side exists.
+template <typename PseudoOf, typename Heading>
+bool AddSide(std::vector<std::string>& lines, const std::string& name, const Matrix& gram, int k,
+             int m, int n, PseudoOf pseudoOf, Heading inverseHeading, Matrix& pseudo) {
+  AddBlock(lines, name, gram, k, k);
+  Matrix gramInv{};
+  int rank = 0;
+  Extended det = 0;
+  if (!MatInverseRank(gram, k, gramInv, rank, det)) {
+    lines.push_back(name + " " + GetText(IPseudo, 5));
+    return false;
+  }
+  const std::string heading = "( " + name + " )" + "ᐨ¹";
+  AddBlock(lines, heading, gramInv, k, k);
+  pseudoOf(gramInv, pseudo);
+  AddBlock(lines, inverseHeading(heading), pseudo, m, n);
+  return true;
+}
+
 }  // namespace
 
 TPseudoResult PseudoCalc(const Matrix& a, int n, int m) {
@@ -26,43 +47,28 @@ TPseudoResult PseudoCalc(const Matrix& a, int n, int m) {
   m = std::clamp(m, 1, MaxDim);
   TPseudoResult r;
   auto& lines = r.lines;
-  const std::string inv = "ᐨ¹";
-  const std::string ata = "Aᵀ· A", aat = "A · Aᵀ";
   lines.emplace_back();
   AddBlock(lines, GetText(IPseudo, 4) + " A", a, n, m);
-
-  Matrix at{}, gram{}, gramInv{}, pseudo{};
-  int rank = 0;
-  Extended det = 0;
+  Matrix at{}, gram{}, pseudo{};
   MatTranspose(a, n, m, at);
 
   // The left inverse (Aᵀ·A)ᐨ¹·Aᵀ.
   MatProduct(at, a, m, n, m, gram);
-  AddBlock(lines, ata, gram, m, m);
-  if (MatInverseRank(gram, m, gramInv, rank, det)) {
-    const std::string heading = "( " + ata + " )" + inv;
-    AddBlock(lines, heading, gramInv, m, m);
-    MatProduct(gramInv, at, m, m, n, pseudo);
-    AddBlock(lines, GetTextColon(IPseudo, 7) + heading + "· A" + "ᵀ" + " :", pseudo, m, n);
-    r.hasLeft = true;
+  r.hasLeft = AddSide(
+      lines, "Aᵀ· A", gram, m, m, n,
+      [&](const Matrix& gi, Matrix& p) { MatProduct(gi, at, m, m, n, p); },
+      [](const std::string& h) { return GetTextColon(IPseudo, 7) + h + "· A" + "ᵀ" + " :"; }, pseudo);
+  if (r.hasLeft)
     r.inverse = pseudo;
-  } else {
-    lines.push_back(ata + " " + GetText(IPseudo, 5));
+  else
     lines.emplace_back();
-  }
 
   // The right inverse Aᵀ·(A·Aᵀ)ᐨ¹.
   MatProduct(a, at, n, m, n, gram);
-  AddBlock(lines, aat, gram, n, n);
-  if (MatInverseRank(gram, n, gramInv, rank, det)) {
-    const std::string heading = "( " + aat + " )" + inv;
-    AddBlock(lines, heading, gramInv, n, n);
-    MatProduct(at, gramInv, m, n, n, pseudo);
-    AddBlock(lines, GetText(IPseudo, 8) + ":  A" + "ᵀ" + " · " + heading, pseudo, m, n);
-    r.hasRight = true;
-    r.inverse = pseudo;
-  } else {
-    lines.push_back(aat + " " + GetText(IPseudo, 5));
-  }
+  r.hasRight = AddSide(
+      lines, "A · Aᵀ", gram, n, m, n,
+      [&](const Matrix& gi, Matrix& p) { MatProduct(at, gi, m, n, n, p); },
+      [](const std::string& h) { return GetText(IPseudo, 8) + ":  A" + "ᵀ" + " · " + h; }, pseudo);
+  if (r.hasRight) r.inverse = pseudo;
   return r;
 }

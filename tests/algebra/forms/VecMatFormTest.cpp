@@ -79,19 +79,19 @@ class VecMatFormTest : public QObject {
     QCOMPARE(RoundTrip("[matinv]\nn=99\n", "matinv").left(13), QByteArray("[matinv]\nn=30"));
     QCOMPARE(RoundTrip("[pseudo]\nn=99\nm=99\n", "pseudo").left(18), QByteArray("[pseudo]\nn=30\nm=25"));
     QCOMPARE(RoundTrip("[matmul]\nn=1\nm=26\nl=-4\n", "matmul").left(22), QByteArray("[matmul]\nn=2\nm=25\nl=2\n"));
+    auto type = [](TUpDown* spin, const char* text) {
+      spin->Buddy()->setText(QString::fromLatin1(text));
+      emit spin->Buddy()->editingFinished();
+    };
     TFMatInv inv;
     inv.show();
-    QLineEdit* edit = inv.SpinControl()->Buddy();
-    edit->setText(QStringLiteral("99"));
-    emit edit->editingFinished();
+    type(inv.SpinControl(), "99");
     QCOMPARE(inv.SpinControl()->Position(), 30);
     QCOMPARE(inv.Grid()->RowCount(), 31);
     QCOMPARE(inv.Grid()->ColCount(), 31);
     TFPseudo pseudo;
     pseudo.show();
-    QLineEdit* rows = pseudo.RowSpin()->Buddy();
-    rows->setText(QStringLiteral("45"));
-    emit rows->editingFinished();
+    type(pseudo.RowSpin(), "45");
     QCOMPARE(pseudo.RowSpin()->Position(), 30);
     QCOMPARE(pseudo.Grid()->RowCount(), 31);
   }
