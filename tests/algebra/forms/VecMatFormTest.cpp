@@ -124,7 +124,7 @@ class VecMatFormTest : public QObject {
     QVERIFY(log.numbers.empty());
   }
 
-  void pseudoPopupCopiesTheRightInverse() {
+  void pseudoPopupCopiesTheInverseComputedLast() {
     TFPseudo sheet;
     sheet.show();
     sheet.ColSpin()->SetPosition(2);
