@@ -293,8 +293,8 @@ void FloatText(int Digits, std::string& S, Extended X) {
   S = Localised(S);
 }
 
-void GeneralFloatText(int Digits, std::string& S, Extended X) {
-  S = Localised(General(X, Digits, 0));
+void GeneralFloatText(int Digits, std::string& S, Extended X, int MinExpDigits) {
+  S = Localised(General(X, Digits, MinExpDigits));
 }
 
 void SignedFloatText(int Digits, std::string& S, Extended X) {
