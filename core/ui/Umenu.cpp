@@ -433,7 +433,11 @@ QMdiSubWindow* TFMenu::ActiveWorksheet() const {
 QMdiSubWindow* TFMenu::TestMDI(QWidget* form) {
   QMdiSubWindow* w = Area->addSubWindow(form);
   w->setAttribute(Qt::WA_DeleteOnClose);
-  if (UseMDI) {
+  if (form->minimumSize() == form->maximumSize()) {
+    // A form of fixed size (the pocket calculators): no sizing frame, only the minimise button.
+    w->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowMinimizeButtonHint);
+  } else if (UseMDI) {
     w->setWindowFlags(Qt::SubWindow | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                       Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
   } else {
