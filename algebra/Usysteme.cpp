@@ -47,6 +47,11 @@ TFsysteme::TFsysteme(QWidget* owner) : TPocketForm(owner, ISysteme, calc_) {
   FinishCreate();
 }
 
+TFsysteme::~TFsysteme() {
+  udBase1->disconnect(this);
+  udBase2->disconnect(this);
+}
+
 void TFsysteme::seBase1Change() {
   calc_.SetBase1(udBase1->Position());
   ShowDisplay();

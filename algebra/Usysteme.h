@@ -13,6 +13,8 @@ class TFsysteme : public TPocketForm {
 
  public:
   explicit TFsysteme(QWidget* owner);
+  // A base edit that loses the focus while the window goes reports no change any more.
+  ~TFsysteme() override;
 
   // A change of base 1 (or 2) by the up-down or a number typed into its edit.
   void seBase1Change();

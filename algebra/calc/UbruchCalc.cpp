@@ -58,9 +58,7 @@ std::string ExactQuotientText(int Digits, Extended z, Extended n, unsigned scale
   // half a step of Digits significant digits, so the formatter writes exactly the digits of m.
   const Extended p = powl(10, std::abs(e));
   const Extended value = e >= 0 ? m * p : m / p;
-  std::string s;
-  GeneralFloatText(Digits, s, negative ? -value : value);
-  return s;
+  return GeneralFloatText(Digits, negative ? -value : value);
 }
 
 TBruchCalc::TBruchCalc() : TPocketCalc(IBruch, 2) { Clear(); }

@@ -10,13 +10,6 @@
 
 namespace {
 
-// 9 significant digits, exponents with at least two digits.
-std::string PartText(Extended v) {
-  std::string s;
-  GeneralFloatText(9, s, v, 2);
-  return s;
-}
-
 // The end of a run of digits from i.
 std::size_t SkipDigits(const std::string& s, std::size_t i) {
   while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
@@ -81,10 +74,11 @@ void TComplexCalc::PhiClick() {
 
 TComplex TComplexCalc::Read() const { return {ComplexEntryValue(re_), ComplexEntryValue(im_)}; }
 
+// Both parts with 9 significant digits, exponents of at least two digits.
 void TComplexCalc::Write(const TComplex& v) {
   fResult = {CheckFinite(v.re), CheckFinite(v.im)};
-  re_ = PartText(v.re);
-  im_ = PartText(v.im);
+  re_ = GeneralFloatText(9, v.re, 2);
+  im_ = GeneralFloatText(9, v.im, 2);
   Refresh();
 }
 
@@ -109,8 +103,8 @@ void TComplexCalc::Refresh() {
     phi = phi * 180 / Pi;
     unit = "°";
   }
-  rho_ = "ρ=" + PartText(r);
-  phi_ = "φ=" + PartText(phi) + unit;
+  rho_ = "ρ=" + GeneralFloatText(9, r, 2);
+  phi_ = "φ=" + GeneralFloatText(9, phi, 2) + unit;
 }
 
 void TComplexCalc::ApplyOperator(const TComplex& v, Toperator op, TComplex& x) {

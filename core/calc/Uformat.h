@@ -84,7 +84,7 @@ void PolyText(const Tkoeff& K, std::string& S);
 // Each returns what the routine of the same name above writes into its string parameter.
 std::string Blanks(int Count);
 std::string FloatText(int Digits, Extended X);
-std::string GeneralFloatText(int Digits, Extended X);
+std::string GeneralFloatText(int Digits, Extended X, int MinExpDigits = 0);
 std::string SignedFloatText(int Digits, Extended X);
 std::string ParenFloatText(int Digits, Extended X);
 std::string GroupedIntText(Extended X);

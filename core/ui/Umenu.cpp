@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -437,6 +438,7 @@ QMdiSubWindow* TFMenu::TestMDI(QWidget* form) {
     // A form of fixed size (the pocket calculators): no sizing frame, only the minimise button.
     w->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowMinimizeButtonHint);
+    if (w->layout()) w->layout()->setSizeConstraint(QLayout::SetFixedSize);  // follows the form
   } else if (UseMDI) {
     w->setWindowFlags(Qt::SubWindow | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                       Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
