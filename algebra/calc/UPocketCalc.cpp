@@ -1,5 +1,16 @@
 #include "UPocketCalc.h"
 
+char OperatorChar(Toperator op) {
+  switch (op) {
+    case Toperator::plus: return '+';
+    case Toperator::minus: return '-';
+    case Toperator::mal: return '*';
+    case Toperator::durch: return '/';
+    case Toperator::hoch: return '^';
+    default: return 0;
+  }
+}
+
 const char* StatusName(TCalcStatus s) {
   switch (s) {
     case TCalcStatus::CS_FIRST: return "CS_FIRST";

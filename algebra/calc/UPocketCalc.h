@@ -34,6 +34,9 @@ constexpr char32_t KeyTab = 9;
 constexpr char32_t KeyCE = 0x153;  // the key-pad codes of clear entry and all clear
 constexpr char32_t KeyAC = 0x147;
 
+// The key of an arithmetic operator ('+', '-', '*', '/', '^'); 0 for the others.
+char OperatorChar(Toperator op);
+
 // "CS_FIRST", "CS_VALID", "CS_ERROR", "CS_OVERFLOW".
 const char* StatusName(TCalcStatus s);
 

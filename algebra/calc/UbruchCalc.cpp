@@ -127,15 +127,8 @@ void TBruchCalc::Refresh() {
 }
 
 void TBruchCalc::ApplyOperator(const TBruch& v, Toperator op, TBruch& x) {
-  char c = 0;
-  switch (op) {
-    case Toperator::plus: c = '+'; break;
-    case Toperator::minus: c = '-'; break;
-    case Toperator::mal: c = '*'; break;
-    case Toperator::durch: c = '/'; break;
-    case Toperator::hoch: c = '^'; break;
-    default: return;
-  }
+  const char c = OperatorChar(op);
+  if (c == 0) return;
   TBruch e = x;
   ReduceBruch(e);
   if (v.n == 0 || x.n == 0 || (c == '/' && x.z == 0) || (c == '^' && fabsl(e.n) != 1)) {

@@ -109,15 +109,8 @@ void TComplexCalc::Refresh() {
 
 void TComplexCalc::ApplyOperator(const TComplex& v, Toperator op, TComplex& x) {
   AngleMode = 1;
-  char c = 0;
-  switch (op) {
-    case Toperator::plus: c = '+'; break;
-    case Toperator::minus: c = '-'; break;
-    case Toperator::mal: c = '*'; break;
-    case Toperator::durch: c = '/'; break;
-    case Toperator::hoch: c = '^'; break;
-    default: return;
-  }
+  const char c = OperatorChar(op);
+  if (c == 0) return;
   if (c == '/' && x.re == 0 && x.im == 0) {
     SetStatus(TCalcStatus::CS_ERROR);
     return;
