@@ -158,6 +158,11 @@ void TPocketForm::Legende1BtnEscClick() {
 
 void TPocketForm::Legende1BtnHelpClick() { ShowHelpContext(this, HelpContextOf(tx)); }
 
+void TPocketForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  ButtonEq->setFocus(Qt::OtherFocusReason);
+}
+
 bool TPocketForm::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:

@@ -90,6 +90,8 @@ class TPocketForm : public QWidget, public TWorksheetCalls {
   void ShowColumns(QLabel* column0, QLabel* column1);
 
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // The window opens with the focus on "=".
+  void showEvent(QShowEvent* e) override;
 
   TTextIndex tx;
 

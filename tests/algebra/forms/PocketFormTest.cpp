@@ -63,6 +63,7 @@ class PocketFormTest : public QObject {
   void tabSwitchesTheColumnOnRelease() {
     TFComplex form(nullptr);
     ShowActive(&form);
+    QCOMPARE(QApplication::focusWidget(), form.ButtonEq);  // from the start
     Type(QStringLiteral("3"));
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(form.Calc().Spalte(), 0);

@@ -63,6 +63,10 @@ class PocketrunTest : public QObject {
         ")\tlbResult1=3\tlbResult2=3\tstate=CS_VALID\tstack=1\tbeeps=0");
     row("only CE after an error", {"MSysteme", "base1=10", "5", "/", "0", "=", "@ButtonAC", "7"},
         "7\tlbResult1=Error\tlbResult2=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
+    row("'=' stops at an open parenthesis", {"MComplex", "2", "+", "(", "3", "*", "4", "="},
+        "=\tlbRe=12\tlbIm=0\tlbRho=ρ=12\tlbPhi=φ=0\tspalte=0\tstate=CS_FIRST\tstack=0\tbeeps=0");
+    row("the 100th pending entry", QStringList{"MBruch", "1", "+"} + QStringList(99, "("),
+        "(\tlbZaehler=1\tlbNenner=Overflow\tlbDezimal=1 / 1\tspalte=0\tstate=CS_OVERFLOW\tstack=99\tbeeps=1");
     // Fractions.
     row("1/2 + 1/3", {"MBruch", "1", "TAB", "2", "+", "1", "TAB", "3", "=", "mode=2"},
         "mode=2\tlbZaehler=5\tlbNenner=6\tlbDezimal=0.833333333333333\tspalte=0\tstate=CS_FIRST\tstack=0\tbeeps=0");
