@@ -81,7 +81,7 @@ TWorksheet::~TWorksheet() = default;
 
 int TWorksheet::AddPage(TTextIndex captionTopic, int captionIndex) {
   Page p{NewLegendPage(), captionTopic, captionIndex};
-  // The design's component names, for tests and style sheets.
+  // The pages' component names (TabSheet1, ...), for tests and style sheets.
   const QString n = QString::number(pages_.size() + 1);
   p.sheet->setObjectName(QStringLiteral("TabSheet") + n);
   p.legend->setObjectName(QStringLiteral("Legende") + n);

@@ -68,7 +68,7 @@ void CheckEdit(QLineEdit* edit, Extended& value, char cls, QTabWidget* pages, in
 void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok);
 
 // The running record of a worksheet that appends each new result to its memo: the header text
-// of the last computation (the design's PrimFzAlt, DioAlt, ...).
+// of the last computation (PrimFzAlt of the prime factorisation, for example).
 struct TRunningRecord {
   std::string alt;
   // False when header equals the last one (nothing is to be added); otherwise keeps it.
@@ -88,7 +88,7 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   TWorksheet(QWidget* owner, TTextIndex topic, std::string section);
   ~TWorksheet() override;
 
-  // Lays every page out anew (the design's FormPaint).
+  // Lays every page out anew (on language and zoom changes, resizing and showing).
   Q_INVOKABLE void relayout();
 
   TTextIndex Topic() const { return tx; }
