@@ -17,7 +17,7 @@ Extended DodekaO() { return std::sqrt(90 * Sqrt5 + 225); }
 Extended IkosaRu() { return std::sqrt(10 + 2 * Sqrt5); }
 
 // q[k] := value unless the row was given.
-void Fill(TPlatonValues& q, int k, Extended value) {
+void Fill(TSolidValues& q, int k, Extended value) {
   if (q[k] == 0) q[k] = value;
 }
 
@@ -80,7 +80,7 @@ Extended IkosaEdge(int row, Extended v) {
 
 // ---- The other quantities from the edge ----
 
-void TetraComplete(TPlatonValues& q) {
+void TetraComplete(TSolidValues& q) {
   const Extended a = q[1];
   Fill(q, 2, Sqrt3 * a / 2);
   Fill(q, 3, Sqrt6 * a / 3);
@@ -90,7 +90,7 @@ void TetraComplete(TPlatonValues& q) {
   Fill(q, 7, Sqrt3 * a * a);
 }
 
-void HexaComplete(TPlatonValues& q) {
+void HexaComplete(TSolidValues& q) {
   const Extended a = q[1];
   Fill(q, 2, Sqrt2 * a);
   Fill(q, 3, Sqrt3 * a);
@@ -100,7 +100,7 @@ void HexaComplete(TPlatonValues& q) {
   Fill(q, 7, 6 * a * a);
 }
 
-void OktaComplete(TPlatonValues& q) {
+void OktaComplete(TSolidValues& q) {
   const Extended a = q[1];
   Fill(q, 2, Sqrt3 * a / 2);
   Fill(q, 3, Sqrt2 * a);
@@ -110,7 +110,7 @@ void OktaComplete(TPlatonValues& q) {
   Fill(q, 7, 2 * Sqrt3 * a * a);
 }
 
-void DodekaComplete(TPlatonValues& q) {
+void DodekaComplete(TSolidValues& q) {
   const Extended a = q[1];
   Fill(q, 2, 2 * a * std::sin(Pi03));
   Fill(q, 3, a / (2 * TanRad(Pi01)));
@@ -120,7 +120,7 @@ void DodekaComplete(TPlatonValues& q) {
   Fill(q, 7, DodekaO() * a * a);
 }
 
-void IkosaComplete(TPlatonValues& q) {
+void IkosaComplete(TSolidValues& q) {
   const Extended a = q[1];
   Fill(q, 2, Sqrt3 * a / 2);
   Fill(q, 4, IkosaRu() * a / 4);

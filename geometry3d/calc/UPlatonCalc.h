@@ -4,7 +4,6 @@
 // texts, worksheet keys and sketch; the worksheets (UPlaton.h) differ only in their table.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -12,17 +11,14 @@
 #include "core/text/UText.h"
 #include "geometry3d/calc/USolidCalc.h"
 
-// The quantities by input row: [1] a, [2] and [3] the solid's own lengths, [4] ru, [5] ri, [6] V,
-// [7] O ([0] is not used).
-using TPlatonValues = std::array<Extended, 8>;
-
 struct TPlatonSolid {
   TTextIndex topic;
   const char* keys[8];  // worksheet-file keys of the rows 1..7
   // The edge from the value of the given row (2 to 7).
   Extended (*edge)(int row, Extended value);
-  // Every quantity that is still 0, from the edge q[1], in the solid's order.
-  void (*complete)(TPlatonValues& q);
+  // Every quantity that is still 0, from the edge q[1], in the solid's order: q[1] a, q[2] and
+  // q[3] the solid's own lengths, q[4] ru, q[5] ri, q[6] V, q[7] O.
+  void (*complete)(TSolidValues& q);
   // The sketch in a square of side s pixels.
   TSketch (*sketch)(int s);
 };
@@ -30,7 +26,7 @@ struct TPlatonSolid {
 extern const TPlatonSolid TetraSolid, HexaSolid, OktaSolid, DodekaSolid, IkosaSolid;
 
 struct TPlatonResult {
-  TPlatonValues q{};
+  TSolidValues q{};
   std::vector<std::string> lines;  // the title, an empty line and the seven quantities
 };
 
