@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "EvaluatorGuard.h"
 #include "SheetTestUtil.h"
 #include "core/calc/UCalc.h"
 #include "core/ui/SheetRegistry.h"
@@ -26,12 +27,6 @@
 #include "geometry3d/Uzyl.h"
 
 namespace {
-
-// Keeps AngleMode and gives it back.
-struct AngleModeGuard {
-  int mode = AngleMode;
-  ~AngleModeGuard() { AngleMode = mode; }
-};
 
 QImage Sketch(const QLabel* image) { return image->pixmap().toImage(); }
 
@@ -71,7 +66,7 @@ class SolidsFormTest : public QObject {
                                  {"MDodeka", "dodeka"}, {"MIkosa", "ikosa"}, {"MKugel1", "kugel1"},
                                  {"MKoSys", "kosys"},  {"MPrisma", "prisma"}, {"MZyli", "zyl"},
                                  {"MPyra", "pyra"},    {"MKegel", "kegel"}};
-    AngleModeGuard guard;
+    EvaluatorGuard guard;
     for (const auto& c : commands) {
       const SheetKind* kind = FindSheetByCommand(c[0]);
       QVERIFY2(kind, c[0]);
@@ -153,7 +148,7 @@ class SolidsFormTest : public QObject {
 
   void everySectionRoundTrips() {
     SettingsGuard settings;
-    AngleModeGuard guard;
+    EvaluatorGuard guard;
     const QString file = dir_.filePath(QStringLiteral("round.dat"));
     WriteFile(file, "");
     SheetFileName = file.toStdString();
@@ -198,7 +193,7 @@ class SolidsFormTest : public QObject {
   }
 
   void coordinatesStartAtTheOrigin() {
-    AngleModeGuard guard;
+    EvaluatorGuard guard;
     AngleMode = 0;
     TFKoSys kosys;
     QCOMPARE(AngleMode, 1);
@@ -228,7 +223,7 @@ class SolidsFormTest : public QObject {
 
   void coordinatesLoadAsStored() {
     SettingsGuard settings;
-    AngleModeGuard guard;
+    EvaluatorGuard guard;
     const QString file = dir_.filePath(QStringLiteral("kosys.dat"));
     SheetFileName = file.toStdString();
     // Spherical, in degrees: the texts stay as typed and mean that point.
