@@ -90,7 +90,6 @@ void TFKoSys::LayoutForm() {
   rbWinkel->setGeometry(left + width + ColLeft[1], top, width, static_cast<int>(1.4 * width) / 2);
   rbWinkel->setTitle(T(IRange, 19));
   rbWinkel->layoutItems(RowHeight);
-  SetScrollRanges(rbWinkel, rbAuswahl);
 }
 
 bool TFKoSys::ReadPoint() {
