@@ -48,6 +48,11 @@ std::string TypedPointText(const std::string& name, const std::string (&texts)[3
   return " " + name + "(" + texts[0] + "|" + texts[1] + "|" + texts[2] + ")";
 }
 
+void AddHeading(std::vector<std::string>& lines, TTextIndex topic, int n) {
+  lines.push_back(GetText(topic, n));
+  lines.push_back(GetTextUnderline(topic, n));
+}
+
 Extended SphereExtent(TVec3 M, Extended r) {
   const Extended a = fabsl(r);
   return FMax3(fabsl(M.x) + a, fabsl(M.y) + a, fabsl(M.z) + a);

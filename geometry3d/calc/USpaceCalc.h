@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
+#include "core/text/UText.h"
 
 // Givens that agree up to this part of their size count as equal: touching spheres, lines and
 // planes, four points in one plane. Rounding of typed values and terms (1/3, sqrt(2)) stays far
@@ -38,6 +39,9 @@ std::vector<std::string> ColumnRows(const std::string& head, const std::string (
 
 // A point with its coordinates as typed: " name(x|y|z)".
 std::string TypedPointText(const std::string& name, const std::string (&texts)[3]);
+
+// Appends text n of the topic and its underline of "=".
+void AddHeading(std::vector<std::string>& lines, TTextIndex topic, int n);
 
 // The extent of a sphere in a scene: the largest of |M.x| + |r|, |M.y| + |r|, |M.z| + |r|.
 Extended SphereExtent(TVec3 M, Extended r);

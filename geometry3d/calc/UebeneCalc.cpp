@@ -31,24 +31,20 @@ void EbeneCalculate(TEbene& x) {
 }
 
 std::vector<std::string> EbeneLines(const TEbene& x) {
-  auto heading = [](std::vector<std::string>& lines, int n) {
-    lines.push_back(GetText(IEbene, n));
-    lines.push_back(GetTextUnderline(IEbene, n));
-  };
   std::vector<std::string> lines;
   lines.push_back(GetText(IEbene, 2));
   lines.push_back(PointText3("A", x.a, 15) + ", " + PointText3("B", x.b, 15) + ", " + PointText3("C", x.c, 15));
   lines.push_back("");
-  heading(lines, 3);
+  AddHeading(lines, IEbene, 3);
   for (const std::string& row : ColumnRows("x = ", x.a, {{"r", x.r}, {"s", x.s}})) lines.push_back(row);
   lines.push_back("");
-  heading(lines, 4);
+  AddHeading(lines, IEbene, 4);
   lines.push_back(PlaneEqText(x.n));
   lines.push_back("");
-  heading(lines, 5);
+  AddHeading(lines, IEbene, 5);
   lines.push_back("d = " + FloatText(8, x.d));
   lines.push_back("");
-  heading(lines, 6);
+  AddHeading(lines, IEbene, 6);
   for (const auto& [name, p] : TracePoints(x.n)) lines.push_back(PointText3(name, p, 15));
   return lines;
 }

@@ -16,8 +16,7 @@ std::string Colon(int n) { return GetTextColon(IGerade, n); }
 void PlaneBlock(std::vector<std::string>& lines, int heading, const std::string& lead, bool hasProjection,
                 const std::string& projection, bool meets, const std::string& point, TVec3 normal, TVec3 u) {
   const std::string none = GetText(IMeldung, 5);
-  lines.push_back(T(heading));
-  lines.push_back(GetTextUnderline(IGerade, heading));
+  AddHeading(lines, IGerade, heading);
   lines.push_back(hasProjection ? lead + Colon(7) + projection : Colon(7) + none);
   lines.push_back(meets ? lead + Colon(8) + point : Colon(8) + none);
   lines.push_back(lead + Colon(9) + FloatText(8, 90 - LineAngle(normal, u)) + "°");
@@ -32,12 +31,10 @@ std::vector<std::string> GeradeLines(TVec3 a, TVec3 b) {
   std::vector<std::string> lines;
   lines.push_back(T(2) + " " + PointText3("A", a, 15) + ", " + PointText3("B", b, 15));
   lines.push_back("");
-  lines.push_back(T(3));
-  lines.push_back(GetTextUnderline(IGerade, 3));
+  AddHeading(lines, IGerade, 3);
   for (const std::string& row : ColumnRows("  x = ", a, {{"t", u}})) lines.push_back(row);
   lines.push_back("");
-  lines.push_back(T(10));
-  lines.push_back(GetTextUnderline(IGerade, 10));
+  AddHeading(lines, IGerade, 10);
   lines.push_back("  d = " + FloatText(8, LineOriginDist(a, u)));
   lines.push_back("");
   const bool mx = u.x != 0, my = u.y != 0, mz = u.z != 0;

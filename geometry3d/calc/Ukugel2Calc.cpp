@@ -50,14 +50,12 @@ std::vector<std::string> Kugel2Lines(const TVec3 (&p)[4]) {
   lines.push_back("");
   std::string s1, s2, s3;
   ColumnCells(s1, s2, s3, m.x, m.y, m.z);
-  lines.push_back(GetText(IKugel2, 3));
-  lines.push_back(GetTextUnderline(IKugel2, 3));
+  AddHeading(lines, IKugel2, 3);
   lines.push_back("     | ->    " + s1 + " |2 ");
   lines.push_back(" K : | x   - " + s2 + " |   = " + FloatText(8, r * r));
   lines.push_back("     |       " + s3 + " |");
   lines.push_back("");
-  lines.push_back(GetText(IKugel2, 4));
-  lines.push_back(GetTextUnderline(IKugel2, 4));
+  AddHeading(lines, IKugel2, 4);
   lines.push_back(PointText3("  M", m, 21));
   lines.push_back("  r = " + FloatText(8, r));
   return lines;

@@ -102,29 +102,25 @@ void XEbeneCalculate(TXEbene& x) {
 }
 
 std::vector<std::string> XEbeneLines(const TXEbene& x) {
-  auto heading = [](std::vector<std::string>& lines, int n) {
-    lines.push_back(GetText(IXEbene, n));
-    lines.push_back(GetTextUnderline(IXEbene, n));
-  };
   std::vector<std::string> lines;
-  heading(lines, 2);
+  AddHeading(lines, IXEbene, 2);
   lines.push_back("E1 : " + PlaneEqText(x.e1));
   lines.push_back("E2 : " + PlaneEqText(x.e2));
   lines.push_back("");
   if (x.parallel) {
-    heading(lines, 9);
+    AddHeading(lines, IXEbene, 9);
     lines.push_back("  d(E1,E2) = " + FloatText(8, x.d));
     return lines;
   }
-  heading(lines, 3);
+  AddHeading(lines, IXEbene, 3);
   std::string cells[3];
   FracColumnCells(cells[0], cells[1], cells[2], x.num.x, x.den.x, x.num.y, x.den.y, x.num.z, x.den.z);
   for (const std::string& row : ColumnRows("g : x = ", cells, {{"r", x.r}})) lines.push_back(row);
   lines.push_back("");
-  heading(lines, 4);
+  AddHeading(lines, IXEbene, 4);
   lines.push_back("  d = " + FloatText(8, sqrtl(x.dd)));
   lines.push_back("");
-  heading(lines, 5);
+  AddHeading(lines, IXEbene, 5);
   lines.push_back("  alpha = " + FloatText(8, x.wi) + "°");
   return lines;
 }

@@ -34,22 +34,18 @@ void XEbKuCalculate(TXEbKu& x) {
 }
 
 std::vector<std::string> XEbKuLines(const TXEbKu& x) {
-  auto heading = [](std::vector<std::string>& lines, int n) {
-    lines.push_back(GetText(IXEbKu, n));
-    lines.push_back(GetTextUnderline(IXEbKu, n));
-  };
   std::vector<std::string> lines;
-  heading(lines, 2);
+  AddHeading(lines, IXEbKu, 2);
   lines.push_back(" E : " + PlaneEqText(x.e));
   lines.push_back("");
-  heading(lines, 3);
+  AddHeading(lines, IXEbKu, 3);
   std::string xs, ys, zs;
   ColumnCells(xs, ys, zs, x.M.x, x.M.y, x.M.z);
   lines.push_back("     | ->   " + xs + "|2");
   lines.push_back(" K : | x  - " + ys + "| = " + FloatText(8, x.rr));
   lines.push_back("     |      " + zs + "|");
   lines.push_back("");
-  heading(lines, 4);
+  AddHeading(lines, IXEbKu, 4);
   lines.push_back(PointText3("  M", x.m, 27));
   lines.push_back("  r = " + FloatText(8, x.r1));
   return lines;

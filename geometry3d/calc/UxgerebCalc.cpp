@@ -34,25 +34,21 @@ void XGerEbCalculate(TXGerEb& x) {
 }
 
 std::vector<std::string> XGerEbLines(const TXGerEb& x) {
-  auto heading = [](std::vector<std::string>& lines, int n) {
-    lines.push_back(GetText(IXGerEb, n));
-    lines.push_back(GetTextUnderline(IXGerEb, n));
-  };
   std::vector<std::string> lines;
-  heading(lines, 5);
+  AddHeading(lines, IXGerEb, 5);
   lines.push_back("  E : " + PlaneEqText(x.n));
   lines.push_back("");
-  heading(lines, 6);
+  AddHeading(lines, IXGerEb, 6);
   for (const std::string& row : ColumnRows("  g : x = ", x.p, {{"r", x.u}})) lines.push_back(row);
   lines.push_back("");
   if (x.parallel) {
-    heading(lines, 9);
+    AddHeading(lines, IXGerEb, 9);
     lines.push_back("  d(g,E) = " + FloatText(8, x.d));
   } else {
-    heading(lines, 7);
+    AddHeading(lines, IXGerEb, 7);
     lines.push_back("  " + PointText3("S", x.sp, 27));
     lines.push_back("");
-    heading(lines, 8);
+    AddHeading(lines, IXGerEb, 8);
     lines.push_back("  alpha = " + FloatText(8, fabsl(x.wi)) + "°");
   }
   return lines;

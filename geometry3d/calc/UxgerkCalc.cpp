@@ -31,29 +31,25 @@ void XGerKCalculate(TXGerK& x) {
 }
 
 std::vector<std::string> XGerKLines(const TXGerK& x) {
-  auto heading = [](std::vector<std::string>& lines, int n) {
-    lines.push_back(GetText(IXGerK, n));
-    lines.push_back(GetTextUnderline(IXGerK, n));
-  };
   std::vector<std::string> lines;
-  heading(lines, 3);
+  AddHeading(lines, IXGerK, 3);
   lines.push_back("  K : " + PointText3("M", x.m, 27) + " ,  r = " + FloatText(8, x.r));
   lines.push_back("");
-  heading(lines, 4);
+  AddHeading(lines, IXGerK, 4);
   TVec3 u = x.u;
   ScaleToInt3(u.x, u.y, u.z);
   for (const std::string& row : ColumnRows(" g : x = ", x.p, {{"r", u}})) lines.push_back(row);
   lines.push_back("");
   if (x.d <= 0) {
-    heading(lines, 7);
+    AddHeading(lines, IXGerK, 7);
     lines.push_back("  " + PointText3("S1", x.s1, 27));
     return lines;
   }
-  heading(lines, 5);
+  AddHeading(lines, IXGerK, 5);
   lines.push_back("  " + PointText3("S1", x.s1, 27));
   lines.push_back("  " + PointText3("S2", x.s2, 27));
   lines.push_back("");
-  heading(lines, 6);
+  AddHeading(lines, IXGerK, 6);
   lines.push_back("  s = " + FloatText(8, PointDist(x.s1, x.s2)));
   return lines;
 }

@@ -43,19 +43,15 @@ void XKugelCalculate(TXKugel& x) {
 }
 
 std::vector<std::string> XKugelLines(const TXKugel& x) {
-  auto heading = [](std::vector<std::string>& lines, int n) {
-    lines.push_back(GetText(IXKugel, n));
-    lines.push_back(GetTextUnderline(IXKugel, n));
-  };
   std::vector<std::string> lines;
-  heading(lines, 2);
+  AddHeading(lines, IXKugel, 2);
   lines.push_back("K1 : " + PointText3("M1", x.m1, 27) + " ,  r1 = " + FloatText(8, x.r1));
   lines.push_back("K2 : " + PointText3("M2", x.m2, 27) + " ,  r2 = " + FloatText(8, x.r2));
   lines.push_back("");
-  heading(lines, 3);
+  AddHeading(lines, IXKugel, 3);
   lines.push_back("  " + PointText3("M", x.m, 27) + " ,  r = " + FloatText(8, x.r));
   lines.push_back("");
-  heading(lines, 4);
+  AddHeading(lines, IXKugel, 4);
   lines.push_back("  E : " + PlaneEqText(x.n));
   return lines;
 }
