@@ -34,6 +34,9 @@ void Reduce(TVec4& e) {
   }
 }
 
+// Whether x is a whole number that the greatest common divisor can take.
+bool IsWhole(Extended x) { return fabsl(x) < 1e18L && x == truncl(x); }
+
 // A point of the plane on an axis: on the last axis whose coefficient is not 0.
 TVec3 PointOnAxis(const TVec4& e) {
   TVec3 p;
@@ -66,9 +69,14 @@ void IntersectionLine(TXEbene& x) {
   }
   Extended den[3];
   for (int i = 0; i < 3; ++i) {
-    const Extended g = ggT(num[i], q);
-    num[i] /= g;
-    den[i] = q / g;
+    if (IsWhole(num[i]) && IsWhole(q)) {
+      const Extended g = ggT(num[i], q);
+      num[i] /= g;
+      den[i] = q / g;
+    } else {  // coefficients too far apart in size to be made whole: the quotient
+      num[i] = CheckedDiv(num[i], q);
+      den[i] = 1;
+    }
   }
   x.num = {num[0], num[1], num[2]};
   x.den = {den[0], den[1], den[2]};

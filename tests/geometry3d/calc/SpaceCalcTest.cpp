@@ -213,3 +213,14 @@ TEST(SpaceScenes, MarksWhereTheyBelong) {
   ASSERT_EQ(Marks(scene).size(), size_t(1));
   EXPECT_LE(LargestCoordinate(scene, 100), 1 + 1e-12);
 }
+
+TEST(SpaceIntersections, PlanesWhoseCoefficientsCannotBeMadeWhole) {
+  // Coefficients 30 orders of magnitude apart: the point of the line is written as numbers, not
+  // as fractions of rounded values, and lies on both planes.
+  TXEbene x{{1e15L, 1e-15L, 3, 1e15L}, {-1e15L, 7e-13L, 1e15L, 1e-15L}};
+  XEbeneCalculate(x);
+  EXPECT_FALSE(x.parallel);
+  EXPECT_EQ(x.den.y, 1);
+  EXPECT_EXT_NEAR(x.x.y, 1 / (7e-28L + 1e-30L), 1e14L);
+  EXPECT_EXT_NEAR(x.x.x + 1e-30L * x.x.y, 1, 1e-15L);
+}
