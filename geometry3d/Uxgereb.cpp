@@ -56,7 +56,10 @@ bool TFXGerEb::ReadInput() {
                     {EDitpx, &x.p.x, 'e'}, {Editpy, &x.p.y, 'e'}, {Editpz, &x.p.z, 'e'},
                     {Editux, &x.u.x, 'e'}, {Edituy, &x.u.y, 'e'}, {Edituz, &x.u.z, 'e'}}))
     return false;
-  if (!Trap([&] { XGerEbCalculate(x); }, 17)) return false;
+  if (!Trap([&] { XGerEbCalculate(x); }, 17)) {
+    EDitpx->setFocus();  // after the message, on the line
+    return false;
+  }
   result = x;
   return true;
 }
