@@ -28,13 +28,6 @@ const bool registered = RegisterSheet({"MKudis", "kudis", [](QWidget* owner) { r
 
 constexpr int ResultPage = 1, GraphPage = 2, TablePage = 3;
 
-void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-  QStringList text;
-  for (const std::string& line : lines) text << QString::fromStdString(line);
-  ClearMemo2(memo);
-  memo->setPlainText(text.join(QLatin1Char('\n')));
-}
-
 }  // namespace
 
 TFKudis::TFKudis(QWidget* owner) : TChartSheet(owner, IKudis, "kudis") {
@@ -46,7 +39,6 @@ TFKudis::TFKudis(QWidget* owner) : TChartSheet(owner, IKudis, "kudis") {
   AddPage(IKudis, 4);
   Memo2 = AddMemo(TablePage);
   Memo2->setObjectName(QStringLiteral("Memo2"));
-  for (QPlainTextEdit* memo : {Memo1, Memo2}) memo->setLayoutDirection(Qt::LeftToRight);
   Content(TablePage)->setObjectName(QStringLiteral("Tabelle"));
 
   auto edit = [](QWidget* parent, const char* name) {
@@ -200,9 +192,7 @@ void TFKudis::ShowPage(int page) {
     wvon = xvon;
     wbis = xbis;
     dw = KudisTableStep(wvon, wbis);
-    std::string step;
-    FloatText(8, step, dw);
-    Edit43->setText(QString::fromStdString(step));
+    Edit43->setText(QString::fromStdString(FloatText(8, dw)));
     FillValueTable(wvon, wbis, dw);
   }
 }
@@ -235,28 +225,14 @@ void TFKudis::BtnNeuClick() {
 }
 
 void TFKudis::ResetChart() {
-  RChart1->ClearGraf();
-  RChart1->GridStyle = gsNone;
-  RChart1->SetRange(1, static_cast<double>(result_.chartLo.x), static_cast<double>(result_.chartLo.y),
-                    static_cast<double>(result_.chartHi.x), static_cast<double>(result_.chartHi.y));
-  EqualizeAxes(*RChart1);
-  InitChartScale(*RChart1);
-  InitChartColors(*RChart1);
+  ResetKudisChart(*RChart1, result_);
   neuzeichnen = false;
   RedrawChart();
 }
 
 void TFKudis::RedrawChart() {
-  RChart1->ClearGraf();
-  DrawAxes(*RChart1);
-  {
-    AngleModeScope angle(Modus->itemIndex());
-    const std::string* terms[3] = {&result_.f0, &result_.f1, &result_.f2};
-    QCheckBox* checks[3] = {cbFkt, cbFkt1, cbFkt2};
-    for (int i = 0; i < 3; ++i)
-      if (checks[i]->isChecked() && !terms[i]->empty())
-        PlotTerm(*terms[i], *RChart1, GraphColors[i + 1], GraphWidths[i + 1]);
-  }
+  DrawKudisChart(*RChart1, result_, Modus->itemIndex(),
+                 {cbFkt->isChecked(), cbFkt1->isChecked(), cbFkt2->isChecked()});
   RChart1->ShowGraf();
   ShowKeys();
   BtnOK(GraphPage)->setFocus();

@@ -8,7 +8,7 @@
 #include "core/calc/Umath.h"
 #include "core/settings/Uinit.h"
 #include "core/ui/UPrint.h"
-#include "geometry3d/Ugeo3d.h"
+#include "geometry3d/calc/Ugeo3d.h"
 #include "platform/Rot3D.h"
 
 TSceneWorksheet::TSceneWorksheet(QWidget* owner, TTextIndex topic, std::string section)
@@ -41,16 +41,11 @@ void TSceneWorksheet::ShowPage(int page) {
 Extended TSceneWorksheet::BeginScene(Extended extent, Extended L) {
   Rot3D1->Clear();
   sceneL_ = L > 0 ? L : Extended(Rot3D1->Height() / 2);
-  return sceneL_ / FMax(extent, 1);
+  sceneScale_ = sceneL_ / FMax(extent, 1);
+  return sceneScale_;
 }
 
 void TSceneWorksheet::EndScene() { InitScene(*Rot3D1, sceneL_); }
-
-void TSceneWorksheet::ShowLines(const std::vector<std::string>& lines) {
-  QStringList text;
-  for (const std::string& line : lines) text << QString::fromStdString(line);
-  Memo->setPlainText(text.join(QLatin1Char('\n')));
-}
 
 void TSceneWorksheet::Snapshot() { Rot3D1->CopyToClipboard(CopyBlackWhite); }
 

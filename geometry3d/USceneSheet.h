@@ -29,7 +29,7 @@
 //       if (!CheckFields({{EDitpx, &p.x, 'e'}, ...})) return false;
 //       return Trap([this] { Calculate(); }, 21);
 //     }
-//     void ShowResults() override;                 // ShowLines(...) of the result lines
+//     void ShowResults() override;                 // ShowLines(Memo, ...) of the result lines
 //     void DrawScene() override {                  // items, then InitScene
 //       const Extended s = BeginScene(extent);
 //       DrawLineInCube(*Rot3D1, 2, clBlue, p, u, SceneL(), s);  ...
@@ -39,7 +39,6 @@
 //   };
 #pragma once
 
-#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -57,6 +56,8 @@ class TSceneWorksheet : public TWorksheet {
   TSceneWorksheet(QWidget* owner, TTextIndex topic, std::string section);
 
   Rot3D* Scene() const { return Rot3D1; }
+  // The scale s of the last BeginScene: the scene holds s times the world coordinates.
+  Extended SceneScale() const { return sceneScale_; }
 
   void Snapshot() override;
 
@@ -84,8 +85,6 @@ class TSceneWorksheet : public TWorksheet {
   Extended SceneL() const { return sceneL_; }
   // InitScene with SceneL().
   void EndScene();
-  // Replaces the memo's text by the lines.
-  void ShowLines(const std::vector<std::string>& lines);
 
   QPlainTextEdit* Memo = nullptr;
   Rot3D* Rot3D1 = nullptr;
@@ -96,4 +95,5 @@ class TSceneWorksheet : public TWorksheet {
   void PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) final;
 
   Extended sceneL_ = 0;
+  Extended sceneScale_ = 1;
 };

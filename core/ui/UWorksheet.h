@@ -68,7 +68,7 @@ void CheckEdit(QLineEdit* edit, Extended& value, char cls, QTabWidget* pages, in
 void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok);
 
 // The running record of a worksheet that appends each new result to its memo: the header text
-// of the last computation (the design's PrimFzAlt, DioAlt, ...).
+// of the last computation (PrimFzAlt of the prime factorisation, for example).
 struct TRunningRecord {
   std::string alt;
   // False when header equals the last one (nothing is to be added); otherwise keeps it.
@@ -88,7 +88,7 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   TWorksheet(QWidget* owner, TTextIndex topic, std::string section);
   ~TWorksheet() override;
 
-  // Lays every page out anew (the design's FormPaint).
+  // Lays every page out anew (on language and zoom changes, resizing and showing).
   Q_INVOKABLE void relayout();
 
   TTextIndex Topic() const { return tx; }
@@ -133,8 +133,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Adds a page captioned with the text (topic, index); returns its number.
   int AddPage(TTextIndex captionTopic, int captionIndex);
   // A memo filling the content group of the page, in the group's font, with a vertical scroll
-  // bar and word wrap; its lines are the page's lines.
+  // bar and word wrap, left to right in every language; its lines are the page's lines.
   QPlainTextEdit* AddMemo(int page);
+  // Clears the memo, then fills it with the lines (a result page).
+  static void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
   // The input group (content of page 0) and the result group (content of page 1).
   QGroupBox* Eingabe() const { return Content(0); }
   QGroupBox* Ausgabe() const { return Content(1); }

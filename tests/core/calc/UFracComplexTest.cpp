@@ -8,6 +8,7 @@
 #include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
 #include "core/calc/UFracComplex.h"
+#include "tests/EvaluatorGuard.h"
 
 namespace {
 
@@ -221,9 +222,7 @@ TEST(Complex, Powers) {
   EXPECT_THROW(CPower({0, 0}, {0, 1}, r), MathFault);
 
   // The power sets the program's angle unit to radians.
-  const int saved = AngleMode;
-  AngleMode = 0;
+  EvaluatorGuard degrees(0);
   CPower({0, 1}, {2, 0}, r);
   EXPECT_EQ(AngleMode, 1);
-  AngleMode = saved;
 }
