@@ -7,21 +7,15 @@
 #include "core/calc/Umath.h"
 
 namespace {
-std::string Ft(int digits, Extended x) {
-  std::string s;
-  FloatText(digits, s, x);
-  return s;
-}
-
 std::string PowerText(const std::string& name, int m) {
   if (m == 0) return "";
   if (m == 1) return " · " + name;
-  return " · " + name + "^" + Ft(15, m);
+  return " · " + name + "^" + FloatText(15, m);
 }
 
 std::string TermText(Extended a, Extended b, int n, int k) {
   const Extended v = BinoCoefficient(a, b, n, k);
-  return (v < 0 ? "- " : "+ ") + Ft(12, fabsl(v));
+  return (v < 0 ? "- " : "+ ") + FloatText(12, fabsl(v));
 }
 }  // namespace
 
@@ -39,7 +33,7 @@ Extended BinoCoefficient(Extended a, Extended b, int n, int k) {
 
 std::vector<std::string> BinoLines(Extended a, Extended b, int n) {
   if (n < 0) throw MathFault(22, "negative exponent");
-  const std::string h = "(" + Ft(15, a) + "·x + " + Ft(15, b) + "·y)^" + Ft(15, n) + " = ";
+  const std::string h = "(" + FloatText(15, a) + "·x + " + FloatText(15, b) + "·y)^" + FloatText(15, n) + " = ";
   std::string pad(CharCount(h), ' ');
   if (a == 0 && b == 0) return {h + (n == 0 ? "1" : "0")};
   if (b == 0) return {h + TermText(a, b, n, 0) + PowerText("x", n)};

@@ -4,7 +4,6 @@
 
 #include "UBigInt.h"
 #include "UprimCalc.h"
-#include "core/calc/Umath.h"
 
 TLongDivision LongDivision(std::uint64_t z, std::uint64_t n) {
   TLongDivision d;

@@ -13,8 +13,6 @@ std::string Checked(const TBigInt& v) {
 }
 
 std::string FracText(const TBigInt& z, const TBigInt& n) { return Checked(z) + "/" + Checked(n); }
-
-std::string Blanks(int n) { return std::string(std::max(n, 0), ' '); }
 }  // namespace
 
 bool PlainDecimal(const std::string& s) {
@@ -58,7 +56,8 @@ std::vector<std::string> Dez2BrLines(const std::string& typed, const std::string
   nr = nr / g;
 
   const std::string line2 =
-      Blanks(w - L - lp) + ns + ps + " = " + FracText(z1, d) + " + " + FracText(p, n2);
+      std::string(std::max(w - L - lp, 0), ' ') + ns + ps + " = " + FracText(z1, d) + " + " + FracText(p, n2);
   const std::string result = nr == TBigInt(1) ? Checked(zr) : FracText(zr, nr);
-  return {Blanks(w - lp) + std::string(lp, '_'), line2, Blanks(w) + " = " + result};
+  return {std::string(std::max(w - lp, 0), ' ') + std::string(lp, '_'), line2,
+          std::string(w, ' ') + " = " + result};
 }

@@ -90,11 +90,8 @@ TDioSolution SolveDiophantine(const TBigInt& a, const TBigInt& b, const TBigInt&
 }
 
 std::string DioHeader(Extended a, Extended b, Extended c, const std::string& integerWord) {
-  std::string fa, fb, fc;
-  FloatText(15, fa, a);
-  SignedFloatText(15, fb, b);
-  SignedFloatText(15, fc, c);
-  return fa + "·x" + fb + "·y" + fc + " = 0 ;   x,y " + integerWord;
+  return FloatText(15, a) + "·x" + SignedFloatText(15, b) + "·y" + SignedFloatText(15, c) +
+         " = 0 ;   x,y " + integerWord;
 }
 
 std::string DioSolutionLine(const TDioSolution& s) {

@@ -101,9 +101,7 @@ std::string CoefText(const std::string& name, Extended x) {
   if (x == 0) return "";
   const std::string sign = x < 0 ? " - " : " + ";
   if (!name.empty() && fabsl(x) == 1) return sign + name;
-  std::string s;
-  FloatText(6, s, fabsl(x));
-  return sign + s + name;
+  return sign + FloatText(6, fabsl(x)) + name;
 }
 }  // namespace
 
@@ -145,9 +143,7 @@ std::string Glei4Header(Extended a, Extended b, Extended c, Extended d, Extended
 std::string Glei4RootsLine(const std::vector<Extended>& roots) {
   std::string s = "L = {";
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    std::string r;
-    FloatText(6, r, roots[i]);
-    s += (i ? "; " : "") + r;
+    s += (i ? "; " : "") + FloatText(6, roots[i]);
   }
   return s + "}";
 }

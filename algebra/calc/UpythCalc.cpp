@@ -15,11 +15,7 @@ using i64 = std::int64_t;
 i64 ISqrt(i64 n) { return n <= 0 ? 0 : static_cast<i64>(ISqrt64(static_cast<std::uint64_t>(n))); }
 
 std::string TripleText(const TPythTriple& t, int w) {
-  auto num = [w](i64 v) {
-    std::string s;
-    PadLeft(GeneralText15(static_cast<std::uint64_t>(v)), w, s);
-    return s;
-  };
+  auto num = [w](i64 v) { return PadLeft(GeneralText15(static_cast<std::uint64_t>(v)), w); };
   return "( " + num(t.a) + ", " + num(t.b) + ", " + num(t.c) + " )    ";
 }
 }  // namespace
@@ -57,9 +53,7 @@ std::vector<std::string> PythLines(Extended minside, Extended maxside, int lineL
   const auto list = PythSearch(static_cast<i64>(minside), static_cast<i64>(maxside),
                                PythMaxTriples, more);
   if (list.empty()) return {noSolution};
-  std::string upper;
-  FloatText(15, upper, maxside);
-  const int w = CharCount(upper);
+  const int w = CharCount(FloatText(15, maxside));
   const int perLine = std::max(lineLength, 0) / (3 * w + 12);
   std::string line;
   int k = 0;
