@@ -48,8 +48,12 @@ std::int64_t PlainTriples(std::int64_t minside, std::int64_t maxside, std::int64
 }
 
 void PlainTriplesPerPair(benchmark::State& state) {
-  std::int64_t pairs = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(PlainTriples(100000000000000, 1000000000000000, 2000, pairs));
+  std::int64_t pairs = 0, low = 100000000000000, high = 1000000000000000, mLimit = 2000;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(low);  // the compiler may not fold the search
+    benchmark::DoNotOptimize(mLimit);
+    benchmark::DoNotOptimize(PlainTriples(low, high, mLimit, pairs));
+  }
   state.SetItemsProcessed(pairs);
 }
 
@@ -73,7 +77,11 @@ void DivisorSetsOfTenPrimes(benchmark::State& state) {
 
 void PlainDivisorSetOfOnePrime(benchmark::State& state) {
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(PlainDivisorText(kPrimes[i++ % kPrimes.size()]));
+  for (auto _ : state) {
+    std::uint64_t x = kPrimes[i++ % kPrimes.size()];
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(PlainDivisorText(x));
+  }
 }
 }  // namespace
 
@@ -95,9 +103,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   // The plain search visits about (sqrt(10^15))² / 4 = 2.5·10^14 pairs for either range.
-  std::int64_t pairs = 0;
+  std::int64_t pairs = 0, low = 0, high = 1000000000000000, mLimit = 4000;
+  benchmark::DoNotOptimize(low);
+  benchmark::DoNotOptimize(mLimit);
   const auto start = std::chrono::steady_clock::now();
-  benchmark::DoNotOptimize(PlainTriples(100000000000000, 1000000000000000, 4000, pairs));
+  benchmark::DoNotOptimize(PlainTriples(low, high, mLimit, pairs));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("plain triple search over the whole range 0 to 10^15: 2.5e14 pairs, about %.1f days\n",
               2.5e14 * seconds / static_cast<double>(pairs) / 86400);
