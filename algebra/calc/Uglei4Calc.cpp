@@ -57,7 +57,7 @@ std::vector<Extended> IsolatedRoots(const Poly& p) {
   // Every root, and so every critical point, lies within the Cauchy bound.
   Extended bound = 0;
   for (std::size_t i = 0; i < deg; ++i) bound = std::max(bound, fabsl(p[i] / p[deg]));
-  bound += 1;
+  bound = std::isfinite(bound) ? bound + 1 : LDBL_MAX;  // coefficients of extreme ratio
   std::vector<Extended> points{-bound};
   for (Extended x : IsolatedRoots(dp))
     if (x > points.back() && x < bound) points.push_back(x);
@@ -69,7 +69,9 @@ std::vector<Extended> IsolatedRoots(const Poly& p) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     Extended tol;
     values[i] = Value(p, points[i], tol);
-    if (fabsl(values[i]) <= tol) values[i] = 0;
+    // The bounds themselves are no roots; beyond the range of Extended nothing counts as 0.
+    const bool atBound = i == 0 || i + 1 == points.size();
+    if (!atBound && std::isfinite(tol) && fabsl(values[i]) <= tol) values[i] = 0;
   }
   std::vector<Extended> roots;
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -129,6 +131,8 @@ std::vector<Extended> SolvePolynomial(Extended a, Extended b, Extended c, Extend
   } else if (deg >= 3) {
     roots = IsolatedRoots(p);
   }
+  // Coefficients so far apart that a power overflows give no number for a root.
+  std::erase_if(roots, [](Extended r) { return !std::isfinite(r); });
   if (zero) roots.push_back(0);
   roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
   return roots;

@@ -58,6 +58,12 @@ TEST(Glei4, RootsAreRootsAndNoneIsNaN) {
   ASSERT_EQ(roots.size(), 4u);
   EXPECT_EQ(Glei4RootsLine(roots), "L = {-0.000003; 0.000001; 0.000002; 5}");
   for (long double r : roots) EXPECT_FALSE(std::isnan(r));
+  // 10^-4000·x^4 + 10^15·x - 1: one root near 10^-15, one near -(10^4015)^(1/3), where the
+  // powers of the search bound overflow.
+  const auto wide = SolvePolynomial(1e-4000L, 0, 0, 1e15L, -1);
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(log10l(-wide[0])), 4015.0 / 3, 1e-9);
+  EXPECT_NEAR(static_cast<double>(wide[1] * 1e15L), 1.0, 1e-12);
 }
 
 TEST(Glei4, Header) {
