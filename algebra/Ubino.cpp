@@ -1,8 +1,6 @@
 #include "Ubino.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "algebra/calc/UbinoCalc.h"
@@ -13,23 +11,12 @@ namespace {
 const bool registered = RegisterSheet({"MBino", "bino", [](QWidget* owner) { return new TFBino(owner); }});
 }
 
-TFBino::TFBino(QWidget* owner) : TWorksheet(owner, IBino, "bino") {
-  AddPage(IPage, 1);
-  AddPage(IPage, 2);
-  Memo1 = AddMemo(1);
+TFBino::TFBino(QWidget* owner) : TFieldSheet(owner, IBino, "bino") {
+  Memo1 = AddResultPages();
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);  // the terms line up under the header
-  Edit1Lbl = new QLabel(Eingabe());
-  Edit1 = new QLineEdit(Eingabe());
-  Edit2Lbl = new QLabel(Eingabe());
-  Edit2 = new QLineEdit(Eingabe());
-  Edit3Lbl = new QLabel(Eingabe());
-  Edit3 = new QLineEdit(Eingabe());
-  BindKey("a", Edit1);
-  BindKey("b", Edit2);
-  BindKey("n", Edit3);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit3->setObjectName(QStringLiteral("Edit3"));
+  Edit1 = AddField("Edit1", "a");
+  Edit2 = AddField("Edit2", "b");
+  Edit3 = AddField("Edit3", "n");
   FinishCreate();
 }
 
@@ -39,9 +26,9 @@ QString TFBino::TaskText() const {
 
 void TFBino::LayoutForm() {
   const int labelWidth = TextWidth(Eingabe(), QStringLiteral(" a = "));
-  SetLabelEdit(Edit1Lbl, Edit1, ColLeft[1], RowTop[3] + HalfRow, labelWidth, QStringLiteral("a = "));
-  SetLabelEdit(Edit2Lbl, Edit2, ColLeft[1], RowTop[5], labelWidth, QStringLiteral("b = "));
-  SetLabelEdit(Edit3Lbl, Edit3, ColLeft[1], RowTop[6] + HalfRow, labelWidth, QStringLiteral("n = "));
+  PlaceField(0, ColLeft[1], RowTop[3] + HalfRow, labelWidth, QStringLiteral("a = "));
+  PlaceField(1, ColLeft[1], RowTop[5], labelWidth, QStringLiteral("b = "));
+  PlaceField(2, ColLeft[1], RowTop[6] + HalfRow, labelWidth, QStringLiteral("n = "));
   SetScrollRanges(Edit3, Edit3);
 }
 

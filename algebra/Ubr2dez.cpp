@@ -1,8 +1,6 @@
 #include "Ubr2dez.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "algebra/calc/Ubr2dezCalc.h"
@@ -13,26 +11,18 @@ namespace {
 const bool registered = RegisterSheet({"MBr2Dez", "Br2Dez", [](QWidget* owner) { return new TFBr2Dez(owner); }});
 }
 
-TFBr2Dez::TFBr2Dez(QWidget* owner) : TWorksheet(owner, IBr2Dez, "Br2Dez") {
-  AddPage(IPage, 1);
-  AddPage(IPage, 2);
-  Memo1 = AddMemo(1);
+TFBr2Dez::TFBr2Dez(QWidget* owner) : TFieldSheet(owner, IBr2Dez, "Br2Dez") {
+  Memo1 = AddResultPages();
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);  // the underscores stand over the period
-  Edit1Lbl = new QLabel(Eingabe());
-  Edit1 = new QLineEdit(Eingabe());
-  Edit2Lbl = new QLabel(Eingabe());
-  Edit2 = new QLineEdit(Eingabe());
-  BindKey("zaehler", Edit1);
-  BindKey("nenner", Edit2);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit2->setObjectName(QStringLiteral("Edit2"));
+  Edit1 = AddField("Edit1", "zaehler");
+  Edit2 = AddField("Edit2", "nenner");
   FinishCreate();
 }
 
 void TFBr2Dez::LayoutForm() {
   const int labelWidth = std::max(TextWidth(Eingabe(), Te(2)), TextWidth(Eingabe(), Te(3)));
-  SetLabelEdit(Edit1Lbl, Edit1, ColLeft[1], RowTop[3] + HalfRow, labelWidth, Te(2));
-  SetLabelEdit(Edit2Lbl, Edit2, ColLeft[1], RowTop[5], labelWidth, Te(3));
+  PlaceField(0, ColLeft[1], RowTop[3] + HalfRow, labelWidth, Te(2));
+  PlaceField(1, ColLeft[1], RowTop[5], labelWidth, Te(3));
   SetScrollRanges(Edit2, Edit2);
 }
 

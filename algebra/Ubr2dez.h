@@ -2,15 +2,11 @@
 // per distinct fraction since the worksheet was opened.
 #pragma once
 
-#include <QLineEdit>
-
-#include "core/ui/UWorksheet.h"
-
-class QLabel;
+#include "algebra/UFieldSheet.h"
 
 class QPlainTextEdit;
 
-class TFBr2Dez : public TWorksheet {
+class TFBr2Dez : public TFieldSheet {
   Q_OBJECT
  public:
   explicit TFBr2Dez(QWidget* owner = nullptr);
@@ -18,12 +14,10 @@ class TFBr2Dez : public TWorksheet {
  protected:
   void LayoutForm() override;
   void ShowPage(int page) override;
-  QWidget* FirstInput() const override { return Edit1; }
 
  private:
   void Calculate();
 
-  QLabel *Edit1Lbl, *Edit2Lbl;
   QLineEdit *Edit1, *Edit2;  // numerator and denominator
   QPlainTextEdit* Memo1;
   Extended z = 0, n = 0;

@@ -1,8 +1,6 @@
 #include "Udez2br.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "algebra/calc/Udez2brCalc.h"
@@ -14,26 +12,18 @@ namespace {
 const bool registered = RegisterSheet({"MDez2Br", "Dez2Br", [](QWidget* owner) { return new TFDez2Br(owner); }});
 }
 
-TFDez2Br::TFDez2Br(QWidget* owner) : TWorksheet(owner, IDez2Br, "Dez2Br") {
-  AddPage(IPage, 1);
-  AddPage(IPage, 2);
-  Memo1 = AddMemo(1);
+TFDez2Br::TFDez2Br(QWidget* owner) : TFieldSheet(owner, IDez2Br, "Dez2Br") {
+  Memo1 = AddResultPages();
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);  // the underscores stand over the period
-  Edit1Lbl = new QLabel(Eingabe());
-  Edit1 = new QLineEdit(Eingabe());
-  Edit2Lbl = new QLabel(Eingabe());
-  Edit2 = new QLineEdit(Eingabe());
-  BindKey("nichtperiodisch", Edit1);
-  BindKey("periodisch", Edit2);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit2->setObjectName(QStringLiteral("Edit2"));
+  Edit1 = AddField("Edit1", "nichtperiodisch");
+  Edit2 = AddField("Edit2", "periodisch");
   FinishCreate();
 }
 
 void TFDez2Br::LayoutForm() {
   const int labelWidth = TextWidth(Eingabe(), Te(2));
-  SetLabelEdit(Edit1Lbl, Edit1, ColLeft[1], RowTop[3] + HalfRow, labelWidth, Te(2));
-  SetLabelEdit(Edit2Lbl, Edit2, ColLeft[1], RowTop[5], labelWidth, Te(3));
+  PlaceField(0, ColLeft[1], RowTop[3] + HalfRow, labelWidth, Te(2));
+  PlaceField(1, ColLeft[1], RowTop[5], labelWidth, Te(3));
   SetScrollRanges(Edit2, Edit2);
 }
 

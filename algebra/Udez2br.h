@@ -2,15 +2,11 @@
 // fraction, one block per distinct conversion since the worksheet was opened.
 #pragma once
 
-#include <QLineEdit>
-
-#include "core/ui/UWorksheet.h"
-
-class QLabel;
+#include "algebra/UFieldSheet.h"
 
 class QPlainTextEdit;
 
-class TFDez2Br : public TWorksheet {
+class TFDez2Br : public TFieldSheet {
   Q_OBJECT
  public:
   explicit TFDez2Br(QWidget* owner = nullptr);
@@ -18,12 +14,10 @@ class TFDez2Br : public TWorksheet {
  protected:
   void LayoutForm() override;
   void ShowPage(int page) override;
-  QWidget* FirstInput() const override { return Edit1; }
 
  private:
   void Calculate();
 
-  QLabel *Edit1Lbl, *Edit2Lbl;
   QLineEdit *Edit1, *Edit2;  // the non-repeating part and the period digits
   QPlainTextEdit* Memo1;
   std::string ns, ps;        // as typed, "0" for an empty field

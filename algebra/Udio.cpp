@@ -1,8 +1,6 @@
 #include "Udio.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "algebra/calc/UdioCalc.h"
@@ -13,22 +11,11 @@ namespace {
 const bool registered = RegisterSheet({"MDio", "dio", [](QWidget* owner) { return new TFDio(owner); }});
 }
 
-TFDio::TFDio(QWidget* owner) : TWorksheet(owner, IDio, "dio") {
-  AddPage(IPage, 1);
-  AddPage(IPage, 2);
-  Memo1 = AddMemo(1);
-  Edit1Lbl = new QLabel(Eingabe());
-  Edit1 = new QLineEdit(Eingabe());
-  Edit2Lbl = new QLabel(Eingabe());
-  Edit2 = new QLineEdit(Eingabe());
-  Edit3Lbl = new QLabel(Eingabe());
-  Edit3 = new QLineEdit(Eingabe());
-  BindKey("a", Edit1);
-  BindKey("b", Edit2);
-  BindKey("c", Edit3);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit3->setObjectName(QStringLiteral("Edit3"));
+TFDio::TFDio(QWidget* owner) : TFieldSheet(owner, IDio, "dio") {
+  Memo1 = AddResultPages();
+  Edit1 = AddField("Edit1", "a");
+  Edit2 = AddField("Edit2", "b");
+  Edit3 = AddField("Edit3", "c");
   FinishCreate();
 }
 
@@ -36,9 +23,9 @@ QString TFDio::TaskText() const { return T(1) + QStringLiteral("   a·x + b·y +
 
 void TFDio::LayoutForm() {
   const int labelWidth = TextWidth(Eingabe(), QStringLiteral("  a = "));
-  SetLabelEdit(Edit1Lbl, Edit1, ColLeft[1], RowTop[3] + HalfRow, labelWidth, QStringLiteral("a = "));
-  SetLabelEdit(Edit2Lbl, Edit2, ColLeft[1], RowTop[5], labelWidth, QStringLiteral("b = "));
-  SetLabelEdit(Edit3Lbl, Edit3, ColLeft[1], RowTop[6] + HalfRow, labelWidth, QStringLiteral("c = "));
+  PlaceField(0, ColLeft[1], RowTop[3] + HalfRow, labelWidth, QStringLiteral("a = "));
+  PlaceField(1, ColLeft[1], RowTop[5], labelWidth, QStringLiteral("b = "));
+  PlaceField(2, ColLeft[1], RowTop[6] + HalfRow, labelWidth, QStringLiteral("c = "));
   SetScrollRanges(Edit3, Edit3);
 }
 

@@ -2,15 +2,11 @@
 // equation solved since the worksheet was opened.
 #pragma once
 
-#include <QLineEdit>
-
-#include "core/ui/UWorksheet.h"
-
-class QLabel;
+#include "algebra/UFieldSheet.h"
 
 class QPlainTextEdit;
 
-class TFDio : public TWorksheet {
+class TFDio : public TFieldSheet {
   Q_OBJECT
  public:
   explicit TFDio(QWidget* owner = nullptr);
@@ -19,12 +15,10 @@ class TFDio : public TWorksheet {
   void LayoutForm() override;
   QString TaskText() const override;
   void ShowPage(int page) override;
-  QWidget* FirstInput() const override { return Edit1; }
 
  private:
   void Calculate();
 
-  QLabel *Edit1Lbl, *Edit2Lbl, *Edit3Lbl;
   QLineEdit *Edit1, *Edit2, *Edit3;  // a, b, c
   QPlainTextEdit* Memo1;
   Extended a = 0, b = 0, c = 0;

@@ -1,8 +1,6 @@
 #include "Uggt.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "algebra/calc/UggtCalc.h"
@@ -13,23 +11,17 @@ namespace {
 const bool registered = RegisterSheet({"MggT", "ggt", [](QWidget* owner) { return new TFggT(owner); }});
 }
 
-TFggT::TFggT(QWidget* owner) : TWorksheet(owner, IggT, "ggt") {
-  AddPage(IPage, 1);
-  AddPage(IPage, 2);
-  Memo = AddMemo(1);
-  for (int i = 0; i < GgtCount; ++i) {
-    EditLbl[i] = new QLabel(Eingabe());
-    Edit[i] = new QLineEdit(Eingabe());
-    Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-    BindKey(std::string(1, GgtLetters[i]), Edit[i]);  // keys "a" to "k"
-  }
+TFggT::TFggT(QWidget* owner) : TFieldSheet(owner, IggT, "ggt") {
+  Memo = AddResultPages();
+  for (int i = 0; i < GgtCount; ++i)  // keys "a" to "k"
+    Edit[i] = AddField(QStringLiteral("Edit%1").arg(i + 1).toLatin1().constData(), std::string(1, GgtLetters[i]));
   FinishCreate();
 }
 
 void TFggT::LayoutForm() {
   for (int i = 0; i < GgtCount; ++i) {
     const int left = Zoomed(i < 5 ? 16 : 196), top = RowTop[2] + Zoomed(24 * (i % 5 + 1));
-    SetLabelEdit(EditLbl[i], Edit[i], left, top, Zoomed(30), QString(QLatin1Char(GgtLetters[i])) + " =");
+    PlaceField(i, left, top, Zoomed(30), QString(QLatin1Char(GgtLetters[i])) + " =");
   }
   SetScrollRanges(Edit[9], Edit[9]);
 }

@@ -4,15 +4,11 @@
 
 #include <array>
 
-#include <QLineEdit>
-
-#include "core/ui/UWorksheet.h"
-
-class QLabel;
+#include "algebra/UFieldSheet.h"
 
 class QPlainTextEdit;
 
-class TFggT : public TWorksheet {
+class TFggT : public TFieldSheet {
   Q_OBJECT
  public:
   explicit TFggT(QWidget* owner = nullptr);
@@ -20,12 +16,10 @@ class TFggT : public TWorksheet {
  protected:
   void LayoutForm() override;
   void ShowPage(int page) override;
-  QWidget* FirstInput() const override { return Edit[0]; }
 
  private:
   void Calculate();
 
-  std::array<QLabel*, 10> EditLbl{};
   std::array<QLineEdit*, 10> Edit{};  // Edit1 to Edit10
   QPlainTextEdit* Memo;
   std::array<Extended, 10> value{};

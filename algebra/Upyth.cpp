@@ -1,8 +1,6 @@
 #include "Upyth.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "algebra/calc/UpythCalc.h"
@@ -13,27 +11,18 @@ namespace {
 const bool registered = RegisterSheet({"MPyth", "pyth", [](QWidget* owner) { return new TFPyth(owner); }});
 }
 
-TFPyth::TFPyth(QWidget* owner) : TWorksheet(owner, IPyth, "pyth") {
-  AddPage(IPage, 1);
-  AddPage(IPage, 2);
-  Memo1 = AddMemo(1);
-  Edit1Lbl = new QLabel(Eingabe());
-  Edit1 = new QLineEdit(Eingabe());
-  Edit2Lbl = new QLabel(Eingabe());
-  Edit2 = new QLineEdit(Eingabe());
+TFPyth::TFPyth(QWidget* owner) : TFieldSheet(owner, IPyth, "pyth") {
+  Memo1 = AddResultPages();
   // The file keeps the lower bound under "upper" and the upper bound under "lower".
-  BindKey("upper", Edit1);
-  BindKey("lower", Edit2);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Edit1 = AddField("Edit1", "upper");
+  Edit2 = AddField("Edit2", "lower");
   FinishCreate();
 }
 
 void TFPyth::LayoutForm() {
   const int labelWidth = std::max(TextWidth(Eingabe(), Te(2)), TextWidth(Eingabe(), Te(3)));
-  SetLabelEdit(Edit1Lbl, Edit1, ColLeft[1], RowTop[3] + HalfRow, labelWidth, Te(2));
-  SetLabelEdit(Edit2Lbl, Edit2, ColLeft[1], RowTop[5], labelWidth, Te(3));
+  PlaceField(0, ColLeft[1], RowTop[3] + HalfRow, labelWidth, Te(2));
+  PlaceField(1, ColLeft[1], RowTop[5], labelWidth, Te(3));
   SetScrollRanges(Edit2, Edit2);
 }
 

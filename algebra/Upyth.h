@@ -2,15 +2,11 @@
 // bound and whose hypotenuse stays within an upper bound, several to a memo line.
 #pragma once
 
-#include <QLineEdit>
-
-#include "core/ui/UWorksheet.h"
-
-class QLabel;
+#include "algebra/UFieldSheet.h"
 
 class QPlainTextEdit;
 
-class TFPyth : public TWorksheet {
+class TFPyth : public TFieldSheet {
   Q_OBJECT
  public:
   explicit TFPyth(QWidget* owner = nullptr);
@@ -18,12 +14,10 @@ class TFPyth : public TWorksheet {
  protected:
   void LayoutForm() override;
   void ShowPage(int page) override;
-  QWidget* FirstInput() const override { return Edit1; }
 
  private:
   void Calculate();
 
-  QLabel *Edit1Lbl, *Edit2Lbl;
   QLineEdit *Edit1, *Edit2;  // lower and upper bound
   QPlainTextEdit* Memo1;
   Extended minside = 0, maxside = 0;
