@@ -100,6 +100,21 @@ class NumbersFormTest : public QObject {
     QCOMPARE(Compute(sheet, {"Edit1", "Edit2"}, {"", "1"}), QStringList());
   }
 
+  // The coefficient grid: centred cells, and a bad term selects the first bad cell.
+  void coefficientGrid() {
+    TFGlei4 sheet;
+    ShowActive(&sheet);
+    MessageLog log;
+    TStringGrid* grid = sheet.Grid();
+    for (int col = 1; col <= 5; ++col) QCOMPARE(grid->item(0, col - 1)->textAlignment(), int(Qt::AlignCenter));
+    const QStringList cells{"Parameter:1", "Parameter:2", "Parameter:3", "Parameter:4", "Parameter:5"};
+    Compute(sheet, cells, {"1", "x+", "0", "2//", "1"});
+    QCOMPARE(log.numbers, std::vector<int>{22});
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
+    QCOMPARE(grid->CurrentCol(), 2);
+    QCOMPARE(grid->CurrentRow(), 1);
+  }
+
   void saveAndLoadKeepEveryKey() {
     SettingsGuard guard;
     for (const auto& c : Cases()) {
