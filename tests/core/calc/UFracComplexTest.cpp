@@ -52,6 +52,10 @@ TEST(Fractions, OperatorsGiveLowestTerms) {
       {{2, 3}, '^', {0, 5}, {1, 1}},
       {{1, 1}, '^', {1e30L, 1}, {1, 1}},  // a huge exponent takes few steps
       {{2, 1}, '^', {63, 1}, {9223372036854775808.0L, 1}},
+      {{-1, 1}, '^', {9999999999999999999.0L, 1}, {-1, 1}},  // odd: the sign stays
+      // Exact although the products need more than 64 bits (primes near 10^10).
+      {{9999999967, 9999999943}, '*', {9999999943, 9999999929}, {9999999967, 9999999929}},
+      {{9999999967, 9999999943}, '/', {9999999929, 9999999943}, {9999999967, 9999999929}},
       {{5, 7}, '?', {1, 2}, {4, 6}},  // r given as 8/-12: kept, reduced, sign moved
   };
   for (const auto& c : cases) {
@@ -102,6 +106,10 @@ TEST(Fractions, FractionalExponentAndOverflowThrow) {
   EXPECT_THROW(BruchOperator({2, 1}, {100000, 1}, '^', r), MathFault);
   EXPECT_THROW(BruchOperator({2, 3}, {-1e300L, 1}, '^', r), MathFault);
   EXPECT_THROW(BruchOperator({1e4000L, 1}, {1e4000L, 1}, '*', r), MathFault);
+  // The difference is -1/99999999950000000006: its denominator lies beyond 2^64.
+  EXPECT_THROW(BruchOperator({9999999999, 9999999998}, {9999999998, 9999999997}, '-', r), MathFault);
+  EXPECT_THROW(BruchOperator({2, 3}, {1e18L, 1}, '^', r), MathFault);  // at once
+  EXPECT_THROW(BruchOperator({4294967296.0L, 1}, {4294967296.0L, 1}, '*', r), MathFault);  // 2^64
 }
 
 TEST(Complex, ArithmeticAndIdentities) {
