@@ -45,6 +45,8 @@ std::vector<std::string> Dez2BrLines(const std::string& typed, const std::string
 
   TBigInt z1, p;
   const std::string digits = ns.substr(0, point) + ns.substr(point + 1);
+  const std::size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
+  if (digits.size() - lead > Dez2BrMaxDigits) throw MathFault(44, "fraction beyond 16 digits");
   TBigInt::FromDigits(digits.empty() ? "0" : digits, z1);
   TBigInt::FromDigits(ps, p);
   const TBigInt d = TBigInt::Power10(k);

@@ -41,5 +41,7 @@ TEST(Dez2Br, RefusedAndOverlongInput) {
   EXPECT_EQ(Fault("0.0000000000001", "1234"), 44);
   EXPECT_EQ(Fault("0", "12345678901234567"), 44);
   EXPECT_EQ(Fault("123456789012345678", "0"), 44);
+  EXPECT_EQ(Fault(std::string(30000, '7'), "0"), 44);
+  EXPECT_EQ(Fault(std::string(30000, '0') + "1.5", "0"), 0);
   EXPECT_EQ(Fault(".5", "0"), 0);
 }
