@@ -297,6 +297,10 @@ void GeneralFloatText(int Digits, std::string& S, Extended X) {
   S = Localised(General(X, Digits, 0));
 }
 
+void FixedFloatText(int Precision, int Decimals, std::string& S, Extended X) {
+  S = Localised(Fixed(X, Precision, Decimals));
+}
+
 void SignedFloatText(int Digits, std::string& S, Extended X) {
   S = (X < 0 ? " - " : " + ") + Localised(General(fabsl(X), Digits, 4));
 }

@@ -28,6 +28,10 @@ void FloatText(int Digits, std::string& S, Extended X);
 // notation from 0.00001 up to Digits places before the separator, else scientific ("1E15",
 // "-2.5E-7"). The result lines of the linear systems and the exchange text of matrices.
 void GeneralFloatText(int Digits, std::string& S, Extended X);
+// X rounded to Decimals decimals (0 to 18) with at least one digit before the separator; the
+// general scientific notation when more than Precision digits stand before it. No "-" when
+// every shown digit is 0.
+void FixedFloatText(int Precision, int Decimals, std::string& S, Extended X);
 // " + " and X, or " - " and -X, with Digits significant digits; exponents with at least four
 // digits (1.5E-0007); tiny values are kept.
 void SignedFloatText(int Digits, std::string& S, Extended X);
