@@ -79,7 +79,7 @@ TEST(StatCalc, LargeCommonPartKeepsVarianceAndClasses) {
   EXPECT_EQ(lines[n + 1], "Anzahl der Daten    n = 99");
   EXPECT_EQ(lines[n + 7], "Mittelwert          m = 100000.5");
   EXPECT_EQ(lines[n + 11], "Varianz             v = 0.0825");
-  EXPECT_EQ(lines[n + 18], "|  100000 <= x < 100000.5 |       50      |    0.505051   |");
+  EXPECT_EQ(lines[n + 18], "|  100000 <= x < 100001   |       50      |    0.505051   |");
   EXPECT_EQ(lines[n + 19], "|100000.5 <= x < 100001   |       49      |    0.494949   |");
   EXPECT_EQ(lines.size(), n + 21);
 }
@@ -88,7 +88,7 @@ TEST(StatCalc, EdgeValuesOpenTheirClass) {
   const Stat s({"0.1 0.2 0.3"});
   const Lines lines = StatLines({"0.1 0.2 0.3"}, s.daten, s.vec1, 0.1);
   ASSERT_EQ(lines.size(), 24u);
-  for (int i = 20; i <= 22; ++i) EXPECT_EQ(lines[i].substr(26, 16), "       1       |") << lines[i];
+  for (int i = 20; i <= 22; ++i) EXPECT_EQ(lines[i].substr(26, 17), "|       1       |") << lines[i];
 }
 
 TEST(StatCalc, Messages) {
