@@ -25,7 +25,6 @@ TFLGS::TFLGS(QWidget* owner) : TMatrixSheet(owner, ILGS, "lgs") {
   AddPage(IPage, 2);
   Memo = AddMemo(1);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);  // the equations and forms are aligned columns
-  Memo->setLayoutDirection(Qt::LeftToRight);
 
   SpinLbl = new QLabel(Eingabe());
   SpinLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -147,10 +146,7 @@ void TFLGS::ShowPage(int page) {
 void TFLGS::Calculate() {
   const int n = Matrix1->RowCount() - 1;
   ReadGrid(Matrix1, a, n, n + 1);
-  const auto lines = LgsResultLines(a, n, cb_ref->isChecked(), cb_rref->isChecked());
-  QStringList text;
-  for (const auto& l : lines) text << QString::fromStdString(l);
-  Memo->setPlainText(text.join(QLatin1Char('\n')));
+  ShowLines(Memo, LgsResultLines(a, n, cb_ref->isChecked(), cb_rref->isChecked()));
 }
 
 bool TFLGS::ImportFile(TStringGrid* grid, const QString& fileName) {

@@ -24,7 +24,6 @@ TFPrim::TFPrim(QWidget* owner) : TWorksheet(owner, IPrim, "prim") {
   AddPage(IPage, 1);
   AddPage(IPage, 2);
   Memo = AddMemo(1);
-  Memo->setLayoutDirection(Qt::LeftToRight);
   Edit1Lbl = new QLabel(Eingabe());
   Edit1 = new QLineEdit(Eingabe());
   Edit2Lbl = new QLabel(Eingabe());
@@ -83,8 +82,7 @@ int TFPrim::MemoLineLength() const {
 void TFPrim::Calculate() {
   running = true;
   stopped = false;
-  ClearMemo(Memo);
-  Memo->appendPlainText(M(1));
+  ShowLines(Memo, {M(1).toStdString()});
   const TPrimTexts texts{T(6).toStdString(), T(7).toStdString(), T(8).toStdString(),
                          T(9).toStdString(), T(10).toStdString(), T(11).toStdString()};
   const TPrimSel sel = Auswahl->itemIndex() == 1 ? psTwins : psPrimes;
@@ -108,7 +106,6 @@ void TFPrim::Calculate() {
   }
   QApplication::restoreOverrideCursor();
   if (!self) return;
-  ClearMemo(Memo);
-  for (const auto& line : result.lines) Memo->appendPlainText(QString::fromStdString(line));
+  ShowLines(Memo, result.lines);
   running = false;
 }

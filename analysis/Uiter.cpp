@@ -18,7 +18,6 @@ TFIter::TFIter(QWidget* owner) : TWorksheet(owner, IIter, "iter") {
   AddPage(IPage, 1);
   AddPage(IPage, 2);
   Memo = AddMemo(1);
-  Memo->setLayoutDirection(Qt::LeftToRight);
   Edit1Lbl = new QLabel(Eingabe());
   Edit1 = new QLineEdit(Eingabe());
   Edit2Lbl = new QLabel(Eingabe());
@@ -45,9 +44,6 @@ void TFIter::ShowPage(int page) {
   Trap([this] {
     const TNewtonResult r = NewtonTable(Edit1->text().toStdString(), x0);
     x0 = r.x;
-    QStringList lines;
-    for (const std::string& line : r.lines) lines << QString::fromStdString(line);
-    ClearMemo2(Memo);
-    Memo->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowLines(Memo, r.lines);
   });
 }

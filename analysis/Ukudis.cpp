@@ -28,13 +28,6 @@ const bool registered = RegisterSheet({"MKudis", "kudis", [](QWidget* owner) { r
 
 constexpr int ResultPage = 1, GraphPage = 2, TablePage = 3;
 
-void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-  QStringList text;
-  for (const std::string& line : lines) text << QString::fromStdString(line);
-  ClearMemo2(memo);
-  memo->setPlainText(text.join(QLatin1Char('\n')));
-}
-
 }  // namespace
 
 TFKudis::TFKudis(QWidget* owner) : TChartSheet(owner, IKudis, "kudis") {
@@ -46,7 +39,6 @@ TFKudis::TFKudis(QWidget* owner) : TChartSheet(owner, IKudis, "kudis") {
   AddPage(IKudis, 4);
   Memo2 = AddMemo(TablePage);
   Memo2->setObjectName(QStringLiteral("Memo2"));
-  for (QPlainTextEdit* memo : {Memo1, Memo2}) memo->setLayoutDirection(Qt::LeftToRight);
   Content(TablePage)->setObjectName(QStringLiteral("Tabelle"));
 
   auto edit = [](QWidget* parent, const char* name) {

@@ -24,6 +24,17 @@ endif()
 
 set_property(GLOBAL PROPERTY ZF_STD_TARGETS "")
 
+# The forms libraries of the calculator folders. The program, the worksheet test driver and the
+# start-up benchmark link them whole (zf_link_forms), since each form registers itself from a
+# static initialiser that nothing else references.
+set(ZF_FORMS_LIBRARIES zf_analysis_forms zf_algebra_forms zf_geometry2d_forms zf_geometry3d_forms)
+
+# zf_link_forms(<target>): every forms library whole, and the main window's library.
+function(zf_link_forms target)
+  list(JOIN ZF_FORMS_LIBRARIES "," forms)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${forms}>" zf_ui)
+endfunction()
+
 # zf_std_library(<name> [DIR <folder>] [DEPS <targets...>])
 # A static library of every .cpp in <folder> (relative to the calling CMakeLists), standard C++ only.
 # With no sources yet it is an INTERFACE library, so that dependants link whatever is there.
@@ -135,10 +146,12 @@ function(zf_gtest name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZF_TEST_ENV}")
 endfunction()
 
-# zf_qttests(DIR <folder> LIBS <targets...>)
-# One Qt Test executable per .cpp in <folder> (each holds one QTEST_MAIN), run offscreen.
+# zf_qttests(DIR <folder> [PREFIX <prefix>] LIBS <targets...> [DRIVER <test files...>])
+# One Qt Test executable per .cpp in <folder> (each holds one QTEST_MAIN), run offscreen. The
+# tests named after DRIVER (file names without .cpp) run the worksheet test driver as a child
+# process: ZF_SHEETRUN is its path and ZF_DEMO_DAT the demonstration worksheet file.
 function(zf_qttests)
-  cmake_parse_arguments(A "" "DIR;PREFIX" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "DIR;PREFIX" "LIBS;DRIVER" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp)
   foreach(src ${srcs})
     get_filename_component(base ${src} NAME_WE)
@@ -149,7 +162,16 @@ function(zf_qttests)
     target_compile_definitions(${name} PRIVATE ZF_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ZF_TEST_ENV}")
+    if(base IN_LIST A_DRIVER)
+      target_compile_definitions(${name} PRIVATE ZF_SHEETRUN="$<TARGET_FILE:sheetrun>"
+                                 ZF_DEMO_DAT="${PROJECT_SOURCE_DIR}/data/DEMO.DAT")
+      add_dependencies(${name} sheetrun)
+      list(REMOVE_ITEM A_DRIVER ${base})
+    endif()
   endforeach()
+  if(A_DRIVER)
+    message(FATAL_ERROR "zf_qttests: no test file ${A_DRIVER}.cpp in ${A_DIR}")
+  endif()
 endfunction()
 
 # zf_benchmark(<name> SOURCES <files...> LIBS <targets...>)

@@ -61,7 +61,6 @@ TFDrei2::TFDrei2(QWidget* owner) : TChartSheet(owner, IDrei2, "drei2") {
   AddPage(IPage, 1);
   AddPage(IPage, 2);
   Memo = AddMemo(ResultPage);
-  Memo->setLayoutDirection(Qt::LeftToRight);
   RChart1 = AddChartPage(IPage, 4);
   RChart2 = AddChartPage(IPage, 4);
   QLineEdit** edits[6] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
@@ -157,9 +156,7 @@ bool TFDrei2::CheckInputs() {
     ShowError(r.message, Edit1);
     return false;
   }
-  QStringList lines;
-  for (const std::string& line : r.lines) lines << QString::fromStdString(line);
-  Memo->setPlainText(lines.join(QLatin1Char('\n')));
+  ShowLines(Memo, r.lines);
   solutions_ = r.solutions;
   maxTab_ = solutions_.size() == 2 ? SecondChartPage : FirstChartPage;
   ShowChartPages();

@@ -8,7 +8,7 @@
 #include "core/calc/Umath.h"
 #include "core/settings/Uinit.h"
 #include "core/ui/UPrint.h"
-#include "geometry3d/Ugeo3d.h"
+#include "geometry3d/calc/Ugeo3d.h"
 #include "platform/Rot3D.h"
 
 TSceneWorksheet::TSceneWorksheet(QWidget* owner, TTextIndex topic, std::string section)
@@ -45,12 +45,6 @@ Extended TSceneWorksheet::BeginScene(Extended extent, Extended L) {
 }
 
 void TSceneWorksheet::EndScene() { InitScene(*Rot3D1, sceneL_); }
-
-void TSceneWorksheet::ShowLines(const std::vector<std::string>& lines) {
-  QStringList text;
-  for (const std::string& line : lines) text << QString::fromStdString(line);
-  Memo->setPlainText(text.join(QLatin1Char('\n')));
-}
 
 void TSceneWorksheet::Snapshot() { Rot3D1->CopyToClipboard(CopyBlackWhite); }
 

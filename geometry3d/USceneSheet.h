@@ -29,7 +29,7 @@
 //       if (!CheckFields({{EDitpx, &p.x, 'e'}, ...})) return false;
 //       return Trap([this] { Calculate(); }, 21);
 //     }
-//     void ShowResults() override;                 // ShowLines(...) of the result lines
+//     void ShowResults() override;                 // ShowLines(Memo, ...) of the result lines
 //     void DrawScene() override {                  // items, then InitScene
 //       const Extended s = BeginScene(extent);
 //       DrawLineInCube(*Rot3D1, 2, clBlue, p, u, SceneL(), s);  ...
@@ -39,7 +39,6 @@
 //   };
 #pragma once
 
-#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -84,8 +83,6 @@ class TSceneWorksheet : public TWorksheet {
   Extended SceneL() const { return sceneL_; }
   // InitScene with SceneL().
   void EndScene();
-  // Replaces the memo's text by the lines.
-  void ShowLines(const std::vector<std::string>& lines);
 
   QPlainTextEdit* Memo = nullptr;
   Rot3D* Rot3D1 = nullptr;

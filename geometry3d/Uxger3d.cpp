@@ -10,7 +10,7 @@
 #include "core/ui/SheetRegistry.h"
 #include "core/ui/ULayout.h"
 #include "core/ui/Usetup.h"
-#include "geometry3d/Ugeo3d.h"
+#include "geometry3d/calc/Ugeo3d.h"
 #include "geometry3d/uGetAB3D.h"
 #include "platform/Rot3D.h"
 
@@ -79,7 +79,7 @@ bool TFXGer3d::ReadInput() {
   return true;
 }
 
-void TFXGer3d::ShowResults() { ShowLines(XGer3dLines(lines)); }
+void TFXGer3d::ShowResults() { ShowLines(Memo, XGer3dLines(lines)); }
 
 void TFXGer3d::DrawScene() {
   const Extended s = BeginScene(XGer3dExtent(lines));

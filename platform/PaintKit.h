@@ -6,7 +6,7 @@
 #include <QPen>
 #include <functional>
 
-#include "platform/PlatformTypes.h"
+#include "platform/model/PlatformTypes.h"
 
 class QPainter;
 class QWidget;

@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "platform/ChartModel.h"
+#include "platform/model/ChartModel.h"
 
 class QPainter;
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Clip.h"
+#include "platform/model/Clip.h"
 #include "platform/PaintKit.h"
 #include "platform/ZfColor.h"
 

@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "platform/SceneModel.h"
+#include "platform/model/SceneModel.h"
 
 class QPainter;
 class QPrinter;
@@ -29,7 +29,7 @@ class Rot3D : public QWidget, public Rot3DModel {
   int Height() const override { return height(); }
 
   // Shows the items as they are now (a repaint is scheduled).
-  void MakeVisible();
+  void MakeVisible() override;
 
   // The scene as a picture of its size, in colour.
   QImage ToImage(bool blackWhite, bool includeFrame) const;

@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "platform/PlatformTypes.h"
+#include "platform/model/PlatformTypes.h"
 
 // The colour to draw with; a palette colour (clBtnFace, clWindow) comes from the application's
 // current palette.

@@ -10,18 +10,6 @@
 
 namespace {
 
-std::string Num(Extended x) {
-  std::string s;
-  FloatText(8, s, x);
-  return s;
-}
-
-std::string Pad(const std::string& s, int width) {
-  std::string r;
-  PadLeft(s, width, r);
-  return r;
-}
-
 // "·x" and the unknown's number.
 std::string Unknown(int j) { return "·x" + std::to_string(j); }
 
@@ -30,7 +18,7 @@ void AddEchelonForm(std::vector<std::string>& lines, const char* title, const Ma
   lines.emplace_back(title);
   const std::vector<int> w = MatrixColWidths(m, n, n + 1);
   for (int i = 1; i <= n; ++i)
-    lines.push_back(MatrixRowText(m, i, 1, n, w) + " | " + Pad(Num(m[i][n + 1]), w[n] + 2));
+    lines.push_back(MatrixRowText(m, i, 1, n, w) + " | " + PadLeft(FloatText(8, m[i][n + 1]), w[n] + 2));
 }
 
 }  // namespace
@@ -46,10 +34,10 @@ std::vector<std::string> LgsResultLines(const Matrix& a, int n, bool showRef, bo
 
   std::vector<std::string> lines{""};
   for (int i = 1; i <= n; ++i) {
-    std::string line = Pad(Num(a[i][1]) + Unknown(1), w[0] + 4);
+    std::string line = PadLeft(FloatText(8, a[i][1]) + Unknown(1), w[0] + 4);
     for (int j = 2; j <= n; ++j)
-      line += (a[i][j] < 0 ? " - " : " + ") + Pad(Num(std::fabs(a[i][j])) + Unknown(j), w[j - 1]);
-    line += " = " + Pad(Num(a[i][n + 1]), w[n]);
+      line += (a[i][j] < 0 ? " - " : " + ") + PadLeft(FloatText(8, std::fabs(a[i][j])) + Unknown(j), w[j - 1]);
+    line += " = " + PadLeft(FloatText(8, a[i][n + 1]), w[n]);
     lines.push_back(line);
   }
   if (showRef) AddEchelonForm(lines, "ref(A) :", ref, n);

@@ -14,12 +14,6 @@ constexpr Extended Tiny = 1e-14L;  // entries below this magnitude become 0 duri
 constexpr int MaxParams = 5;
 const char* const ParamNames[MaxParams] = {"t", "s", "r", "q", "p"};  // from the last position
 
-std::string General(Extended x, int digits) {
-  std::string s;
-  GeneralFloatText(digits, s, x);
-  return s;
-}
-
 // One solve: the working copy of the augmented matrix and the order of its columns.
 class TGaussJordan {
  public:
@@ -135,7 +129,7 @@ class TGaussJordan {
 bool TGaussJordan::SolutionList(std::vector<std::string>& list) const {
   list.assign(1, "( ");
   if (RoundTo14(A[n][n]) == 1) {
-    for (int i = 1; i <= n; ++i) list.push_back(General(A[i][n + 1], 15));
+    for (int i = 1; i <= n; ++i) list.push_back(GeneralFloatText(15, A[i][n + 1]));
     list.push_back(")");
     return true;
   }
@@ -153,7 +147,7 @@ bool TGaussJordan::SolutionList(std::vector<std::string>& list) const {
   }
   auto name = [&](int position) { return std::string(ParamNames[n - position]); };
   for (int i = 1; i <= n - k; ++i) {
-    std::string entry = General(A[i][n + 1], 15);
+    std::string entry = GeneralFloatText(15, A[i][n + 1]);
     for (int p = n - k + 1; p <= n; ++p) entry += SignedParamTerm(name(p), -A[i][p]);
     list.push_back(entry);
   }
@@ -175,7 +169,7 @@ std::string ParamTerm(const std::string& name, Extended x) {
   if (c == -1) return "-" + name;
   if (c == 1) return name;
   if (c == 0) return "";
-  return General(c, 9) + name;
+  return GeneralFloatText(9, c) + name;
 }
 
 std::string SignedParamTerm(const std::string& name, Extended x) {

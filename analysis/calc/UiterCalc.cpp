@@ -9,22 +9,14 @@
 namespace {
 
 // A number with eight digits in a column of 15.
-std::string Column(Extended v) {
-  std::string s, r;
-  FloatText(8, s, v);
-  PadColumn(s, 15, r);
-  return r;
-}
+std::string Column(Extended v) { return PadColumn(FloatText(8, v), 15); }
 
 // The term's value at x as a column, or "---" when it cannot be evaluated.
 std::string Column(const std::string& term, Extended x) {
   Extended v = 0;
   int code = 0;
   Evaluate(term, v, code, x);
-  if (code == 0) return Column(v);
-  std::string r;
-  PadColumn("---", 15, r);
-  return r;
+  return code == 0 ? Column(v) : PadColumn("---", 15);
 }
 
 }  // namespace

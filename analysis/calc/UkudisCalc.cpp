@@ -29,30 +29,6 @@ std::optional<Extended> Value(const std::string& term, Extended x) {
 // Values below 1e-7 in magnitude are shown as 0.
 Extended Snap(Extended v) { return fabsl(v) < 1e-7L ? 0 : v; }
 
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string Ft(int digits, Extended x) {
-  std::string s;
-  FloatText(digits, s, x);
-  return s;
-}
-
-std::string Padded(const std::string& s, int width) {
-  std::string r;
-  PadRight(s, width, r);
-  return r;
-}
-
-std::string Cell(const std::string& s, int width) {
-  std::string r;
-  PadColumn(s, width, r);
-  return r;
-}
-
 // A term's value at the points of the grid.
 struct Samples {
   std::vector<std::optional<Extended>> v;
@@ -95,13 +71,13 @@ std::string PointLine(const TKudisPoint& p, const std::string& name) {
   if (p.yOk)
     PointText2(name, TVec2{p.x, p.y}, 16, point);
   else
-    point = name + "(" + Ft(6, p.x) + "|---)";
+    point = name + "(" + FloatText(6, p.x) + "|---)";
   std::string slope = " ---";
   if (p.kind == kkMinimum || p.kind == kkMaximum)
     slope = " 0";
   else if (p.slopeOk)
     SignedFloatText(6, slope, p.slope);
-  return "  " + Padded(point, 22) + " m =" + slope;
+  return "  " + PadRight(point, 22) + " m =" + slope;
 }
 
 const char* PointPrefix(TKudisKind kind) {
@@ -131,7 +107,7 @@ int KudisCells(int accuracy) {
 }
 
 std::string KudisTerm(const std::string& typed) {
-  std::string t = Trimmed(typed).empty() ? "0" : typed;
+  std::string t = Trim(typed).empty() ? "0" : typed;
   for (char& c : t)
     if (c == ',') c = '.';
   static const std::string nameStart = "(asctlefpxyzASCTLEFPXYZK";
@@ -252,8 +228,8 @@ TKudisResult Discuss(const TKudisGivens& g) {
   L.push_back(GetText(IKudis, 1) + " :");
   L.push_back(GetTextUnderline(IKudis, 1) + "==");
   L.push_back("  f (x) = " + r.f0);
-  L.push_back("  " + GetText(IKudis, 12) + "  " + Trimmed(g.fromText) + "  " + GetText(IKudis, 13) +
-              "  " + Trimmed(g.toText));
+  L.push_back("  " + GetText(IKudis, 12) + "  " + Trim(g.fromText) + "  " + GetText(IKudis, 13) +
+              "  " + Trim(g.toText));
   L.push_back("");
   AddHeading(L, 20);
   L.push_back("  f'(x) = " + r.f1);
@@ -296,11 +272,11 @@ std::vector<std::string> ValueTable(TKudisTable& t) {
   L.push_back(GetText(IKudis, 4));
   L.push_back(GetTextUnderline(IKudis, 4));
   L.push_back("  f(x) = " + t.f0);
-  L.push_back("  " + GetText(IKudis, 51) + " " + Trimmed(t.fromText) + " " + GetText(IKudis, 52) + " " +
-              Trimmed(t.toText));
+  L.push_back("  " + GetText(IKudis, 51) + " " + Trim(t.fromText) + " " + GetText(IKudis, 52) + " " +
+              Trim(t.toText));
   L.push_back("");
-  L.push_back("  " + Padded("x:", 10) + Padded("f(x):", 12) + Padded("f'(x):", 12) +
-              Padded("f\"(x):", 12));
+  L.push_back("  " + PadRight("x:", 10) + PadRight("f(x):", 12) + PadRight("f'(x):", 12) +
+              PadRight("f\"(x):", 12));
   L.push_back("  --------- ----------- ----------- -----------");
   const Extended tolerance = t.step * 1e-9L;
   for (long i = 0; i < MaxTableRows; ++i) {
@@ -312,10 +288,10 @@ std::vector<std::string> ValueTable(TKudisTable& t) {
     for (int c = 0; c < 3; ++c) {
       const std::optional<Extended> y = Value(*terms[c], x);
       if (!y) break;
-      cells[c] = Ft(8, *y);
+      cells[c] = FloatText(8, *y);
     }
-    L.push_back("  " + Cell(Ft(8, x), 10) + Cell(cells[0], 12) + Cell(cells[1], 12) +
-                Cell(cells[2], 12));
+    L.push_back("  " + PadColumn(FloatText(8, x), 10) + PadColumn(cells[0], 12) + PadColumn(cells[1], 12) +
+                PadColumn(cells[2], 12));
   }
   return L;
 }

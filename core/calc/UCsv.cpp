@@ -95,11 +95,7 @@ std::vector<std::string> MatrixCsvLines(const Matrix& m, int rows, int cols) {
   std::vector<std::string> lines;
   for (int i = 1; i <= rows; ++i) {
     std::vector<std::string> cells;
-    for (int j = 1; j <= cols; ++j) {
-      std::string s;
-      GeneralFloatText(15, s, m[i][j]);
-      cells.push_back(s);
-    }
+    for (int j = 1; j <= cols; ++j) cells.push_back(GeneralFloatText(15, m[i][j]));
     lines.push_back(JoinCsvLine(cells));
   }
   return lines;

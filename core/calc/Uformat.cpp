@@ -251,23 +251,6 @@ std::string Localised(std::string S) {
   return r;
 }
 
-std::string Ft(int Digits, Extended X) {
-  std::string s;
-  FloatText(Digits, s, X);
-  return s;
-}
-
-std::string SignedFt(int Digits, Extended X) {
-  std::string s;
-  SignedFloatText(Digits, s, X);
-  return s;
-}
-
-std::string TrimBlanks(const std::string& S) {
-  const std::size_t a = S.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return S.substr(a, S.find_last_not_of(' ') - a + 1);
-}
 
 int CountNegative(std::initializer_list<Extended> Values) {
   int n = 0;
@@ -361,7 +344,7 @@ void LinearExprText(const std::string& N1, const std::string& N2, const std::str
   S.clear();
   if (A != 0) {
     if (A < 0) S += " - ";
-    if (fabsl(A) != 1 || N1.empty()) S += Ft(15, fabsl(A));
+    if (fabsl(A) != 1 || N1.empty()) S += FloatText(15, fabsl(A));
     S += N1;
   }
   if (B != 0) {
@@ -369,7 +352,7 @@ void LinearExprText(const std::string& N1, const std::string& N2, const std::str
       S += " - ";
     else if (A != 0)
       S += " + ";
-    if (fabsl(B) != 1) S += Ft(15, fabsl(B));
+    if (fabsl(B) != 1) S += FloatText(15, fabsl(B));
     S += N2;
   }
   if (C != 0) {
@@ -377,21 +360,21 @@ void LinearExprText(const std::string& N1, const std::string& N2, const std::str
       S += " - ";
     else if (A != 0 || B != 0)
       S += " + ";
-    if (fabsl(C) != 1) S += Ft(15, fabsl(C));
+    if (fabsl(C) != 1) S += FloatText(15, fabsl(C));
     S += N3;
   }
   if (S.empty()) S = "0";
-  S = TrimBlanks(S);
+  S = Trim(S);
 }
 
 void PointText2(const std::string& Name, const TVec2& P, int Width, std::string& S) {
   const int d = (Width - 4) / 2;
-  S = Name + "(" + Ft(d, P.x) + "|" + Ft(d, P.y) + ")";
+  S = Name + "(" + FloatText(d, P.x) + "|" + FloatText(d, P.y) + ")";
 }
 
 void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S) {
   const int d = (Width - 4) / 3;
-  S = Name + "(" + Ft(d, P.x) + "|" + Ft(d, P.y) + "|" + Ft(d, P.z) + ")";
+  S = Name + "(" + FloatText(d, P.x) + "|" + FloatText(d, P.y) + "|" + FloatText(d, P.z) + ")";
 }
 
 void SignedCoefTerm(const std::string& Name, std::string& S, Extended X) {
@@ -402,7 +385,7 @@ void SignedCoefTerm(const std::string& Name, std::string& S, Extended X) {
   else if (X == -1)
     S = " - " + Name;
   else
-    S = SignedFt(8, X) + "·" + Name;
+    S = SignedFloatText(8, X) + "·" + Name;
 }
 
 void LeadingCoefTerm(const std::string& Name, std::string& S, Extended X) {
@@ -413,7 +396,7 @@ void LeadingCoefTerm(const std::string& Name, std::string& S, Extended X) {
   else if (X == -1)
     S = "- " + Name;
   else
-    S = Ft(8, X) + "·" + Name;
+    S = FloatText(8, X) + "·" + Name;
 }
 
 void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Extended A,
@@ -425,7 +408,7 @@ void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Ex
   else if (A == -1)
     first = "-" + NX;
   else if (A != 0)
-    first = Ft(8, A) + "·" + NX;
+    first = FloatText(8, A) + "·" + NX;
   if (B == 0) {
     second.clear();
   } else if (A != 0) {
@@ -435,9 +418,9 @@ void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Ex
   } else if (B == -1) {
     second = "-" + NY;
   } else {
-    second = Ft(8, B) + "·" + NY;
+    second = FloatText(8, B) + "·" + NY;
   }
-  S = first + second + " = " + Ft(8, C);
+  S = first + second + " = " + FloatText(8, C);
 }
 
 void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C) {
@@ -465,7 +448,7 @@ void PlaneEqText(const TVec4& E, std::string& S) {
     S += term;
   }
   if (S.empty()) S = "0";
-  S += " = " + Ft(8, t);
+  S += " = " + FloatText(8, t);
 }
 
 namespace {
@@ -479,12 +462,12 @@ void FrameColumn(std::string& S1, std::string& S2, std::string& S3) {
   }
 }
 
-std::string ColumnCell(Extended V) { return (V >= 0 ? " " : "") + Ft(12, V); }
+std::string ColumnCell(Extended V) { return (V >= 0 ? " " : "") + FloatText(12, V); }
 
 std::string FracCell(Extended Z, Extended N) {
-  std::string s = Ft(8, Z);
-  if (Z != 0 && N != 1) s += "/" + Ft(8, N);
-  if (CharCount(s) > 12) s = Ft(12, Z / N);
+  std::string s = FloatText(8, Z);
+  if (Z != 0 && N != 1) s += "/" + FloatText(8, N);
+  if (CharCount(s) > 12) s = FloatText(12, Z / N);
   return (Z >= 0 ? " " : "") + s;
 }
 
@@ -554,10 +537,77 @@ void PolyText(const Tkoeff& K, std::string& S) {
   S.clear();
   for (int n = 30; n >= 0; --n) {
     if (!(K[n] > 0) && !(K[n] < 0)) continue;
-    const std::string power = n > 1 ? "x^" + Ft(8, n) : (n == 1 ? "x" : "");
-    const std::string coef = (K[n] == 1 && n >= 1) ? "" : Ft(5, fabsl(K[n]));
+    const std::string power = n > 1 ? "x^" + FloatText(8, n) : (n == 1 ? "x" : "");
+    const std::string coef = (K[n] == 1 && n >= 1) ? "" : FloatText(5, fabsl(K[n]));
     S += (K[n] > 0 ? " + " : " - ") + coef + power;
   }
   if (S.compare(0, 3, " + ") == 0) S.erase(0, 3);
   if (S.empty()) S = "0";
 }
+
+// ---- The same texts returned ----
+
+namespace {
+
+// The text a routine writes into its string parameter.
+template <typename F>
+std::string Returned(F write) {
+  std::string s;
+  write(s);
+  return s;
+}
+
+}  // namespace
+
+std::string Blanks(int Count) { return Returned([&](std::string& s) { Blanks(Count, s); }); }
+std::string FloatText(int Digits, Extended X) { return Returned([&](std::string& s) { FloatText(Digits, s, X); }); }
+std::string GeneralFloatText(int Digits, Extended X) {
+  return Returned([&](std::string& s) { GeneralFloatText(Digits, s, X); });
+}
+std::string SignedFloatText(int Digits, Extended X) {
+  return Returned([&](std::string& s) { SignedFloatText(Digits, s, X); });
+}
+std::string ParenFloatText(int Digits, Extended X) {
+  return Returned([&](std::string& s) { ParenFloatText(Digits, s, X); });
+}
+std::string GroupedIntText(Extended X) { return Returned([&](std::string& s) { GroupedIntText(s, X); }); }
+std::string PadRight(const std::string& S, int Width) {
+  return Returned([&](std::string& r) { PadRight(S, Width, r); });
+}
+std::string PadLeft(const std::string& S, int Width) {
+  return Returned([&](std::string& r) { PadLeft(S, Width, r); });
+}
+std::string PadColumn(const std::string& S, int Width) {
+  return Returned([&](std::string& r) { PadColumn(S, Width, r); });
+}
+std::string PadCenter(const std::string& S, int Width) {
+  return Returned([&](std::string& r) { PadCenter(S, Width, r); });
+}
+std::string RepeatStr(const std::string& S, int Count) {
+  return Returned([&](std::string& r) { RepeatStr(S, Count, r); });
+}
+std::string LinearExprText(const std::string& N1, const std::string& N2, const std::string& N3,
+                           Extended A, Extended B, Extended C) {
+  return Returned([&](std::string& s) { LinearExprText(N1, N2, N3, A, B, C, s); });
+}
+std::string PointText2(const std::string& Name, const TVec2& P, int Width) {
+  return Returned([&](std::string& s) { PointText2(Name, P, Width, s); });
+}
+std::string PointText3(const std::string& Name, const TVec3& P, int Width) {
+  return Returned([&](std::string& s) { PointText3(Name, P, Width, s); });
+}
+std::string SignedCoefTerm(const std::string& Name, Extended X) {
+  return Returned([&](std::string& s) { SignedCoefTerm(Name, s, X); });
+}
+std::string LeadingCoefTerm(const std::string& Name, Extended X) {
+  return Returned([&](std::string& s) { LeadingCoefTerm(Name, s, X); });
+}
+std::string LineEqText(const std::string& NX, const std::string& NY, Extended A, Extended B,
+                       Extended C) {
+  return Returned([&](std::string& s) { LineEqText(NX, NY, s, A, B, C); });
+}
+std::string LineEqTextXY(Extended A, Extended B, Extended C) {
+  return Returned([&](std::string& s) { LineEqTextXY(s, A, B, C); });
+}
+std::string PlaneEqText(const TVec4& E) { return Returned([&](std::string& s) { PlaneEqText(E, s); }); }
+std::string PolyText(const Tkoeff& K) { return Returned([&](std::string& s) { PolyText(K, s); }); }

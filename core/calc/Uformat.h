@@ -1,7 +1,8 @@
 // Numbers and the recurring shapes of the result pages as text: numbers with a fixed count of
 // significant digits, signed terms, padded columns, points, equations of lines and planes with
 // whole coefficients, column vectors and polynomials. Every routine writes its text into a
-// string parameter. Lengths and widths count characters ("·" is one).
+// string parameter; the ones listed at the end also return it. Lengths and widths count
+// characters ("·" is one).
 //
 // Numbers are written by our own code, whatever the process locale: exact decimal ties round
 // half away from zero, and the separators are the two below.
@@ -81,3 +82,28 @@ void ScaleToInt3(Extended& A, Extended& B, Extended& C);
 void ScaleToInt4(Extended& A, Extended& B, Extended& C, Extended& D);
 // The polynomial K[30]x^30 + ... + K[0] ("x^2 - 1x + 1"); "0" for the zero polynomial.
 void PolyText(const Tkoeff& K, std::string& S);
+
+// ---- The same texts returned ----
+// Each returns what the routine of the same name above writes into its string parameter.
+std::string Blanks(int Count);
+std::string FloatText(int Digits, Extended X);
+std::string GeneralFloatText(int Digits, Extended X);
+std::string SignedFloatText(int Digits, Extended X);
+std::string ParenFloatText(int Digits, Extended X);
+std::string GroupedIntText(Extended X);
+std::string PadRight(const std::string& S, int Width);
+std::string PadLeft(const std::string& S, int Width);
+std::string PadColumn(const std::string& S, int Width);
+std::string PadCenter(const std::string& S, int Width);
+std::string RepeatStr(const std::string& S, int Count);
+std::string LinearExprText(const std::string& N1, const std::string& N2, const std::string& N3,
+                           Extended A, Extended B, Extended C);
+std::string PointText2(const std::string& Name, const TVec2& P, int Width);
+std::string PointText3(const std::string& Name, const TVec3& P, int Width);
+std::string SignedCoefTerm(const std::string& Name, Extended X);
+std::string LeadingCoefTerm(const std::string& Name, Extended X);
+std::string LineEqText(const std::string& NX, const std::string& NY, Extended A, Extended B,
+                       Extended C);
+std::string LineEqTextXY(Extended A, Extended B, Extended C);
+std::string PlaneEqText(const TVec4& E);
+std::string PolyText(const Tkoeff& K);

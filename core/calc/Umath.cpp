@@ -127,6 +127,13 @@ std::vector<std::string> SplitTextLines(std::string_view Text) {
   return lines;
 }
 
+std::string Trim(const std::string& S) {
+  constexpr const char* blank = " \t\r\n";
+  const std::size_t a = S.find_first_not_of(blank);
+  if (a == std::string::npos) return "";
+  return S.substr(a, S.find_last_not_of(blank) - a + 1);
+}
+
 // ---- Extended helpers ----
 
 int Sgn(Extended X) { return X > 0 ? 1 : (X < 0 ? -1 : 0); }

@@ -38,6 +38,8 @@ void ApplyTermAliases(std::string& S);
 // The lines of a text, split at CR LF, CR or LF. A line break at the very end closes the last
 // line and starts no new one; "" gives no lines.
 std::vector<std::string> SplitTextLines(std::string_view Text);
+// S without the blanks, tabs and line breaks at its start and end.
+std::string Trim(const std::string& S);
 
 // ---- Extended helpers ----
 

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringList>
 #include <QTabWidget>
 
 #include "core/calc/MathFault.h"
@@ -111,8 +112,17 @@ QPlainTextEdit* TWorksheet::AddMemo(int page) {
   memo->setObjectName(QStringLiteral("Memo"));
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Result lines are columns of numbers and terms: they read left to right in every language.
+  memo->setLayoutDirection(Qt::LeftToRight);
   pages_[page].memo = memo;
   return memo;
+}
+
+void TWorksheet::ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  ClearMemo(memo);
+  memo->setPlainText(text.join(QLatin1Char('\n')));
 }
 
 void TWorksheet::BindKey(std::string key, QLineEdit* edit) {

@@ -133,8 +133,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Adds a page captioned with the text (topic, index); returns its number.
   int AddPage(TTextIndex captionTopic, int captionIndex);
   // A memo filling the content group of the page, in the group's font, with a vertical scroll
-  // bar and word wrap; its lines are the page's lines.
+  // bar and word wrap, left to right in every language; its lines are the page's lines.
   QPlainTextEdit* AddMemo(int page);
+  // Clears the memo, then fills it with the lines (a result page).
+  static void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
   // The input group (content of page 0) and the result group (content of page 1).
   QGroupBox* Eingabe() const { return Content(0); }
   QGroupBox* Ausgabe() const { return Content(1); }

@@ -38,33 +38,11 @@ struct Givens {
   }
 };
 
-std::string F(Extended x) {
-  std::string s;
-  FloatText(6, s, x);
-  return s;
-}
-
-std::string Padded(const std::string& s, int width) {
-  std::string r;
-  PadRight(s, width, r);
-  return r;
-}
-
-std::string Label(int n) {
-  std::string r;
-  PadLeft(GetText(IDrei, n), 10, r);
-  return r + " : ";
-}
+std::string Label(int n) { return PadLeft(GetText(IDrei, n), 10) + " : "; }
 
 std::string Triple(int n, const TDrei& t, const std::string& unit) {
-  return Label(n) + Padded(F(t.a) + unit, ReportColumn) + Padded(F(t.b) + unit, ReportColumn) +
-         Padded(F(t.c) + unit, ReportColumn);
-}
-
-std::string Point(const std::string& name, TVec2 p, int width) {
-  std::string s;
-  PointText2(name, p, width, s);
-  return s;
+  return Label(n) + PadRight(FloatText(6, t.a) + unit, ReportColumn) + PadRight(FloatText(6, t.b) + unit, ReportColumn) +
+         PadRight(FloatText(6, t.c) + unit, ReportColumn);
 }
 
 void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
@@ -93,20 +71,20 @@ TTriangle TriangleFromSides(TDrei s) {
 
 std::vector<std::string> TriangleReport(const TTriangle& t) {
   std::vector<std::string> lines;
-  lines.push_back(Label(1) + Padded(Point("A", t.p1, 14), ReportColumn) + Padded(Point("B", t.p2, 14), ReportColumn) +
-                  Padded(Point("C", t.p3, 14), ReportColumn));
+  lines.push_back(Label(1) + PadRight(PointText2("A", t.p1, 14), ReportColumn) + PadRight(PointText2("B", t.p2, 14), ReportColumn) +
+                  PadRight(PointText2("C", t.p3, 14), ReportColumn));
   lines.push_back(Triple(2, t.s, " "));
   lines.push_back(Triple(3, t.w, "°"));
   lines.push_back(Triple(4, t.h, " "));
   lines.push_back(Triple(5, t.sh, " "));
   lines.push_back(Triple(6, t.wh, " "));
   lines.emplace_back();
-  lines.push_back(Label(7) + Padded(Point("M", {t.ku.a, t.ku.b}, 16), 25) + "ru = " + F(t.ku.c));
-  lines.push_back(Label(8) + Padded(Point("O", {t.ki.a, t.ki.b}, 16), 25) + "ri = " + F(t.ki.c));
+  lines.push_back(Label(7) + PadRight(PointText2("M", {t.ku.a, t.ku.b}, 16), 25) + "ru = " + FloatText(6, t.ku.c));
+  lines.push_back(Label(8) + PadRight(PointText2("O", {t.ki.a, t.ki.b}, 16), 25) + "ri = " + FloatText(6, t.ki.c));
   lines.emplace_back();
   std::string perimeter;
   PadLeft(GetText(IDrei, 10) + " : u = ", ReportColumn, perimeter);
-  lines.push_back(Label(9) + Padded("A = " + F(t.uf.a), ReportColumn) + perimeter + F(t.uf.b));
+  lines.push_back(Label(9) + PadRight("A = " + FloatText(6, t.uf.a), ReportColumn) + perimeter + FloatText(6, t.uf.b));
   return lines;
 }
 

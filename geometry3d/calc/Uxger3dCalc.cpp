@@ -16,18 +16,6 @@ Extended Norm(TVec3 a) { return sqrtl(VecDot(a, a)); }
 
 bool IsZero(TVec3 a) { return a.x == 0 && a.y == 0 && a.z == 0; }
 
-std::string Ft(int digits, Extended x) {
-  std::string s;
-  FloatText(digits, s, x);
-  return s;
-}
-
-std::string Point(const std::string& name, TVec3 p) {
-  std::string s;
-  PointText3(name, p, 21, s);
-  return s;
-}
-
 // The three lines of "name : x = a + param·d" with a and d as column vectors.
 void LineRows(std::vector<std::string>& lines, const std::string& name, const std::string& param,
               TVec3 a, TVec3 d) {
@@ -70,7 +58,7 @@ std::vector<std::string> XGer3dLines(const TXGer3d& x) {
   std::vector<std::string> lines;
   LineRows(lines, "g", "r", x.p, x.u);
   LineRows(lines, "h", "s", x.q, x.v);
-  const std::string distance = T(9) + " d(g,h) = " + Ft(8, x.l);
+  const std::string distance = T(9) + " d(g,h) = " + FloatText(8, x.l);
   switch (x.position) {
     case TLinePosition::Identical:
       lines.push_back(T(6));
@@ -84,17 +72,17 @@ std::vector<std::string> XGer3dLines(const TXGer3d& x) {
       lines.push_back(distance);
       lines.push_back("");
       lines.push_back(GetTextColon(IXGer3d, 10));
-      lines.push_back(Point("  F1", x.s1) + "   " + Point("F2", x.s2));
+      lines.push_back(PointText3("  F1", x.s1, 21) + "   " + PointText3("F2", x.s2, 21));
       break;
     case TLinePosition::Intersecting:
-      lines.push_back(GetTextColon(IXGer3d, 4) + Point("S", x.s1));
+      lines.push_back(GetTextColon(IXGer3d, 4) + PointText3("S", x.s1, 21));
       lines.push_back("");
-      lines.push_back(GetTextColon(IXGer3d, 5) + Ft(8, x.wi) + "°");
+      lines.push_back(GetTextColon(IXGer3d, 5) + FloatText(8, x.wi) + "°");
       break;
   }
   lines.push_back("");
   lines.push_back(GetTextColon(IXGer3d, 11));
-  lines.push_back("  d(O,g)=" + Ft(8, x.d1) + "  d(O,h)=" + Ft(8, x.d2));
+  lines.push_back("  d(O,g)=" + FloatText(8, x.d1) + "  d(O,h)=" + FloatText(8, x.d2));
   return lines;
 }
 

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string Ft(int digits, Extended x) {
-  std::string s;
-  FloatText(digits, s, x);
-  return s;
-}
-
 // Keeps the separators as a test found them.
 class FormatTest : public ::testing::Test {
  protected:
@@ -61,14 +55,14 @@ TEST_F(FormatTest, FloatText) {
       {8, std::numeric_limits<Extended>::infinity(), "INF"},
       {8, std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Ft(c.digits, c.x), c.text) << c.digits << " " << c.x;
+  for (const Case& c : cases) EXPECT_EQ(FloatText(c.digits, c.x), c.text) << c.digits << " " << c.x;
 }
 
 TEST_F(FormatTest, SameDigitsWhateverTheSeparator) {
   DecimalSeparator = ",";
-  EXPECT_EQ(Ft(8, 1.7e-6L), "0,000002");
-  EXPECT_EQ(Ft(8, 3e-6L), "0,00000300");
-  EXPECT_EQ(Ft(8, 2.25L), "2,25");
+  EXPECT_EQ(FloatText(8, 1.7e-6L), "0,000002");
+  EXPECT_EQ(FloatText(8, 3e-6L), "0,00000300");
+  EXPECT_EQ(FloatText(8, 2.25L), "2,25");
   std::string s;
   SignedFloatText(8, s, 1.5e-7L);
   EXPECT_EQ(s, " + 1,5E-0007");
@@ -252,7 +246,37 @@ TEST_F(FormatTest, DigitsOfHugeAndTinyValuesAreExact) {
       EXPECT_EQ(s, " + " + mant + "E-" + std::string(exp.size() < 4 ? 4 - exp.size() : 0, '0') +
                        exp);
     } else {
-      EXPECT_EQ(Ft(15, x), mant + "E" + exp);
+      EXPECT_EQ(FloatText(15, x), mant + "E" + exp);
     }
   }
+}
+
+TEST_F(FormatTest, ReturnedTexts) {
+  Tkoeff k{};
+  k[2] = 1;
+  k[0] = -1;
+  const struct {
+    std::string returned;
+    const char* text;
+  } cases[] = {
+      {Blanks(3), "   "},
+      {GeneralFloatText(6, 1e15L), "1E15"},
+      {SignedFloatText(4, -2.5L), " - 2.5"},
+      {ParenFloatText(4, -2.5L), "(-2.5)"},
+      {GroupedIntText(1234567), "1,234,567"},
+      {PadRight("ab", 4), "ab  "},
+      {PadLeft("ab", 4), "  ab"},
+      {PadColumn("abcd", 4), "abcd "},
+      {PadCenter("ab", 6), "  ab  "},
+      {RepeatStr("-=", 3), "-=-=-="},
+      {LinearExprText("", "k", "t", 5, 3, -1), "5 + 3k - t"},
+      {PointText2("P", TVec2{1, -2}, 10), "P(1|-2)"},
+      {SignedCoefTerm("y", -2.5L), " - 2.5·y"},
+      {LeadingCoefTerm("x", -1), "- x"},
+      {LineEqText("x", "y", 1, -2, 3), "x - 2·y = 3"},
+      {LineEqTextXY(0, 1, 2), "y = 2"},
+      {PlaneEqText(TVec4{1, 0, -1, 0}), "x - z = 0"},
+      {PolyText(k), "x^2 - 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.returned, c.text);
 }

@@ -30,6 +30,10 @@ TEST(UmathText, PositionsAndCase) {
   PointToComma("1.5", r);
   EXPECT_EQ(r, "1,5");
   EXPECT_EQ(CharCount("a·b°"), 4);
+
+  EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
+  EXPECT_EQ(Trim("   "), "");
+  EXPECT_EQ(Trim("ä"), "ä");
 }
 
 TEST(UmathText, ReplaceAllNeverSearchesWhatItInserted) {

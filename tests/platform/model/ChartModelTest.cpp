@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ChartModel.h"
+#include "platform/model/ChartModel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/Clip.h"
+#include "platform/model/Clip.h"
 
 namespace {
 

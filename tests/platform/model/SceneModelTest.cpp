@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/SceneModel.h"
+#include "platform/model/SceneModel.h"
 
 namespace {
 

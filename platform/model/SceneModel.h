@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformTypes.h"
+#include "platform/model/PlatformTypes.h"
 
 enum TBoundBoxStyle { bbNone, bbFaces };
 
@@ -63,6 +63,9 @@ class Rot3DModel {
   void Drawto(double x, double y, double z);
   void Line(double x1, double y1, double z1, double x2, double y2, double z2);
   void Clear();  // removes the items; the view stays
+  // Shows the items as they are now: a widget over the model repaints; the bare model has
+  // nothing to show.
+  virtual void MakeVisible() {}
   const std::vector<Rot3DItem>& Items() const { return items_; }
 
   // The cube of edge BoundBoxSize centred on the origin, the three walls behind the scene

@@ -1,4 +1,4 @@
-#include "platform/Clip.h"
+#include "platform/model/Clip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/SceneModel.h"
+#include "platform/model/SceneModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformTypes.h"
+#include "platform/model/PlatformTypes.h"
 
 enum TGridStyle { gsNone, gsPoints, gsDotLines, gsLines };
 

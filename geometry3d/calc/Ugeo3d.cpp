@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "geometry3d/calc/Ugeo3dCalc.h"
-#include "platform/Rot3D.h"
 
 namespace {
 
 double D(Extended v) { return static_cast<double>(v); }
 
-void Polyline(Rot3D& scene, const TPolyline3& line) {
+void Polyline(Rot3DModel& scene, const TPolyline3& line) {
   for (size_t i = 0; i < line.size(); ++i) {
     const TVec3& p = line[i];
     if (i == 0)
@@ -19,13 +18,13 @@ void Polyline(Rot3D& scene, const TPolyline3& line) {
   }
 }
 
-void Segment(Rot3D& scene, TVec3 a, TVec3 b) {
+void Segment(Rot3DModel& scene, TVec3 a, TVec3 b) {
   scene.Line(D(a.x), D(a.y), D(a.z), D(b.x), D(b.y), D(b.z));
 }
 
 }  // namespace
 
-void InitScene(Rot3D& scene, Extended L) {
+void InitScene(Rot3DModel& scene, Extended L) {
   scene.MouseAction = maRotAndZoom;
   scene.BoundBoxStyle = bbFaces;
   scene.ShowAxes = true;
@@ -44,20 +43,20 @@ void InitScene(Rot3D& scene, Extended L) {
   scene.MakeVisible();
 }
 
-void DrawMark3D(Rot3D& scene, TColor colour, TVec3 p, Extended s) {
+void DrawMark3D(Rot3DModel& scene, TColor colour, TVec3 p, Extended s) {
   scene.ColorData = colour;
   scene.MarkAt(D(s * p.x), D(s * p.y), D(s * p.z), 10);
   scene.MakeVisible();
 }
 
-void DrawSegment3D(Rot3D& scene, int width, TColor colour, TVec3 a, TVec3 b, Extended s) {
+void DrawSegment3D(Rot3DModel& scene, int width, TColor colour, TVec3 a, TVec3 b, Extended s) {
   scene.ColorData = colour;
   scene.LineWidth = width;
   Segment(scene, {s * a.x, s * a.y, s * a.z}, {s * b.x, s * b.y, s * b.z});
   scene.LineWidth = 1;
 }
 
-void DrawLineInCube(Rot3D& scene, int width, TColor colour, TVec3 A, TVec3 u, Extended L, Extended s) {
+void DrawLineInCube(Rot3DModel& scene, int width, TColor colour, TVec3 A, TVec3 u, Extended L, Extended s) {
   scene.ColorData = colour;
   scene.LineWidth = width;
   TVec3 p1, p2;
@@ -65,7 +64,7 @@ void DrawLineInCube(Rot3D& scene, int width, TColor colour, TVec3 A, TVec3 u, Ex
   scene.LineWidth = 1;
 }
 
-void DrawPlaneInCube(Rot3D& scene, TVec4 E, int width, Extended L, Extended s, TColor colour) {
+void DrawPlaneInCube(Rot3DModel& scene, TVec4 E, int width, Extended L, Extended s, TColor colour) {
   scene.ColorData = colour;
   scene.LineWidth = width;
   for (const TPolyline3& face : PlaneInCube(E, L, s)) Polyline(scene, face);
@@ -73,12 +72,12 @@ void DrawPlaneInCube(Rot3D& scene, TVec4 E, int width, Extended L, Extended s, T
   scene.MakeVisible();
 }
 
-void DrawSphere3D(Rot3D& scene, TVec3 M, TColor colour, Extended r, Extended s) {
+void DrawSphere3D(Rot3DModel& scene, TVec3 M, TColor colour, Extended r, Extended s) {
   scene.ColorData = colour;
   for (const TPolyline3& line : SpherePolylines(M, r, s)) Polyline(scene, line);
 }
 
-void DrawCircle3D(Rot3D& scene, int width, TColor colour, TVec3 M, Extended r, TVec3 n, Extended s) {
+void DrawCircle3D(Rot3DModel& scene, int width, TColor colour, TVec3 M, Extended r, TVec3 n, Extended s) {
   scene.ColorData = colour;
   scene.LineWidth = width;
   Polyline(scene, CirclePolyline(M, r, n, s));

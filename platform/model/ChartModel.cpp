@@ -1,4 +1,4 @@
-#include "platform/ChartModel.h"
+#include "platform/model/ChartModel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/Clip.h"
+#include "platform/model/Clip.h"
 
 namespace {
 

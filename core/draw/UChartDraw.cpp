@@ -1,0 +1,275 @@
+#include "core/draw/UChartDraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/calc/UCalc.h"
+#include "core/calc/UChartCalc.h"
+#include "core/calc/Umath.h"
+#include "core/settings/Uinit.h"
+
+int ChartColorFirst = 0, ChartColorLast = 0;
+
+void SetColorRange(int first, int last) {
+  ChartColorFirst = first;
+  ChartColorLast = last;
+}
+
+namespace {
+
+// The ends of the axes that DrawAxes draws: far beyond any range, clipped by the chart.
+constexpr double AxisEnd = 2147483647;
+
+// Keeps the chart's data colour (and line width) for the time a helper draws in its own.
+class PenScope {
+ public:
+  PenScope(RChartModel& chart, TColor colour) : chart_(chart), colour_(chart.DataColor), width_(chart.LineWidth) {
+    chart.DataColor = colour;
+  }
+  PenScope(RChartModel& chart, TColor colour, int width) : PenScope(chart, colour) { chart.LineWidth = width; }
+  ~PenScope() {
+    chart_.DataColor = colour_;
+    chart_.LineWidth = width_;
+  }
+  PenScope(const PenScope&) = delete;
+  PenScope& operator=(const PenScope&) = delete;
+  // A curve in the plot-area colour is not drawn at all.
+  bool Visible() const { return chart_.DataColor != chart_.ChartColor; }
+
+ private:
+  RChartModel& chart_;
+  TColor colour_;
+  int width_;
+};
+
+TSegmentSink LineSink(RChartModel& chart) {
+  return [&chart](Extended x1, Extended y1, Extended x2, Extended y2) {
+    chart.Line(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2), static_cast<double>(y2));
+  };
+}
+
+// The term's value at x; false unless it evaluates without a fault.
+bool TermAt(const std::string& term, Extended x, Extended& y) {
+  int code = 0;
+  y = 0;
+  Evaluate(term, y, code, x);
+  return code == 0 && std::isfinite(y);
+}
+
+void Polyline(RChartModel& chart, const std::vector<TVec2>& points) {
+  for (std::size_t i = 1; i < points.size(); ++i)
+    chart.Line(static_cast<double>(points[i - 1].x), static_cast<double>(points[i - 1].y),
+               static_cast<double>(points[i].x), static_cast<double>(points[i].y));
+}
+
+// The first and last pixel column of the plot area.
+int LeftColumn(const RChartModel& chart) { return chart.LRim; }
+int RightColumn(const RChartModel& chart) { return chart.Width() - chart.RRim; }
+
+// The data x of a pixel column (layer 1).
+double ColumnX(const RChartModel& chart, int column) {
+  double x = 0, y = 0;
+  chart.M2R(column, chart.PlotRect().top, x, y);
+  return x;
+}
+
+// The pixel columns of x1 .. x2 inside the plot area (c1 > c2 when there are none).
+bool Columns(const RChartModel& chart, Extended x1, Extended x2, int& c1, int& c2) {
+  if (!chart.HasPlotArea() || !chart.Scale1X().Valid()) return false;
+  const RPlotRect r = chart.PlotRect();
+  auto pixel = [&](Extended x) {
+    return static_cast<double>(r.left + chart.Scale1X().ToUnit(static_cast<double>(x)) * r.width());
+  };
+  return ColumnSpan(pixel(x1), pixel(x2), LeftColumn(chart), RightColumn(chart), c1, c2);
+}
+
+}  // namespace
+
+void EqualizeAxes(RChartModel& chart) {
+  RScale& sx = chart.Scale1X();
+  RScale& sy = chart.Scale1Y();
+  chart.SetRange(1, sx.RangeLow, sy.RangeLow, sx.RangeHigh, sy.RangeHigh);
+  const RPlotRect r = chart.PlotRect();
+  Extended xLo = sx.RangeLow, yLo = sy.RangeLow, xHi = sx.RangeHigh, yHi = sy.RangeHigh;
+  if (!EqualizeRanges(r.width(), r.height(), xLo, yLo, xHi, yHi)) return;
+  chart.SetRange(1, static_cast<double>(xLo), static_cast<double>(yLo), static_cast<double>(xHi),
+                 static_cast<double>(yHi));
+}
+
+void InitChartScale(RChartModel& chart) {
+  static constexpr TGridStyle styles[] = {gsNone, gsPoints, gsDotLines, gsLines};
+  if (GridStyleSetting >= 0 && GridStyleSetting <= 3) chart.GridStyle = styles[GridStyleSetting];
+  for (RScale* s : {&chart.Scale1X(), &chart.Scale1Y()}) {
+    s->Logarithmic = false;
+    s->LabelType = ftNum;
+    s->MinTicks = 5;
+    s->ShortTicks = true;
+    s->DecPlaces = -2;
+  }
+  chart.MouseAction = maPan;
+  const Extended sx = ChartGridStep(static_cast<Extended>(chart.Scale1X().RangeHigh) - chart.Scale1X().RangeLow);
+  const Extended sy = ChartGridStep(static_cast<Extended>(chart.Scale1Y().RangeHigh) - chart.Scale1Y().RangeLow);
+  chart.GridDx = chart.GridDy = static_cast<double>(std::fmin(sx, sy));
+}
+
+void InitChartColors(RChartModel& chart) {
+  chart.GridColor = clSilver;
+  chart.ChartColor = clWhite;
+  chart.WindColor = clBtnFace;
+  chart.ChartFrameColor = clBlack;
+  chart.FontColor = clBlack;
+  GraphColors = DefaultGraphColors;
+  GraphWidths.fill(DefaultGraphWidth);
+}
+
+void DrawAxes(RChartModel& chart) {
+  PenScope pen(chart, chart.ChartFrameColor);
+  if (!pen.Visible()) return;
+  chart.Line(-AxisEnd, 0, AxisEnd, 0);
+  chart.Line(0, -AxisEnd, 0, AxisEnd);
+}
+
+void DrawLineEq(RChartModel& chart, TColor colour, int width, Extended a, Extended b, Extended c) {
+  PenScope pen(chart, colour, width);
+  if (!pen.Visible() || (a == 0 && b == 0)) return;
+  if (b == 0) {
+    const double x = static_cast<double>(c / a);
+    chart.Line(x, -1000, x, 1000);
+  } else {
+    chart.Line(-100, static_cast<double>((c + 100 * a) / b), 100, static_cast<double>((c - 100 * a) / b));
+  }
+}
+
+void DrawTriangle(RChartModel& chart, TVec2 A, TVec2 B, TVec2 C, TColor colour, int width) {
+  PenScope pen(chart, colour, width);
+  if (!pen.Visible()) return;
+  const TVec2 sides[3][2] = {{A, B}, {B, C}, {C, A}};
+  const bool logarithmic = chart.Scale1X().Logarithmic || chart.Scale1Y().Logarithmic;
+  for (const auto& [P, Q] : sides) {
+    if (!logarithmic) {
+      chart.Line(static_cast<double>(P.x), static_cast<double>(P.y), static_cast<double>(Q.x),
+                 static_cast<double>(Q.y));
+      continue;
+    }
+    chart.MoveTo(static_cast<double>(P.x), static_cast<double>(P.y));
+    for (int i = 1; i <= 100; ++i)
+      chart.DrawTo(static_cast<double>(P.x + i * (Q.x - P.x) / 100), static_cast<double>(P.y + i * (Q.y - P.y) / 100));
+  }
+}
+
+void DrawCircle(RChartModel& chart, TVec2 centre, TColor colour, Extended radius, int width) {
+  PenScope pen(chart, colour, width);
+  if (pen.Visible()) Polyline(chart, CirclePoints(centre.x, centre.y, radius));
+}
+
+void DrawSector(RChartModel& chart, TVec2 centre, TColor colour, Extended radius, Extended angle,
+                int width) {
+  PenScope pen(chart, colour, width);
+  if (!pen.Visible()) return;
+  const std::vector<TVec2> arc = SectorArc(centre.x, centre.y, radius, angle);
+  const double cx = static_cast<double>(centre.x), cy = static_cast<double>(centre.y);
+  chart.Line(cx, cy, static_cast<double>(arc.front().x), static_cast<double>(arc.front().y));
+  Polyline(chart, arc);
+  chart.Line(static_cast<double>(arc.back().x), static_cast<double>(arc.back().y), cx, cy);
+}
+
+void DrawChord(RChartModel& chart, TVec2 centre, TColor colour, Extended radius, Extended angle,
+               int width) {
+  PenScope pen(chart, colour, width);
+  if (!pen.Visible()) return;
+  const Extended a = angle * Pi / 180;
+  chart.Line(static_cast<double>(centre.x + radius), static_cast<double>(centre.y),
+             static_cast<double>(centre.x + radius * cosl(a)), static_cast<double>(centre.y + radius * sinl(a)));
+}
+
+void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int width) {
+  PenScope pen(chart, colour, width);
+  if (!pen.Visible() || !chart.HasPlotArea()) return;
+  const long n = static_cast<long>(chart.PlotRect().width()) * PlotSamplesPerColumn(PlotResolution);
+  SampleGraph(chart.Scale1X().RangeLow, chart.Scale1X().RangeHigh, n,
+              [&term](Extended x, Extended& y) { return TermAt(term, x, y); }, LineSink(chart));
+}
+
+void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,
+                   Extended x2, bool closedEnd, TColor colour, int width, bool showEnds) {
+  PenScope pen(chart, colour, width);
+  int c1 = 0, c2 = 0;
+  if (!pen.Visible() || !Columns(chart, x1, x2, c1, c2)) return;
+  double px = static_cast<double>(x1);
+  Extended py = 0;
+  bool prevOk = TermAt(term, x1, py);
+  if (showEnds && prevOk) chart.MarkAt(px, static_cast<double>(py), closedStart ? 24 : 11);
+  for (int c = c1; c <= c2; ++c) {
+    const double x = ColumnX(chart, c);
+    Extended y = 0;
+    const bool ok = TermAt(term, x, y);
+    if (ok && prevOk) chart.Line(px, static_cast<double>(py), x, static_cast<double>(y));
+    px = x;
+    py = y;
+    prevOk = ok;
+  }
+  if (showEnds && prevOk) chart.MarkAt(px, static_cast<double>(py), closedEnd ? 24 : 12);
+}
+
+void PlotParametric(const std::string& xTerm, const std::string& yTerm, RChartModel& chart,
+                    Extended t1, Extended t2, TColor colour, int width) {
+  PenScope pen(chart, colour, width);
+  if (!pen.Visible()) return;
+  const std::string xt = KToX(xTerm), yt = KToX(yTerm);
+  SampleCurve(t1, t2, ParamSteps, [&](Extended t, Extended& x, Extended& y) {
+    return TermAt(xt, t, x) && TermAt(yt, t, y);
+  }, LineSink(chart));
+}
+
+void PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, Extended k1,
+                   Extended k2, Extended dy, int width) {
+  PenScope pen(chart, colour, width);
+  long long K1 = 0, K2 = 0;
+  if (!pen.Visible() || !chart.HasPlotArea() || !chart.Scale1X().Valid() || !SeriesBounds(k1, k2, K1, K2)) return;
+  const TSummand summand = [&term](long long K, Extended x, Extended& y) {
+    VarK = K;
+    return TermAt(term, x, y);
+  };
+  double px = chart.Scale1X().RangeLow;
+  Extended ps = 0;
+  bool prevOk = SeriesSum(K1, K2, dy, px, summand, ps);
+  for (int c = LeftColumn(chart); c <= RightColumn(chart); ++c) {
+    const double x = ColumnX(chart, c);
+    Extended s = 0;
+    const bool ok = SeriesSum(K1, K2, dy, x, summand, s);
+    if (ok && prevOk) chart.Line(px, static_cast<double>(ps), x, static_cast<double>(s));
+    px = x;
+    ps = s;
+    prevOk = ok;
+  }
+}
+
+void HatchArea(const std::string& term1, const std::string& term2, RChartModel& chart,
+               Extended x1, Extended x2) {
+  PenScope pen(chart, GraphColors[3]);
+  int c1 = 0, c2 = 0;
+  if (!Columns(chart, x1, x2, c1, c2)) return;
+  if (pen.Visible()) {
+    const int step = HatchColumnStep(GraphWidths[3]);
+    int c = c1;
+    do {
+      const double x = ColumnX(chart, c);
+      Extended y1 = 0, y2 = 0;
+      if (TermAt(term1, x, y1) && TermAt(term2, x, y2))
+        chart.Line(x, static_cast<double>(y1), x, static_cast<double>(y2));
+      c += step;
+    } while (c < c2);
+  }
+  // The grid again over the hatching, solid, whatever the grid style.
+  chart.DataColor = chart.GridColor;
+  if (chart.DataColor != chart.ChartColor) {
+    const RScale& sx = chart.Scale1X();
+    const RScale& sy = chart.Scale1Y();
+    const RPlotRect r = chart.PlotRect();
+    for (Extended x : HatchGridLines(sx.RangeLow, sx.RangeHigh, chart.GridDx, static_cast<int>(r.width()) + 2))
+      chart.Line(static_cast<double>(x), sy.RangeLow, static_cast<double>(x), sy.RangeHigh);
+    for (Extended y : HatchGridLines(sy.RangeLow, sy.RangeHigh, chart.GridDy, static_cast<int>(r.height()) + 2))
+      chart.Line(sx.RangeLow, static_cast<double>(y), sx.RangeHigh, static_cast<double>(y));
+  }
+  DrawAxes(chart);
+}

@@ -1,0 +1,78 @@
+// The chart helpers every worksheet and every calculator's computation with a two-dimensional
+// chart draws with. Standard C++: they draw into the chart model (RChartModel), so they run and
+// are tested without a display; a form passes its chart widget, which is a model.
+//
+// A worksheet sets its chart up once and draws on every redraw:
+//
+//   chart.ClearGraf();  chart.GridStyle = gsNone;  chart.SetRange(1, -10, -8, 10, 8);
+//   EqualizeAxes(chart);  InitChartScale(chart);  InitChartColors(chart);
+//   ...
+//   chart.ClearGraf();  DrawAxes(chart);
+//   PlotTerm("x^2", chart, GraphColors[1], GraphWidths[1]);
+//   chart.ShowGraf();   // the widget only: shows what was drawn
+//
+// Each drawing helper keeps the chart's DataColor (and LineWidth where it takes a width), draws
+// in its own, and draws nothing when its colour is the plot-area colour (ChartColor). Terms are
+// evaluated anew for every sample; a sample that fails to evaluate breaks the curve and is
+// never drawn with a made-up value. Every loop is bounded by the plot width or a fixed count.
+#pragma once
+
+#include <string>
+
+#include "core/calc/ZfTypes.h"
+#include "platform/model/ChartModel.h"
+
+// The first and last curve colour (0 to 10) that the next chart settings dialog offers; 0 and 0
+// at start. Only SetColorRange writes them.
+extern int ChartColorFirst, ChartColorLast;
+void SetColorRange(int first, int last);
+
+// Equal data units per pixel on both axes of layer 1 (the axis along the shorter side of the plot
+// area keeps its range); nothing else on a chart without a plot area.
+void EqualizeAxes(RChartModel& chart);
+// Grid style from GridStyleSetting, linear numeric axes with at least 5 ticks and short ticks,
+// the mouse action pan, the grid spacing (ChartGridStep of the smaller step of the two ranges).
+void InitChartScale(RChartModel& chart);
+// The default chart colours; GraphColors and GraphWidths back to their defaults.
+void InitChartColors(RChartModel& chart);
+
+// The x axis and the y axis through the origin in the frame colour.
+void DrawAxes(RChartModel& chart);
+// The line a·x + b·y = c: for b = 0 the vertical x = c/a from y = -1000 to 1000, else the
+// segment from x = -100 to x = 100. Nothing for a = b = 0.
+void DrawLineEq(RChartModel& chart, TColor colour, int width, Extended a, Extended b, Extended c);
+// The three sides (on a logarithmic axis each in 100 steps that follow the straight line).
+void DrawTriangle(RChartModel& chart, TVec2 A, TVec2 B, TVec2 C, TColor colour, int width);
+// A circle of 36 chords starting at angle 0.
+void DrawCircle(RChartModel& chart, TVec2 centre, TColor colour, Extended radius, int width);
+// A sector: the radius along the positive x axis, the arc counter-clockwise in steps of angle/360
+// degrees up to angle (at least one chord), and the radius back to the centre.
+void DrawSector(RChartModel& chart, TVec2 centre, TColor colour, Extended radius, Extended angle,
+                int width);
+// The chord from the arc point at 0 degrees to the arc point at `angle` degrees.
+void DrawChord(RChartModel& chart, TVec2 centre, TColor colour, Extended radius, Extended angle,
+               int width);
+
+// The graph of y = term(x) across the whole x range, 1 to 8 samples per pixel column after
+// PlotResolution. No test for jumps: two valid samples either side of a pole are joined.
+void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int width);
+// The graph from x1 to x2 sampled once per pixel column; with showEnds a mark at the start
+// (24 closed, 11 open) and one at the last sample (24 closed, 12 open). An end that fails to
+// evaluate gets no mark.
+void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,
+                   Extended x2, bool closedEnd, TColor colour, int width, bool showEnds);
+// The curve (xTerm(t), yTerm(t)), both written in k (KToX), for t from t1 to t2 in ParamSteps
+// steps; nothing for t2 <= t1.
+void PlotParametric(const std::string& xTerm, const std::string& yTerm, RChartModel& chart,
+                    Extended t1, Extended t2, TColor colour, int width);
+// dy + the sum of term(x) over K = k1 .. k2 (rounded, halves to even; VarK set before each
+// summand and left at the last K used), once per pixel column. A point where a summand fails is
+// left out with both of its segments; more than MaxSeriesTerms summands draw nothing.
+void PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, Extended k1,
+                   Extended k2, Extended dy, int width);
+// Vertical lines between the graphs of term1 and term2 from x1 to x2, every GraphWidths[3]
+// pixel columns (1 when that is below 1), in GraphColors[3] with the chart's line width; a
+// column where either term fails gets no line. Then the grid again as solid lines in the grid
+// colour and the axes.
+void HatchArea(const std::string& term1, const std::string& term2, RChartModel& chart,
+               Extended x1, Extended x2);
