@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/calc/Uformat.h"
+#include "core/settings/Uinit.h"
 
 namespace {
 
@@ -48,12 +49,6 @@ TRange WidenedRange(double lo, double hi) {
   return {mid - half, mid + half};
 }
 
-std::string Fix8(Extended x) {
-  std::string s;
-  FixedFloatText(10, 8, s, x);
-  return s;
-}
-
 long double BinomialPoint(long double x, long double n, long double p, long double q) {
   if (x < 0 || x > n) return 0;
   if (n == 0) return 1;
@@ -74,13 +69,10 @@ const TDistTableStyle HypergeometricTableStyle = {15, 4, 15,
 std::vector<std::string> DistTableLines(std::vector<std::string> lines, const TVector& probs,
                                         long long n, long long kmin, long long kmax,
                                         const TDistTableStyle& style) {
-  std::string k, p, c;
-  PadRight("  k", style.kWidth, k);
-  PadRight("  P(X=k)", 15, p);
-  PadRight("P(0<=X<=k)", 11, c);
-  lines.push_back("  " + k + p + c);
+  lines.push_back("  " + PadRight("  k", style.kWidth) + PadRight("  P(X=k)", 15) +
+                  PadRight("P(0<=X<=k)", 11));
   lines.push_back(style.frame);
-  const std::string zero = Fix8(0);
+  const std::string zero = FixedFloatText(10, 8, 0);
   const std::string indent(style.rowIndent, ' ');
   const int kColumn = style.kWidth + 2 - style.rowIndent;
   Extended cumulative = 0, sum = 0;
@@ -90,20 +82,16 @@ std::vector<std::string> DistTableLines(std::vector<std::string> lines, const TV
     cumulative += P;
     if (i < kmin) continue;
     sum += P;
-    const std::string pt = Fix8(P);
+    const std::string pt = FixedFloatText(10, 8, P);
     if (pt == zero) continue;
-    std::string kt;
-    FloatText(8, kt, static_cast<Extended>(i));
-    PadColumn(kt, kColumn, k);
-    PadColumn(pt, 15, p);
-    PadRight(Fix8(cumulative), 10, c);
-    lines.push_back(indent + k + p + c);
+    lines.push_back(indent + PadColumn(FloatText(8, static_cast<Extended>(i)), kColumn) +
+                    PadColumn(pt, 15) + PadRight(FixedFloatText(10, 8, cumulative), 10));
   }
   lines.push_back(style.frame);
-  std::string label, value;
-  PadRight("P(" + std::to_string(kmin) + "<=k<=" + std::to_string(kmax) + ") =", style.sumWidth, label);
-  PadRight(Fix8(sum), 10, value);
-  lines.push_back("  " + label + value);
+  lines.push_back("  " +
+                  PadRight("P(" + std::to_string(kmin) + "<=k<=" + std::to_string(kmax) + ") =",
+                           style.sumWidth) +
+                  PadRight(FixedFloatText(10, 8, sum), 10));
   return lines;
 }
 
@@ -129,6 +117,15 @@ std::vector<TBar> DistBars(const TVector& probs, long long n, long long kmin, lo
   else
     for (long long k = kmin; k <= last; ++k) add(k, k - kmin + 1);
   return bars;
+}
+
+void DrawBars(RChartModel& chart, const std::vector<TBar>& bars, int depth, int angle) {
+  const TColor fill = chart.FillColor;
+  for (const TBar& b : bars) {
+    chart.FillColor = b.colour < 0 ? 0xFFFFFF : GraphColors[b.colour];
+    chart.Bar3D(b.llx, b.lly, b.urx, b.ury, depth, angle);
+  }
+  chart.FillColor = fill;
 }
 
 void DistRanges(const TVector& probs, long long n, long long kmin, long long kmax, TRange& x,

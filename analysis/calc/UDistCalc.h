@@ -9,6 +9,7 @@
 
 #include "analysis/calc/UStatVec.h"
 #include "core/calc/ZfTypes.h"
+#include "platform/model/ChartModel.h"
 
 // A chart axis range.
 struct TRange {
@@ -25,9 +26,6 @@ struct TBar {
   double llx = 0, lly = 0, urx = 0, ury = 0;
   int colour = -1;
 };
-
-// x in the fixed format with 8 decimals (scientific beyond ten places before the separator).
-std::string Fix8(Extended x);
 
 // P(X = x) for X binomial with n trials and success probability p = 1 - q, 0 <= x <= n.
 long double BinomialPoint(long double x, long double n, long double p, long double q);
@@ -55,6 +53,10 @@ long long DistMode(const TVector& probs, long long n);
 // 90, descending with colour (k mod 10) + 1 from 90 on.
 std::vector<TBar> DistBars(const TVector& probs, long long n, long long kmin, long long kmax,
                            int angle);
+
+// Draws the bars with the given depth (pixels) and angle (degrees): faces in the curve colours
+// (white for -1), edges in the chart's data colour.
+void DrawBars(RChartModel& chart, const std::vector<TBar>& bars, int depth, int angle);
 
 // The start ranges: k from kmin to kmax with a tenth of their distance on each side; the
 // probabilities from 0 to 1.5 times the largest.

@@ -30,8 +30,6 @@ TVector BinomialProbabilities(long long n, Extended p) {
 std::vector<std::string> BinVerLines(const std::string& nText, const std::string& pText,
                                      const TVector& probs, long long n, long long kmin,
                                      long long kmax) {
-  std::string nt;
-  PadRight(nText, 15, nt);
-  return DistTableLines({"n = " + nt + "p = " + pText, ""}, probs, n, kmin, kmax,
+  return DistTableLines({"n = " + PadRight(nText, 15) + "p = " + pText, ""}, probs, n, kmin, kmax,
                         BinomialTableStyle);
 }

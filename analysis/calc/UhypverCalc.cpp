@@ -5,16 +5,6 @@
 
 #include "core/calc/Umath.h"
 
-namespace {
-
-std::string Trimmed(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-}  // namespace
-
 TVector HypergeometricProbabilities(long long n, long long m, long long r) {
   TVector v;
   v.Resize(static_cast<int>(n + 1));
@@ -49,8 +39,8 @@ TVector HypergeometricProbabilities(long long n, long long m, long long r) {
 std::vector<std::string> HypVerLines(const std::string& nText, const std::string& mText,
                                      const std::string& rText, const TVector& probs, long long n,
                                      long long kmin, long long kmax) {
-  return DistTableLines({"  n = " + Trimmed(nText) + ";    m = " + Trimmed(mText) +
-                             ";    r = " + Trimmed(rText),
+  return DistTableLines({"  n = " + Trim(nText) + ";    m = " + Trim(mText) +
+                             ";    r = " + Trim(rText),
                          ""},
                         probs, n, kmin, kmax, HypergeometricTableStyle);
 }

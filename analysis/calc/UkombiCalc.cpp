@@ -63,17 +63,10 @@ Exact ExactPower(Extended n, u128 K) {
 std::string Text(const Exact& e) {
   if (!e.magnitude) return MessageText(44);
   Extended v = static_cast<Extended>(static_cast<unsigned long long>(*e.magnitude));
-  std::string s;
-  GroupedIntText(s, e.negative ? -v : v);
-  return s;
+  return GroupedIntText(e.negative ? -v : v);
 }
 
-std::string Text(Extended v) {
-  if (!std::isfinite(v)) return MessageText(44);
-  std::string s;
-  GroupedIntText(s, v);
-  return s;
-}
+std::string Text(Extended v) { return std::isfinite(v) ? GroupedIntText(v) : MessageText(44); }
 
 constexpr Extended Big = 1e18L;
 
@@ -183,19 +176,10 @@ std::vector<std::string> KombiLines(Extended n, Extended k) {
   const TKombiCounts c = KombiCounts(n, k);
   int w = 0;
   for (int i = 2; i <= 5; ++i) w = std::max(w, static_cast<int>(Utf8Length(GetText(IKombi, i))));
-  std::string nt, kt;
-  FloatText(18, nt, n);
-  FloatText(18, kt, k);
-  std::vector<std::string> lines = {"", "n = " + nt, "k = " + kt, ""};
+  std::vector<std::string> lines = {"", "n = " + FloatText(18, n), "k = " + FloatText(18, k), ""};
   const std::string* counts[4] = {&c.ordered, &c.orderedRep, &c.unordered, &c.unorderedRep};
-  for (int i = 0; i < 4; ++i) {
-    std::string label;
-    PadRight(GetText(IKombi, i + 2), w, label);
-    lines.push_back(label + " = " + *counts[i]);
-  }
+  for (int i = 0; i < 4; ++i) lines.push_back(PadRight(GetText(IKombi, i + 2), w) + " = " + *counts[i]);
   lines.push_back("");
-  std::string label;
-  PadRight(GetTextColon(IKombi, 6), w - 2, label);
-  lines.push_back(label + "k! = " + c.factorial);
+  lines.push_back(PadRight(GetTextColon(IKombi, 6), w - 2) + "k! = " + c.factorial);
   return lines;
 }

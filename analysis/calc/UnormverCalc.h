@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
+#include "platform/model/ChartModel.h"
 
 struct TNormRange {
   Extended x1 = 0, x2 = 0, dx = 0;
@@ -22,12 +23,11 @@ std::vector<std::string> NormalTable(const std::string& muText, const std::strin
                                      Extended mu, Extended sigma, Extended from, Extended to,
                                      Extended step);
 
-// A point of a curve; ok is false where the value cannot be told (the point is left out).
-struct TCurvePoint {
-  double x = 0, y = 0;
-  bool ok = true;
-};
+// The chart's first drawing: x1 to x2 across (widened where they meet), 0 to 1 up, then equal
+// units, the default scale and colours.
+void ResetNormalChart(RChartModel& chart, Extended x1, Extended x2);
 
-// f and Φ at each x.
-void NormalCurves(const std::vector<double>& xs, Extended mu, Extended sigma,
-                  std::vector<TCurvePoint>& f, std::vector<TCurvePoint>& phi);
+// The axes, f in red and Φ in blue, each from the left end of the x range and then at every
+// pixel column of the plot area; Φ leaves out the points it cannot tell. MathFault(22) for σ
+// not above 0.
+void DrawNormalChart(RChartModel& chart, Extended mu, Extended sigma);

@@ -4,22 +4,11 @@
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCheck.h"
+#include "core/calc/Umath.h"
 #include "core/calc/Uformat.h"
 #include "core/text/UText.h"
 
 namespace {
-
-std::string Trimmed(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-std::string Ft(int digits, Extended x) {
-  std::string s;
-  FloatText(digits, s, x);
-  return s;
-}
 
 // The number of classes from lo that hold every value up to hi; MathFault(22) for a width not
 // above 0 or more than MaxStatClasses classes.
@@ -64,7 +53,7 @@ std::vector<std::string> StatLines(const std::vector<std::string>& lines, const 
 
   std::vector<std::string> out = {GetText(IStat, 20)};
   for (const std::string& line : lines) {
-    std::string t = Trimmed(line);
+    std::string t = Trim(line);
     if (t.empty()) continue;
     for (char& c : t)
       if (c == '.') c = ',';
@@ -76,7 +65,7 @@ std::vector<std::string> StatLines(const std::vector<std::string>& lines, const 
   const Extended values[] = {maxi, mini, daten.MeanX(), median, static_cast<Extended>(sd) * sd, sd};
   for (int i = 0; i < 6; ++i) {
     out.push_back("");
-    out.push_back(GetText(IStat, 22 + i) + Ft(8, values[i]));
+    out.push_back(GetText(IStat, 22 + i) + FloatText(8, values[i]));
   }
   out.push_back("");
 
@@ -91,12 +80,9 @@ std::vector<std::string> StatLines(const std::vector<std::string>& lines, const 
   out.push_back(frame);
   for (int i = 0; i < rows; ++i) {
     const Extended lo = mini + static_cast<Extended>(i) * width;
-    std::string edge, hi, h, rel;
-    PadLeft(Ft(7, lo) + " <= x < ", 16, edge);
-    PadColumn(Ft(6, lo + width), 9, hi);
-    PadCenter(Ft(6, counts[i]), 15, h);
-    PadCenter(Ft(6, static_cast<Extended>(counts[i]) / n), 15, rel);
-    out.push_back("|" + edge + hi + "|" + h + "|" + rel + "|");
+    out.push_back("|" + PadLeft(FloatText(7, lo) + " <= x < ", 16) +
+                  PadColumn(FloatText(6, lo + width), 9) + "|" + PadCenter(FloatText(6, counts[i]), 15) +
+                  "|" + PadCenter(FloatText(6, static_cast<Extended>(counts[i]) / n), 15) + "|");
   }
   out.push_back(frame);
   return out;

@@ -564,6 +564,9 @@ std::string FloatText(int Digits, Extended X) { return Returned([&](std::string&
 std::string GeneralFloatText(int Digits, Extended X) {
   return Returned([&](std::string& s) { GeneralFloatText(Digits, s, X); });
 }
+std::string FixedFloatText(int Precision, int Decimals, Extended X) {
+  return Returned([&](std::string& s) { FixedFloatText(Precision, Decimals, s, X); });
+}
 std::string SignedFloatText(int Digits, Extended X) {
   return Returned([&](std::string& s) { SignedFloatText(Digits, s, X); });
 }

@@ -88,6 +88,7 @@ void PolyText(const Tkoeff& K, std::string& S);
 std::string Blanks(int Count);
 std::string FloatText(int Digits, Extended X);
 std::string GeneralFloatText(int Digits, Extended X);
+std::string FixedFloatText(int Precision, int Decimals, Extended X);
 std::string SignedFloatText(int Digits, Extended X);
 std::string ParenFloatText(int Digits, Extended X);
 std::string GroupedIntText(Extended X);

@@ -9,6 +9,7 @@
 #include "analysis/calc/UhypverCalc.h"
 #include "analysis/calc/UnormverCalc.h"
 #include "core/calc/MathFault.h"
+#include "platform/model/ChartModel.h"
 
 namespace {
 
@@ -164,13 +165,25 @@ TEST(Normal, ProposalAndTable) {
 }
 
 TEST(Normal, CurvesFollowTheDensityAndDistribution) {
-  std::vector<TCurvePoint> f, phi;
-  NormalCurves({-1, 0, 2}, 0, 1, f, phi);
-  ASSERT_EQ(f.size(), 3u);
-  EXPECT_NEAR(f[1].y, 0.3989422804014327, 1e-16);
-  EXPECT_NEAR(phi[0].y, 0.15865525393145705, 1e-16);
-  EXPECT_NEAR(phi[2].y, 0.9772498680518208, 1e-16);
-  EXPECT_TRUE(phi[1].ok);
+  RChartModel chart;
+  chart.SetSize(470, 380);
+  ResetNormalChart(chart, 96, 104);
+  DrawNormalChart(chart, 100, 2);
+  int red = 0, blue = 0;
+  for (const RChartItem& item : chart.Items()) {
+    if (item.kind != RChartItem::kDrawTo && item.kind != RChartItem::kMoveTo) continue;
+    const double z = (item.x1 - 100) / 2;
+    if (item.color == 0x0000FF) {
+      ++red;
+      EXPECT_NEAR(item.y1, std::exp(-z * z / 2) / (2 * std::sqrt(2 * M_PI)), 1e-15) << item.x1;
+    } else if (item.color == 0xFF0000) {
+      ++blue;
+      EXPECT_NEAR(item.y1, 0.5 * std::erfc(-z / std::sqrt(2.0)), 1e-15) << item.x1;
+    }
+  }
+  EXPECT_GE(red, 400);  // one point a pixel column
+  EXPECT_EQ(blue, red);
+  EXPECT_EQ(chart.Scale1Y().RangeLow, 0);
 }
 
 }  // namespace
