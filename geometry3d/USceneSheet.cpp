@@ -41,7 +41,8 @@ void TSceneWorksheet::ShowPage(int page) {
 Extended TSceneWorksheet::BeginScene(Extended extent, Extended L) {
   Rot3D1->Clear();
   sceneL_ = L > 0 ? L : Extended(Rot3D1->Height() / 2);
-  return sceneL_ / FMax(extent, 1);
+  sceneScale_ = sceneL_ / FMax(extent, 1);
+  return sceneScale_;
 }
 
 void TSceneWorksheet::EndScene() { InitScene(*Rot3D1, sceneL_); }

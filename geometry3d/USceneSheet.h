@@ -56,6 +56,8 @@ class TSceneWorksheet : public TWorksheet {
   TSceneWorksheet(QWidget* owner, TTextIndex topic, std::string section);
 
   Rot3D* Scene() const { return Rot3D1; }
+  // The scale s of the last BeginScene: the scene holds s times the world coordinates.
+  Extended SceneScale() const { return sceneScale_; }
 
   void Snapshot() override;
 
@@ -93,4 +95,5 @@ class TSceneWorksheet : public TWorksheet {
   void PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) final;
 
   Extended sceneL_ = 0;
+  Extended sceneScale_ = 1;
 };

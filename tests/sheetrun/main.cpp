@@ -1,14 +1,11 @@
-// sheetrun [--lang N] FILE SECTION [PAGE]
-//
-// Creates the worksheet that owns the worksheet-file section SECTION, loads FILE into it as
-// the main window's Load does, moves to page PAGE (1-based; default 2, the first page after the
-// input page) as the OK button does, and prints the lines that page shows, one per line. When
-// the worksheet shows a message box instead, it prints "MESSAGE n: text". Runs offscreen;
-// exits 0, or 2 when FILE or SECTION is unknown or the arguments are wrong.
+// The worksheet test driver: runs one worksheet offscreen on a worksheet file and prints the
+// lines of a page, or of every page, with the items of the page's chart or scene on request,
+// and saves the worksheet afterwards on request. The usage text below says how.
 #include <QApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QTabWidget>
-#include <cstdio>
+#include <charconv>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,67 +17,204 @@
 #include "core/ui/UMessage.h"
 #include "core/ui/UWorksheet.h"
 #include "core/ui/Usetup.h"
+#include "geometry3d/USceneSheet.h"
+#include "platform/RChart.h"
+#include "platform/Rot3D.h"
 
 namespace {
+
+const char kUsage[] =
+    "usage: sheetrun [--lang N] [--items] [--save OUT] FILE SECTION [PAGE]\n"
+    "\n"
+    "Creates the worksheet that owns the section SECTION, loads FILE into it as the main\n"
+    "window's Load does, moves on with OK as far as page PAGE and prints the lines that page\n"
+    "shows, one a line. When the worksheet shows a message box instead, it prints\n"
+    "\"MESSAGE n: text\" and stops there.\n"
+    "\n"
+    "  PAGE        a page number, 1 being the input page (default 2); or \"all\": every page\n"
+    "              in turn as far as OK takes the worksheet, each after a line\n"
+    "              \"PAGE <n> <caption>\"\n"
+    "  --lang N    the language of the texts, 0 to 3 (default 0)\n"
+    "  --items     after a page's lines the line \"ITEMS\", then every item of the chart or the\n"
+    "              scene that page shows (none when it shows neither), one a line:\n"
+    "                chart: <kind> <layer> <x1> <y1> <x2> <y2>  (data coordinates), and last\n"
+    "                       RANGE <xlo> <xhi> <ylo> <yhi>  (layer 1)\n"
+    "                scene: <kind> <x1> <y1> <z1> <x2> <y2> <z2>  (world coordinates)\n"
+    "              kind: line, moveto, drawto, mark or bar; moveto, drawto and mark repeat\n"
+    "              their point; numbers with 17 significant digits\n"
+    "  --save OUT  after the run saves the worksheet into the file OUT as the main window's\n"
+    "              Save does; the other sections of OUT stay as they are\n"
+    "\n"
+    "Exit code: 0; 1 when the save failed; 2 for wrong arguments or an unknown FILE or SECTION.\n";
+
 int Usage() {
-  std::cerr << "usage: sheetrun [--lang N] FILE SECTION [PAGE]\n";
+  std::cerr << kUsage;
   return 2;
 }
+
+struct Options {
+  int language = 0;
+  bool items = false;
+  bool all = false;
+  int page = 2;
+  std::string save;  // empty: no save
+  std::string file, section;
+};
+
+// Reads the arguments; false when they are wrong. Options may stand anywhere; an option's
+// value never starts with "--".
+bool ParseArgs(const std::vector<std::string>& args, Options& o) {
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) != 0) {
+      positional.push_back(a);
+      continue;
+    }
+    if (a == "--items") {
+      o.items = true;
+      continue;
+    }
+    if (a != "--lang" && a != "--save") return false;
+    if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) return false;
+    const std::string& value = args[++i];
+    if (a == "--lang") {
+      if (!ParseInt(value, o.language) || o.language < 0 || o.language > 3) return false;
+    } else {
+      if (QFileInfo(QString::fromStdString(value)).isDir()) return false;
+      o.save = value;
+    }
+  }
+  if (positional.size() < 2 || positional.size() > 3) return false;
+  o.file = positional[0];
+  o.section = positional[1];
+  if (positional.size() == 3) {
+    if (positional[2] == "all")
+      o.all = true;
+    else if (!ParseInt(positional[2], o.page) || o.page < 1)
+      return false;
+  }
+  return true;
+}
+
+// The general format with 17 significant digits, independent of the locale.
+template <typename T>
+std::string Num(T v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+  return std::string(buf, r.ptr);
+}
+
+const char* KindName(int kind) {
+  static const char* const names[] = {"line", "moveto", "drawto", "mark", "bar"};
+  return kind >= 0 && kind < 5 ? names[kind] : "?";
+}
+
+void PrintChartItems(const RChartModel& chart) {
+  for (const RChartItem& it : chart.Items()) {
+    const bool twoPoints = it.kind == RChartItem::kLine || it.kind == RChartItem::kBar;
+    std::cout << KindName(it.kind) << ' ' << it.layer << ' ' << Num(it.x1) << ' ' << Num(it.y1) << ' '
+              << Num(twoPoints ? it.x2 : it.x1) << ' ' << Num(twoPoints ? it.y2 : it.y1) << '\n';
+  }
+  const RLayer& l = chart.Layer(1);
+  std::cout << "RANGE " << Num(l.X.RangeLow) << ' ' << Num(l.X.RangeHigh) << ' ' << Num(l.Y.RangeLow)
+            << ' ' << Num(l.Y.RangeHigh) << '\n';
+}
+
+// The scene holds scale times the world coordinates.
+void PrintSceneItems(const Rot3DModel& scene, Extended scale) {
+  auto world = [scale](double v) { return Num(static_cast<Extended>(v) / scale); };
+  for (const Rot3DItem& it : scene.Items()) {
+    const bool twoPoints = it.kind == Rot3DItem::kLine;
+    std::cout << KindName(it.kind) << ' ' << world(it.x1) << ' ' << world(it.y1) << ' ' << world(it.z1)
+              << ' ' << world(twoPoints ? it.x2 : it.x1) << ' ' << world(twoPoints ? it.y2 : it.y1) << ' '
+              << world(twoPoints ? it.z2 : it.z1) << '\n';
+  }
+}
+
+// The lines of the page and, with items, its ITEMS block.
+void PrintPage(const TWorksheet& sheet, int page, bool items) {
+  for (const QString& line : sheet.PageLines(page)) std::cout << line.toStdString() << '\n';
+  if (!items) return;
+  std::cout << "ITEMS\n";
+  const QWidget* content = sheet.Content(page);
+  if (const auto* chart = content->findChild<const RChart*>()) {
+    PrintChartItems(*chart);
+  } else if (const auto* scene = content->findChild<const Rot3D*>()) {
+    const auto* frame = dynamic_cast<const TSceneWorksheet*>(&sheet);
+    PrintSceneItems(*scene, frame ? frame->SceneScale() : 1);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  int language = 0;
-  if (args.size() >= 2 && args[0] == "--lang") {
-    if (!ParseInt(args[1], language) || language < 0 || language > 3) return Usage();
-    args.erase(args.begin(), args.begin() + 2);
-  }
-  if (args.size() < 2 || args.size() > 3) return Usage();
-  int page = 2;
-  if (args.size() == 3 && (!ParseInt(args[2], page) || page < 1)) return Usage();
+  Options o;
+  if (!ParseArgs(std::vector<std::string>(argv + 1, argv + argc), o)) return Usage();
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  Language = language;
+  Language = o.language;
   SetSharedFonts();
   ApplyZoomLayout();
 
-  const SheetKind* kind = FindSheetBySection(args[1]);
+  const SheetKind* kind = FindSheetBySection(o.section);
   if (!kind) {
-    std::cerr << "sheetrun: no worksheet has the section " << args[1] << "\n";
+    std::cerr << "sheetrun: no worksheet has the section " << o.section << "\n";
     return 2;
   }
-  if (!QFileInfo(QString::fromStdString(args[0])).isFile()) {
-    std::cerr << "sheetrun: no file " << args[0] << "\n";
+  if (!QFileInfo(QString::fromStdString(o.file)).isFile()) {
+    std::cerr << "sheetrun: no file " << o.file << "\n";
     return 2;
   }
-  SheetFileName = args[0];
+  SheetFileName = o.file;
 
   std::vector<std::string> messages;
-  SetMessageInterceptor([&](const QString& caption, const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
+  SetMessageInterceptor([&](const QString&, const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
     messages.push_back("MESSAGE " + std::to_string(LastCatalogueMessage()) + ": " + text.toStdString());
     return static_cast<int>(QMessageBox::Ok);
   });
 
   auto* sheet = dynamic_cast<TWorksheet*>(kind->create(nullptr));
   if (!sheet) {
-    std::cerr << "sheetrun: the section " << args[1] << " belongs to no worksheet with pages\n";
+    std::cerr << "sheetrun: the section " << o.section << " belongs to no worksheet with pages\n";
     return 2;
   }
   sheet->show();
   QApplication::processEvents();
   sheet->SendWorksheetMessage(WM_LOADSHEET);
-  const int target = std::min(page, sheet->PageCount()) - 1;
-  for (int i = 0; i < target && messages.empty(); ++i) {
+  auto ok = [sheet] {
     sheet->Legende1BtnOkClick();
     QApplication::processEvents();
+  };
+  if (o.all) {
+    // Each page OK reaches once; the run ends back on the input page, on a page shown before
+    // (a worksheet may send OK back) or at a message box.
+    std::vector<bool> shown(sheet->PageCount(), false);
+    for (int page = sheet->Tabulator()->currentIndex(); messages.empty() && page >= 0 && !shown[page];
+         page = sheet->Tabulator()->currentIndex()) {
+      shown[page] = true;
+      std::cout << "PAGE " << page + 1 << ' ' << sheet->Tabulator()->tabText(page).toStdString() << '\n';
+      PrintPage(*sheet, page, o.items);
+      ok();
+      if (sheet->Tabulator()->currentIndex() == 0) break;
+    }
+  } else {
+    const int target = std::min(o.page, sheet->PageCount()) - 1;
+    for (int i = 0; i < target && messages.empty(); ++i) ok();
+    if (messages.empty()) PrintPage(*sheet, sheet->Tabulator()->currentIndex(), o.items);
   }
-  if (messages.empty())
-    for (const QString& line : sheet->PageLines(sheet->Tabulator()->currentIndex()))
-      std::cout << line.toStdString() << "\n";
   for (const auto& m : messages) std::cout << m << "\n";
+  int result = 0;
+  if (!o.save.empty()) {
+    messages.clear();
+    SheetFileName = o.save;
+    sheet->SendWorksheetMessage(WM_SAVESHEET);
+    for (const auto& m : messages) std::cout << m << "\n";
+    if (!messages.empty()) result = 1;
+  }
   std::cout.flush();
   sheet->SendWorksheetMessage(0);
   delete sheet;
-  return 0;
+  return result;
 }
