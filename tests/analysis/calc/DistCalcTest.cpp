@@ -8,7 +8,7 @@
 #include "analysis/calc/UbinverCalc.h"
 #include "analysis/calc/UhypverCalc.h"
 #include "analysis/calc/UnormverCalc.h"
-#include "core/calc/MathFault.h"
+#include "FaultMessage.h"
 #include "platform/model/ChartModel.h"
 
 namespace {
@@ -29,14 +29,6 @@ double Sum(const TVector& v) {
   return static_cast<double>(s);
 }
 
-int Message(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const MathFault& e) {
-    return e.message();
-  }
-  return 0;
-}
 
 TEST(Binomial, SmallCasesExactly) {
   ExpectPoints(BinomialProbabilities(2, 0.5L), {{0, 0.25}, {1, 0.5}, {2, 0.25}}, 1e-18);
@@ -147,7 +139,7 @@ TEST(Normal, ProposalAndTable) {
   EXPECT_EQ(r.x2, 4);
   EXPECT_EQ(r.dx, 0.25L);
   EXPECT_EQ(NormalProposal(0, 10).dx, 0.1L);
-  EXPECT_EQ(Message([] { NormalProposal(0, 0); }), 22);
+  EXPECT_EQ(FaultMessage([] { NormalProposal(0, 0); }), 22);
   std::vector<std::string> t = NormalTable("0", "1", 0, 1, -4, 4, 0.25L);
   ASSERT_EQ(t.size(), 4u + 32);
   EXPECT_EQ(t[0], "  My = 0              Sigma = 1");
@@ -159,8 +151,8 @@ TEST(Normal, ProposalAndTable) {
   ASSERT_EQ(t.size(), 4u + 800);
   EXPECT_EQ(t[404].substr(0, 12), "  0         ");  // no -0 nor a rounding remainder
   EXPECT_EQ(t.back().substr(0, 8), "  39.9  ");
-  EXPECT_EQ(Message([] { NormalTable("", "", 0, 1, 0, 1, 0); }), 22);
-  EXPECT_EQ(Message([] { NormalTable("", "", 0, 1, 0, 1, 1e-6L); }), 39);
+  EXPECT_EQ(FaultMessage([] { NormalTable("", "", 0, 1, 0, 1, 0); }), 22);
+  EXPECT_EQ(FaultMessage([] { NormalTable("", "", 0, 1, 0, 1, 1e-6L); }), 39);
   EXPECT_EQ(NormalTable("", "", 0, 1, 1, 0, 1).size(), 4u);
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/calc/MathFault.h"
+#include "FaultMessage.h"
 
 namespace {
 
@@ -16,14 +16,6 @@ struct Stat {
   explicit Stat(const Lines& lines) { ReadStatData(lines, daten, vec1); }
 };
 
-int Message(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const MathFault& e) {
-    return e.message();
-  }
-  return 0;
-}
 
 TEST(StatCalc, ReadsEverySeparatorTermsAndDecimalCommas) {
   const Stat s({"1 2;3\\4\t5", "", "  2^3  1,5 ;; x+ 7 "});
@@ -93,14 +85,14 @@ TEST(StatCalc, EdgeValuesOpenTheirClass) {
 
 TEST(StatCalc, Messages) {
   const Stat empty({"", "x+"});
-  EXPECT_EQ(Message([&] { StatLines({}, empty.daten, empty.vec1, 1); }), 3);
-  EXPECT_EQ(Message([&] { StatChart(empty.daten, empty.vec1, 1); }), 3);
+  EXPECT_EQ(FaultMessage([&] { StatLines({}, empty.daten, empty.vec1, 1); }), 3);
+  EXPECT_EQ(FaultMessage([&] { StatChart(empty.daten, empty.vec1, 1); }), 3);
   const Stat s({"0 1000"});
   for (double width : {0.0, -1.0, 1.0}) {
-    EXPECT_EQ(Message([&] { StatLines({}, s.daten, s.vec1, width); }), 22) << width;
-    EXPECT_EQ(Message([&] { StatChart(s.daten, s.vec1, width); }), 22) << width;
+    EXPECT_EQ(FaultMessage([&] { StatLines({}, s.daten, s.vec1, width); }), 22) << width;
+    EXPECT_EQ(FaultMessage([&] { StatChart(s.daten, s.vec1, width); }), 22) << width;
   }
-  EXPECT_EQ(Message([&] { StatLines({}, s.daten, s.vec1, 2.5); }), 0);
+  EXPECT_EQ(FaultMessage([&] { StatLines({}, s.daten, s.vec1, 2.5); }), 0);
 }
 
 TEST(StatCalc, ChartClassesBarsAndColours) {

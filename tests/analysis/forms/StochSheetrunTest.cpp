@@ -13,23 +13,6 @@ namespace {
 const QString kDriver = QStringLiteral(ZF_SHEETRUN);
 const QString kDemo = QStringLiteral(ZF_DEMO_DAT);
 
-struct Item {
-  QString kind;
-  QList<double> v;
-};
-
-// The items after "ITEMS"; the range line last.
-QList<Item> Items(const QStringList& lines) {
-  QList<Item> items;
-  for (int i = lines.indexOf(QStringLiteral("ITEMS")) + 1; i > 0 && i < lines.size(); ++i) {
-    QStringList parts = lines[i].split(QLatin1Char(' '));
-    Item item{parts.takeFirst(), {}};
-    for (const QString& p : parts) item.v << p.toDouble();
-    items << item;
-  }
-  return items;
-}
-
 QString Message(int n) {
   return QStringLiteral("MESSAGE %1: ").arg(n) + QString::fromStdString(GetTextDe(IMeldung, n));
 }
@@ -304,8 +287,8 @@ class StochSheetrunTest : public QObject {
 
   void statisticsBars() {
     // -3.5 opens the class from -4; classes of width 1 up to 6, two beyond on each side
-    const QList<Item> items =
-        Items(Run("[stat]\nkb=1\nz0=-3.5 1 2 2 5\n", {QStringLiteral("--items"), QStringLiteral("stat"), QStringLiteral("3")}));
+    const QList<DriverItem> items =
+        DriverItems(Run("[stat]\nkb=1\nz0=-3.5 1 2 2 5\n", {QStringLiteral("--items"), QStringLiteral("stat"), QStringLiteral("3")}));
     QCOMPARE(items.size(), 5);
     const double bars[4][3] = {{-4.4, -3.6, 20}, {0.6, 1.4, 20}, {1.6, 2.4, 40}, {4.6, 5.4, 20}};
     for (int i = 0; i < 4; ++i) {
@@ -319,7 +302,7 @@ class StochSheetrunTest : public QObject {
   void distributionBars() {
     // b(k; 40; 0.5): the 27 bars above 1e-5 (k = 7 .. 33); the k range a tenth wider on each
     // side, the probabilities up to 1.5 times the largest
-    const QList<Item> items = Items(Run("[binver]\nn=40\np=0.5\nkmin=0\nkmax=40\n",
+    const QList<DriverItem> items = DriverItems(Run("[binver]\nn=40\np=0.5\nkmin=0\nkmax=40\n",
                                         {QStringLiteral("--items"), QStringLiteral("binver"), QStringLiteral("3")}));
     QCOMPARE(items.size(), 28);
     QCOMPARE(items.first().v.mid(1, 3), QList<double>({6.6, 0, 7.4}));
@@ -329,7 +312,7 @@ class StochSheetrunTest : public QObject {
     QCOMPARE(items.last().v.mid(0, 3), QList<double>({-4, 44, 0}));
     QVERIFY(std::abs(items.last().v[3] - top) < 1e-15);
     // h(k, 2, 10, 2): three bars, the highest at 0
-    const QList<Item> hyp = Items(Run("[hypver]\nn=2\nm=10\nr=2\nkmin=0\nkmax=2\n",
+    const QList<DriverItem> hyp = DriverItems(Run("[hypver]\nn=2\nm=10\nr=2\nkmin=0\nkmax=2\n",
                                       {QStringLiteral("--items"), QStringLiteral("hypver"), QStringLiteral("3")}));
     QCOMPARE(hyp.size(), 4);
     QVERIFY(std::abs(hyp[0].v[4] - 28.0 / 45) < 1e-15);
@@ -337,11 +320,11 @@ class StochSheetrunTest : public QObject {
   }
 
   void normalCurves() {
-    const QList<Item> items = Items(Run("[normver]\nmy=0\nsigma=1\n", {QStringLiteral("--items"), QStringLiteral("normver")}));
+    const QList<DriverItem> items = DriverItems(Run("[normver]\nmy=0\nsigma=1\n", {QStringLiteral("--items"), QStringLiteral("normver")}));
     int f = 0, phi = 0;
     double lastX = -1e300;
     bool density = true;
-    for (const Item& item : items) {
+    for (const DriverItem& item : items) {
       if (item.kind == QStringLiteral("moveto") && item.v[1] < lastX) density = false;  // Φ starts again
       if (item.kind != QStringLiteral("moveto") && item.kind != QStringLiteral("drawto")) continue;
       const double x = item.v[1], y = item.v[2];
