@@ -79,6 +79,18 @@ inline QStringList DriverLines(const QString& driver, const QStringList& args,
   return lines;
 }
 
+// Writes the section into the worksheet file `file` and runs the driver on it: the options
+// before the file, the page after the section.
+inline QStringList DriverOnSection(const QString& driver, const QString& file, const QByteArray& section,
+                                   const QByteArray& content, const QStringList& options = {},
+                                   const QString& page = {}) {
+  WriteFile(file, "[" + section + "]\n" + content + "\n");
+  QStringList args = options;
+  args << file << QString::fromLatin1(section);
+  if (!page.isEmpty()) args << page;
+  return DriverLines(driver, args);
+}
+
 // Shows the worksheet as an active window so that focus can be checked.
 inline void ShowActive(QWidget* w) {
   w->show();

@@ -276,8 +276,8 @@ void FloatText(int Digits, std::string& S, Extended X) {
   S = Localised(S);
 }
 
-void GeneralFloatText(int Digits, std::string& S, Extended X) {
-  S = Localised(General(X, Digits, 0));
+void GeneralFloatText(int Digits, std::string& S, Extended X, int MinExpDigits) {
+  S = Localised(General(X, Digits, MinExpDigits));
 }
 
 void FixedFloatText(int Precision, int Decimals, std::string& S, Extended X) {
@@ -561,8 +561,8 @@ std::string Returned(F write) {
 
 std::string Blanks(int Count) { return Returned([&](std::string& s) { Blanks(Count, s); }); }
 std::string FloatText(int Digits, Extended X) { return Returned([&](std::string& s) { FloatText(Digits, s, X); }); }
-std::string GeneralFloatText(int Digits, Extended X) {
-  return Returned([&](std::string& s) { GeneralFloatText(Digits, s, X); });
+std::string GeneralFloatText(int Digits, Extended X, int MinExpDigits) {
+  return Returned([&](std::string& s) { GeneralFloatText(Digits, s, X, MinExpDigits); });
 }
 std::string FixedFloatText(int Precision, int Decimals, Extended X) {
   return Returned([&](std::string& s) { FixedFloatText(Precision, Decimals, s, X); });
