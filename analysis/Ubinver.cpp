@@ -47,7 +47,8 @@ bool TFBinVer::ReadInput() {
   if (Edit3->text().trimmed().isEmpty()) Edit3->setText(QStringLiteral("1"));
   if (Edit4->text().trimmed().isEmpty()) Edit4->setText(Edit1->text());
   Extended n, p, kmin, kmax;
-  if (!CheckFields({{Edit1, &n, 'n'}, {Edit2, &p, 'e'}, {Edit3, &kmin, 'N'}, {Edit4, &kmax, 'n'}}))
+  // the last invalid one of n, p, k-min, k-max keeps the focus
+  if (!CheckFields({{Edit4, &kmax, 'n'}, {Edit3, &kmin, 'N'}, {Edit2, &p, 'e'}, {Edit1, &n, 'n'}}))
     return false;
   if (n > MaxBinomialTrials) {
     ShowError(22, Edit1);

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "analysis/calc/UhypverCalc.h"
 #include "core/ui/SheetRegistry.h"
@@ -50,7 +51,8 @@ bool TFHypVer::ReadInput() {
   if (Edit4->text().trimmed().isEmpty()) Edit4->setText(QStringLiteral("0"));
   if (Edit5->text().trimmed().isEmpty()) Edit5->setText(Edit1->text());
   Extended n, m, r, kmin, kmax;
-  if (!CheckFields({{Edit1, &n, 'n'}, {Edit2, &m, 'e'}, {Edit3, &r, 'e'}, {Edit4, &kmin, 'N'}, {Edit5, &kmax, 'n'}}))
+  // the last invalid one of n, m, r, k-min keeps the focus
+  if (!CheckFields({{Edit4, &kmin, 'N'}, {Edit3, &r, 'e'}, {Edit2, &m, 'e'}, {Edit1, &n, 'n'}, {Edit5, &kmax, 'n'}}))
     return false;
   const long long nn = static_cast<long long>(n), mm = static_cast<long long>(m), rr = static_cast<long long>(r);
   if (mm > MaxHypergeometricPopulation) {
@@ -62,7 +64,7 @@ bool TFHypVer::ReadInput() {
     return false;
   }
   if (nn >= mm || rr >= mm) {
-    ShowError(22);
+    ShowError(22, BtnOK(0));  // no field is wrong by itself
     return false;
   }
   n_ = nn;

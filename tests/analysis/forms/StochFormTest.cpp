@@ -10,6 +10,7 @@
 
 #include "SheetTestUtil.h"
 #include "analysis/Ubinver.h"
+#include "analysis/Uhypver.h"
 #include "analysis/Unormver.h"
 #include "analysis/Ustat.h"
 #include "platform/RChart.h"
@@ -71,6 +72,29 @@ class StochFormTest : public QObject {
     sheet.Tabulator()->setCurrentIndex(2);
     QCOMPARE(sheet.SBarAngle->value(), 30);
     QCOMPARE(sheet.SBarDepth->value(), 10);
+  }
+
+  void focusAfterAnInvalidInput() {
+    MessageLog log;
+    TFBinVer bin;
+    ShowActive(&bin);
+    bin.Edit1->setText(QStringLiteral("x+"));
+    bin.Edit2->setText(QStringLiteral("x+"));
+    bin.Edit4->setText(QStringLiteral("5"));
+    bin.Legende1BtnOkClick();
+    QCOMPARE(bin.focusWidget(), static_cast<QWidget*>(bin.Edit2));  // the last invalid of n, p
+    bin.Edit1->setText(QStringLiteral("5"));
+    bin.Edit2->setText(QStringLiteral("1.5"));
+    bin.Legende1BtnOkClick();
+    QCOMPARE(bin.focusWidget(), static_cast<QWidget*>(bin.Edit2));
+    TFHypVer hyp;
+    ShowActive(&hyp);
+    hyp.Edit1->setText(QStringLiteral("5"));
+    hyp.Edit2->setText(QStringLiteral("5"));
+    hyp.Edit3->setText(QStringLiteral("2"));
+    hyp.Legende1BtnOkClick();
+    QVERIFY(!qobject_cast<QLineEdit*>(hyp.focusWidget()));  // n < m fails: no field is focused
+    QCOMPARE(log.numbers, std::vector<int>({22, 22, 22}));
   }
 
   void normalPagesKeepTheFields() {
