@@ -102,3 +102,22 @@ template <typename T>
 T* Child(QWidget* w, const char* name) {
   return w->findChild<T*>(QString::fromLatin1(name));
 }
+
+// An item the driver printed after "ITEMS" (--items): its kind and its numbers.
+struct DriverItem {
+  QString kind;
+  QList<double> v;
+};
+
+// The items after the line "ITEMS" up to the end or the next "PAGE" line.
+inline QList<DriverItem> DriverItems(const QStringList& lines) {
+  QList<DriverItem> items;
+  for (int i = lines.indexOf(QStringLiteral("ITEMS")) + 1; i > 0 && i < lines.size(); ++i) {
+    if (lines[i].startsWith(QStringLiteral("PAGE "))) break;
+    QStringList parts = lines[i].split(QLatin1Char(' '));
+    DriverItem item{parts.takeFirst(), {}};
+    for (const QString& p : parts) item.v << p.toDouble();
+    items << item;
+  }
+  return items;
+}

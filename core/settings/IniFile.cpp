@@ -246,6 +246,17 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int def
   return ParseInt(ReadString(section, key, ""), value) ? value : def;
 }
 
+std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(
+    std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> values;
+  const std::size_t head = FindSection(section);
+  if (head == std::string::npos) return values;
+  std::string_view k, v;
+  for (std::size_t i = head + 1, end = SectionEnd(head); i < end; ++i)
+    if (KeyValue(lines_[i].text, k, v)) values.emplace_back(k, v);
+  return values;
+}
+
 bool IniFile::SectionExists(std::string_view section) const {
   return FindSection(section) != std::string::npos;
 }

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class IniFileError : public std::runtime_error {
@@ -42,6 +43,8 @@ class IniFile {
   // integer or lies outside the int range.
   int ReadInteger(std::string_view section, std::string_view key, int def) const;
   bool SectionExists(std::string_view section) const;
+  // The keys of the section with their values, in file order (none when it is missing).
+  std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
 
   // Line breaks in a value would split the line: they are written as blanks.
