@@ -317,7 +317,7 @@ void DrawRegrChart(RChartModel& chart, const TRegrFit& f) {
     const Extended d = (hi - lo) / static_cast<Extended>(std::max(columns, 1L));
     const Extended start = f.type == rtLogarithmic && lo <= 0 ? d : lo;
     if (d > 0 && start < hi) {
-      const long steps = std::clamp(static_cast<long>(ceill((hi - start) / d)), 1L, columns + 1);
+      const long steps = std::clamp(static_cast<long>(llroundl((hi - start) / d)), 1L, columns);
       chart.DataColor = GraphColors[1];
       chart.LineWidth = GraphWidths[1];
       SampleGraph(
