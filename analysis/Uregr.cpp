@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 
 #include "analysis/calc/UkudisCalc.h"
@@ -41,6 +42,18 @@ const char* const kFormulas[6] = {
     "y = b x", "y = a + b x", "y = a x<sup>b</sup>", "y = a b<sup>X</sup>", "y = a + b ln(x)",
     "y = a<sub>0</sub> + a<sub>1</sub> x + . . . + a<sub>n</sub> x<sup>n</sup>"};
 
+// Grid cells with their text centred.
+class TCentredCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = Qt::AlignCenter;
+  }
+};
+
 // A whole number read from the worksheet file, or def when it is none or outside lo..hi.
 int KeyInt(const IniFile& ini, const char* key, int lo, int hi, int def) {
   int v = 0;
@@ -68,6 +81,7 @@ TFRegr::TFRegr(QWidget* owner) : TChartSheet(owner, IRegr, kSection) {
   sgWerte = new TStringGrid(Eingabe());
   sgWerte->setObjectName(QStringLiteral("sgWerte"));
   sgWerte->setLayoutDirection(Qt::LeftToRight);
+  sgWerte->setItemDelegate(new TCentredCells(sgWerte));
   sgWerte->SetColCount(3);
   sgWerte->SetRowCount(RegrGridRows + 1);
   sgWerte->SetCell(1, 0, QStringLiteral("x"));
@@ -158,11 +172,14 @@ void TFRegr::LayoutForm() {
   // Right of it the choice of type with the formula below; right of that shift, stretch and
   // the degree.
   const int boxLeft = sgWerte->x() + sgWerte->width() + ColLeft[1];
-  const int boxWidth = Zoomed(170);
   ApplyFont(rgRegrTyp, OptionFont);
   rgRegrTyp->setTitle(T(31));
   QStringList types;
-  for (int i = 0; i < 6; ++i) types << QStringLiteral("  ") + T(11 + i).trimmed();
+  int boxWidth = Zoomed(170);
+  for (int i = 0; i < 6; ++i) {
+    types << QStringLiteral("  ") + T(11 + i).trimmed();
+    boxWidth = std::max(boxWidth, QFontMetrics(OptionFont.font).horizontalAdvance(types.back()) + Zoomed(48));
+  }
   rgRegrTyp->setItems(types);
   const int itemTop = QFontMetrics(OptionFont.font).height() + 2;
   const int itemHeight = RowHeight;
