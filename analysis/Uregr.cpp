@@ -292,15 +292,23 @@ bool TFRegr::ReadData() {
     return false;
   }
   fitted_ = Trap([&] { fit_ = FitRegression(g); });
-  if (!fitted_) FocusGridCell(sgWerte, 1, 1);
-  return fitted_;
+  if (!fitted_) {
+    FocusGridCell(sgWerte, 1, 1);
+    return false;
+  }
+  // The result page and a chart drawn before follow the new fit, so that a print shows them
+  // together.
+  ShowLines(Memo1, RegrResultLines(fit_));
+  if (!neuzeichnen) {
+    DrawRegrChart(*RChart1, fit_);
+    RChart1->ShowGraf();
+  }
+  return true;
 }
 
 void TFRegr::ShowPage(int page) {
   if (!ReadData()) return;
-  if (page == ResultPage) {
-    ShowLines(Memo1, RegrResultLines(fit_));
-  } else if (page == GraphPage) {
+  if (page == GraphPage) {
     if (neuzeichnen)
       ResetChart();
     else

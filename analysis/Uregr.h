@@ -69,8 +69,9 @@ class TFRegr : public TChartSheet {
   void PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) override;
 
  private:
-  // Reads the grid and the fields and fits; false (after the message, on the input page, with
-  // every result page emptied) when that fails.
+  // Reads the grid and the fields and fits: the result page and a chart drawn before show the
+  // fit, the value table is emptied. False (after the message, on the input page, with every
+  // result page emptied) when that fails.
   bool ReadData();
   void ClearResults();
   void ShowValueTable(Extended lo, Extended hi, Extended step);
