@@ -107,20 +107,22 @@ void FitLineType(const std::vector<Extended>& X, const std::vector<Extended>& Y,
   }
 }
 
-// The polynomial of degree f.degree by its normal equations. They are set up for t = X / s
-// with s the largest |X|, which keeps their entries between 0 and the number of points, and
-// solved by Gauss-Jordan elimination with pivoting; the coefficient of X^i is then that of t^i
-// divided by s^i.
+// The polynomial of degree f.degree by its normal equations. They are set up for
+// t = (X - c) / s, c the mean and s the largest |X - c|, which keeps their entries between 0
+// and the number of points and data far from 0 well apart, and solved by Gauss-Jordan
+// elimination with pivoting. The coefficients of the powers of X follow by expanding the
+// powers of t; one that is only the rounding left of its terms is 0.
 void FitPolynomial(const std::vector<Extended>& X, const std::vector<Extended>& Y, TRegrFit& f) {
   const int g = f.degree, m = g + 1;
-  Extended s = 0;
-  for (Extended x : X) s = std::max(s, fabsl(x));
-  if (s == 0) throw MathFault(FitFault, "all x are 0");
+  f.centre = Mean(X);
+  f.scale = 0;
+  for (Extended x : X) f.scale = std::max(f.scale, fabsl(x - f.centre));
+  if (f.scale == 0) throw MathFault(FitFault, "all x equal");
   Matrix a{}, inv{};
   Vektor b{};
   std::array<Extended, 2 * RegrMaxDegree + 1> powerSums{};
   for (size_t i = 0; i < X.size(); ++i) {
-    const Extended t = X[i] / s;
+    const Extended t = (X[i] - f.centre) / f.scale;
     Extended p = 1;
     for (int k = 0; k <= 2 * g; ++k) {
       powerSums[k] += p;
@@ -133,16 +135,18 @@ void FitPolynomial(const std::vector<Extended>& X, const std::vector<Extended>& 
   int rank = 0;
   Extended det = 0;
   if (!MatInverseRank(a, m, inv, rank, det)) throw MathFault(FitFault, "singular normal equations");
-  std::array<Extended, RegrMaxDegree + 1> c{};
-  Extended largest = 0;
-  for (int i = 0; i <= g; ++i) {
-    for (int k = 1; k <= m; ++k) c[i] += inv[i + 1][k] * b[k];
-    largest = std::max(largest, fabsl(c[i]));
-  }
-  for (int i = 0; i <= g; ++i) {
-    // Coefficients at the rounding level of the largest one are 0.
-    if (fabsl(c[i]) < 1e-14L * largest) continue;
-    f.koeff[i] = Finite(c[i] / powl(s, static_cast<Extended>(i)));
+  for (int i = 0; i <= g; ++i)
+    for (int k = 1; k <= m; ++k) f.tKoeff[i] += inv[i + 1][k] * b[k];
+  // t^k = sum over j of C(k, j) X^j (-c)^(k-j) / s^k.
+  for (int j = 0; j <= g; ++j) {
+    Extended sum = 0, size = 0, binomial = 1;  // C(k, j), from k = j on
+    for (int k = j; k <= g; ++k) {
+      if (k > j) binomial = binomial * k / (k - j);
+      const Extended term = f.tKoeff[k] * binomial * powl(-f.centre, k - j) / powl(f.scale, k);
+      sum += term;
+      size += fabsl(term);
+    }
+    f.koeff[j] = fabsl(sum) <= 1e-14L * size ? 0 : Finite(sum);
   }
   if (g == f.count - 1) {
     f.r2 = 1;
@@ -267,10 +271,11 @@ bool RegrValue(const TRegrFit& f, Extended x, Extended& y) {
         if (!(x > 0)) return false;
         y = LnExt(x) * f.r1 + f.r0;
         break;
-      default:
+      default: {
+        const Extended t = (x - f.centre) / f.scale;
         y = 0;
-        for (int i = 0; i <= f.degree; ++i)
-          if (f.koeff[i] != 0) y += f.koeff[i] * SignedPower(x, i);
+        for (int i = f.degree; i >= 0; --i) y = y * t + f.tKoeff[i];
+      }
     }
   } catch (const MathFault&) {
     return false;

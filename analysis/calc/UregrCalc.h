@@ -63,6 +63,9 @@ struct TRegrFit {
   Extended r2 = 0;                    // coefficient of determination
   Extended st = 0;                    // residual variance
   std::array<Extended, RegrMaxDegree + 1> koeff{};  // polynomial coefficients, index = power
+  // The same polynomial in t = (x - centre) / scale, by which it is evaluated.
+  Extended centre = 0, scale = 1;
+  std::array<Extended, RegrMaxDegree + 1> tKoeff{};
   std::string regText;                // the equation of the line types
   std::string inverse;                // their inverse function, "" when there is none
   std::vector<std::string> polyText;  // the equation of the polynomial, one term a line

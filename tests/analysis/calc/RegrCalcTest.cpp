@@ -100,14 +100,17 @@ TEST(RegrCalc, PolynomialAgreesWithExactNormalEquations) {
         1.578409090909090909090909090909L, -3.148989898989898989898989898990e-1L,
         2.462121212121212121212121212121e-2L},
        9.635180504967912980995564805867e-1L, 2.294610389610389610389610389610L},
+      // Far from 0: the normal equations about the mean keep the digits.
+      {{1000000, 1000001, 1000002, 1000003, 1000004}, {1, 0, 1, 4, 9.5L}, 2,
+       {1.0714307571439e12L, -2.142859328571428571428571428571e6L, 1.071428571428571428571428571429L},
+       9.995253915519696250593260560038e-1L, 1.428571428571428571428571428571e-2L},
   };
   for (const Case& c : cases) {
     const TRegrFit f = FitRegression(Givens(c.xs, c.ys, rtPolynomial, c.degree));
     ASSERT_EQ(f.degree, c.degree);
-    // Normal equations lose digits with the degree; twelve are left here, eight are shown.
-    for (int i = 0; i <= c.degree; ++i) EXPECT_EXT_NEAR(f.koeff[i], c.koeff[i], 1e-12L * fabsl(c.koeff[i])) << i;
-    EXPECT_EXT_NEAR(f.r2, c.r2, 1e-15L);
-    EXPECT_EXT_NEAR(f.st, c.st, 1e-13L);
+    for (int i = 0; i <= c.degree; ++i) EXPECT_EXT_NEAR(f.koeff[i], c.koeff[i], 1e-15L * fabsl(c.koeff[i])) << i;
+    EXPECT_EXT_NEAR(f.r2, c.r2, 1e-16L);
+    EXPECT_EXT_NEAR(f.st, c.st, 1e-15L * c.st);
   }
 }
 
