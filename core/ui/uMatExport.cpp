@@ -35,16 +35,7 @@ bool SetClipboardText(const std::string& text) {
 }
 
 bool SaveLines(const std::vector<std::string>& lines, const QString& fileName, QWidget* parent) {
-  const QString name = QString::fromStdString(ForceCsvExt(fileName.toStdString()));
-  QSaveFile file(name);
-  const std::string text = CsvText(lines);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    ShowFileError(parent, name, file.errorString());
-    return false;
-  }
-  return true;
+  return SaveCsvFile(lines, QString::fromStdString(ForceCsvExt(fileName.toStdString())), parent);
 }
 
 QString AskCsvName(QWidget* parent, bool save) {
@@ -115,7 +106,19 @@ bool ExportGridCsv(TStringGrid* grid, const QString& fileName) {
   return SaveLines(GridLines(grid), fileName, grid);
 }
 
-bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent) {
+bool SaveCsvFile(const std::vector<std::string>& lines, const QString& fileName, QWidget* parent) {
+  QSaveFile file(fileName);
+  const std::string text = CsvText(lines);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+      !file.commit()) {
+    ShowFileError(parent, fileName, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool ReadCsvText(const QString& fileName, std::string& text, QWidget* parent) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
     ShowFileError(parent, fileName, file.errorString());
@@ -126,7 +129,14 @@ bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent) {
     ShowFileError(parent, fileName, file.errorString());
     return false;
   }
-  table = ReadCsvTable(DecodeTextFile(std::string_view(bytes.constData(), bytes.size())), false);
+  text = DecodeTextFile(std::string_view(bytes.constData(), bytes.size()));
+  return true;
+}
+
+bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent) {
+  std::string text;
+  if (!ReadCsvText(fileName, text, parent)) return false;
+  table = ReadCsvTable(text, false);
   return true;
 }
 

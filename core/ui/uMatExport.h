@@ -58,6 +58,10 @@ bool ImportGridCsv(TStringGrid* grid, int& rows, int& cols, const QString& fileN
                    int maxRows = MaxDim, int maxCols = MaxDim);
 // The lines of a CSV file split into items; false (after an error box) when it cannot be read.
 bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent);
+// The lines saved to the file as named, and the whole text of a file decoded as a CSV file is
+// read; false (after an error box) when that fails.
+bool SaveCsvFile(const std::vector<std::string>& lines, const QString& fileName, QWidget* parent);
+bool ReadCsvText(const QString& fileName, std::string& text, QWidget* parent);
 
 // The leading rows x cols block of a matrix, each entry with 15 significant digits, to the
 // clipboard or to ForceCsvExt(fileName).

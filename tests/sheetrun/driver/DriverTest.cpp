@@ -209,6 +209,9 @@ class DriverTest : public QObject {
         << QStringList{QStringLiteral("--save"), QStringLiteral("--items"), kDemo, QStringLiteral("drei2")};
     QTest::newRow("a folder as OUT") << QStringList{QStringLiteral("--save"), folder, kDemo, QStringLiteral("drei2")};
     QTest::newRow("page 0") << QStringList{kDemo, QStringLiteral("drei2"), QStringLiteral("0")};
+    QTest::newRow("--settings with a missing file")
+        << QStringList{QStringLiteral("--settings"), dir_.filePath(QStringLiteral("none.ini")), kDemo,
+                       QStringLiteral("drei2")};
   }
   void wrongArgumentsGiveTheUsage() {
     QFETCH(QStringList, args);
