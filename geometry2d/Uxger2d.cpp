@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "core/settings/Uinit.h"
@@ -16,24 +15,11 @@ namespace {
 
 const bool registered = RegisterSheet({"MXGG2d", "xger2d", [](QWidget* owner) { return new TFXGer2d(owner); }});
 
-constexpr int ResultPage = 1, GrafikPage = 2;
-
 }  // namespace
 
-TFXGer2d::TFXGer2d(QWidget* owner) : TChartSheet(owner, IXGer2d, "xger2d") {
-  AddPage(IPage, 1);
-  AddPage(IPage, 3);
-  Memo = AddMemo(ResultPage);
-  RChart1 = AddChartPage(IPage, 4);
-  QLineEdit** edits[6] = {&Edit11, &Edit12, &Edit13, &Edit21, &Edit22, &Edit23};
-  const char* names[6] = {"Edit11", "Edit12", "Edit13", "Edit21", "Edit22", "Edit23"};
-  const char* keys[6] = {"a1", "b1", "c1", "a2", "b2", "c2"};
-  for (int i = 0; i < 6; ++i) {
-    RowLbl[i] = new QLabel(Eingabe());
-    *edits[i] = new QLineEdit(Eingabe());
-    (*edits[i])->setObjectName(QLatin1String(names[i]));
-    BindKey(keys[i], *edits[i]);
-  }
+TFXGer2d::TFXGer2d(QWidget* owner)
+    : TPlaneCutSheet(owner, IXGer2d, "xger2d", {"a1", "b1", "c1", "a2", "b2", "c2"}, "ffffff", true) {
+  for (QLabel*& l : RowLbl) l = new QLabel(Eingabe());
   Btn1 = new QPushButton(Eingabe());
   Btn1->setObjectName(QStringLiteral("Btn1"));
   Btn2 = new QPushButton(Eingabe());
@@ -59,32 +45,16 @@ void TFXGer2d::LayoutForm() {
 void TFXGer2d::Btn1Click() { AskLineThroughPoints(this, Edit11, Edit12, Edit13, 10, Edit11); }
 void TFXGer2d::Btn2Click() { AskLineThroughPoints(this, Edit21, Edit22, Edit23, 11, Edit21); }
 
-void TFXGer2d::ReadInput() {
-  TXGer2dGivens g;
-  if (!CheckFields({{Edit11, &g.a1, 'f'}, {Edit12, &g.b1, 'f'}, {Edit13, &g.c1, 'f'},
-                    {Edit21, &g.a2, 'f'}, {Edit22, &g.b2, 'f'}, {Edit23, &g.c2, 'f'}}))
-    return;
-  const TXGer2dResult r = SolveXGer2d(g);
-  if (r.message != 0) {
-    ShowError(r.message, Edit11);
-    return;
+int TFXGer2d::Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) {
+  const TXGer2dGivens g{v[0], v[1], v[2], v[3], v[4], v[5]};
+  TXGer2dResult r = SolveXGer2d(g);
+  if (r.message == 0) {
+    givens_ = g;
+    s_ = r.s;
+    lines = std::move(r.lines);
   }
-  givens_ = g;
-  s_ = r.s;
-  ShowLines(Memo, r.lines);
+  return r.message;
 }
 
-void TFXGer2d::ShowPage(int page) {
-  ReadInput();
-  if (page == GrafikPage) ResetChart();
-}
-
-void TFXGer2d::ResetChart() {
-  ResetXGer2dChart(*RChart1, s_);
-  RedrawChart();
-}
-
-void TFXGer2d::RedrawChart() {
-  DrawXGer2dChart(*RChart1, givens_);
-  RChart1->ShowGraf();
-}
+void TFXGer2d::ResetFigures() { ResetXGer2dChart(*RChart1, s_); }
+void TFXGer2d::DrawFigures() { DrawXGer2dChart(*RChart1, givens_); }

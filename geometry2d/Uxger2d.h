@@ -3,17 +3,13 @@
 // both lines, centred on the intersection point on every visit and redrawn after each drag.
 #pragma once
 
-#include <QLineEdit>
-
-#include "core/ui/UChartSheet.h"
+#include "geometry2d/UPlaneCutSheet.h"
 #include "geometry2d/calc/Uxger2dCalc.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
-class RChart;
 
-class TFXGer2d : public TChartSheet {
+class TFXGer2d : public TPlaneCutSheet {
   Q_OBJECT
 
  public:
@@ -22,23 +18,17 @@ class TFXGer2d : public TChartSheet {
   void Btn1Click();
   void Btn2Click();
 
-  QLineEdit *Edit11, *Edit12, *Edit13, *Edit21, *Edit22, *Edit23;
   QPushButton *Btn1, *Btn2;
-  RChart* RChart1;
 
  protected:
   void LayoutForm() override;
-  void ShowPage(int page) override;
-  QWidget* FirstInput() const override { return Edit11; }
-  void ResetChart() override;
-  void RedrawChart() override;
+  int Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) override;
+  void ResetFigures() override;
+  void DrawFigures() override;
   void ChartMouseUp(RChart*) override { RedrawChart(); }
 
  private:
-  void ReadInput();
-
   QLabel* RowLbl[6];
-  QPlainTextEdit* Memo;
   TXGer2dGivens givens_;  // of the last successful reading
   TVec2 s_{0, 0};
 };

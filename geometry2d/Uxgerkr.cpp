@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "core/settings/Uinit.h"
@@ -16,23 +15,10 @@ namespace {
 
 const bool registered = RegisterSheet({"MXGK2d", "xgerkr", [](QWidget* owner) { return new TFXGerKr(owner); }});
 
-constexpr int ResultPage = 1, GrafikPage = 2;
-
 }  // namespace
 
-TFXGerKr::TFXGerKr(QWidget* owner) : TChartSheet(owner, IXGerKr, "xgerkr") {
-  AddPage(IPage, 1);
-  AddPage(IPage, 3);
-  Memo = AddMemo(ResultPage);
-  RChart1 = AddChartPage(IPage, 4);
-  QLineEdit** edits[6] = {&Edit11, &Edit12, &Edit13, &Edit21, &Edit22, &Edit23};
-  const char* names[6] = {"Edit11", "Edit12", "Edit13", "Edit21", "Edit22", "Edit23"};
-  const char* keys[6] = {"a", "b", "c", "x", "y", "r"};
-  for (int i = 0; i < 6; ++i) {
-    *edits[i] = new QLineEdit(Eingabe());
-    (*edits[i])->setObjectName(QLatin1String(names[i]));
-    BindKey(keys[i], *edits[i]);
-  }
+TFXGerKr::TFXGerKr(QWidget* owner)
+    : TPlaneCutSheet(owner, IXGerKr, "xgerkr", {"a", "b", "c", "x", "y", "r"}, "fffffp", false) {
   for (QLabel*& l : RowLbl) l = new QLabel(Eingabe());
   Btn1 = new QPushButton(Eingabe());
   Btn1->setObjectName(QStringLiteral("Btn1"));
@@ -51,36 +37,15 @@ void TFXGerKr::LayoutForm() {
 
 void TFXGerKr::Btn1Click() { AskLineThroughPoints(this, Edit11, Edit12, Edit13, 10, Edit11); }
 
-void TFXGerKr::ReadInput() {
-  TXGerKrGivens g;
-  if (!CheckFields({{Edit11, &g.a, 'f'}, {Edit12, &g.b, 'f'}, {Edit13, &g.c, 'f'},
-                    {Edit21, &g.m.x, 'f'}, {Edit22, &g.m.y, 'f'}, {Edit23, &g.r, 'p'}}))
-    return;
-  const TXGerKrResult r = SolveXGerKr(g);
-  if (r.message != 0) {
-    ShowError(r.message, Edit11);
-    return;
+int TFXGerKr::Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) {
+  const TXGerKrGivens g{v[0], v[1], v[2], {v[3], v[4]}, v[5]};
+  TXGerKrResult r = SolveXGerKr(g);
+  if (r.message == 0) {
+    givens_ = g;
+    lines = std::move(r.lines);
   }
-  givens_ = g;
-  ShowLines(Memo, r.lines);
+  return r.message;
 }
 
-void TFXGerKr::ShowPage(int page) {
-  ReadInput();
-  if (page != GrafikPage) return;
-  if (neuzeichnen)
-    ResetChart();
-  else
-    RedrawChart();
-}
-
-void TFXGerKr::ResetChart() {
-  ResetXGerKrChart(*RChart1, givens_);
-  neuzeichnen = false;
-  RedrawChart();
-}
-
-void TFXGerKr::RedrawChart() {
-  DrawXGerKrChart(*RChart1, givens_);
-  RChart1->ShowGraf();
-}
+void TFXGerKr::ResetFigures() { ResetXGerKrChart(*RChart1, givens_); }
+void TFXGerKr::DrawFigures() { DrawXGerKrChart(*RChart1, givens_); }

@@ -3,17 +3,13 @@
 // chart of line and circle, set up on the first visit only.
 #pragma once
 
-#include <QLineEdit>
-
-#include "core/ui/UChartSheet.h"
+#include "geometry2d/UPlaneCutSheet.h"
 #include "geometry2d/calc/UxgerkrCalc.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
-class RChart;
 
-class TFXGerKr : public TChartSheet {
+class TFXGerKr : public TPlaneCutSheet {
   Q_OBJECT
 
  public:
@@ -21,22 +17,15 @@ class TFXGerKr : public TChartSheet {
 
   void Btn1Click();
 
-  QLineEdit *Edit11, *Edit12, *Edit13, *Edit21, *Edit22, *Edit23;
   QPushButton* Btn1;
-  RChart* RChart1;
 
  protected:
   void LayoutForm() override;
-  void ShowPage(int page) override;
-  QWidget* FirstInput() const override { return Edit11; }
-  void ResetChart() override;
-  void RedrawChart() override;
+  int Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) override;
+  void ResetFigures() override;
+  void DrawFigures() override;
 
  private:
-  void ReadInput();
-
   QLabel* RowLbl[5];
-  QPlainTextEdit* Memo;
   TXGerKrGivens givens_;  // of the last successful reading
-  bool neuzeichnen = true;
 };

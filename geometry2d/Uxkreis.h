@@ -3,36 +3,24 @@
 // the chart of both circles, set up on the first visit only.
 #pragma once
 
-#include <QLineEdit>
-
-#include "core/ui/UChartSheet.h"
+#include "geometry2d/UPlaneCutSheet.h"
 #include "geometry2d/calc/UxkreisCalc.h"
 
 class QLabel;
-class QPlainTextEdit;
-class RChart;
 
-class TFXKreis : public TChartSheet {
+class TFXKreis : public TPlaneCutSheet {
   Q_OBJECT
 
  public:
   explicit TFXKreis(QWidget* owner = nullptr);
 
-  QLineEdit *Edit11, *Edit12, *Edit13, *Edit21, *Edit22, *Edit23;
-  RChart* RChart1;
-
  protected:
   void LayoutForm() override;
-  void ShowPage(int page) override;
-  QWidget* FirstInput() const override { return Edit11; }
-  void ResetChart() override;
-  void RedrawChart() override;
+  int Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) override;
+  void ResetFigures() override;
+  void DrawFigures() override;
 
  private:
-  void ReadInput();
-
   QLabel* RowLbl[4];
-  QPlainTextEdit* Memo;
   TXKreisGivens givens_;  // of the last successful reading
-  bool neuzeichnen = true;
 };
