@@ -265,6 +265,13 @@ class Plane2SheetrunTest : public QObject {
       QVERIFY2(saved.contains("[" + c.section + "]\n" + c.content + "\n"), saved.constData());
       QVERIFY(saved.startsWith("[other]\nk=1\n"));
     }
+    // The polygon's rows beyond N are neither read nor saved.
+    {
+      const QString out = dir_.filePath(QStringLiteral("out.dat"));
+      WriteFile(out, "");
+      Run("poly2", "x1=0\nx2=1\ny3=1\nx3=0\nx15=7\ny20=8", QStringLiteral("1"), {QStringLiteral("--save"), out});
+      QCOMPARE(ReadFile(out).replace('\r', ""), QByteArray("[poly2]\nx1=0\nx2=1\nx3=0\ny3=1\n"));
+    }
     // A stored chain from a decimal-comma system with a bad count and a bad parameter.
     const QString out = dir_.filePath(QStringLiteral("out.dat"));
     WriteFile(out, "");
