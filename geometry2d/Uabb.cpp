@@ -34,8 +34,9 @@ constexpr int GridRows = 20;
 QStringList Wrapped(const QString& line, const QFontMetrics& fm, int width) {
   QStringList out;
   QString current;
-  for (const QString& part : line.split(QStringLiteral(", "))) {
-    const QString piece = part.isEmpty() ? QString() : part + QStringLiteral(", ");
+  const QStringList parts = line.split(QStringLiteral(", "));
+  for (int i = 0; i < parts.size(); ++i) {
+    const QString piece = i + 1 < parts.size() ? parts[i] + QStringLiteral(", ") : parts[i];
     if (!current.isEmpty() && fm.horizontalAdvance(current + piece) > width) {
       out << current;
       current.clear();
@@ -141,7 +142,7 @@ void TFAbb::LayoutForm() {
   TChartSheet::LayoutForm();
   QGroupBox* const rahmen1 = Content(0);
   QGroupBox* const rahmen2 = Content(MappingPage);
-  for (QWidget* w : {static_cast<QWidget*>(Tabulator2), static_cast<QWidget*>(Memo2)}) ApplyFont(w, CommentFont);
+  ApplyFont(Tabulator2, CommentFont);
   ApplyFont(Memo1, ResultFont);
   ApplyFont(Memo2, ResultFont);
   SetXYGrid2(Punkte, ColLeft[1], RowTop[2], std::max(rahmen1->height() - RowTop[2] - RowHeight, 2 * Zoomed(48) - 1));
@@ -179,6 +180,7 @@ void TFAbb::LayoutForm() {
     SetButton2(BtnDel[i], pageWidth - bw - 8, RowTop[1] + bh + 4, bw, bh, T(202), CaptionFont);
   }
   SetScrollRanges(Punkte, Punkte);
+  ListMappings();  // in the language of the layout
   RedrawChart();
 }
 

@@ -27,6 +27,11 @@ TXGerKrResult SolveXGerKr(const TXGerKrGivens& g) {
   const Extended p = ((b * my - c) * a - b * b * mx) / n;
   const Extended q = (b * b * (mx * mx + my * my) - 2 * b * c * my + c * c - r * r * b * b) / n;
   const Extended d = p * p - q;
+  // Coefficients so small that their squares vanish.
+  if (!std::isfinite(d)) {
+    res.message = 21;
+    return res;
+  }
   TVec2 s1{0, 0}, s2{0, 0};
   if (d >= 0) {
     const Extended x1 = -p + sqrtl(d), x2 = -p - sqrtl(d);

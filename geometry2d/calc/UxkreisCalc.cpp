@@ -34,6 +34,11 @@ TXKreisResult SolveXKreis(const TXKreisGivens& g) {
     const Extended p = ((b - y1) * a - x1) / (a * a + 1);
     const Extended q = ((b - y1) * (b - y1) + x1 * x1 - r1 * r1) / (a * a + 1);
     d = p * p - q;
+    // Centres whose heights differ by a tiny amount only can overflow the slope.
+    if (!std::isfinite(d)) {
+      res.message = 21;
+      return res;
+    }
     if (fabsl(d) < 1e-18L) d = 0;
     if (d >= 0) {
       s1.x = -p + sqrtl(d);

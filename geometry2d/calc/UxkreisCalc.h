@@ -17,7 +17,7 @@ struct TXKreisGivens {
 };
 
 struct TXKreisResult {
-  int message = 0;                 // 6 for identical circles, else 0
+  int message = 0;  // 6 for identical circles, 21 for figures beyond the range, else 0
   std::vector<std::string> lines;  // the result page
   int count = 0;                   // intersection points: 0, 1 (tangency, in s1) or 2
   TVec2 s1{0, 0}, s2{0, 0};

@@ -87,6 +87,7 @@ TEST(XGerKr, IntersectionsTangencyAndNone) {
   EXPECT_EQ(none.lines.back(), "Kreis und Gerade schneiden sich nicht");
   EXPECT_EQ(none.count, 0);
   EXPECT_EQ(SolveXGerKr({0, 0, 1, {0, 0}, 5}).message, 10);
+  EXPECT_EQ(SolveXGerKr({1e-4900L, 1e-4900L, 1, {0, 0}, 5}).message, 21);
   const TXGerKrResult through = SolveXGerKr({-4, 3, 0, {0, 0}, 5});
   ExpectPointPair(through.s1, through.s2, {3, 4}, {-3, -4}, 1e-17L);
 }
@@ -136,6 +137,7 @@ TEST(XKreis, ExamplesOfEachCase) {
   }
   EXPECT_EQ(SolveXKreis({{0, 0}, 5, {0, 0}, 5}).lines.size(), 0u);
   EXPECT_EQ(SolveXKreis({{0, 0}, 5, {0, 0}, 5}).message, 6);
+  EXPECT_EQ(SolveXKreis({{0, 0}, 5, {3, 1e-4900L}, 5}).message, 21);
 }
 
 TEST(XKreis, AgainstIndependentValues) {
