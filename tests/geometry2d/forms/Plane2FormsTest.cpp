@@ -18,6 +18,7 @@
 #include "core/ui/UPrint.h"
 #include "core/ui/UStringGrid.h"
 #include "geometry2d/Uabb.h"
+#include "geometry2d/Udrei3.h"
 #include "geometry2d/Ugetab2d.h"
 #include "geometry2d/Upoly2.h"
 #include "geometry2d/Uxger2d.h"
@@ -173,6 +174,25 @@ class Plane2FormsTest : public QObject {
     QCOMPARE(sheet.PageLines(2).mid(1, 5), (QStringList{"A(5|5), B(6|5), C(5|6), ", "", "1. Punktspiegelung: Z(0/0)",
                                                         "A(-5|-5), B(-6|-5), C(-5|-6), ", ""}));
     QVERIFY(log.numbers.empty());
+  }
+
+  // The refused cell is the current one: the bad term of the triangle, the gap of the polygon.
+  void refusedCellsAreSelected() {
+    MessageLog log;
+    TFDrei3 triangle;
+    ShowActive(&triangle);
+    triangle.Parameter->SetCell(1, 2, QStringLiteral("4"));
+    triangle.Parameter->SetCell(2, 3, QStringLiteral("(3"));
+    GoTo(triangle, 1);
+    QCOMPARE(triangle.Tabulator()->currentIndex(), 0);
+    QCOMPARE(QPoint(triangle.Parameter->CurrentCol(), triangle.Parameter->CurrentRow()), QPoint(2, 3));
+    TFPoly2 polygon;
+    ShowActive(&polygon);
+    SetPolygon(polygon.Parameter, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    polygon.Parameter->SetCell(1, 3, QString());
+    GoTo(polygon, 1);
+    QCOMPARE(QPoint(polygon.Parameter->CurrentCol(), polygon.Parameter->CurrentRow()), QPoint(1, 3));
+    QCOMPARE(log.numbers, (std::vector<int>{22, 22}));
   }
 
   void polygonComputesAgainWhenActivated() {
