@@ -132,11 +132,26 @@ void DrawAxes(RChartModel& chart) {
 void DrawLineEq(RChartModel& chart, TColor colour, int width, Extended a, Extended b, Extended c) {
   PenScope pen(chart, colour, width);
   if (!pen.Visible() || (a == 0 && b == 0)) return;
+  // The fixed stretch, extended to the ranges of the drawing layer widened by their span on
+  // each side, so that a chart centred far from the origin shows the line and panning by a
+  // chart's width keeps it in view.
+  const RLayer& layer = chart.Layer(chart.DataLayer);
+  auto stretch = [](const RScale& s, double fixed, double& lo, double& hi) {
+    lo = -fixed;
+    hi = fixed;
+    const double span = s.RangeHigh - s.RangeLow;
+    if (!std::isfinite(span)) return;
+    if (const double l = s.RangeLow - std::fabs(span); std::isfinite(l)) lo = std::min(lo, l);
+    if (const double h = s.RangeHigh + std::fabs(span); std::isfinite(h)) hi = std::max(hi, h);
+  };
+  double lo, hi;
   if (b == 0) {
+    stretch(layer.Y, 1000, lo, hi);
     const double x = static_cast<double>(c / a);
-    chart.Line(x, -1000, x, 1000);
+    chart.Line(x, lo, x, hi);
   } else {
-    chart.Line(-100, static_cast<double>((c + 100 * a) / b), 100, static_cast<double>((c - 100 * a) / b));
+    stretch(layer.X, 100, lo, hi);
+    chart.Line(lo, static_cast<double>((c - lo * a) / b), hi, static_cast<double>((c - hi * a) / b));
   }
 }
 

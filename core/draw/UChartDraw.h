@@ -39,7 +39,8 @@ void InitChartColors(RChartModel& chart);
 // The x axis and the y axis through the origin in the frame colour.
 void DrawAxes(RChartModel& chart);
 // The line a·x + b·y = c: for b = 0 the vertical x = c/a from y = -1000 to 1000, else the
-// segment from x = -100 to x = 100. Nothing for a = b = 0.
+// segment from x = -100 to x = 100; either stretch reaches further where the ranges of the
+// drawing layer, widened by their span on each side, do. Nothing for a = b = 0.
 void DrawLineEq(RChartModel& chart, TColor colour, int width, Extended a, Extended b, Extended c);
 // The three sides (on a logarithmic axis each in 100 steps that follow the straight line).
 void DrawTriangle(RChartModel& chart, TVec2 A, TVec2 B, TVec2 C, TColor colour, int width);
