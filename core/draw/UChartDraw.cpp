@@ -273,3 +273,13 @@ void HatchArea(const std::string& term1, const std::string& term2, RChartModel& 
   }
   DrawAxes(chart);
 }
+
+void SetUpChart(RChartModel& chart, Extended xLo, Extended yLo, Extended xHi, Extended yHi) {
+  chart.ClearGraf();
+  chart.GridStyle = gsNone;
+  chart.SetRange(1, static_cast<double>(xLo), static_cast<double>(yLo), static_cast<double>(xHi),
+                 static_cast<double>(yHi));
+  EqualizeAxes(chart);
+  InitChartScale(chart);
+  InitChartColors(chart);
+}

@@ -76,3 +76,7 @@ void PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, E
 // colour and the axes.
 void HatchArea(const std::string& term1, const std::string& term2, RChartModel& chart,
                Extended x1, Extended x2);
+
+// Sets the chart up for its first drawing: cleared, no grid, layer 1 from (xLo, yLo) to
+// (xHi, yHi) made isometric (EqualizeAxes), then InitChartScale and InitChartColors.
+void SetUpChart(RChartModel& chart, Extended xLo, Extended yLo, Extended xHi, Extended yHi);
