@@ -119,7 +119,7 @@ void DrawFPlot2(RChartModel& chart, const TFPlot2Sections& s, int angleMode, boo
   DrawAxes(chart);
   AngleModeScope angle(angleMode);
   for (const TFPlot2Section& section : s.s)
-    if (!section.term.empty())
+    if (!section.term.empty() && section.lft <= section.rgt)
       PlotTermRange(section.term, chart, section.lab, section.lft, section.rgt, section.rab, GraphColors[1],
                     GraphWidths[1], showEnds);
 }

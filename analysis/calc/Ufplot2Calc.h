@@ -48,5 +48,6 @@ void FPlot2Range(const TFPlot2Sections& s, Extended& xLo, Extended& yLo, Extende
 // later in the range it has; the scales and colours anew every time.
 void NewFPlot2Chart(RChartModel& chart, const TFPlot2Sections& s, bool first);
 // Clears the chart, draws the axes and every section in GraphColors[1], GraphWidths[1], with
-// its end marks when showEnds, in the angle mode; AngleMode is radians afterwards.
+// its end marks when showEnds, in the angle mode; AngleMode is radians afterwards. A section
+// whose left end lies right of its right end draws nothing, marks included.
 void DrawFPlot2(RChartModel& chart, const TFPlot2Sections& s, int angleMode, bool showEnds);
