@@ -84,13 +84,8 @@ class PlottersSheetrunTest : public QObject {
 
   QTemporaryDir dir_;
 
-  QStringList Run(const QByteArray& content, const QStringList& args) {
-    const QString file = dir_.filePath(QStringLiteral("case.dat"));
-    WriteFile(file, content);
-    return DriverLines(QStringLiteral(ZF_SHEETRUN), QStringList{QStringLiteral("--items"), file} + args);
-  }
   Chart Draw(const QByteArray& section, const QByteArray& keys) {
-    return ReadChart(Run("[" + section + "]\n" + keys + "\n", {QString::fromLatin1(section)}));
+    return ReadChart(DriverOnSection(QStringLiteral(ZF_SHEETRUN), dir_.path(), {QStringLiteral("--items")}, section, keys));
   }
 
   static QString Message22() {
@@ -261,10 +256,8 @@ class PlottersSheetrunTest : public QObject {
     QFETCH(QByteArray, saved);
     const QString out = dir_.filePath(QStringLiteral("out.dat"));
     QFile::remove(out);
-    const QString file = dir_.filePath(QStringLiteral("case.dat"));
-    WriteFile(file, "[" + section + "]\n" + keys + "\n");
-    DriverLines(QStringLiteral(ZF_SHEETRUN), {QStringLiteral("--save"), out, file, QString::fromLatin1(section),
-                                              QStringLiteral("1")});
+    DriverOnSection(QStringLiteral(ZF_SHEETRUN), dir_.path(), {QStringLiteral("--save"), out}, section, keys,
+                    {QStringLiteral("1")});
     const IniFile ini(out.toStdString());
     for (const QByteArray& pair : saved.split('|')) {
       const int eq = pair.indexOf('=');
