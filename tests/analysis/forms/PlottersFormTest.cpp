@@ -1,7 +1,14 @@
 // The plotter worksheets on screen: the piecewise chart rendered with its end marks, the bracket
 // cells that toggle, the field or cell that gets the focus after message 22, and the colour keys
-// of the function plotter.
+// and the printout of the function plotter.
 #include <QCheckBox>
+#include <QDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +19,7 @@
 #include "analysis/Ufplot2.h"
 #include "analysis/Ufplot3.h"
 #include "analysis/Uschar.h"
+#include "core/ui/UPrint.h"
 #include "core/ui/UStringGrid.h"
 #include "platform/RChart.h"
 #include "platform/ZfColor.h"
@@ -153,6 +161,38 @@ class PlottersFormTest : public QObject {
       QCOMPARE(sheet.Edit[i]->palette().color(QPalette::Text), ToQColor(GraphColors[i + 1]));
     }
     QCOMPARE(sheet.Funktionen->Cell(0, 9), QStringLiteral(" f10(x) ="));
+  }
+
+  // Print: the title, a line per row with a term, the chart, then the key line of those rows.
+  void functionPlotterPrint() {
+    QTemporaryDir dir;
+    TFFPlot1 sheet;
+    sheet.show();
+    sheet.Funktionen->SetCell(1, 0, QStringLiteral("x^2"));
+    sheet.Funktionen->SetCell(1, 2, QStringLiteral("y1'"));
+    sheet.Legende1BtnOkClick();
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+    AppPrinter().setOutputFileName(pdf);
+    QTimer::singleShot(0, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+    });
+    sheet.PrintSheet();
+    QVERIFY(ReadFile(pdf).startsWith("%PDF"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QStringList page = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const int title = page.indexOf(QRegularExpression(QStringLiteral("\\s*Funktionsplotter\\s*")));
+    const int f1 = page.indexOf(QRegularExpression(QStringLiteral("\\s*f1 \\(x\\) = x\\^2\\s*")));
+    const int f3 = page.indexOf(QRegularExpression(QStringLiteral("\\s*f3 \\(x\\) = y1'\\s*")));
+    const int keys = page.indexOf(QRegularExpression(QStringLiteral("\\s*f1\\s+f3\\s*")));
+    QVERIFY(title >= 0);
+    QVERIFY(f1 > title);
+    QCOMPARE(f3, f1 + 1);
+    QVERIFY2(keys > f3 + 3, qPrintable(page.join(QLatin1Char('|'))));
   }
 };
 
