@@ -1,6 +1,8 @@
 #include "UMatrixSheet.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include "core/settings/Uinit.h"
 #include "core/ui/ULayout.h"
 #include "core/ui/UStringGrid.h"
+#include "core/ui/UUpDown.h"
 #include "core/ui/uMatExport.h"
 
 namespace {
@@ -224,4 +227,32 @@ void TMatrixSheet::LayoutMenus() {
     resultCopy_->setText(name + T(IMat, 7));
     resultExport_->setText(name + T(IMat, 8));
   }
+}
+
+QPlainTextEdit* TMatrixSheet::AddMatrixMemo(int page, const QString& name) {
+  QPlainTextEdit* memo = AddMemo(page);
+  memo->setObjectName(name);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return memo;
+}
+
+TMatrixSheet::TSizeSpin TMatrixSheet::AddSizeSpin(QWidget* parent, int min, int max,
+                                                  bool editable, const QString& suffix,
+                                                  std::function<void()> changed) {
+  TSizeSpin s{new QLabel(parent), new QLineEdit(parent), new TUpDown(parent)};
+  s.label->setObjectName(QStringLiteral("Lbl") + suffix);
+  s.edit->setObjectName(QStringLiteral("edSpin") + suffix);
+  s.upDown->setObjectName(QStringLiteral("udSpin") + suffix);
+  s.edit->setReadOnly(!editable);
+  s.upDown->SetRange(min, max);
+  s.upDown->SetBuddy(s.edit);
+  s.upDown->SetPosition(3);
+  connect(s.upDown, &TUpDown::Click, this, std::move(changed));
+  return s;
+}
+
+void TMatrixSheet::LayoutSizeSpin(const TSizeSpin& spin, int left, int top, const QString& caption) {
+  ApplyFont(spin.label, CaptionFont);
+  ApplyFont(spin.edit, CaptionFont);
+  SetSpinRow(spin.label, spin.edit, spin.upDown, left, top, RowHeight, caption);
 }

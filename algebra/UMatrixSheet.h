@@ -37,7 +37,10 @@
 class IniFile;
 class QAction;
 class QMenu;
+class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
+class TUpDown;
 
 class TMatrixSheet : public TWorksheet {
   Q_OBJECT
@@ -103,6 +106,22 @@ class TMatrixSheet : public TWorksheet {
 
   // The captions of the popup items, from topic IMat (call in LayoutForm).
   void LayoutMenus();
+
+  // A size row: label, buddy edit and up-down (range min..max, position 3). A read-only edit
+  // takes no typing; an editable one takes a typed size, clamped to the range. The objects are
+  // named "Lbl" + suffix, "edSpin" + suffix and "udSpin" + suffix; a click (or a typed size)
+  // runs changed.
+  struct TSizeSpin {
+    QLabel* label;
+    QLineEdit* edit;
+    TUpDown* upDown;
+  };
+  // The result memo of the page, named name: matrix columns stand aligned, lines never wrap.
+  QPlainTextEdit* AddMatrixMemo(int page, const QString& name);
+  TSizeSpin AddSizeSpin(QWidget* parent, int min, int max, bool editable, const QString& suffix,
+                        std::function<void()> changed);
+  // SetSpinRow with RowHeight and the caption, in CaptionFont.
+  static void LayoutSizeSpin(const TSizeSpin& spin, int left, int top, const QString& caption);
 
  private:
   struct GridMenuInfo {

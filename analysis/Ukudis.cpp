@@ -192,9 +192,7 @@ void TFKudis::ShowPage(int page) {
     wvon = xvon;
     wbis = xbis;
     dw = KudisTableStep(wvon, wbis);
-    std::string step;
-    FloatText(8, step, dw);
-    Edit43->setText(QString::fromStdString(step));
+    Edit43->setText(QString::fromStdString(FloatText(8, dw)));
     FillValueTable(wvon, wbis, dw);
   }
 }
@@ -227,28 +225,14 @@ void TFKudis::BtnNeuClick() {
 }
 
 void TFKudis::ResetChart() {
-  RChart1->ClearGraf();
-  RChart1->GridStyle = gsNone;
-  RChart1->SetRange(1, static_cast<double>(result_.chartLo.x), static_cast<double>(result_.chartLo.y),
-                    static_cast<double>(result_.chartHi.x), static_cast<double>(result_.chartHi.y));
-  EqualizeAxes(*RChart1);
-  InitChartScale(*RChart1);
-  InitChartColors(*RChart1);
+  ResetKudisChart(*RChart1, result_);
   neuzeichnen = false;
   RedrawChart();
 }
 
 void TFKudis::RedrawChart() {
-  RChart1->ClearGraf();
-  DrawAxes(*RChart1);
-  {
-    AngleModeScope angle(Modus->itemIndex());
-    const std::string* terms[3] = {&result_.f0, &result_.f1, &result_.f2};
-    QCheckBox* checks[3] = {cbFkt, cbFkt1, cbFkt2};
-    for (int i = 0; i < 3; ++i)
-      if (checks[i]->isChecked() && !terms[i]->empty())
-        PlotTerm(*terms[i], *RChart1, GraphColors[i + 1], GraphWidths[i + 1]);
-  }
+  DrawKudisChart(*RChart1, result_, Modus->itemIndex(),
+                 {cbFkt->isChecked(), cbFkt1->isChecked(), cbFkt2->isChecked()});
   RChart1->ShowGraf();
   ShowKeys();
   BtnOK(GraphPage)->setFocus();

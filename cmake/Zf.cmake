@@ -119,15 +119,21 @@ function(_zf_reaches_qt target out visited)
   endforeach()
 endfunction()
 
-# Fails the configure step when a standard-C++ library links Qt, directly or through another target.
+# Fails the configure step when a standard-C++ library links Qt, directly or through another
+# target, naming every such library.
 function(zf_check_layers)
   get_property(targets GLOBAL PROPERTY ZF_STD_TARGETS)
+  set(violations "")
   foreach(t ${targets})
     _zf_reaches_qt(${t} bad "")
     if(bad)
-      message(FATAL_ERROR "Layer violation: computation library ${t} links Qt")
+      list(APPEND violations ${t})
     endif()
   endforeach()
+  if(violations)
+    list(JOIN violations " " names)
+    message(FATAL_ERROR "Layer violation: computation libraries that link Qt: ${names}")
+  endif()
 endfunction()
 
 # zf_gtest(<name> DIR <folder> LIBS <targets...>)

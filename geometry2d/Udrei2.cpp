@@ -38,25 +38,6 @@ void AngleArc(QPainter& p, QPointF c, double r, QPointF from, QPointF to) {
 
 }  // namespace
 
-void ResetTriangleChart(RChartModel& chart, const TTriangle& t, int layer) {
-  chart.ClearGraf();
-  chart.GridStyle = gsNone;
-  const Extended r = 1.1L * t.ku.c;
-  chart.SetRange(layer, static_cast<double>(t.ku.a - r), static_cast<double>(t.ku.b - r),
-                 static_cast<double>(t.ku.a + r), static_cast<double>(t.ku.b + r));
-  EqualizeAxes(chart);
-  InitChartScale(chart);
-  InitChartColors(chart);
-}
-
-void DrawTriangleChart(RChartModel& chart, const TTriangle& t) {
-  chart.ClearGraf();
-  DrawAxes(chart);
-  DrawTriangle(chart, t.p1, t.p2, t.p3, GraphColors[1], GraphWidths[1]);
-  DrawCircle(chart, {t.ku.a, t.ku.b}, GraphColors[2], t.ku.c, GraphWidths[2]);
-  DrawCircle(chart, {t.ki.a, t.ki.b}, GraphColors[3], t.ki.c, GraphWidths[3]);
-}
-
 TFDrei2::TFDrei2(QWidget* owner) : TChartSheet(owner, IDrei2, "drei2") {
   AddPage(IPage, 1);
   AddPage(IPage, 2);

@@ -15,14 +15,6 @@
 class QLabel;
 class QPlainTextEdit;
 class RChart;
-class RChartModel;
-
-// The triangle chart of a solved triangle: the ranges 1.1 circumradii about the circumcentre
-// on the given layer (0: all layers), equal scaling, the default scale and colours.
-void ResetTriangleChart(RChartModel& chart, const TTriangle& t, int layer);
-// The axes, the triangle in graph colour 1, the circumcircle in colour 2 and the incircle in
-// colour 3, each with the width of its colour.
-void DrawTriangleChart(RChartModel& chart, const TTriangle& t);
 
 class TFDrei2 : public TChartSheet {
   Q_OBJECT

@@ -100,11 +100,7 @@ void TFXGer3d::LineByTwoPoints(QLineEdit* const edits[6], int degenerate) {
     if (values[3] == 0 && values[4] == 0 && values[5] == 0) {
       ShowCatalogueMessage(this, degenerate);
     } else {
-      for (int i = 0; i < 6; ++i) {
-        std::string text;
-        FloatText(15, text, values[i]);
-        edits[i]->setText(QString::fromStdString(text));
-      }
+      for (int i = 0; i < 6; ++i) edits[i]->setText(QString::fromStdString(FloatText(15, values[i])));
     }
   }
   EDitpx->setFocus();

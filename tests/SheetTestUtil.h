@@ -79,14 +79,16 @@ inline QStringList DriverLines(const QString& driver, const QStringList& args,
   return lines;
 }
 
-// Writes a worksheet file with the section and its keys ("key=value" lines) into the folder and
-// runs the driver on it: the options before the file, the section and then the arguments after.
-inline QStringList DriverOnSection(const QString& driver, const QString& folder, const QStringList& options,
-                                   const QByteArray& section, const QByteArray& keys,
-                                   const QStringList& after = {}) {
-  const QString file = folder + QStringLiteral("/case.dat");
-  WriteFile(file, "[" + section + "]\n" + keys + "\n");
-  return DriverLines(driver, options + QStringList{file, QString::fromLatin1(section)} + after);
+// Writes the section into the worksheet file `file` and runs the driver on it: the options
+// before the file, the page after the section.
+inline QStringList DriverOnSection(const QString& driver, const QString& file, const QByteArray& section,
+                                   const QByteArray& content, const QStringList& options = {},
+                                   const QString& page = {}) {
+  WriteFile(file, "[" + section + "]\n" + content + "\n");
+  QStringList args = options;
+  args << file << QString::fromLatin1(section);
+  if (!page.isEmpty()) args << page;
+  return DriverLines(driver, args);
 }
 
 // Shows the worksheet as an active window so that focus can be checked.

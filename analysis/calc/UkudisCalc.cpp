@@ -9,6 +9,8 @@
 #include "core/calc/UCalc.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
+#include "core/draw/UChartDraw.h"
+#include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 
 namespace {
@@ -67,11 +69,8 @@ bool SamePlace(const std::optional<Extended>& last, Extended x) {
 }
 
 std::string PointLine(const TKudisPoint& p, const std::string& name) {
-  std::string point;
-  if (p.yOk)
-    PointText2(name, TVec2{p.x, p.y}, 16, point);
-  else
-    point = name + "(" + FloatText(6, p.x) + "|---)";
+  const std::string point = p.yOk ? PointText2(name, TVec2{p.x, p.y}, 16)
+                                  : name + "(" + FloatText(6, p.x) + "|---)";
   std::string slope = " ---";
   if (p.kind == kkMinimum || p.kind == kkMaximum)
     slope = " 0";
@@ -294,4 +293,24 @@ std::vector<std::string> ValueTable(TKudisTable& t) {
                 PadColumn(cells[2], 12));
   }
   return L;
+}
+
+void ResetKudisChart(RChartModel& chart, const TKudisResult& r) {
+  chart.ClearGraf();
+  chart.GridStyle = gsNone;
+  chart.SetRange(1, static_cast<double>(r.chartLo.x), static_cast<double>(r.chartLo.y),
+                 static_cast<double>(r.chartHi.x), static_cast<double>(r.chartHi.y));
+  EqualizeAxes(chart);
+  InitChartScale(chart);
+  InitChartColors(chart);
+}
+
+void DrawKudisChart(RChartModel& chart, const TKudisResult& r, int angleMode,
+                    const std::array<bool, 3>& graphs) {
+  chart.ClearGraf();
+  DrawAxes(chart);
+  AngleModeScope angle(angleMode);
+  const std::string* terms[3] = {&r.f0, &r.f1, &r.f2};
+  for (int i = 0; i < 3; ++i)
+    if (graphs[i] && !terms[i]->empty()) PlotTerm(*terms[i], chart, GraphColors[i + 1], GraphWidths[i + 1]);
 }

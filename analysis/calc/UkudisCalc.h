@@ -5,17 +5,20 @@
 // the first point beyond xbis is scanned for sign changes of f, f' and f''. Each sign change is
 // refined by bisection: a sign change of f gives a zero, of f' an extremum (and a touching zero
 // where f is 0 there), of f'' an inflection point. The result memo lists them with their
-// slopes; the value table lists f, f' and f'' from a start to an end in equal steps.
+// slopes; the value table lists f, f' and f'' from a start to an end in equal steps; the chart
+// shows the graphs of f, f' and f'', drawn into the chart model.
 //
 // Every loop is bounded: the scan stops with message 39 when its grid cannot advance, a
 // bisection ends when its bracket can no longer shrink, and a value table asks for a positive
 // step and at most MaxTableRows rows.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
+#include "platform/model/ChartModel.h"
 
 // Grid cells per interval for the accuracy choice 0 to 3 ("grob" to "sehr fein"): 100, 200,
 // 400, 800; any other choice 100.
@@ -85,3 +88,12 @@ struct TKudisTable {
 // step that is not above 0 and MathFault(39) for more than MaxTableRows rows. t's empty
 // derivatives are filled in.
 std::vector<std::string> ValueTable(TKudisTable& t);
+
+// The chart of a discussion: its start range (chartLo .. chartHi) on layer 1, equal scaling,
+// the default scale and colours.
+void ResetKudisChart(RChartModel& chart, const TKudisResult& r);
+// The axes and the graphs of f, f' and f'' whose entry in graphs is set (and whose term is
+// known), each in the graph colour and width 1, 2 or 3, evaluated in the angle mode angleMode
+// (radians again afterwards).
+void DrawKudisChart(RChartModel& chart, const TKudisResult& r, int angleMode,
+                    const std::array<bool, 3>& graphs);

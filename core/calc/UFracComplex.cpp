@@ -1,10 +1,10 @@
 #include "UFracComplex.h"
 
 #include <cmath>
+#include <utility>
 
 #include "MathFault.h"
 #include "UCalc.h"
-#include "UMatrix.h"
 #include "UReal.h"
 #include "Umath.h"
 
@@ -17,16 +17,86 @@ bool IsZero(TComplex z) { return z.re == 0 && z.im == 0; }
 
 TComplex Checked(Extended re, Extended im) { return {CheckFinite(re), CheckFinite(im)}; }
 
-// base^k for a whole k >= 0 by repeated squaring: exact while the values stay below 2^64, and
-// at most a few thousand steps even for the largest exponent.
-TBruch WholePower(TBruch base, Extended k) {
-  TBruch r{1, 1};
-  while (k > 0) {
-    if (fmodl(k, 2) == 1) r = {CheckFinite(r.z * base.z), CheckFinite(r.n * base.n)};
-    k = floorl(k / 2);
-    if (k > 0) base = {CheckFinite(base.z * base.z), CheckFinite(base.n * base.n)};
+using U128 = unsigned __int128;
+
+// A fraction as sign and magnitudes, each magnitude below 2^64: every value exact.
+struct ExactFraction {
+  bool negative = false;
+  U128 z = 0, n = 1;
+};
+
+constexpr Extended Two64 = 18446744073709551616.0L;
+
+U128 Gcd(U128 a, U128 b) {
+  while (b != 0) {  // the Euclidean steps: at most about 190 for 128-bit values
+    const U128 t = a % b;
+    a = b;
+    b = t;
   }
+  return a;
+}
+
+// |v| as a whole number below 2^64; anything else (a fraction, a value beyond) throws.
+U128 Magnitude(Extended v) {
+  const Extended a = fabsl(v);
+  if (!(a < Two64) || a != truncl(a)) throw MathFault(0, OverflowText);
+  return static_cast<U128>(static_cast<unsigned long long>(a));
+}
+
+// The fraction in lowest terms (0/1 for a zero numerator), the sign apart.
+ExactFraction Exact(TBruch b) {
+  ExactFraction f{(b.z < 0) != (b.n < 0), Magnitude(b.z), Magnitude(b.n)};
+  if (f.z == 0) return {false, 0, 1};
+  const U128 g = Gcd(f.z, f.n);
+  return {f.negative, f.z / g, f.n / g};
+}
+
+// a·b, or MathFault when the product needs more than 128 bits.
+U128 Mul(U128 a, U128 b) {
+  U128 r;
+  if (__builtin_mul_overflow(a, b, &r)) throw MathFault(0, OverflowText);
   return r;
+}
+
+// z/n reduced; both must then lie below 2^64 (else MathFault).
+TBruch Result(bool negative, U128 z, U128 n) {
+  if (z == 0) return {0, 1};
+  const U128 g = Gcd(z, n);
+  z /= g;
+  n /= g;
+  if (z >> 64 != 0 || n >> 64 != 0) throw MathFault(0, OverflowText);
+  const Extended ez = static_cast<Extended>(static_cast<unsigned long long>(z));
+  return {negative ? -ez : ez, static_cast<Extended>(static_cast<unsigned long long>(n))};
+}
+
+TBruch Sum(ExactFraction a, ExactFraction b) {
+  const U128 g = a.n == 0 && b.n == 0 ? 1 : Gcd(a.n, b.n);
+  const U128 za = Mul(a.z, b.n / g), zb = Mul(b.z, a.n / g), n = Mul(a.n, b.n / g);
+  if (a.negative == b.negative) {
+    if (za > ~zb) throw MathFault(0, OverflowText);
+    return Result(a.negative, za + zb, n);
+  }
+  return za >= zb ? Result(a.negative, za - zb, n) : Result(b.negative, zb - za, n);
+}
+
+// a^k for a whole k (any size); a negative k inverts a first. A result beyond the range
+// throws at once, so a huge exponent takes as few steps as a small one.
+TBruch WholePower(ExactFraction a, Extended k) {
+  if (k < 0) {
+    std::swap(a.z, a.n);
+    k = -k;
+  }
+  const bool negative = a.negative && fmodl(k, 2) != 0;
+  if (k == 0) return {1, 1};
+  if (a.z <= 1 && a.n <= 1) return Result(negative, a.z, a.n);  // 0, ±1 and ±1/0
+  if (k >= 64) throw MathFault(0, OverflowText);                 // 2^64 at least
+  U128 z = 1, n = 1;
+  for (int i = 0; i < static_cast<int>(k); ++i) {
+    z = Mul(z, a.z);
+    n = Mul(n, a.n);
+    if (z >> 64 != 0 || n >> 64 != 0) throw MathFault(0, OverflowText);
+  }
+  return Result(negative, z, n);
 }
 
 }  // namespace
@@ -44,39 +114,36 @@ void ReduceBruch(TBruch& b) {
 }
 
 void BruchOperator(TBruch a, TBruch b, char op, TBruch& r) {
-  ReduceBruch(a);
-  ReduceBruch(b);
   switch (op) {
     case '+':
     case '-': {
-      const Extended g = ggT(a.n, b.n);
-      const Extended za = a.z * (b.n / g), zb = b.z * (a.n / g);
-      r = {op == '+' ? za + zb : za - zb, a.n * (b.n / g)};
+      ExactFraction y = Exact(b);
+      if (op == '-' && y.z != 0) y.negative = !y.negative;
+      r = Sum(Exact(a), y);
       break;
     }
     case '*':
-      r = {a.z * b.z, a.n * b.n};
+    case '/': {
+      const ExactFraction x = Exact(a);
+      ExactFraction y = Exact(b);
+      if (op == '/') std::swap(y.z, y.n);
+      r = Result(x.negative != y.negative, Mul(x.z, y.z), Mul(x.n, y.n));
       break;
-    case '/':
-      r = {a.z * b.n, a.n * b.z};
-      break;
+    }
     case '^': {
-      // The exponent in lowest terms must be a whole number.
+      // The exponent in lowest terms must be a whole number; it may be of any size.
+      if (!std::isfinite(b.z) || !std::isfinite(b.n)) throw MathFault(0, OverflowText);
+      ReduceBruch(b);
       if (fabsl(b.n) != 1 || b.z != truncl(b.z)) throw MathFault(0, "fractional exponent");
-      Extended k = b.z * b.n;
-      if (k < 0) {
-        ExchangeReal(a.z, a.n);
-        k = -k;
-      }
-      r = WholePower(a, k);
+      r = WholePower(Exact(a), b.z * b.n);
       break;
     }
     default:
+      r = {CheckFinite(r.z), CheckFinite(r.n)};
+      ReduceBruch(r);
+      if (r.n < 0) r = {-r.z, -r.n};
       break;
   }
-  r = {CheckFinite(r.z), CheckFinite(r.n)};
-  ReduceBruch(r);
-  if (r.n < 0) r = {-r.z, -r.n};
 }
 
 void ComplexOperator(TComplex a, TComplex b, char op, TComplex& r) {

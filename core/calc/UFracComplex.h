@@ -19,9 +19,10 @@ inline constexpr const char* ImproperArgumentText = "*** IMPROPER ARGUMENT ***";
 void ReduceBruch(TBruch& b);
 
 // r := a op b for op '+', '-', '*', '/', '^', in lowest terms with the sign in the numerator.
-// Division by the zero fraction gives ±1/0. '^' takes the exponent b reduced; it must be whole
-// (else MathFault); a negative exponent inverts a first. A result beyond the range throws.
-// Any other op leaves r's value (reduced).
+// The arithmetic is exact: numerators and denominators are whole numbers below 2^64, and an
+// operand or a result beyond that throws MathFault (OverflowText). Division by the zero
+// fraction gives ±1/0. '^' takes the exponent b reduced; it must be whole (else MathFault), of
+// any size; a negative exponent inverts a first. Any other op leaves r's value (reduced).
 void BruchOperator(TBruch a, TBruch b, char op, TBruch& r);
 
 // ---- Complex numbers ----

@@ -102,37 +102,44 @@ Extended MatDet(Matrix a, int n) {
   return fabsl(det) < 1e-12L ? 0 : det;
 }
 
-void MatInverse(Matrix a, int n, Matrix& b) {
+bool MatInverseRank(Matrix a, int n, Matrix& b, int& rank, Extended& det) {
   n = Dim(n);
-  // A pivot that is no larger than the rounding noise of its row, measured against the largest
-  // magnitude the row has held, means the remaining rows are dependent: the block is singular.
+  // An entry no larger than the rounding noise of its row, measured against the largest
+  // magnitude the row has held, counts as 0: when only such entries are left, the remaining
+  // rows are dependent and the block is singular.
   const Extended noise = 16 * n * std::numeric_limits<Extended>::epsilon();
   bool used[MaxDim + 1] = {};
   int pivotRow[MaxDim + 1] = {}, pivotCol[MaxDim + 1] = {};
   Extended rowScale[MaxDim + 1] = {};
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) rowScale[i] = std::max(rowScale[i], fabsl(a[i][j]));
+  Extended product = 1;
+  rank = 0;
+  det = 0;
   for (int pass = 1; pass <= n; ++pass) {
     Extended big = 0;
     int irow = 0, icol = 0;
     for (int j = 1; j <= n; ++j) {
       if (used[j]) continue;
       for (int k = 1; k <= n; ++k)
-        if (!used[k] && fabsl(a[j][k]) > big) {
+        if (!used[k] && fabsl(a[j][k]) > big && fabsl(a[j][k]) > noise * rowScale[j]) {
           big = fabsl(a[j][k]);
           irow = j;
           icol = k;
         }
     }
-    if (big == 0 || big <= noise * rowScale[irow]) throw MathFault(0, "singular matrix");
+    if (big == 0) return false;
+    rank = pass;
     used[icol] = true;
     pivotRow[pass] = irow;
     pivotCol[pass] = icol;
     if (irow != icol) {
       std::swap(a[irow], a[icol]);
       std::swap(rowScale[irow], rowScale[icol]);
+      product = -product;
     }
     const Extended piv = a[icol][icol];
+    product *= piv;
     a[icol][icol] = 1;
     for (int j = 1; j <= n; ++j) a[icol][j] /= piv;
     for (int l = 1; l <= n; ++l) {
@@ -150,7 +157,15 @@ void MatInverse(Matrix a, int n, Matrix& b) {
       for (int i = 1; i <= n; ++i) std::swap(a[i][pivotRow[pass]], a[i][pivotCol[pass]]);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) CheckFinite(a[i][j]);
+  det = product;
   for (int i = 1; i <= n; ++i) std::copy_n(&a[i][1], n, &b[i][1]);
+  return true;
+}
+
+void MatInverse(Matrix a, int n, Matrix& b) {
+  int rank = 0;
+  Extended det = 0;
+  if (!MatInverseRank(a, n, b, rank, det)) throw MathFault(0, "singular matrix");
 }
 
 void MatProduct(Matrix a, Matrix b, int l, int m, int n, Matrix& c) {

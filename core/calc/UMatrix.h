@@ -29,6 +29,16 @@ Extended MatDet(Matrix a, int n);
 // leaves b as it was.
 void MatInverse(Matrix a, int n, Matrix& b);
 
+// Inversion with its rank and determinant, singularity judged relative to the block's size:
+// Gauss-Jordan elimination with full pivoting in which an entry no larger than 16·n·ε times
+// the largest magnitude its row has held counts as 0. rank := the number of pivots found.
+// When all n are found: det := the product of the pivots with the sign of the row exchanges,
+// b's leading n x n block := the inverse, and the result is true (an inverse beyond the range
+// throws MathFault and leaves b as it was). Otherwise det := 0, b is left as it was, and the
+// result is false. A block whose entries are all of one small scale (0.001 times the unit
+// matrix) is regular; one whose rows are dependent up to the rounding of its entries is not.
+bool MatInverseRank(Matrix a, int n, Matrix& b, int& rank, Extended& det);
+
 // c[i][j] := sum over k = 1..m of a[i][k]·b[k][j] for i = 1..l, j = 1..n; the rest of c stays.
 void MatProduct(Matrix a, Matrix b, int l, int m, int n, Matrix& c);
 

@@ -276,8 +276,8 @@ void FloatText(int Digits, std::string& S, Extended X) {
   S = Localised(S);
 }
 
-void GeneralFloatText(int Digits, std::string& S, Extended X) {
-  S = Localised(General(X, Digits, 0));
+void GeneralFloatText(int Digits, std::string& S, Extended X, int MinExpDigits) {
+  S = Localised(General(X, Digits, MinExpDigits));
 }
 
 void SignedFloatText(int Digits, std::string& S, Extended X) {
@@ -557,8 +557,8 @@ std::string Returned(F write) {
 
 std::string Blanks(int Count) { return Returned([&](std::string& s) { Blanks(Count, s); }); }
 std::string FloatText(int Digits, Extended X) { return Returned([&](std::string& s) { FloatText(Digits, s, X); }); }
-std::string GeneralFloatText(int Digits, Extended X) {
-  return Returned([&](std::string& s) { GeneralFloatText(Digits, s, X); });
+std::string GeneralFloatText(int Digits, Extended X, int MinExpDigits) {
+  return Returned([&](std::string& s) { GeneralFloatText(Digits, s, X, MinExpDigits); });
 }
 std::string SignedFloatText(int Digits, Extended X) {
   return Returned([&](std::string& s) { SignedFloatText(Digits, s, X); });

@@ -27,8 +27,9 @@ void Blanks(int Count, std::string& S);
 void FloatText(int Digits, std::string& S, Extended X);
 // X in the general format with Digits significant digits (2 to 18), tiny values kept: plain
 // notation from 0.00001 up to Digits places before the separator, else scientific ("1E15",
-// "-2.5E-7"). The result lines of the linear systems and the exchange text of matrices.
-void GeneralFloatText(int Digits, std::string& S, Extended X);
+// "-2.5E-7"; with MinExpDigits 2: "1E15", "-2.5E-07"). The result lines of the linear systems
+// and the exchange text of matrices.
+void GeneralFloatText(int Digits, std::string& S, Extended X, int MinExpDigits = 0);
 // " + " and X, or " - " and -X, with Digits significant digits; exponents with at least four
 // digits (1.5E-0007); tiny values are kept.
 void SignedFloatText(int Digits, std::string& S, Extended X);
@@ -83,7 +84,7 @@ void PolyText(const Tkoeff& K, std::string& S);
 // Each returns what the routine of the same name above writes into its string parameter.
 std::string Blanks(int Count);
 std::string FloatText(int Digits, Extended X);
-std::string GeneralFloatText(int Digits, Extended X);
+std::string GeneralFloatText(int Digits, Extended X, int MinExpDigits = 0);
 std::string SignedFloatText(int Digits, Extended X);
 std::string ParenFloatText(int Digits, Extended X);
 std::string GroupedIntText(Extended X);

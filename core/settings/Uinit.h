@@ -72,7 +72,7 @@ int HelpContextOf(TTextIndex topic);
 
 // The executable's folder with a trailing "/".
 std::string ApplicationPath();
-// A folder by the number the design uses for it, without a trailing "/"; "" when unknown:
+// A folder by its number, without a trailing "/"; "" when unknown:
 // 28 the user's data home (XDG), 38 the installation's shared data folder when the program is
 // installed (<prefix>/share).
 std::string FolderPath(int csidl);

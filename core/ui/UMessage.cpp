@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include <QApplication>
+
 namespace {
+int beeps = 0;
+
 MessageInterceptor& Interceptor() {
   static MessageInterceptor interceptor;
   return interceptor;
@@ -27,3 +31,10 @@ int ShowMessage(QWidget* parent, const QString& caption, const QString& text, TM
   QMessageBox box(icon, caption, text, buttons, parent);
   return box.exec();
 }
+
+void MessageBeep(int) {
+  ++beeps;
+  QApplication::beep();
+}
+
+int BeepCount() { return beeps; }

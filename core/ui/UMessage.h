@@ -16,3 +16,9 @@ using MessageInterceptor = std::function<int(const QString& caption, const QStri
                                              TMsgDlgType type, QMessageBox::StandardButtons)>;
 // Sets the interceptor (an empty function shows real boxes again); returns the previous one.
 MessageInterceptor SetMessageInterceptor(MessageInterceptor interceptor);
+
+// The beep of the error states (type 16 is the error beep); every beep of the program goes
+// through it. BeepCount tells how many have sounded, so that tests can count them.
+constexpr int MB_ICONHAND = 16;
+void MessageBeep(int type);
+int BeepCount();

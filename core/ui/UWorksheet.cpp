@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCheck.h"
+#include "core/calc/Umath.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
 #include "core/ui/UHelp.h"
@@ -30,9 +32,9 @@ namespace {
 int lastMessage = 0;
 }  // namespace
 
-int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type) {
+int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type, const QString& caption) {
   lastMessage = n;
-  return ShowMessage(parent, QString(), QString::fromStdString(MessageText(n)), type);
+  return ShowMessage(parent, caption, QString::fromStdString(MessageText(n)), type);
 }
 
 int LastCatalogueMessage() { return lastMessage; }
@@ -81,7 +83,7 @@ TWorksheet::~TWorksheet() = default;
 
 int TWorksheet::AddPage(TTextIndex captionTopic, int captionIndex) {
   Page p{NewLegendPage(), captionTopic, captionIndex};
-  // The design's component names, for tests and style sheets.
+  // The pages' component names (TabSheet1, ...), for tests and style sheets.
   const QString n = QString::number(pages_.size() + 1);
   p.sheet->setObjectName(QStringLiteral("TabSheet") + n);
   p.legend->setObjectName(QStringLiteral("Legende") + n);
@@ -237,9 +239,9 @@ void TWorksheet::CloseSheet() {
     close();
 }
 
-void TWorksheet::ShowError(int message, QWidget* field) {
+void TWorksheet::ShowError(int message, QWidget* field, const QString& caption) {
   SetPage(0);
-  ShowCatalogueMessage(this, message);
+  ShowCatalogueMessage(this, message, TMsgDlgType::mtError, caption);
   if (!field) field = FirstInput();
   if (field) field->setFocus();
 }
@@ -257,7 +259,7 @@ bool TWorksheet::Trap(const std::function<void()>& compute, int defaultMessage) 
   return false;
 }
 
-bool TWorksheet::CheckFields(std::initializer_list<TFieldCheck> fields) {
+bool TWorksheet::CheckFields(std::initializer_list<TFieldCheck> fields, const QString& caption) {
   std::vector<QLineEdit*> failed;
   for (const auto& f : fields) {
     int ok = 1;
@@ -265,7 +267,7 @@ bool TWorksheet::CheckFields(std::initializer_list<TFieldCheck> fields) {
     if (!ok) failed.push_back(f.edit);
   }
   if (failed.empty()) return true;
-  ShowError(22, failed.front());
+  ShowError(22, failed.front(), caption);
   return false;
 }
 
@@ -294,7 +296,10 @@ void TWorksheet::SaveSheet() {
   try {
     IniFile ini(SheetFileName);
     if (eraseSection_) ini.EraseSection(section_);
-    for (const auto& k : keys_) ini.WriteString(section_, k.key, k.get());
+    for (const auto& k : keys_) {
+      const std::string value = filledKeysOnly_ ? Trim(k.get()) : k.get();
+      if (!filledKeysOnly_ || !value.empty()) ini.WriteString(section_, k.key, value);
+    }
     ini.UpdateFile();
   } catch (const IniFileError&) {
     ShowCatalogueMessage(this, 31);
@@ -325,6 +330,22 @@ void TWorksheet::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   relayout();
   FocusFirstInput();
+  HookActivation();
+}
+
+void TWorksheet::HookActivation() {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!pageOnActivate_ || activationHooked_ || !sub || !sub->mdiArea()) return;
+  activationHooked_ = true;
+  isActiveSheet_ = sub->mdiArea()->activeSubWindow() == sub;
+  // The area reports its active window again when the program's window is activated anew (after
+  // a message box): only a change from another worksheet counts.
+  connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
+    if (!w) return;
+    const bool was = isActiveSheet_;
+    isActiveSheet_ = w == sub;
+    if (isActiveSheet_ && !was) TabulatorClick();
+  });
 }
 
 void TWorksheet::closeEvent(QCloseEvent* e) {

@@ -53,9 +53,10 @@ class QScrollArea;
 class QTabWidget;
 class TStringGrid;
 
-// Shows message n of the catalogue in a box of the given type (every catalogue message of the
-// worksheets goes through here) and returns the button pressed.
-int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type = TMsgDlgType::mtError);
+// Shows message n of the catalogue in a box of the given type and window caption (every
+// catalogue message of the worksheets goes through here) and returns the button pressed.
+int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type = TMsgDlgType::mtError,
+                         const QString& caption = QString());
 // The number of the last message shown through ShowCatalogueMessage (0 before any).
 int LastCatalogueMessage();
 
@@ -68,7 +69,7 @@ void CheckEdit(QLineEdit* edit, Extended& value, char cls, QTabWidget* pages, in
 void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok);
 
 // The running record of a worksheet that appends each new result to its memo: the header text
-// of the last computation (the design's PrimFzAlt, DioAlt, ...).
+// of the last computation (PrimFzAlt of the prime factorisation, for example).
 struct TRunningRecord {
   std::string alt;
   // False when header equals the last one (nothing is to be added); otherwise keeps it.
@@ -88,7 +89,7 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   TWorksheet(QWidget* owner, TTextIndex topic, std::string section);
   ~TWorksheet() override;
 
-  // Lays every page out anew (the design's FormPaint).
+  // Lays every page out anew (on language and zoom changes, resizing and showing).
   Q_INVOKABLE void relayout();
 
   TTextIndex Topic() const { return tx; }
@@ -147,6 +148,12 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
                std::function<void(const std::string&)> set);
   // Save erases the whole section before writing the keys.
   void SetEraseSectionOnSave(bool erase) { eraseSection_ = erase; }
+  // Save writes only the keys whose text, trimmed, is not empty (the trimmed text).
+  void SetSaveFilledKeysOnly(bool filled) { filledKeysOnly_ = filled; }
+  // The page handler (TabulatorClick) also runs whenever the worksheet's window becomes the
+  // active worksheet of the main window, coming from another worksheet (not when a message
+  // box or dialog of the program closes).
+  void SetPageOnActivate(bool on) { pageOnActivate_ = on; }
   // The frame's part of creation: default size, captions emptied, input page, memos cleared.
   void FinishCreate();
 
@@ -178,12 +185,13 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
     Extended* value;  // receives the value whether or not the check passes
     char cls;         // the class letter of EvalCheck
   };
-  // Checks the fields with EvalCheck; when any fails: the input page, one box with message 22,
-  // and the focus on the first failed field. Returns whether all passed.
-  bool CheckFields(std::initializer_list<TFieldCheck> fields);
+  // Checks the fields with EvalCheck; when any fails: the input page, one box with message 22
+  // (with the window caption given), and the focus on the first failed field. Returns whether
+  // all passed.
+  bool CheckFields(std::initializer_list<TFieldCheck> fields, const QString& caption = QString());
   // Shows the input page, message n in an error box, and focuses `field` (default the first
   // input).
-  void ShowError(int message, QWidget* field = nullptr);
+  void ShowError(int message, QWidget* field = nullptr, const QString& caption = QString());
   // Runs the computation; a MathFault (or another error) shows the input page with the fault's
   // message, else err, else defaultMessage. Returns whether it ran through.
   bool Trap(const std::function<void()>& compute, int defaultMessage = 21);
@@ -227,6 +235,11 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   std::vector<Page> pages_;
   std::vector<Key> keys_;
   bool eraseSection_ = false;
+  bool filledKeysOnly_ = false;
+  bool pageOnActivate_ = false;
+  bool activationHooked_ = false;
+  bool isActiveSheet_ = false;
+  void HookActivation();
   bool settingPage_ = false;
   bool inLayout_ = false;
 };

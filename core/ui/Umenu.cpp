@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -433,7 +434,12 @@ QMdiSubWindow* TFMenu::ActiveWorksheet() const {
 QMdiSubWindow* TFMenu::TestMDI(QWidget* form) {
   QMdiSubWindow* w = Area->addSubWindow(form);
   w->setAttribute(Qt::WA_DeleteOnClose);
-  if (UseMDI) {
+  if (form->minimumSize() == form->maximumSize()) {
+    // A form of fixed size (the pocket calculators): no sizing frame, only the minimise button.
+    w->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowMinimizeButtonHint);
+    if (w->layout()) w->layout()->setSizeConstraint(QLayout::SetFixedSize);  // follows the form
+  } else if (UseMDI) {
     w->setWindowFlags(Qt::SubWindow | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                       Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
   } else {

@@ -28,6 +28,7 @@ class TFMenu : public QMainWindow {
   ~TFMenu() override;
 
   // Shows a newly created worksheet form as a child window (every calculator command calls it).
+  // A form of fixed size gets a window without sizing frame and with only the minimise button.
   // Returns its child window.
   QMdiSubWindow* TestMDI(QWidget* form);
 

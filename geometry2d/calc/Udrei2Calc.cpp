@@ -7,6 +7,8 @@
 #include "core/calc/UGeometry.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
+#include "core/draw/UChartDraw.h"
+#include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 
 namespace {
@@ -82,9 +84,8 @@ std::vector<std::string> TriangleReport(const TTriangle& t) {
   lines.push_back(Label(7) + PadRight(PointText2("M", {t.ku.a, t.ku.b}, 16), 25) + "ru = " + FloatText(6, t.ku.c));
   lines.push_back(Label(8) + PadRight(PointText2("O", {t.ki.a, t.ki.b}, 16), 25) + "ri = " + FloatText(6, t.ki.c));
   lines.emplace_back();
-  std::string perimeter;
-  PadLeft(GetText(IDrei, 10) + " : u = ", ReportColumn, perimeter);
-  lines.push_back(Label(9) + PadRight("A = " + FloatText(6, t.uf.a), ReportColumn) + perimeter + FloatText(6, t.uf.b));
+  lines.push_back(Label(9) + PadRight("A = " + FloatText(6, t.uf.a), ReportColumn) +
+                  PadLeft(GetText(IDrei, 10) + " : u = ", ReportColumn) + FloatText(6, t.uf.b));
   return lines;
 }
 
@@ -181,4 +182,23 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
   }
   r.solutions = found;
   return r;
+}
+
+void ResetTriangleChart(RChartModel& chart, const TTriangle& t, int layer) {
+  chart.ClearGraf();
+  chart.GridStyle = gsNone;
+  const Extended r = 1.1L * t.ku.c;
+  chart.SetRange(layer, static_cast<double>(t.ku.a - r), static_cast<double>(t.ku.b - r),
+                 static_cast<double>(t.ku.a + r), static_cast<double>(t.ku.b + r));
+  EqualizeAxes(chart);
+  InitChartScale(chart);
+  InitChartColors(chart);
+}
+
+void DrawTriangleChart(RChartModel& chart, const TTriangle& t) {
+  chart.ClearGraf();
+  DrawAxes(chart);
+  DrawTriangle(chart, t.p1, t.p2, t.p3, GraphColors[1], GraphWidths[1]);
+  DrawCircle(chart, {t.ku.a, t.ku.b}, GraphColors[2], t.ku.c, GraphWidths[2]);
+  DrawCircle(chart, {t.ki.a, t.ki.b}, GraphColors[3], t.ki.c, GraphWidths[3]);
 }

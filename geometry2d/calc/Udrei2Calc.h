@@ -1,13 +1,15 @@
 // The triangle from three of its six outer quantities: the sides a, b, c and the angles α, β, γ
 // in degrees (a lies opposite A and α, and so on). Two sides and an angle opposite one of them
 // can give two triangles; both are solved. The triangle report and the solution type are shared
-// with the triangle from three points.
+// with the triangle from three points, and so is the triangle's chart, drawn into the chart
+// model.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
+#include "platform/model/ChartModel.h"
 
 // One solved triangle, placed with A = (1, 1) and B = (1 + c, 1), C above the x axis.
 struct TTriangle {
@@ -40,3 +42,10 @@ struct TDrei2Result {
 // has made sure none is negative). A given angle of 180 or more, a third side that is not above
 // 0 and sides that form no triangle give message 5, so only real triangles are listed.
 TDrei2Result SolveDrei2(TDrei sides, TDrei angles);
+
+// The triangle chart of a solved triangle: the ranges 1.1 circumradii about the circumcentre
+// on the given layer (0: all layers), equal scaling, the default scale and colours.
+void ResetTriangleChart(RChartModel& chart, const TTriangle& t, int layer);
+// The axes, the triangle in graph colour 1, the circumcircle in colour 2 and the incircle in
+// colour 3, each with the width of its colour.
+void DrawTriangleChart(RChartModel& chart, const TTriangle& t);

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ChartSettingsGuard.h"
+#include "tests/ChartSettingsGuard.h"
 #include "core/calc/UCalc.h"
 #include "core/settings/Uinit.h"
 #include "core/ui/UMessage.h"
@@ -164,7 +164,7 @@ class FormChartTest : public QObject {
     QCOMPARE(c.ChartColor, clYellow);
   }
 
-  // The modal path: a bad field keeps the dialog open until it is mended; ESC applies nothing
+  // The modal path: a bad field keeps the dialog open until it is corrected; ESC applies nothing
   // but the settings that act at once.
   void modalOkAndEscape() {
     SharedGuard guard;

@@ -10,6 +10,7 @@
 
 #include "analysis/calc/UDerive.h"
 #include "core/calc/UCalc.h"
+#include "tests/EvaluatorGuard.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ bool Agrees(long double a, long double b) {
 }
 
 TEST(DeriveAcceptance, DerivativesMatchCentralDifferencesInEveryAngleMode) {
-  const int savedMode = AngleMode;
-  const Extended savedY = VarY, savedK = VarK;
+  EvaluatorGuard guard;
   VarY = 1.7L;
   VarK = -0.6L;
   const std::vector<std::string> terms = Terms();
@@ -119,9 +119,6 @@ TEST(DeriveAcceptance, DerivativesMatchCentralDifferencesInEveryAngleMode) {
       if (points == 5) ++checkedTerms;
     }
   }
-  AngleMode = savedMode;
-  VarY = savedY;
-  VarK = savedK;
   for (const auto& [term, which] : failed) std::printf("Fehler for %s of %s\n", which.c_str(), term.c_str());
   std::printf("%zu terms, %d term checks at 5 points in 3 angle modes, %zu gave Fehler\n",
               terms.size(), checkedTerms, failed.size());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calc/UCalc.h"
+#include "tests/EvaluatorGuard.h"
 
 namespace {
 
@@ -92,10 +93,10 @@ TEST(IterCalc, WanderingIterates) {
 
 // The table follows the angle mode it is built in.
 TEST(IterCalc, DegreeMode) {
-  const int saved = AngleMode;
-  AngleMode = 0;
-  const TNewtonResult r = NewtonTable("sin(x)", 170);
-  AngleMode = saved;
+  const TNewtonResult r = [] {
+    EvaluatorGuard degrees(0);
+    return NewtonTable("sin(x)", 170);
+  }();
   EXPECT_TRUE(r.settled);
   EXPECT_NEAR(static_cast<double>(r.x), 180, 1e-9);
 }

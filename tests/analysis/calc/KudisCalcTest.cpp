@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
 #include "core/text/UText.h"
+#include "tests/ChartSettingsGuard.h"
 
 namespace {
 
@@ -305,3 +309,56 @@ TEST(KudisCalc, ValueTableBounds) {
 }
 
 }  // namespace
+
+// The chart of a discussion drawn into a bare chart model: the start range at equal scale, the
+// axes and the chosen graphs, each sample on its curve, in the graph's colour; the angle mode of
+// the worksheet while the terms are sampled, radians after.
+TEST(KudisChart, RangesAndGraphsWithoutADisplay) {
+  ChartSettingsGuard settings;
+  RChartModel chart;  // a plot area of 400 x 320 pixels
+  chart.SetSize(470, 380);
+  const TKudisResult parabola = Discuss(Givens("x^2-1", -2, 2));
+  ResetKudisChart(chart, parabola);
+  // The start range -2 .. 2 by -1 .. 1; the y range fills the 320 pixels, x widens about 0.
+  EXPECT_DOUBLE_EQ(chart.Scale1Y().RangeLow, -1);
+  EXPECT_DOUBLE_EQ(chart.Scale1Y().RangeHigh, 1);
+  EXPECT_DOUBLE_EQ(chart.Scale1X().RangeLow, -1.25);
+  EXPECT_DOUBLE_EQ(chart.Scale1X().RangeHigh, 1.25);
+
+  const struct {
+    TKudisResult result;
+    int angleMode;
+    std::array<bool, 3> graphs;
+    double (*f[3])(double);  // the curve of graph 1, 2 and 3
+  } cases[] = {
+      {parabola, 1, {true, false, true},
+       {[](double x) { return x * x - 1; }, [](double x) { return 2 * x; }, [](double) { return 2.0; }}},
+      {Discuss(Givens("sin(x)", -400, 400, 0)), 0, {false, true, false},
+       {[](double x) { return std::sin(x * M_PI / 180); }, [](double x) { return M_PI / 180 * std::cos(x * M_PI / 180); },
+        [](double x) { return -M_PI * M_PI / 32400 * std::sin(x * M_PI / 180); }}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result.f0);
+    GraphColors[1] = clRed;
+    GraphColors[2] = clGreen;
+    GraphColors[3] = clNavy;
+    const TColor colours[3] = {clRed, clGreen, clNavy};
+    ResetKudisChart(chart, c.result);
+    for (int i = 1; i <= 3; ++i) GraphColors[i] = colours[i - 1];
+    DrawKudisChart(chart, c.result, c.angleMode, c.graphs);
+    EXPECT_EQ(AngleMode, 1);
+    ASSERT_GE(chart.Items().size(), 2u);
+    EXPECT_EQ(chart.Items()[0].color, chart.ChartFrameColor);  // the axes first
+    EXPECT_EQ(chart.Items()[1].color, chart.ChartFrameColor);
+    int lines[3] = {0, 0, 0};
+    for (std::size_t k = 2; k < chart.Items().size(); ++k) {
+      const RChartItem& item = chart.Items()[k];
+      const int g = static_cast<int>(std::find(colours, colours + 3, item.color) - colours);
+      ASSERT_LT(g, 3);
+      ++lines[g];
+      EXPECT_NEAR(item.y1, c.f[g](item.x1), 1e-12);
+      EXPECT_NEAR(item.y2, c.f[g](item.x2), 1e-12);
+    }
+    for (int g = 0; g < 3; ++g) EXPECT_EQ(lines[g] > 0, c.graphs[g]) << "graph " << g + 1;
+  }
+}

@@ -6,21 +6,13 @@
 #include <string>
 
 #include "core/calc/UCalc.h"
+#include "tests/EvaluatorGuard.h"
 
 namespace {
 
 struct Pair {
   const char* in;
   const char* out;
-};
-
-class AngleModeGuard {
- public:
-  explicit AngleModeGuard(int mode) : saved_(AngleMode) { AngleMode = mode; }
-  ~AngleModeGuard() { AngleMode = saved_; }
-
- private:
-  int saved_;
 };
 
 TEST(DeriveText, SymbolicAliases) {
@@ -91,7 +83,7 @@ TEST(Derive, EmptyTermsAreZero) {
 }
 
 TEST(Derive, Examples) {
-  AngleModeGuard radians(1);
+  EvaluatorGuard radians(1);
   const Pair first[] = {
       {"x^3", "3*x^2"},     {"2x^2", "4*x"},   {"sinx", "cos(x)"},     {"exp(2x)", "2*e^(2*x)"},
       {"e^x", "e^x"},       {"1,5x^2", "3*x"}, {"x2", "1"},            {"ARCTAN(2x)", "2/(1+(2*x)^2)"},
@@ -104,16 +96,16 @@ TEST(Derive, Examples) {
 
 TEST(Derive, AngleUnitsCarryTheirChainFactor) {
   {
-    AngleModeGuard degrees(0);
+    EvaluatorGuard degrees(0);
     EXPECT_EQ(FirstDerivative("sin(x)"), "(pi*cos(x))/180");
     EXPECT_EQ(FirstDerivative("atan(x)"), "(180/pi)/(1+x^2)");
   }
-  AngleModeGuard gon(2);
+  EvaluatorGuard gon(2);
   EXPECT_EQ(FirstDerivative("sin(x)"), "(pi*cos(x))/200");
 }
 
 TEST(Derive, FailuresGiveFehler) {
-  AngleModeGuard radians(1);
+  EvaluatorGuard radians(1);
   // Not readable by the evaluator, or not differentiable by the rules.
   EXPECT_EQ(FirstDerivative("2^3^2"), "Fehler");
   EXPECT_EQ(SecondDerivative("x+"), "Fehler");

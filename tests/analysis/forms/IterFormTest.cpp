@@ -8,6 +8,7 @@
 #include "analysis/Uiter.h"
 #include "analysis/calc/UiterCalc.h"
 #include "core/calc/UCalc.h"
+#include "tests/EvaluatorGuard.h"
 
 class IterFormTest : public QObject {
   Q_OBJECT
@@ -18,7 +19,7 @@ class IterFormTest : public QObject {
   void initTestCase() { InitLook(); }
 
   void opensInRadians() {
-    AngleMode = 0;
+    EvaluatorGuard degrees(0);
     TFIter sheet;
     QCOMPARE(AngleMode, 1);
     QCOMPARE(sheet.Tabulator()->tabText(0), QString::fromStdString(GetText(IPage, 1)));

@@ -9,6 +9,7 @@
 #include "SheetTestUtil.h"
 #include "analysis/Ukudis.h"
 #include "core/calc/UCalc.h"
+#include "tests/EvaluatorGuard.h"
 #include "core/ui/Uopt.h"
 #include "platform/RChart.h"
 
@@ -34,7 +35,7 @@ class KudisFormTest : public QObject {
   void initTestCase() { InitLook(); }
 
   void pagesAndDefaults() {
-    AngleMode = 2;
+    EvaluatorGuard gon(2);
     TFKudis sheet;
     QCOMPARE(AngleMode, 2);  // it leaves the angle mode alone until it computes
     AngleMode = 1;

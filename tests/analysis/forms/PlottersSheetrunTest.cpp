@@ -85,7 +85,8 @@ class PlottersSheetrunTest : public QObject {
   QTemporaryDir dir_;
 
   Chart Draw(const QByteArray& section, const QByteArray& keys) {
-    return ReadChart(DriverOnSection(QStringLiteral(ZF_SHEETRUN), dir_.path(), {QStringLiteral("--items")}, section, keys));
+    return ReadChart(DriverOnSection(QStringLiteral(ZF_SHEETRUN), dir_.filePath(QStringLiteral("case.dat")), section,
+                                     keys, {QStringLiteral("--items")}));
   }
 
   static QString Message22() {
@@ -256,8 +257,8 @@ class PlottersSheetrunTest : public QObject {
     QFETCH(QByteArray, saved);
     const QString out = dir_.filePath(QStringLiteral("out.dat"));
     QFile::remove(out);
-    DriverOnSection(QStringLiteral(ZF_SHEETRUN), dir_.path(), {QStringLiteral("--save"), out}, section, keys,
-                    {QStringLiteral("1")});
+    DriverOnSection(QStringLiteral(ZF_SHEETRUN), dir_.filePath(QStringLiteral("case.dat")), section, keys,
+                    {QStringLiteral("--save"), out}, QStringLiteral("1"));
     const IniFile ini(out.toStdString());
     for (const QByteArray& pair : saved.split('|')) {
       const int eq = pair.indexOf('=');

@@ -9,10 +9,10 @@
 #include "tests/core/calc/ExtendedNear.h"
 #include "core/calc/UCalc.h"
 #include "core/calc/Umath.h"
+#include "tests/EvaluatorGuard.h"
 
 namespace {
 
-constexpr int AnyError = -1;  // the row only asks for a non-zero code
 constexpr Extended NoValue = std::numeric_limits<Extended>::quiet_NaN();
 constexpr Extended E = 2.71828182845904523536L;
 
@@ -26,14 +26,7 @@ struct Row {
 // Keeps the globals of the evaluator as a test found them.
 class EvaluateTest : public ::testing::Test {
  protected:
-  int savedMode = AngleMode;
-  Extended savedY = VarY, savedZ = VarZ, savedK = VarK;
-  void TearDown() override {
-    AngleMode = savedMode;
-    VarY = savedY;
-    VarZ = savedZ;
-    VarK = savedK;
-  }
+  EvaluatorGuard guard_;
 
   void Check(const std::vector<Row>& rows, Extended x) {
     for (const Row& r : rows) {
@@ -41,10 +34,7 @@ class EvaluateTest : public ::testing::Test {
       Extended value = 0;
       int code = 0;
       Evaluate(r.term, value, code, x);
-      if (r.code == AnyError)
-        EXPECT_NE(code, 0) << '"' << r.term << '"';
-      else
-        EXPECT_EQ(code, r.code) << '"' << r.term << '"';
+      EXPECT_EQ(code, r.code) << '"' << r.term << '"';
       if (!std::isnan(r.value)) {
         EXPECT_EXT_NEAR(value, r.value, 2e-18L * fmaxl(1, fabsl(r.value))) << '"' << r.term << '"';
       }
@@ -52,15 +42,16 @@ class EvaluateTest : public ::testing::Test {
   }
 };
 
-// The documented outcomes (X = 3, K = 4), with the faults mended where they differ.
-const std::vector<Row> DocumentedRows = {
+// Terms and their outcomes (X = 3, K = 4): implicit products, aliases, signs and powers,
+// decimal commas, constants, and the codes of what fails.
+const std::vector<Row> TermRows = {
     {"2x", 6, 0},
     {"2k", 8, 0},
     {"2K", 8, 0},
     {"2e", 2 * E, 0},
     {"2e5", 200000, 0},
     {"2exp(1)", 2 * E, 0},
-    {"2Exp(1)", NoValue, AnyError},
+    {"2Exp(1)", NoValue, 1003},
     {"sqr(9)", 3, 0},
     {"sqr 9", 81, 0},
     {"arcsin(1)", 90, 0, 0},
@@ -69,9 +60,9 @@ const std::vector<Row> DocumentedRows = {
     {"-2^2", -4, 0},
     {"(-2)^2", 4, 0},
     {"2*-3^2", 18, 0},
-    {"(-8)^(1/3)", NoValue, AnyError},
+    {"(-8)^(1/3)", NoValue, 12},  // read as "(0-8)^(1/3)": the position after the exponent
     {"0^0", 1, 0},
-    {"0^-1", 0, 1},  // a zero divisor, no longer 0 with code 0
+    {"0^-1", 0, 1},  // a zero divisor
     {"2^3^2", NoValue, 1003},
     {"2+", NoValue, 3},
     {"1/0", 0, 1},
@@ -81,7 +72,7 @@ const std::vector<Row> DocumentedRows = {
     {"   ", 0, 1001},
     {"+", 0, 1001},
     {"(2+3", 0, 1002},
-    {")2(", NoValue, AnyError},
+    {")2(", NoValue, 1003},
     {"1,5+,5", 2, 0},
     {".5", 0.5L, 0},
     {"+3", 3, 0},
@@ -99,14 +90,15 @@ const std::vector<Row> DocumentedRows = {
     {"atan(1)", Pi / 4, 0},
 };
 
-// The faults of arguments, powers, factorials and INT that are mended.
-const std::vector<Row> MendedRows = {
-    {"sin(1/0)", NoValue, AnyError},
-    {"abs(1/0)", NoValue, AnyError},
-    {"sqrt(2+)", NoValue, AnyError},
-    {"sin((-8)^(1/3))", NoValue, AnyError},
-    {"(1/0)^2", NoValue, AnyError},  // a number after "^" does not clear an earlier failure
-    {"(2+)^2", NoValue, AnyError},
+// Faults inside arguments, powers, factorials and INT, and their outcomes: a fault anywhere
+// in the term gives its code, whatever follows it.
+const std::vector<Row> FaultRows = {
+    {"sin(1/0)", 0, 1},
+    {"abs(1/0)", 0, 1},
+    {"sqrt(2+)", NoValue, 8},         // the ")" where a factor was expected
+    {"sin((-8)^(1/3))", NoValue, 16},  // read as "SIN((0-8)^(1/3))": the position after the exponent
+    {"(1/0)^2", 0, 1},  // a number after "^" does not clear an earlier failure
+    {"(2+)^2", NoValue, 4},
     {"fak(-1)", NoValue, 1},
     {"fak(-0.5)", NoValue, 1},
     {"fak(1755)", 0, 1},
@@ -116,7 +108,7 @@ const std::vector<Row> MendedRows = {
     {"int(-2.00000001)", -3, 0},
     {"int(2.9)", 2, 0},
     {"10^15", 1e15L, 0},
-    {"asinh(-1e10)", -23.7189981105004021496L, 0},  // once a logarithm of 0
+    {"asinh(-1e10)", -23.7189981105004021496L, 0},  // no logarithm of 0 for large negative x
     {"log(1000)", 3, 0},
 };
 
@@ -164,7 +156,7 @@ const std::vector<Row> ReadingRows = {
     {"1.2.3", NoValue, 1003},
     {"2*(3+4)/7-1", 1, 0},
     {"3(x+1)", 12, 0},
-    {")(", NoValue, AnyError},
+    {")(", NoValue, 1003},
     {"(1)(2)", 2, 0},
     {"2#", NoValue, 1003},
     {"2ä", NoValue, 1003},
@@ -184,14 +176,14 @@ const std::vector<Row> ReadingRows = {
 
 }  // namespace
 
-TEST_F(EvaluateTest, DocumentedCases) {
+TEST_F(EvaluateTest, TermsAndTheirOutcomes) {
   VarK = 4;
-  Check(DocumentedRows, 3);
+  Check(TermRows, 3);
 }
 
-TEST_F(EvaluateTest, MendedFaults) {
+TEST_F(EvaluateTest, FaultsAndTheirOutcomes) {
   VarK = 4;
-  Check(MendedRows, 3);
+  Check(FaultRows, 3);
 }
 
 TEST_F(EvaluateTest, NamesAndFunctions) {
@@ -265,7 +257,7 @@ TEST_F(EvaluateTest, HugeTermsGiveACode) {
 // The compiled terms behind Evaluate give exactly what reading the text anew gives.
 TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
   std::vector<const char*> terms;
-  for (const auto* rows : {&DocumentedRows, &MendedRows, &NameRows, &ReadingRows})
+  for (const auto* rows : {&TermRows, &FaultRows, &NameRows, &ReadingRows})
     for (const Row& r : *rows) terms.push_back(r.term);
   for (const char* t :
        {"x^2-3*x+2", "sin(x)^2+cos(2*x)", "sqrt(x^2+1)/(x+2)", "exp(-x^2/2)", "ln(x+5)*x^3",

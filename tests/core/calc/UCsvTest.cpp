@@ -110,14 +110,6 @@ TEST(CsvLines, MatrixLinesUseFifteenDigits) {
   EXPECT_EQ(MatrixCsvLines(m, 2, 0), (Items{"", ""}));
 }
 
-namespace {
-std::string General(Extended x, int digits) {
-  std::string s;
-  GeneralFloatText(digits, s, x);
-  return s;
-}
-}  // namespace
-
 TEST(GeneralFloatText, Formats) {
   struct Case {
     Extended x;
@@ -138,11 +130,11 @@ TEST(GeneralFloatText, Formats) {
       {1e-300L, 15, "1E-300"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(General(c.x, c.digits), c.text) << static_cast<double>(c.x);
+    EXPECT_EQ(GeneralFloatText(c.digits, c.x), c.text) << static_cast<double>(c.x);
   const std::string separator = DecimalSeparator;
   DecimalSeparator = ",";
-  EXPECT_EQ(General(-2.5e-7L, 15), "-2,5E-7");
-  EXPECT_EQ(General(0.5L, 15), "0,5");
-  EXPECT_EQ(General(12, 15), "12");
+  EXPECT_EQ(GeneralFloatText(15, -2.5e-7L), "-2,5E-7");
+  EXPECT_EQ(GeneralFloatText(15, 0.5L), "0,5");
+  EXPECT_EQ(GeneralFloatText(15, 12), "12");
   DecimalSeparator = separator;
 }

@@ -8,6 +8,7 @@
 #include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
 #include "core/calc/UFracComplex.h"
+#include "tests/EvaluatorGuard.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ TEST(Fractions, OperatorsGiveLowestTerms) {
       {{2, 3}, '^', {0, 5}, {1, 1}},
       {{1, 1}, '^', {1e30L, 1}, {1, 1}},  // a huge exponent takes few steps
       {{2, 1}, '^', {63, 1}, {9223372036854775808.0L, 1}},
+      {{-1, 1}, '^', {9999999999999999999.0L, 1}, {-1, 1}},  // odd: the sign stays
+      // Exact although the products need more than 64 bits (primes near 10^10).
+      {{9999999967, 9999999943}, '*', {9999999943, 9999999929}, {9999999967, 9999999929}},
+      {{9999999967, 9999999943}, '/', {9999999929, 9999999943}, {9999999967, 9999999929}},
       {{5, 7}, '?', {1, 2}, {4, 6}},  // r given as 8/-12: kept, reduced, sign moved
   };
   for (const auto& c : cases) {
@@ -101,6 +106,10 @@ TEST(Fractions, FractionalExponentAndOverflowThrow) {
   EXPECT_THROW(BruchOperator({2, 1}, {100000, 1}, '^', r), MathFault);
   EXPECT_THROW(BruchOperator({2, 3}, {-1e300L, 1}, '^', r), MathFault);
   EXPECT_THROW(BruchOperator({1e4000L, 1}, {1e4000L, 1}, '*', r), MathFault);
+  // The difference is -1/99999999950000000006: its denominator lies beyond 2^64.
+  EXPECT_THROW(BruchOperator({9999999999, 9999999998}, {9999999998, 9999999997}, '-', r), MathFault);
+  EXPECT_THROW(BruchOperator({2, 3}, {1e18L, 1}, '^', r), MathFault);  // at once
+  EXPECT_THROW(BruchOperator({4294967296.0L, 1}, {4294967296.0L, 1}, '*', r), MathFault);  // 2^64
 }
 
 TEST(Complex, ArithmeticAndIdentities) {
@@ -221,9 +230,7 @@ TEST(Complex, Powers) {
   EXPECT_THROW(CPower({0, 0}, {0, 1}, r), MathFault);
 
   // The power sets the program's angle unit to radians.
-  const int saved = AngleMode;
-  AngleMode = 0;
+  EvaluatorGuard degrees(0);
   CPower({0, 1}, {2, 0}, r);
   EXPECT_EQ(AngleMode, 1);
-  AngleMode = saved;
 }

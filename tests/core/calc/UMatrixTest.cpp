@@ -202,3 +202,36 @@ TEST(MatProductTranspose, LeadingBlocksOnly) {
   EXPECT_EQ(c[1][3], 5);
   EXPECT_EQ(c[3][1], 5);
 }
+
+TEST(MatInverseRank, RankAndDeterminantWithTheDecision) {
+  struct Case {
+    const char* name;
+    Rows a;
+    int rank;
+    Extended det;
+  };
+  Rows hilbert(5, std::vector<Extended>(5));
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j) hilbert[i][j] = 1.0L / (i + j + 1);
+  const Case cases[] = {
+      {"rows 1 and 2 exchanged", {{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 4, -1},
+      {"cyclic", {{0, 0, 2}, {3, 0, 0}, {0, 5, 0}}, 3, 30},
+      {"Hilbert 5", hilbert, 5, 1.0L / 266716800000.0L},
+      {"tiny scale", {{1e-200L, 2e-200L}, {3e-200L, 4e-200L}}, 2, -2e-400L},
+      {"two equal rows and a small one", {{1, 1, 0}, {1, 1, 0}, {0, 0, 1e-20L}}, 2, 0},
+      {"rounding noise", {{0.1L, 0.2L, 0.3L}, {0.4L, 0.5L, 0.6L}, {0.7L, 0.8L, 0.9L}}, 2, 0},
+      {"zero", {{0, 0}, {0, 0}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int n = static_cast<int>(c.a.size());
+    Matrix b = Make({}, 7);
+    int rank = -1;
+    Extended det = 99;
+    const bool regular = MatInverseRank(Make(c.a), n, b, rank, det);
+    EXPECT_EQ(regular, c.rank == n);
+    EXPECT_EQ(rank, c.rank);
+    EXPECT_EXT_NEAR(det, c.det, 1e-12L * fabsl(c.det));  // Hilbert: its entries are rounded
+    if (!regular) EXPECT_EQ(b[1][1], 7);
+  }
+}

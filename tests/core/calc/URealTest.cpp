@@ -8,6 +8,7 @@
 #include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
 #include "core/calc/UReal.h"
+#include "tests/EvaluatorGuard.h"
 
 TEST(SignedPower, RealPowersOfNegativeBases) {
   const struct {
@@ -139,11 +140,8 @@ namespace {
 
 // Tests that set the program-wide angle unit put it back.
 class AngleUnit : public testing::Test {
- protected:
-  void TearDown() override { AngleMode = saved_; }
-
  private:
-  int saved_ = AngleMode;
+  EvaluatorGuard guard_;
 };
 
 constexpr Extended Pi = std::numbers::pi_v<Extended>;

@@ -168,7 +168,7 @@ TEST(UmathReal, FractionArithmetic) {
   BruchCalc('?', z, n, 1, 2, 1, 3);
   EXPECT_EQ(z, 7);
   EXPECT_EQ(n, 8);
-  // Failures that used to give wrong values: a fractional exponent, zero denominators, and
+  // Faults that throw instead of giving a value: a fractional exponent, zero denominators, and
   // results outside the 64-bit integers.
   EXPECT_THROW(BruchCalc('^', z, n, 2, 3, 1, 2), MathFault);
   EXPECT_THROW(BruchCalc('+', z, n, 1, 0, 1, 3), MathFault);

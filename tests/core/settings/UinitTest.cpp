@@ -7,6 +7,7 @@
 
 #include "TempDir.h"
 #include "core/calc/UCalc.h"
+#include "tests/EvaluatorGuard.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ class Startup : public ::testing::Test {
     FreeSettings();
     Language = savedLanguage_;
     ExternName = savedName_;
-    AngleMode = savedAngleMode_;
   }
   void Start(std::optional<std::string> ini, const std::string& iniName = "ZF82.INI") {
     if (ini) WriteFile(folders_.programDir + iniName, *ini);
@@ -36,7 +36,7 @@ class Startup : public ::testing::Test {
  private:
   int savedLanguage_ = Language;
   std::string savedName_ = ExternName;
-  int savedAngleMode_ = AngleMode;
+  EvaluatorGuard evaluator_;
 };
 
 // The settings a start gives, with the values of a start without "ZF82.INI".

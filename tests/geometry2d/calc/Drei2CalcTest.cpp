@@ -7,6 +7,7 @@
 #include "core/calc/ExtendedNear.h"
 #include "core/text/UText.h"
 #include "geometry2d/calc/Udrei2Calc.h"
+#include "tests/ChartSettingsGuard.h"
 
 namespace {
 
@@ -155,4 +156,59 @@ TEST(TriangleReport, LinesOfTheThreeFourFiveTriangle) {
       "    Fläche : A = 6            Umfang : u = 12",
   };
   EXPECT_EQ(lines, expected);
+}
+
+// The triangle's chart drawn into a bare chart model. The 3-4-5 triangle has C = (4.2, 3.4),
+// the circumcircle about (3.5, 1) with radius 2.5 and the incircle about (4, 2) with radius 1.
+TEST(Drei2Chart, RangesAndItemsOfTheRightTriangle) {
+  ChartSettingsGuard settings;
+  const TTriangle t = TriangleFromSides({3, 4, 5});
+  RChartModel chart;  // a plot area of 400 x 320 pixels
+  chart.SetSize(470, 380);
+  chart.MarkAt(0, 0, 10);  // whatever was drawn before goes
+  ResetTriangleChart(chart, t, 0);
+  EXPECT_TRUE(chart.Items().empty());
+  // 1.1 circumradii about the circumcentre; the higher range 5.5 over 320 pixels, the x range
+  // widened about 3.5 to 400 pixels at the same scale.
+  EXPECT_NEAR(chart.Scale1Y().RangeLow, -1.75, 1e-12);
+  EXPECT_NEAR(chart.Scale1Y().RangeHigh, 3.75, 1e-12);
+  EXPECT_NEAR(chart.Scale1X().RangeLow, 0.0625, 1e-12);
+  EXPECT_NEAR(chart.Scale1X().RangeHigh, 6.9375, 1e-12);
+  EXPECT_NEAR(chart.Layer(2).X.RangeLow, 0.75, 1e-12);  // the other layers keep the square
+  EXPECT_EQ(chart.MouseAction, maPan);
+
+  GraphColors[1] = clRed;
+  GraphColors[2] = clGreen;
+  GraphColors[3] = clNavy;
+  GraphWidths = {1, 2, 3, 4, 1, 1, 1, 1, 1, 1, 1};
+  DrawTriangleChart(chart, t);
+  const std::vector<RChartItem>& items = chart.Items();
+  ASSERT_EQ(items.size(), 2u + 3u + 36u + 36u);  // axes, sides, two circles of 36 chords
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(items[i].color, chart.ChartFrameColor);
+  const double vertices[4][2] = {{1, 1}, {6, 1}, {4.2, 3.4}, {1, 1}};
+  for (int i = 0; i < 3; ++i) {
+    const RChartItem& side = items[2 + i];
+    EXPECT_EQ(side.color, clRed);
+    EXPECT_EQ(side.width, 2);
+    EXPECT_NEAR(side.x1, vertices[i][0], 1e-12);
+    EXPECT_NEAR(side.y1, vertices[i][1], 1e-12);
+    EXPECT_NEAR(side.x2, vertices[i + 1][0], 1e-12);
+    EXPECT_NEAR(side.y2, vertices[i + 1][1], 1e-12);
+  }
+  const struct {
+    TColor color;
+    int width;
+    double cx, cy, r;
+  } circles[] = {{clGreen, 3, 3.5, 1, 2.5}, {clNavy, 4, 4, 2, 1}};
+  for (int k = 0; k < 2; ++k) {
+    const auto& c = circles[k];
+    for (int i = 0; i < 36; ++i) {
+      const RChartItem& chord = items[5 + 36 * k + i];
+      EXPECT_EQ(chord.color, c.color);
+      EXPECT_EQ(chord.width, c.width);
+      EXPECT_NEAR(std::hypot(chord.x1 - c.cx, chord.y1 - c.cy), c.r, 1e-12);
+      EXPECT_NEAR(std::hypot(chord.x2 - c.cx, chord.y2 - c.cy), c.r, 1e-12);
+    }
+  }
+  EXPECT_EQ(chart.DataColor, clBlack);  // the chart's own pen is kept
 }

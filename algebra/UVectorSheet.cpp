@@ -1,0 +1,62 @@
+#include "UVectorSheet.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "core/ui/ULayout.h"
+
+TVectorSheet::TVectorSheet(QWidget* owner, TTextIndex topic, std::string section,
+                           const std::string& names, QString labelSample, int gapRows)
+    : TWorksheet(owner, topic, std::move(section)), labelSample_(std::move(labelSample)),
+      gapRows_(gapRows) {
+  AddPage(IPage, 1);
+  AddPage(IPage, 2);
+  Memo = AddMemo(1);
+  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);  // aligned columns, both scroll bars
+  int number = 1;
+  for (char name : names) {
+    TBlock b{name, new QLabel(Eingabe()), new QLabel(Eingabe()), {}};
+    b.arrow->setObjectName(QStringLiteral("Lbl%1%2").arg(blocks_.size() + 1).arg(1));
+    b.label->setObjectName(QStringLiteral("Lbl%1%2").arg(blocks_.size() + 1).arg(2));
+    for (int k = 0; k < 3; ++k) {
+      b.edit[k] = new QLineEdit(Eingabe());
+      b.edit[k]->setObjectName(QStringLiteral("Edit%1").arg(number++));
+      BindKey(std::string(1, name) + "xyz"[k], b.edit[k]);
+    }
+    blocks_.push_back(b);
+  }
+  FinishCreate();
+}
+
+QWidget* TVectorSheet::FirstInput() const { return blocks_.front().edit[0]; }
+
+void TVectorSheet::LayoutForm() {
+  int left = ColLeft[1];
+  for (const TBlock& b : blocks_) {
+    const QString name = QLatin1Char(b.name) + QStringLiteral(" =");
+    ApplyFont(b.label, CaptionFont);
+    const int labelWidth = TextWidth(b.label, labelSample_);
+    SetLabel2(b.arrow, left, RowTop[3] + RowHeight / 4, labelWidth, RowHeight,
+              QStringLiteral("-> "), ResultFont);
+    SetLabel2(b.label, left, RowTop[3] + RowHeight, labelWidth, RowHeight, name, CaptionFont);
+    for (int k = 0; k < 3; ++k) {
+      b.edit[k]->setGeometry(left + labelWidth, RowTop[3] + k * RowHeight, EditWidth, RowHeight);
+      ApplyFont(b.edit[k], CaptionFont);
+    }
+    left += labelWidth + EditWidth + gapRows_ * RowHeight;
+  }
+}
+
+void TVectorSheet::ShowPage(int page) {
+  if (page != 1) return;
+  std::vector<TVec3> v(blocks_.size());
+  int ok = 1;
+  for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    Extended* c[3] = {&v[i].x, &v[i].y, &v[i].z};
+    for (int k = 0; k < 3; ++k) CheckEdit(blocks_[i].edit[k], *c[k], 'e', Tabulator(), 0, ok);
+    if (!ok) return;
+  }
+  Trap([this, &v] { ShowLines(Memo, ResultLines(v)); });
+}

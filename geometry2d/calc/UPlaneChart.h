@@ -1,0 +1,13 @@
+// The first drawing of a plane-geometry chart: the figure's bounds shown whole at equal units
+// on both axes.
+#pragma once
+
+#include "core/calc/ZfTypes.h"
+#include "platform/model/ChartModel.h"
+
+// Removes every item, switches the grid off and sets the ranges of `layer` (0: all layers) to
+// the bounds, the axis that needs it widened about its centre so that a unit has the same
+// length on both axes and the whole of the bounds stays in view; then the default scale
+// (InitChartScale) and colours (InitChartColors). A chart without a plot area, or bounds that
+// are not finite, get the bounds as they are.
+void ResetPlaneChart(RChartModel& chart, int layer, Extended x1, Extended y1, Extended x2, Extended y2);
