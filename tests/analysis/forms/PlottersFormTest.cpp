@@ -19,6 +19,7 @@
 #include "analysis/Ufplot2.h"
 #include "analysis/Ufplot3.h"
 #include "analysis/Uschar.h"
+#include "core/draw/UChartDraw.h"
 #include "core/ui/UPrint.h"
 #include "core/ui/UStringGrid.h"
 #include "platform/RChart.h"
@@ -161,6 +162,28 @@ class PlottersFormTest : public QObject {
       QCOMPARE(sheet.Edit[i]->palette().color(QPalette::Text), ToQColor(GraphColors[i + 1]));
     }
     QCOMPARE(sheet.Funktionen->Cell(0, 9), QStringLiteral(" f10(x) ="));
+  }
+
+  // The chart settings offer the function plotter's colours up to its last row with a term,
+  // one colour to the piecewise and parametric plotters and all eleven to the families.
+  void chartSettingsColours() {
+    auto closeDialog = [] {
+      QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+      });
+    };
+    TFFPlot1 f1;
+    f1.Funktionen->SetCell(1, 6, QStringLiteral("x"));
+    TFFPLot2 f2;
+    TFFPLot3 f3;
+    TFSchar schar;
+    const std::pair<TChartSheet*, std::pair<int, int>> cases[] = {
+        {&f1, {1, 7}}, {&f2, {1, 1}}, {&f3, {1, 1}}, {&schar, {0, 10}}};
+    for (const auto& [sheet, range] : cases) {
+      closeDialog();
+      sheet->SetGrid();
+      QCOMPARE(std::make_pair(ChartColorFirst, ChartColorLast), range);
+    }
   }
 
   // Print: the title, a line per row with a term, the chart, then the key line of those rows.
