@@ -1,5 +1,6 @@
 #include "Ufplot1Calc.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -64,6 +65,7 @@ class TExpander {
   bool Expand(int i, const std::string& typed, std::string& out) {
     std::string s = Trim(typed);
     if (s.empty()) return false;
+    limit_ = std::max(MaxExpandedLength, s.size());  // a long term as typed is no growth
     // Every reference must name a row above that draws.
     for (std::size_t p = 0; p < s.size(); ++p)
       if (const auto r = ReferenceAt(s, p); r && (r->row < 1 || r->row > i || !e_.drawn[r->row - 1])) return false;
@@ -71,7 +73,7 @@ class TExpander {
       if (!Compose(j, s)) return false;
     if (!ReplaceValues(s)) return false;
     int code = 0;
-    return s.size() <= MaxExpandedLength && Normalise(s, out, code) && out.find('#') == std::string::npos;
+    return s.size() <= limit_ && Normalise(s, out, code) && out.find('#') == std::string::npos;
   }
 
  private:
@@ -79,7 +81,7 @@ class TExpander {
   // that an argument brings in; at most MaxCompositions of them.
   bool Compose(int j, std::string& s) {
     std::size_t from = 0;
-    for (int step = 0; step <= MaxCompositions && s.size() <= MaxExpandedLength; ++step) {
+    for (int step = 0; step <= MaxCompositions && s.size() <= limit_; ++step) {
       std::optional<TReference> r;
       for (std::size_t p = from; p < s.size() && !r; ++p) {
         r = ReferenceAt(s, p);
@@ -116,7 +118,7 @@ class TExpander {
         text = &*d;
       }
       out += "(" + *text + ")";
-      if (out.size() > MaxExpandedLength) return false;
+      if (out.size() > limit_) return false;
       p = r->end;
     }
     s = std::move(out);
@@ -124,6 +126,7 @@ class TExpander {
   }
 
   TFPlot1Expansion& e_;
+  std::size_t limit_ = MaxExpandedLength;
   std::array<std::optional<std::string>, FPlot1Rows> first_, second_;
 };
 

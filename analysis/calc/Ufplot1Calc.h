@@ -9,7 +9,8 @@
 //
 // A row draws nothing when it refers to an empty row, to itself, to a row below it or to a row
 // that draws nothing, when a derivative it uses cannot be formed, when the written-out text
-// grows past MaxExpandedLength or cannot be read; the other rows still draw. Only the variable x
+// grows past MaxExpandedLength (or past the length of the row as typed, when that is longer)
+// or cannot be read; the other rows still draw. Only the variable x
 // of a function is replaced in a composition, never a letter of a name (exp).
 #pragma once
 

@@ -97,6 +97,8 @@ TEST(FPlot1Expansion, RowsAgainstFunctionsWorkedOutByHand) {
 
 TEST(FPlot1Expansion, RowsThatDrawNothing) {
   const std::string grows = "f1(f1(f1(f1(f1(f1(f1(f1(x))))))))";  // 4^8 copies of x*x*x*x
+  std::string longRow = "x";
+  for (int i = 0; i < 15000; ++i) longRow += "+1";  // 30001 characters as typed
   const struct {
     const char* name;
     TFPlot1Terms rows;
@@ -109,6 +111,7 @@ TEST(FPlot1Expansion, RowsThatDrawNothing) {
       {"through the rows above", Rows({"y2", "f1(x)", "x"}), {false, false, true}},
       {"row zero and a long number", Rows({"y0", "y123"}), {false, false}},
       {"text past the bound", Rows({"x*x*x*x", grows, "y1"}), {true, false, true}},
+      {"long row as typed", Rows({longRow, "f1(x)"}), {true, false}},
   };
   for (const auto& c : cases) {
     const TFPlot1Expansion e = ExpandFunctions(c.rows);
