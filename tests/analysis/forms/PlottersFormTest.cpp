@@ -3,10 +3,7 @@
 // and the printout of the function plotter.
 #include <QCheckBox>
 #include <QDialog>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QImage>
@@ -195,19 +192,9 @@ class PlottersFormTest : public QObject {
     sheet.Funktionen->SetCell(1, 2, QStringLiteral("y1'"));
     sheet.Legende1BtnOkClick();
     const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    AppPrinter().setOutputFormat(QPrinter::PdfFormat);
-    AppPrinter().setOutputFileName(pdf);
-    QTimer::singleShot(0, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
-    });
-    sheet.PrintSheet();
+    const QStringList page = PrintedText(sheet, pdf);
     QVERIFY(ReadFile(pdf).startsWith("%PDF"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
-    QProcess text;
-    text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
-    const QStringList page = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+    if (page.isEmpty()) QSKIP("pdftotext is not installed");
     const int title = page.indexOf(QRegularExpression(QStringLiteral("\\s*Funktionsplotter\\s*")));
     const int f1 = page.indexOf(QRegularExpression(QStringLiteral("\\s*f1 \\(x\\) = x\\^2\\s*")));
     const int f3 = page.indexOf(QRegularExpression(QStringLiteral("\\s*f3 \\(x\\) = y1'\\s*")));
