@@ -3,15 +3,20 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/ui/UMessage.h"
+#include "core/ui/UPrint.h"
 #include "core/ui/UWorksheet.h"
 #include "core/ui/Usetup.h"
 
@@ -89,6 +94,24 @@ inline QStringList DriverOnSection(const QString& driver, const QString& file, c
   args << file << QString::fromLatin1(section);
   if (!page.isEmpty()) args << page;
   return DriverLines(driver, args);
+}
+
+// Prints the worksheet as the main window's Print does, the print dialog accepted, into the PDF
+// file pdf and returns the text of its page as laid out (pdftotext -layout); empty when
+// pdftotext is not installed.
+inline QStringList PrintedText(TWorksheet& sheet, const QString& pdf) {
+  AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+  AppPrinter().setOutputFileName(pdf);
+  QTimer::singleShot(0, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+  });
+  sheet.PrintSheet();
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) return {};
+  QProcess text;
+  text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!text.waitForFinished(30000)) return {QStringLiteral("timeout")};
+  return QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
 }
 
 // Shows the worksheet as an active window so that focus can be checked.

@@ -210,6 +210,9 @@ void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart
   PenScope pen(chart, colour, width);
   int c1 = 0, c2 = 0;
   if (!pen.Visible() || !Columns(chart, x1, x2, c1, c2)) return;
+  // Only the columns inside [x1, x2]: a section never samples its term beyond its ends.
+  if (c1 <= c2 && ColumnX(chart, c1) < x1) ++c1;
+  if (c1 <= c2 && ColumnX(chart, c2) > x2) --c2;
   double px = static_cast<double>(x1);
   Extended py = 0;
   bool prevOk = TermAt(term, x1, py);
@@ -287,4 +290,14 @@ void HatchArea(const std::string& term1, const std::string& term2, RChartModel& 
       chart.Line(sx.RangeLow, static_cast<double>(y), sx.RangeHigh, static_cast<double>(y));
   }
   DrawAxes(chart);
+}
+
+void SetUpChart(RChartModel& chart, Extended xLo, Extended yLo, Extended xHi, Extended yHi) {
+  chart.ClearGraf();
+  chart.GridStyle = gsNone;
+  chart.SetRange(1, static_cast<double>(xLo), static_cast<double>(yLo), static_cast<double>(xHi),
+                 static_cast<double>(yHi));
+  EqualizeAxes(chart);
+  InitChartScale(chart);
+  InitChartColors(chart);
 }

@@ -57,7 +57,7 @@ void DrawChord(RChartModel& chart, TVec2 centre, TColor colour, Extended radius,
 // The graph of y = term(x) across the whole x range, 1 to 8 samples per pixel column after
 // PlotResolution. No test for jumps: two valid samples either side of a pole are joined.
 void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int width);
-// The graph from x1 to x2 sampled once per pixel column; with showEnds a mark at the start
+// The graph from x1 to x2: x1, then once per pixel column inside [x1, x2]; with showEnds a mark at the start
 // (24 closed, 11 open) and one at the last sample (24 closed, 12 open). An end that fails to
 // evaluate gets no mark.
 void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,
@@ -77,3 +77,7 @@ void PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, E
 // colour and the axes.
 void HatchArea(const std::string& term1, const std::string& term2, RChartModel& chart,
                Extended x1, Extended x2);
+
+// Sets the chart up for its first drawing: cleared, no grid, layer 1 from (xLo, yLo) to
+// (xHi, yHi) made isometric (EqualizeAxes), then InitChartScale and InitChartColors.
+void SetUpChart(RChartModel& chart, Extended xLo, Extended yLo, Extended xHi, Extended yHi);

@@ -394,11 +394,11 @@ void StyleGrid2(TStringGrid* grid) {
 
 void FocusGrid(TStringGrid* grid) {
   StyleGrid(grid);
-  FocusGridCell(grid, 1, 1);
+  FocusGridCell(grid, grid->FixedCols(), grid->FixedRows());
 }
 
 void FocusGrid2(TStringGrid* grid) {
-  FocusGridCell(grid, 1, 1);
+  FocusGridCell(grid, grid->FixedCols(), grid->FixedRows());
   StyleGrid2(grid);
 }
 
