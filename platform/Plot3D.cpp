@@ -1,0 +1,276 @@
+#include "platform/Plot3D.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPrinter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/PaintKit.h"
+#include "platform/ZfColor.h"
+#include "platform/model/Clip.h"
+
+namespace {
+
+// Screen coordinates far beyond the picture are not drawn (they would overflow the painter).
+constexpr double kFar = 1e5;
+
+bool Near(const ScreenPoint& s) { return std::fabs(s.x) < kFar && std::fabs(s.y) < kFar; }
+
+QColor Blend(TColor low, TColor high, double t) {
+  const QColor a = ToQColor(low), b = ToQColor(high);
+  t = std::clamp(t, 0.0, 1.0);
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                          a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+void DrawSegment(QPainter& p, const Plot3DModel& plot, const ScreenPoint& a, const ScreenPoint& b) {
+  long double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+  const long double w = std::max(plot.Width(), 1), h = std::max(plot.Height(), 1);
+  if (ClipSegment(x1, y1, x2, y2, -w, -h, 2 * w, 2 * h))
+    p.drawLine(QPointF(static_cast<double>(x1), static_cast<double>(y1)),
+               QPointF(static_cast<double>(x2), static_cast<double>(y2)));
+}
+
+// A corner of the unit cube at the given signs (-1 or +1) per axis.
+ScreenPoint Corner(const Plot3DModel& plot, const int sign[3]) {
+  return plot.ProjectUnit(sign[0] * 0.5, sign[1] * 0.5, sign[2] * 0.5);
+}
+
+void PaintWalls(QPainter& p, const Plot3DModel& plot, const Inks& inks) {
+  static const int kCycle[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  p.setPen(Qt::NoPen);
+  const ScreenPoint o = plot.ProjectUnit(0, 0, 0);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int side = -1; side <= 1; side += 2) {
+      if (!plot.IsBackFace(axis, side)) continue;
+      const int b = (axis + 1) % 3, c = (axis + 2) % 3;
+      QPolygonF face;
+      for (const auto& bc : kCycle) {
+        int sign[3];
+        sign[axis] = side;
+        sign[b] = bc[0];
+        sign[c] = bc[1];
+        const ScreenPoint s = Corner(plot, sign);
+        face << QPointF(s.x, s.y);
+      }
+      double n[3] = {0, 0, 0};
+      n[axis] = side;
+      const double facing = 2 * (plot.ProjectUnit(n[0], n[1], n[2]).depth - o.depth);
+      p.setBrush(inks.bw ? QColor(Qt::white) : Blend(plot.ColorBoxFaceLow, plot.ColorBoxFaceHigh, facing));
+      p.drawPolygon(face);
+    }
+  }
+  p.setBrush(Qt::NoBrush);
+}
+
+// The twelve edges of the box: those on a back wall (front false) or the others.
+void PaintEdges(QPainter& p, const Plot3DModel& plot, const Inks& inks, bool front) {
+  p.setPen(QPen(inks.line(plot.ColorAxes), 1));
+  for (int axis = 0; axis < 3; ++axis) {
+    const int b = (axis + 1) % 3, c = (axis + 2) % 3;
+    for (int sb = -1; sb <= 1; sb += 2) {
+      for (int sc = -1; sc <= 1; sc += 2) {
+        const bool onBackWall = plot.IsBackFace(b, sb) || plot.IsBackFace(c, sc);
+        if (onBackWall == front) continue;
+        int s1[3], s2[3];
+        s1[axis] = -1;
+        s2[axis] = 1;
+        s1[b] = s2[b] = sb;
+        s1[c] = s2[c] = sc;
+        DrawSegment(p, plot, Corner(plot, s1), Corner(plot, s2));
+      }
+    }
+  }
+}
+
+void PaintCells(QPainter& p, const Plot3DModel& plot, const Inks& inks) {
+  const QColor mesh = inks.line(plot.ColorMesh);
+  p.setPen(plot.MeshVisible ? QPen(mesh, 1) : QPen(Qt::NoPen));
+  for (const Plot3DModel::Cell& c : plot.CellsBackToFront()) {
+    const ScreenPoint s[4] = {plot.Project(plot.GridX(c.i), plot.GridY(c.j), plot.Value(c.i, c.j)),
+                              plot.Project(plot.GridX(c.i + 1), plot.GridY(c.j), plot.Value(c.i + 1, c.j)),
+                              plot.Project(plot.GridX(c.i + 1), plot.GridY(c.j + 1), plot.Value(c.i + 1, c.j + 1)),
+                              plot.Project(plot.GridX(c.i), plot.GridY(c.j + 1), plot.Value(c.i, c.j + 1))};
+    if (!Near(s[0]) || !Near(s[1]) || !Near(s[2]) || !Near(s[3])) continue;
+    p.setBrush(inks.bw ? QColor(Qt::white) : Blend(plot.ColorLow, plot.ColorHigh, plot.ColorFraction(c.z)));
+    const QPointF q[4] = {{s[0].x, s[0].y}, {s[1].x, s[1].y}, {s[2].x, s[2].y}, {s[3].x, s[3].y}};
+    p.drawConvexPolygon(q, 4);
+  }
+  p.setBrush(Qt::NoBrush);
+}
+
+// One axis: its ticks and labels along the box edge nearest the viewer at the bottom (x, y) or
+// at the left (z), and its name beyond the middle of that edge.
+void PaintAxis(QPainter& p, const Plot3DModel& plot, const Inks& inks, int axis) {
+  // The edge: the other two coordinates at the corner chosen.
+  int best[3] = {0, 0, 0};
+  double bestScore = -1e300;
+  for (int s1 = -1; s1 <= 1; s1 += 2) {
+    for (int s2 = -1; s2 <= 1; s2 += 2) {
+      int sign[3];
+      sign[axis] = 0;
+      sign[(axis + 1) % 3] = s1;
+      sign[(axis + 2) % 3] = s2;
+      if (axis < 2 && sign[2] != -1) continue;  // x and y along the floor of the box
+      const ScreenPoint m = plot.ProjectUnit(sign[0] * 0.5, sign[1] * 0.5, sign[2] * 0.5);
+      const double score = axis < 2 ? -m.depth : -m.x;  // nearest; z: leftmost
+      if (score > bestScore) {
+        bestScore = score;
+        std::copy(sign, sign + 3, best);
+      }
+    }
+  }
+  const ScreenPoint centre = plot.ProjectUnit(0, 0, best[2] * 0.5 * (axis < 2));
+  double lo = 0, hi = 0;
+  plot.BoxRange(axis, lo, hi);
+  const QFontMetrics fm(p.font(), p.device());
+  const double distance = plot.LabelDistance[axis] / 2.0;
+  p.setPen(QPen(inks.line(plot.ColorAxes), 1));
+  auto outward = [&](const ScreenPoint& at, double& dx, double& dy) {
+    dx = at.x - centre.x;
+    dy = at.y - centre.y;
+    const double d = std::hypot(dx, dy);
+    if (d > 1e-9) {
+      dx /= d;
+      dy /= d;
+    } else {
+      dx = 0;
+      dy = 1;
+    }
+  };
+  auto pointAt = [&](double t) {
+    double u[3] = {best[0] * 0.5, best[1] * 0.5, best[2] * 0.5};
+    u[axis] = t;
+    return plot.ProjectUnit(u[0], u[1], u[2]);
+  };
+  for (double v : plot.Ticks(axis)) {
+    const ScreenPoint at = pointAt((v - lo) / (hi - lo) - 0.5);
+    if (!Near(at)) continue;
+    double dx = 0, dy = 0;
+    outward(at, dx, dy);
+    p.drawLine(QPointF(at.x, at.y), QPointF(at.x + 5 * dx, at.y + 5 * dy));
+    const QString label = QString::fromStdString(plot.TickLabel(axis, v));
+    const double w = fm.horizontalAdvance(label) + 2;
+    const QPointF c(at.x + distance * dx, at.y + distance * dy);
+    p.drawText(QRectF(c.x() - w / 2, c.y() - fm.height() / 2.0, w, fm.height()), Qt::AlignCenter, label);
+  }
+  const QString name = QString::fromStdString(plot.AxisNames[axis]);
+  const ScreenPoint mid = pointAt(0);
+  if (name.isEmpty() || !Near(mid)) return;
+  double dx = 0, dy = 0;
+  outward(mid, dx, dy);
+  const double w = fm.horizontalAdvance(name) + 2;
+  const QPointF c(mid.x + 2 * distance * dx, mid.y + 2 * distance * dy);
+  p.drawText(QRectF(c.x() - w / 2, c.y() - fm.height() / 2.0, w, fm.height()), Qt::AlignCenter, name);
+}
+
+}  // namespace
+
+void PaintSurface(QPainter& painter, const Plot3DModel& plot, const QFont& font, bool blackWhite) {
+  const Inks inks{blackWhite};
+  const int w = plot.Width(), h = plot.Height();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, !blackWhite);
+  painter.setClipRect(QRect(0, 0, w, h));
+  painter.fillRect(QRect(0, 0, w, h), inks.area(plot.ColorBackground));
+  QFont f = font;
+  if (blackWhite) f.setStyleStrategy(QFont::NoAntialias);
+  painter.setFont(f);
+  const bool box = plot.BoundBoxStyle == bbFaces;
+  if (box) {
+    PaintWalls(painter, plot, inks);
+    PaintEdges(painter, plot, inks, false);
+  }
+  PaintCells(painter, plot, inks);
+  if (box) PaintEdges(painter, plot, inks, true);
+  for (int axis = 0; axis < 3; ++axis) PaintAxis(painter, plot, inks, axis);
+  painter.restore();
+}
+
+Plot3D::Plot3D(QWidget* parent) : QWidget(parent) { SetGridSize(0); }
+
+void Plot3D::MakeVisible() { update(); }
+
+QFont Plot3D::PlotFont() const { return ScreenPixelFont(*this); }
+
+QImage Plot3D::ToImage(bool blackWhite) const {
+  QImage image(std::max(Width(), 1), std::max(Height(), 1), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  PaintSurface(p, *this, PlotFont(), blackWhite);
+  return image;
+}
+
+void Plot3D::CopyToClipboard(bool blackWhite) const { QApplication::clipboard()->setImage(ToImage(blackWhite)); }
+
+bool Plot3D::PrintIt(QPrinter& printer, double scaleF, bool blackWhite) const {
+  QPainter p;
+  if (!p.begin(&printer)) return false;
+  int x = 0, y = 0;
+  PaintScaledAt(p, *this, x, y, scaleF, [&](QPainter& q) { PaintSurface(q, *this, PlotFont(), blackWhite); });
+  return p.end();
+}
+
+void Plot3D::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintSurface(p, *this, PlotFont(), false);
+}
+
+void Plot3D::resizeEvent(QResizeEvent* event) {
+  CentX = width() / 2;
+  CentY = height() / 2;
+  QWidget::resizeEvent(event);
+}
+
+void Plot3D::MouseActionDone() {
+  update();
+  if (OnMouseAction) OnMouseAction();
+}
+
+void Plot3D::mousePressEvent(QMouseEvent* event) {
+  if (MouseAction == maRotAndZoom &&
+      (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
+    dragButton_ = event->button();
+    dragLast_ = event->position().toPoint();
+    event->accept();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void Plot3D::mouseMoveEvent(QMouseEvent* event) {
+  if (dragButton_ == Qt::NoButton) {
+    QWidget::mouseMoveEvent(event);
+    return;
+  }
+  const QPoint pos = event->position().toPoint();
+  const QPoint d = pos - dragLast_;
+  dragLast_ = pos;
+  if (dragButton_ == Qt::LeftButton)
+    RotateByPixels(d.x(), d.y());
+  else
+    ZoomBy(std::exp(-d.y() / 200.0));
+  MouseActionDone();
+}
+
+void Plot3D::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == dragButton_) dragButton_ = Qt::NoButton;
+  QWidget::mouseReleaseEvent(event);
+}
+
+void Plot3D::wheelEvent(QWheelEvent* event) {
+  if (MouseAction != maRotAndZoom) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  ZoomBy(std::pow(1.1, event->angleDelta().y() / 120.0));
+  MouseActionDone();
+  event->accept();
+}
