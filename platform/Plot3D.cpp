@@ -105,26 +105,27 @@ void PaintCells(QPainter& p, const Plot3DModel& plot, const Inks& inks) {
   p.setBrush(Qt::NoBrush);
 }
 
-// One axis: its ticks and labels along the box edge nearest the viewer at the bottom (x, y) or
-// at the left (z), and its name beyond the middle of that edge.
+// The sign of the floor edge along x (y) that is nearest the viewer: the y (x) side it lies on.
+int NearSide(const Plot3DModel& plot, int axis) {
+  const int other = 1 - axis;
+  double u[3] = {0, 0, -0.5};
+  u[other] = -0.5;
+  const double minus = plot.ProjectUnit(u[0], u[1], u[2]).depth;
+  u[other] = 0.5;
+  return plot.ProjectUnit(u[0], u[1], u[2]).depth < minus ? 1 : -1;
+}
+
+// One axis: its ticks and labels along a box edge, and its name beyond the middle of that
+// edge (the height's name above it). x and y run along the floor edges nearest the viewer, z
+// up the edge at the opposite corner, so that no two scales meet.
 void PaintAxis(QPainter& p, const Plot3DModel& plot, const Inks& inks, int axis) {
-  // The edge: the other two coordinates at the corner chosen.
-  int best[3] = {0, 0, 0};
-  double bestScore = -1e300;
-  for (int s1 = -1; s1 <= 1; s1 += 2) {
-    for (int s2 = -1; s2 <= 1; s2 += 2) {
-      int sign[3];
-      sign[axis] = 0;
-      sign[(axis + 1) % 3] = s1;
-      sign[(axis + 2) % 3] = s2;
-      if (axis < 2 && sign[2] != -1) continue;  // x and y along the floor of the box
-      const ScreenPoint m = plot.ProjectUnit(sign[0] * 0.5, sign[1] * 0.5, sign[2] * 0.5);
-      const double score = axis < 2 ? -m.depth : -m.x;  // nearest; z: leftmost
-      if (score > bestScore) {
-        bestScore = score;
-        std::copy(sign, sign + 3, best);
-      }
-    }
+  int best[3] = {0, 0, -1};
+  if (axis < 2)
+    best[1 - axis] = NearSide(plot, axis);
+  else {
+    best[0] = -NearSide(plot, 1);
+    best[1] = -NearSide(plot, 0);
+    best[2] = 0;
   }
   const ScreenPoint centre = plot.ProjectUnit(0, 0, best[2] * 0.5 * (axis < 2));
   double lo = 0, hi = 0;
@@ -133,6 +134,11 @@ void PaintAxis(QPainter& p, const Plot3DModel& plot, const Inks& inks, int axis)
   const double distance = plot.LabelDistance[axis] / 2.0;
   p.setPen(QPen(inks.line(plot.ColorAxes), 1));
   auto outward = [&](const ScreenPoint& at, double& dx, double& dy) {
+    if (axis == 2) {  // the heights beside their edge
+      dx = at.x < centre.x ? -1 : 1;
+      dy = 0;
+      return;
+    }
     dx = at.x - centre.x;
     dy = at.y - centre.y;
     const double d = std::hypot(dx, dy);
@@ -166,7 +172,9 @@ void PaintAxis(QPainter& p, const Plot3DModel& plot, const Inks& inks, int axis)
   double dx = 0, dy = 0;
   outward(mid, dx, dy);
   const double w = fm.horizontalAdvance(name) + 2;
-  const QPointF c(mid.x + 2 * distance * dx, mid.y + 2 * distance * dy);
+  const ScreenPoint top = pointAt(0.5);
+  const QPointF c = axis == 2 ? QPointF(top.x, std::min(top.y, pointAt(-0.5).y) - 1.5 * fm.height())
+                              : QPointF(mid.x + 2 * distance * dx, mid.y + 2 * distance * dy);
   p.drawText(QRectF(c.x() - w / 2, c.y() - fm.height() / 2.0, w, fm.height()), Qt::AlignCenter, name);
 }
 

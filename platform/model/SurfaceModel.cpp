@@ -87,13 +87,36 @@ std::vector<double> Plot3DModel::Ticks(int axis) const {
 }
 
 std::string Plot3DModel::TickLabel(int axis, double value) const {
-  char buf[64];
+  // The shortest decimal text of the value, rounded to the decimals with ties away from zero.
   const int decimals = std::clamp(Decimals[axis], 0, 15);
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-  std::string s(buf, r.ec == std::errc() ? r.ptr : buf);
-  if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-') s.erase(0, 1);  // no "-0.0"
-  const auto dot = s.find('.');
-  if (dot != std::string::npos) s.replace(dot, 1, DecimalSign);
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  if (r.ec != std::errc()) return "";
+  std::string s(buf, r.ptr);
+  const bool negative = s.front() == '-';
+  if (negative) s.erase(0, 1);
+  std::size_t dot = s.find('.');
+  if (dot == std::string::npos) {
+    dot = s.size();
+    s += '.';
+  }
+  s.append(decimals + 1, '0');  // room for the digit that decides
+  bool up = s[dot + decimals + 1] >= '5';
+  s.resize(dot + decimals + 1);
+  for (std::size_t i = s.size(); up && i-- > 0;) {
+    if (s[i] == '.') continue;
+    if (s[i] < '9') {
+      ++s[i];
+      up = false;
+      break;
+    }
+    s[i] = '0';
+    if (i == 0) s.insert(0, 1, '1');
+  }
+  if (s.back() == '.') s.pop_back();
+  if (negative && s.find_first_not_of("0.") != std::string::npos) s.insert(0, 1, '-');
+  const auto point = s.find('.');
+  if (point != std::string::npos) s.replace(point, 1, DecimalSign);
   return s;
 }
 
