@@ -34,7 +34,8 @@ bool Integrate(const std::string& f1, const std::string& f2, Extended a, Extende
   }
   Mx /= 2;
   TIntegResult out;
-  out.centroid = A1 == A2 && A1 != 0;
+  // An area of 0 (f1 = f2 at every sample, or a = b) has no centroid.
+  out.centroid = A1 == A2 && A1 != 0 && h != 0;
   if (out.centroid) {
     out.xs = CheckFinite(My / A1, 22);
     out.ys = CheckFinite(Mx / A1, 22);

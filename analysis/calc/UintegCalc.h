@@ -18,7 +18,8 @@ struct TIntegResult {
   Extended My = 0;  // moment about the y axis, the integral of x (f1 - f2)
   Extended xs = 0, ys = 0;  // the centroid (when `centroid`)
   Extended Vx = 0, Vy = 0;  // the volumes of revolution: 2 pi Mx and 2 pi My
-  // f1 lies on or above f2 at every sample and not on it at every one: the centroid is known.
+  // f1 lies on or above f2 at every sample, not on it at every one, and a != b: the centroid
+  // is known.
   bool centroid = false;
 };
 
