@@ -13,7 +13,6 @@
 
 #include "platform/PaintKit.h"
 #include "platform/ZfColor.h"
-#include "platform/model/Clip.h"
 
 namespace {
 
@@ -22,19 +21,8 @@ constexpr double kFar = 1e5;
 
 bool Near(const ScreenPoint& s) { return std::fabs(s.x) < kFar && std::fabs(s.y) < kFar; }
 
-QColor Blend(TColor low, TColor high, double t) {
-  const QColor a = ToQColor(low), b = ToQColor(high);
-  t = std::clamp(t, 0.0, 1.0);
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                          a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
 void DrawSegment(QPainter& p, const Plot3DModel& plot, const ScreenPoint& a, const ScreenPoint& b) {
-  long double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
-  const long double w = std::max(plot.Width(), 1), h = std::max(plot.Height(), 1);
-  if (ClipSegment(x1, y1, x2, y2, -w, -h, 2 * w, 2 * h))
-    p.drawLine(QPointF(static_cast<double>(x1), static_cast<double>(y1)),
-               QPointF(static_cast<double>(x2), static_cast<double>(y2)));
+  DrawSegmentNear(p, plot.Width(), plot.Height(), a.x, a.y, b.x, b.y);
 }
 
 // A corner of the unit cube at the given signs (-1 or +1) per axis.
@@ -62,7 +50,7 @@ void PaintWalls(QPainter& p, const Plot3DModel& plot, const Inks& inks) {
       double n[3] = {0, 0, 0};
       n[axis] = side;
       const double facing = 2 * (plot.ProjectUnit(n[0], n[1], n[2]).depth - o.depth);
-      p.setBrush(inks.bw ? QColor(Qt::white) : Blend(plot.ColorBoxFaceLow, plot.ColorBoxFaceHigh, facing));
+      p.setBrush(inks.bw ? QColor(Qt::white) : BlendColor(plot.ColorBoxFaceLow, plot.ColorBoxFaceHigh, facing));
       p.drawPolygon(face);
     }
   }
@@ -98,7 +86,7 @@ void PaintCells(QPainter& p, const Plot3DModel& plot, const Inks& inks) {
                               plot.Project(plot.GridX(c.i + 1), plot.GridY(c.j + 1), plot.Value(c.i + 1, c.j + 1)),
                               plot.Project(plot.GridX(c.i), plot.GridY(c.j + 1), plot.Value(c.i, c.j + 1))};
     if (!Near(s[0]) || !Near(s[1]) || !Near(s[2]) || !Near(s[3])) continue;
-    p.setBrush(inks.bw ? QColor(Qt::white) : Blend(plot.ColorLow, plot.ColorHigh, plot.ColorFraction(c.z)));
+    p.setBrush(inks.bw ? QColor(Qt::white) : BlendColor(plot.ColorLow, plot.ColorHigh, plot.ColorFraction(c.z)));
     const QPointF q[4] = {{s[0].x, s[0].y}, {s[1].x, s[1].y}, {s[2].x, s[2].y}, {s[3].x, s[3].y}};
     p.drawConvexPolygon(q, 4);
   }
@@ -243,10 +231,7 @@ void Plot3D::MouseActionDone() {
 }
 
 void Plot3D::mousePressEvent(QMouseEvent* event) {
-  if (MouseAction == maRotAndZoom &&
-      (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
-    dragButton_ = event->button();
-    dragLast_ = event->position().toPoint();
+  if (MouseAction == maRotAndZoom && mouse_.Press(*event)) {
     event->accept();
     return;
   }
@@ -254,22 +239,15 @@ void Plot3D::mousePressEvent(QMouseEvent* event) {
 }
 
 void Plot3D::mouseMoveEvent(QMouseEvent* event) {
-  if (dragButton_ == Qt::NoButton) {
-    QWidget::mouseMoveEvent(event);
-    return;
-  }
-  const QPoint pos = event->position().toPoint();
-  const QPoint d = pos - dragLast_;
-  dragLast_ = pos;
-  if (dragButton_ == Qt::LeftButton)
-    RotateByPixels(d.x(), d.y());
+  if (mouse_.Move(
+          *event, [this](double dx, double dy) { RotateByPixels(dx, dy); }, [this](double f) { ZoomBy(f); }))
+    MouseActionDone();
   else
-    ZoomBy(std::exp(-d.y() / 200.0));
-  MouseActionDone();
+    QWidget::mouseMoveEvent(event);
 }
 
 void Plot3D::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == dragButton_) dragButton_ = Qt::NoButton;
+  mouse_.Release(*event);
   QWidget::mouseReleaseEvent(event);
 }
 
@@ -278,7 +256,7 @@ void Plot3D::wheelEvent(QWheelEvent* event) {
     QWidget::wheelEvent(event);
     return;
   }
-  ZoomBy(std::pow(1.1, event->angleDelta().y() / 120.0));
+  ZoomBy(TRotZoomMouse::WheelFactor(*event));
   MouseActionDone();
   event->accept();
 }

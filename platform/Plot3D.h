@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/PaintKit.h"
 #include "platform/model/SurfaceModel.h"
 
 class QPainter;
@@ -58,7 +59,6 @@ class Plot3D : public QWidget, public Plot3DModel {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  Qt::MouseButton dragButton_ = Qt::NoButton;
-  QPoint dragLast_;
+  TRotZoomMouse mouse_;
   void MouseActionDone();
 };

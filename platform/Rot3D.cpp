@@ -11,27 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/model/Clip.h"
 #include "platform/PaintKit.h"
 #include "platform/ZfColor.h"
 
 namespace {
 
-QColor Blend(TColor low, TColor high, double t) {
-  const QColor a = ToQColor(low), b = ToQColor(high);
-  t = std::clamp(t, 0.0, 1.0);
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                          a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
-// Draws the segment between two projected points, cut to a margin round the picture first so
-// that far-away points cannot overflow the painter's coordinates.
 void DrawSegment(QPainter& p, const Rot3DModel& scene, const ScreenPoint& a, const ScreenPoint& b) {
-  long double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
-  const long double w = std::max(scene.Width(), 1), h = std::max(scene.Height(), 1);
-  if (ClipSegment(x1, y1, x2, y2, -w, -h, 2 * w, 2 * h))
-    p.drawLine(QPointF(static_cast<double>(x1), static_cast<double>(y1)),
-               QPointF(static_cast<double>(x2), static_cast<double>(y2)));
+  DrawSegmentNear(p, scene.Width(), scene.Height(), a.x, a.y, b.x, b.y);
 }
 
 // The corner of the cube at the given signs (-1 or +1) per axis.
@@ -61,7 +47,7 @@ void PaintWalls(QPainter& p, const Rot3DModel& scene, bool bw) {
       double n[3] = {0, 0, 0};
       n[axis] = side;
       const double facing = scene.Project(n[0], n[1], n[2]).depth - o.depth;
-      p.setBrush(Blend(scene.ColorCubeFaceLow, scene.ColorCubeFaceHigh, facing));
+      p.setBrush(BlendColor(scene.ColorCubeFaceLow, scene.ColorCubeFaceHigh, facing));
       p.drawPolygon(face);
     }
   }
@@ -233,10 +219,7 @@ void Rot3D::paintEvent(QPaintEvent*) {
 }
 
 void Rot3D::mousePressEvent(QMouseEvent* event) {
-  if (MouseAction == maRotAndZoom &&
-      (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
-    dragButton_ = event->button();
-    dragLast_ = event->position().toPoint();
+  if (MouseAction == maRotAndZoom && mouse_.Press(*event)) {
     event->accept();
     return;
   }
@@ -244,23 +227,15 @@ void Rot3D::mousePressEvent(QMouseEvent* event) {
 }
 
 void Rot3D::mouseMoveEvent(QMouseEvent* event) {
-  if (dragButton_ == Qt::NoButton) {
+  if (mouse_.Move(
+          *event, [this](double dx, double dy) { RotateByPixels(dx, dy); }, [this](double f) { ZoomBy(f); }))
+    update();
+  else
     QWidget::mouseMoveEvent(event);
-    return;
-  }
-  const QPoint pos = event->position().toPoint();
-  const QPoint d = pos - dragLast_;
-  dragLast_ = pos;
-  if (dragButton_ == Qt::LeftButton) {
-    RotateByPixels(d.x(), d.y());
-  } else {
-    ZoomBy(std::exp(-d.y() / 200.0));
-  }
-  update();
 }
 
 void Rot3D::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == dragButton_) dragButton_ = Qt::NoButton;
+  mouse_.Release(*event);
   QWidget::mouseReleaseEvent(event);
 }
 
@@ -269,7 +244,7 @@ void Rot3D::wheelEvent(QWheelEvent* event) {
     QWidget::wheelEvent(event);
     return;
   }
-  ZoomBy(std::pow(1.1, event->angleDelta().y() / 120.0));
+  ZoomBy(TRotZoomMouse::WheelFactor(*event));
   update();
   event->accept();
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "platform/PaintKit.h"
 #include "platform/model/SceneModel.h"
 
 class QPainter;
@@ -55,6 +56,5 @@ class Rot3D : public QWidget, public Rot3DModel {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  Qt::MouseButton dragButton_ = Qt::NoButton;
-  QPoint dragLast_;
+  TRotZoomMouse mouse_;
 };

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "PageImage.h"
 #include "platform/Plot3D.h"
 
 namespace {
@@ -27,13 +28,6 @@ void SetUp(Plot3D& p, int n) {
   p.ColorHigh = clWhite;
 }
 
-int Differences(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
-
 }  // namespace
 
 class Plot3DTest : public QObject {
@@ -44,16 +38,16 @@ class Plot3DTest : public QObject {
     Plot3D p;
     SetUp(p, 20);
     const QImage first = p.ToImage(false);
-    QCOMPARE(Differences(first, p.ToImage(false)), 0);
+    QCOMPARE(PixelDifferences(first, p.ToImage(false)), 0);
     p.show();
     p.repaint();
     QCOMPARE(p.ViewAngleX(), 60.0);
     QCOMPARE(p.ViewAngleZ(), 15.0);
     QCOMPARE(p.Magnification(), 1.0);
-    QCOMPARE(Differences(first, p.ToImage(false)), 0);
+    QCOMPARE(PixelDifferences(first, p.ToImage(false)), 0);
     p.SetViewAngles(30, 100);
     const QImage turned = p.ToImage(false);
-    QVERIFY(Differences(first, turned) > 1000);
+    QVERIFY(PixelDifferences(first, turned) > 1000);
   }
 
   // From above with the mesh hidden, a cell's fill is the blend at its mean height.
@@ -98,7 +92,7 @@ class Plot3DTest : public QObject {
     empty.SetGridSize(0);
     empty.SetRanges(0, 1, 0, 1, 0, 0);
     empty.ColorScaleHigh = 0;
-    QVERIFY(Differences(flat, empty.ToImage(false)) > 100);
+    QVERIFY(PixelDifferences(flat, empty.ToImage(false)) > 100);
   }
 
   void mouseRotatesAndZooms() {
