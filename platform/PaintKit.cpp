@@ -1,8 +1,7 @@
 #include "platform/PaintKit.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
+#include <QPolygonF>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -57,28 +56,45 @@ void DrawSegmentNear(QPainter& p, int width, int height, double x1, double y1, d
                QPointF(static_cast<double>(c), static_cast<double>(d)));
 }
 
-bool TRotZoomMouse::Press(const QMouseEvent& event) {
-  if (event.button() != Qt::LeftButton && event.button() != Qt::RightButton) return false;
-  button_ = event.button();
-  last_ = event.position();
-  return true;
+void PaintBoxWalls(QPainter& p, const TBoxView& box, const std::function<QColor(int axis, int side)>& fill) {
+  static const int kCycle[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  p.save();
+  p.setPen(Qt::NoPen);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int side = -1; side <= 1; side += 2) {
+      if (!box.isBackFace(axis, side)) continue;
+      const int b = (axis + 1) % 3, c = (axis + 2) % 3;
+      QPolygonF face;
+      for (const auto& bc : kCycle) {
+        int sign[3];
+        sign[axis] = side;
+        sign[b] = bc[0];
+        sign[c] = bc[1];
+        const ScreenPoint s = box.corner(sign);
+        face << QPointF(s.x, s.y);
+      }
+      p.setBrush(fill(axis, side));
+      p.drawPolygon(face);
+    }
+  }
+  p.restore();
 }
 
-bool TRotZoomMouse::Move(const QMouseEvent& event, const std::function<void(double, double)>& rotate,
-                         const std::function<void(double)>& zoom) {
-  if (button_ == Qt::NoButton) return false;
-  const QPointF pos = event.position().toPoint();
-  const QPointF d = pos - last_;
-  last_ = pos;
-  if (button_ == Qt::LeftButton)
-    rotate(d.x(), d.y());
-  else
-    zoom(std::exp(-d.y() / 200.0));
-  return true;
+void PaintBoxEdges(QPainter& p, const TBoxView& box, bool front) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const int b = (axis + 1) % 3, c = (axis + 2) % 3;
+    for (int sb = -1; sb <= 1; sb += 2) {
+      for (int sc = -1; sc <= 1; sc += 2) {
+        const bool onBackWall = box.isBackFace(b, sb) || box.isBackFace(c, sc);
+        if (onBackWall == front) continue;
+        int s1[3], s2[3];
+        s1[axis] = -1;
+        s2[axis] = 1;
+        s1[b] = s2[b] = sb;
+        s1[c] = s2[c] = sc;
+        const ScreenPoint e1 = box.corner(s1), e2 = box.corner(s2);
+        DrawSegmentNear(p, box.width, box.height, e1.x, e1.y, e2.x, e2.y);
+      }
+    }
+  }
 }
-
-void TRotZoomMouse::Release(const QMouseEvent& event) {
-  if (event.button() == button_) button_ = Qt::NoButton;
-}
-
-double TRotZoomMouse::WheelFactor(const QWheelEvent& event) { return std::pow(1.1, event.angleDelta().y() / 120.0); }

@@ -4,14 +4,12 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
-#include <QPointF>
 #include <functional>
 
 #include "platform/model/PlatformTypes.h"
+#include "platform/model/SceneModel.h"
 
-class QMouseEvent;
 class QPainter;
-class QWheelEvent;
 class QWidget;
 
 // Colours of lines and texts, and of areas, in colour or in black and white (lines black,
@@ -42,22 +40,16 @@ QColor BlendColor(TColor low, TColor high, double t);
 // round it, so that far-away points cannot overflow the painter's coordinates.
 void DrawSegmentNear(QPainter& p, int width, int height, double x1, double y1, double x2, double y2);
 
-// Rotating and zooming with the mouse, as the scene and the surface plot do it: dragging with
-// the left button rotates by the pixels moved, dragging up and down with the right button and
-// the wheel zoom.
-class TRotZoomMouse {
- public:
-  // Starts a drag with the left or right button; false for another button.
-  bool Press(const QMouseEvent& event);
-  // During a drag: rotate(dx, dy) with the pixels moved (left button) or zoom(factor) (right
-  // button); false when no drag runs.
-  bool Move(const QMouseEvent& event, const std::function<void(double, double)>& rotate,
-            const std::function<void(double)>& zoom);
-  void Release(const QMouseEvent& event);
-  // The zoom factor of a wheel turn.
-  static double WheelFactor(const QWheelEvent& event);
-
- private:
-  Qt::MouseButton button_ = Qt::NoButton;
-  QPointF last_;
+// A box as a view shows it: whether its wall at an axis (0 x, 1 y, 2 z) and side (-1, +1)
+// faces away from the viewer, and where the corner with the signs (-1 or +1 per axis) lies on
+// a picture of the given size.
+struct TBoxView {
+  std::function<bool(int axis, int side)> isBackFace;
+  std::function<ScreenPoint(const int sign[3])> corner;
+  int width = 0, height = 0;
 };
+// The walls that face away, filled with fill(axis, side), without outline.
+void PaintBoxWalls(QPainter& p, const TBoxView& box, const std::function<QColor(int axis, int side)>& fill);
+// The twelve edges in the painter's pen: those on a wall that faces away (front false) or the
+// others.
+void PaintBoxEdges(QPainter& p, const TBoxView& box, bool front);

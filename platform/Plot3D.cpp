@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPrinter>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -21,60 +19,25 @@ constexpr double kFar = 1e5;
 
 bool Near(const ScreenPoint& s) { return std::fabs(s.x) < kFar && std::fabs(s.y) < kFar; }
 
-void DrawSegment(QPainter& p, const Plot3DModel& plot, const ScreenPoint& a, const ScreenPoint& b) {
-  DrawSegmentNear(p, plot.Width(), plot.Height(), a.x, a.y, b.x, b.y);
-}
-
-// A corner of the unit cube at the given signs (-1 or +1) per axis.
-ScreenPoint Corner(const Plot3DModel& plot, const int sign[3]) {
-  return plot.ProjectUnit(sign[0] * 0.5, sign[1] * 0.5, sign[2] * 0.5);
+TBoxView Box(const Plot3DModel& plot) {
+  return {[&plot](int axis, int side) { return plot.IsBackFace(axis, side); },
+          [&plot](const int sign[3]) { return plot.ProjectUnit(sign[0] * 0.5, sign[1] * 0.5, sign[2] * 0.5); },
+          plot.Width(), plot.Height()};
 }
 
 void PaintWalls(QPainter& p, const Plot3DModel& plot, const Inks& inks) {
-  static const int kCycle[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-  p.setPen(Qt::NoPen);
   const ScreenPoint o = plot.ProjectUnit(0, 0, 0);
-  for (int axis = 0; axis < 3; ++axis) {
-    for (int side = -1; side <= 1; side += 2) {
-      if (!plot.IsBackFace(axis, side)) continue;
-      const int b = (axis + 1) % 3, c = (axis + 2) % 3;
-      QPolygonF face;
-      for (const auto& bc : kCycle) {
-        int sign[3];
-        sign[axis] = side;
-        sign[b] = bc[0];
-        sign[c] = bc[1];
-        const ScreenPoint s = Corner(plot, sign);
-        face << QPointF(s.x, s.y);
-      }
-      double n[3] = {0, 0, 0};
-      n[axis] = side;
-      const double facing = 2 * (plot.ProjectUnit(n[0], n[1], n[2]).depth - o.depth);
-      p.setBrush(inks.bw ? QColor(Qt::white) : BlendColor(plot.ColorBoxFaceLow, plot.ColorBoxFaceHigh, facing));
-      p.drawPolygon(face);
-    }
-  }
-  p.setBrush(Qt::NoBrush);
+  PaintBoxWalls(p, Box(plot), [&](int axis, int side) {
+    double n[3] = {0, 0, 0};
+    n[axis] = side;
+    const double facing = 2 * (plot.ProjectUnit(n[0], n[1], n[2]).depth - o.depth);
+    return inks.bw ? QColor(Qt::white) : BlendColor(plot.ColorBoxFaceLow, plot.ColorBoxFaceHigh, facing);
+  });
 }
 
-// The twelve edges of the box: those on a back wall (front false) or the others.
 void PaintEdges(QPainter& p, const Plot3DModel& plot, const Inks& inks, bool front) {
   p.setPen(QPen(inks.line(plot.ColorAxes), 1));
-  for (int axis = 0; axis < 3; ++axis) {
-    const int b = (axis + 1) % 3, c = (axis + 2) % 3;
-    for (int sb = -1; sb <= 1; sb += 2) {
-      for (int sc = -1; sc <= 1; sc += 2) {
-        const bool onBackWall = plot.IsBackFace(b, sb) || plot.IsBackFace(c, sc);
-        if (onBackWall == front) continue;
-        int s1[3], s2[3];
-        s1[axis] = -1;
-        s2[axis] = 1;
-        s1[b] = s2[b] = sb;
-        s1[c] = s2[c] = sc;
-        DrawSegment(p, plot, Corner(plot, s1), Corner(plot, s2));
-      }
-    }
-  }
+  PaintBoxEdges(p, Box(plot), front);
 }
 
 void PaintCells(QPainter& p, const Plot3DModel& plot, const Inks& inks) {
@@ -190,7 +153,7 @@ void PaintSurface(QPainter& painter, const Plot3DModel& plot, const QFont& font,
   painter.restore();
 }
 
-Plot3D::Plot3D(QWidget* parent) : QWidget(parent) { SetGridSize(0); }
+Plot3D::Plot3D(QWidget* parent) : RotZoomWidget(parent) { SetGridSize(0); }
 
 void Plot3D::MakeVisible() { update(); }
 
@@ -228,35 +191,4 @@ void Plot3D::resizeEvent(QResizeEvent* event) {
 void Plot3D::MouseActionDone() {
   update();
   if (OnMouseAction) OnMouseAction();
-}
-
-void Plot3D::mousePressEvent(QMouseEvent* event) {
-  if (MouseAction == maRotAndZoom && mouse_.Press(*event)) {
-    event->accept();
-    return;
-  }
-  QWidget::mousePressEvent(event);
-}
-
-void Plot3D::mouseMoveEvent(QMouseEvent* event) {
-  if (mouse_.Move(
-          *event, [this](double dx, double dy) { RotateByPixels(dx, dy); }, [this](double f) { ZoomBy(f); }))
-    MouseActionDone();
-  else
-    QWidget::mouseMoveEvent(event);
-}
-
-void Plot3D::mouseReleaseEvent(QMouseEvent* event) {
-  mouse_.Release(*event);
-  QWidget::mouseReleaseEvent(event);
-}
-
-void Plot3D::wheelEvent(QWheelEvent* event) {
-  if (MouseAction != maRotAndZoom) {
-    QWidget::wheelEvent(event);
-    return;
-  }
-  ZoomBy(TRotZoomMouse::WheelFactor(*event));
-  MouseActionDone();
-  event->accept();
 }

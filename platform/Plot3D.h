@@ -8,11 +8,9 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
-#include <QWidget>
 #include <functional>
 
-#include "platform/PaintKit.h"
+#include "platform/RotZoomWidget.h"
 #include "platform/model/SurfaceModel.h"
 
 class QPainter;
@@ -25,7 +23,7 @@ class QPrinter;
 // every area white.
 void PaintSurface(QPainter& painter, const Plot3DModel& plot, const QFont& font, bool blackWhite);
 
-class Plot3D : public QWidget, public Plot3DModel {
+class Plot3D : public RotZoomWidget, public Plot3DModel {
   Q_OBJECT
 
  public:
@@ -53,12 +51,8 @@ class Plot3D : public QWidget, public Plot3DModel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-
- private:
-  TRotZoomMouse mouse_;
-  void MouseActionDone();
+  bool MouseRotZoom() const override { return MouseAction == maRotAndZoom; }
+  void MouseRotate(double dx, double dy) override { RotateByPixels(dx, dy); }
+  void MouseZoom(double factor) override { ZoomBy(factor); }
+  void MouseActionDone() override;
 };

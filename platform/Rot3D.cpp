@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPrinter>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -20,59 +18,27 @@ void DrawSegment(QPainter& p, const Rot3DModel& scene, const ScreenPoint& a, con
   DrawSegmentNear(p, scene.Width(), scene.Height(), a.x, a.y, b.x, b.y);
 }
 
-// The corner of the cube at the given signs (-1 or +1) per axis.
-ScreenPoint Corner(const Rot3DModel& scene, double half, const int sign[3]) {
-  return scene.Project(sign[0] * half, sign[1] * half, sign[2] * half);
+TBoxView Cube(const Rot3DModel& scene) {
+  const double half = scene.BoundBoxSize / 2.0;
+  return {[&scene](int axis, int side) { return scene.IsBackFace(axis, side); },
+          [&scene, half](const int sign[3]) { return scene.Project(sign[0] * half, sign[1] * half, sign[2] * half); },
+          scene.Width(), scene.Height()};
 }
 
-void PaintWalls(QPainter& p, const Rot3DModel& scene, bool bw) {
-  const double half = scene.BoundBoxSize / 2.0;
-  p.setPen(Qt::NoPen);
-  for (int axis = 0; axis < 3; ++axis) {
-    for (int side = -1; side <= 1; side += 2) {
-      if (!scene.IsBackFace(axis, side) || bw) continue;
-      const int b = (axis + 1) % 3, c = (axis + 2) % 3;
-      QPolygonF face;
-      static const int kCycle[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-      for (const auto& bc : kCycle) {
-        int sign[3];
-        sign[axis] = side;
-        sign[b] = bc[0];
-        sign[c] = bc[1];
-        const ScreenPoint s = Corner(scene, half, sign);
-        face << QPointF(s.x, s.y);
-      }
-      // How squarely the wall faces the viewer: the depth part of its outward normal.
-      const ScreenPoint o = scene.Project(0, 0, 0);
-      double n[3] = {0, 0, 0};
-      n[axis] = side;
-      const double facing = scene.Project(n[0], n[1], n[2]).depth - o.depth;
-      p.setBrush(BlendColor(scene.ColorCubeFaceLow, scene.ColorCubeFaceHigh, facing));
-      p.drawPolygon(face);
-    }
-  }
-  p.setBrush(Qt::NoBrush);
+void PaintWalls(QPainter& p, const Rot3DModel& scene) {
+  const ScreenPoint o = scene.Project(0, 0, 0);
+  PaintBoxWalls(p, Cube(scene), [&](int axis, int side) {
+    // How squarely the wall faces the viewer: the depth part of its outward normal.
+    double n[3] = {0, 0, 0};
+    n[axis] = side;
+    return BlendColor(scene.ColorCubeFaceLow, scene.ColorCubeFaceHigh, scene.Project(n[0], n[1], n[2]).depth - o.depth);
+  });
 }
 
 // The twelve edges; those on a back wall (front == false) or those in front of the scene.
 void PaintEdges(QPainter& p, const Rot3DModel& scene, const Inks& inks, bool front) {
-  const double half = scene.BoundBoxSize / 2.0;
   p.setPen(QPen(inks.line(front ? scene.ColorCubeHidLin : scene.ColorCubeFrame), 1));
-  for (int axis = 0; axis < 3; ++axis) {
-    const int b = (axis + 1) % 3, c = (axis + 2) % 3;
-    for (int sb = -1; sb <= 1; sb += 2) {
-      for (int sc = -1; sc <= 1; sc += 2) {
-        const bool onBackWall = scene.IsBackFace(b, sb) || scene.IsBackFace(c, sc);
-        if (onBackWall == front) continue;
-        int s1[3], s2[3];
-        s1[axis] = -1;
-        s2[axis] = 1;
-        s1[b] = s2[b] = sb;
-        s1[c] = s2[c] = sc;
-        DrawSegment(p, scene, Corner(scene, half, s1), Corner(scene, half, s2));
-      }
-    }
-  }
+  PaintBoxEdges(p, Cube(scene), front);
 }
 
 void PaintAxes(QPainter& p, const Rot3DModel& scene, const Inks& inks) {
@@ -171,7 +137,7 @@ void PaintScene(QPainter& painter, const Rot3DModel& scene, const QFont& font, b
   painter.setFont(f);
   const bool cube = scene.BoundBoxStyle == bbFaces && scene.BoundBoxSize > 0;
   if (cube) {
-    PaintWalls(painter, scene, blackWhite);
+    if (!blackWhite) PaintWalls(painter, scene);
     PaintEdges(painter, scene, inks, false);
   }
   if (scene.ShowAxes) PaintAxes(painter, scene, inks);
@@ -181,7 +147,7 @@ void PaintScene(QPainter& painter, const Rot3DModel& scene, const QFont& font, b
   painter.restore();
 }
 
-Rot3D::Rot3D(QWidget* parent) : QWidget(parent) {}
+Rot3D::Rot3D(QWidget* parent) : RotZoomWidget(parent) {}
 
 void Rot3D::MakeVisible() { update(); }
 
@@ -216,35 +182,4 @@ void Rot3D::CopyToOpenPrinter(QPainter& painter, int& x, int& y, double scaleF, 
 void Rot3D::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintScene(p, *this, SceneFont(), false, true);
-}
-
-void Rot3D::mousePressEvent(QMouseEvent* event) {
-  if (MouseAction == maRotAndZoom && mouse_.Press(*event)) {
-    event->accept();
-    return;
-  }
-  QWidget::mousePressEvent(event);
-}
-
-void Rot3D::mouseMoveEvent(QMouseEvent* event) {
-  if (mouse_.Move(
-          *event, [this](double dx, double dy) { RotateByPixels(dx, dy); }, [this](double f) { ZoomBy(f); }))
-    update();
-  else
-    QWidget::mouseMoveEvent(event);
-}
-
-void Rot3D::mouseReleaseEvent(QMouseEvent* event) {
-  mouse_.Release(*event);
-  QWidget::mouseReleaseEvent(event);
-}
-
-void Rot3D::wheelEvent(QWheelEvent* event) {
-  if (MouseAction != maRotAndZoom) {
-    QWidget::wheelEvent(event);
-    return;
-  }
-  ZoomBy(TRotZoomMouse::WheelFactor(*event));
-  update();
-  event->accept();
 }

@@ -5,10 +5,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
-#include <QWidget>
 
-#include "platform/PaintKit.h"
+#include "platform/RotZoomWidget.h"
 #include "platform/model/SceneModel.h"
 
 class QPainter;
@@ -20,7 +18,7 @@ class QPrinter;
 void PaintScene(QPainter& painter, const Rot3DModel& scene, const QFont& font, bool blackWhite,
                 bool includeFrame);
 
-class Rot3D : public QWidget, public Rot3DModel {
+class Rot3D : public RotZoomWidget, public Rot3DModel {
   Q_OBJECT
 
  public:
@@ -50,11 +48,7 @@ class Rot3D : public QWidget, public Rot3DModel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-
- private:
-  TRotZoomMouse mouse_;
+  bool MouseRotZoom() const override { return MouseAction == maRotAndZoom; }
+  void MouseRotate(double dx, double dy) override { RotateByPixels(dx, dy); }
+  void MouseZoom(double factor) override { ZoomBy(factor); }
 };
