@@ -14,23 +14,27 @@
 std::string IntegTerm(const std::string& typed) { return Trim(typed).empty() ? "0" : typed; }
 
 bool Integrate(const std::string& f1, const std::string& f2, Extended a, Extended b, TIntegResult& r) {
-  const std::string t1 = IntegTerm(f1), t2 = IntegTerm(f2);
   const Extended h = (b - a) / IntegSteps;
+  // Each sample from a, so that the rounding of h does not pile up along the interval.
+  auto sampleX = [a, h](int i) { return a + (i + 0.5L) * h; };
+  // One term at every sample in a row, so the evaluator keeps running the same compiled term.
+  auto sample = [&](const std::string& term, std::vector<Extended>& y) {
+    for (int i = 0; i < IntegSteps; ++i) {
+      int code = 0;
+      Evaluate(term, y[i], code, sampleX(i));
+      if (code > 0) return false;
+    }
+    return true;
+  };
+  std::vector<Extended> y1(IntegSteps), y2(IntegSteps);
+  if (!sample(IntegTerm(f1), y1) || !sample(IntegTerm(f2), y2)) return false;
   Extended A1 = 0, A2 = 0, Mx = 0, My = 0;
   for (int i = 0; i < IntegSteps; ++i) {
-    // Each sample from a, so that the rounding of h does not pile up along the interval.
-    const Extended x = a + (i + 0.5L) * h;
-    Extended y1 = 0, y2 = 0;
-    int c1 = 0, c2 = 0;
-    Evaluate(t1, y1, c1, x);
-    if (c1 > 0) return false;
-    Evaluate(t2, y2, c2, x);
-    if (c2 > 0) return false;
-    const Extended d = y1 - y2;
+    const Extended d = y1[i] - y2[i];
     A1 += d;
     A2 += std::fabs(d);
-    Mx += (y1 + y2) * d;
-    My += d * x;
+    Mx += (y1[i] + y2[i]) * d;
+    My += d * sampleX(i);
   }
   Mx /= 2;
   TIntegResult out;

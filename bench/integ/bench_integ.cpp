@@ -1,5 +1,5 @@
 // One integration (the midpoint rule: f1 and f2 at 2000 points, 4000 evaluations, nine
-// quantities) of each of the evaluator benchmark's six school terms against f2 blank, beside
+// quantities) of each of the evaluator benchmark's six school terms against f2 = 0, beside
 // muparser evaluating the same two terms at the same points and summing the same quantities,
 // in the same run.
 #include <benchmark/benchmark.h>
@@ -58,13 +58,13 @@ void BM_Integrate(benchmark::State& state) {
   // Both must compute the same integral, or the comparison means nothing.
   MuPair mu(term);
   const Sums s = MuIntegrate(mu.f1, mu.f2, mu.x);
-  if (!Integrate(Terms[term], "", A, B, r) ||
+  if (!Integrate(Terms[term], "0", A, B, r) ||
       std::fabs(static_cast<double>(r.A1) - s.A1) > 1e-9 * std::fmax(1, std::fabs(s.A1))) {
     std::fprintf(stderr, "%s: integrations differ\n", Terms[term]);
     std::abort();
   }
   for (auto _ : state) {
-    Integrate(Terms[term], "", A, B, r);
+    Integrate(Terms[term], "0", A, B, r);
     benchmark::DoNotOptimize(r);
   }
   state.SetLabel(Terms[term]);
