@@ -120,8 +120,9 @@ void TFPlot3d::LayoutForm() {
   }
   const int spinTop = top + RowTop[2];
   SetSpinRow(LblLinien, edSpin, udSpin, ColLeft[1], spinTop, RowHeight, T(8));
-  const int boxTops[3] = {RowTop[6], spinTop, top};
-  QCheckBox* boxes[3] = {cbSymmetrisch, cbGitter, cbAutoScale};
+  // "symmetric" on the x row, "adjust" on the z row, "colour" on the row of the lines.
+  const int boxTops[3] = {RowTop[6], top, spinTop};
+  QCheckBox* boxes[3] = {cbSymmetrisch, cbAutoScale, cbGitter};
   for (int i = 0; i < 3; ++i) {
     ApplyFont(boxes[i], CaptionFont);
     boxes[i]->setText(T(9 + i));
