@@ -32,6 +32,9 @@ const char kUsage[] =
     "shows, one a line. When the worksheet shows a message box instead, it prints\n"
     "\"MESSAGE n: text\" and stops there.\n"
     "\n"
+    "  SECTION     a worksheet-file section, or a menu command of the main window (MAbstPE):\n"
+    "              the worksheet that command opens; where two worksheets share a section\n"
+    "              (\"abstandPG\"), the section opens the first of them (point and line)\n"
     "  PAGE        a page number, 1 being the input page (default 2); or \"all\": every page\n"
     "              in turn as far as OK takes the worksheet, each after a line\n"
     "              \"PAGE <n> <caption>\"\n"
@@ -166,7 +169,8 @@ int main(int argc, char** argv) {
   SetSharedFonts();
   ApplyZoomLayout();
 
-  const SheetKind* kind = FindSheetBySection(o.section);
+  const SheetKind* kind = FindSheetByCommand(o.section);
+  if (!kind) kind = FindSheetBySection(o.section);
   if (!kind) {
     std::cerr << "sheetrun: no worksheet has the section " << o.section << "\n";
     return 2;

@@ -1,0 +1,15 @@
+// The worksheet of the right circular cone: any two of its seven quantities beside its sketch.
+#pragma once
+
+#include "geometry3d/USolidSheet.h"
+
+class TFKegel : public TFSolid2 {
+  Q_OBJECT
+
+ public:
+  explicit TFKegel(QWidget* owner = nullptr);
+
+ protected:
+  TSolid2Result Calculate(const TSolidValues& givens) override;
+  TSketch Sketch(int side) const override;
+};

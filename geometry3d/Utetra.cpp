@@ -1,0 +1,9 @@
+#include "Utetra.h"
+
+#include "core/ui/SheetRegistry.h"
+
+namespace {
+const bool registered = RegisterSheet({"MTetra", "tetra", [](QWidget* owner) { return new TFTetra(owner); }});
+}  // namespace
+
+TFTetra::TFTetra(QWidget* owner) : TFPlaton(owner, TetraSolid, "tetra") {}

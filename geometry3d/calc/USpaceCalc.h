@@ -1,0 +1,47 @@
+// Pieces shared by the intersection, distance and through-points worksheets in space: vector
+// lengths, the tolerance that tells touching and coplanar givens from rounding, the column
+// vector rows of lines and planes in the result pages, and the extent of a sphere in a scene.
+// Standard C++ only.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/calc/ZfTypes.h"
+#include "core/text/UText.h"
+
+// Givens that agree up to this part of their size count as equal: touching spheres, lines and
+// planes, four points in one plane. Rounding of typed values and terms (1/3, sqrt(2)) stays far
+// below it at every scale; givens that really differ stay apart.
+inline constexpr Extended TouchTolerance = 1e-12L;
+
+Extended VecNorm(TVec3 a);
+bool IsZeroVec(TVec3 a);
+// Whether x is negligible against size (|x| <= TouchTolerance·size).
+bool Negligible(Extended x, Extended size);
+// Whether a line with the direction u runs parallel to a plane with the normal n: n·u is
+// negligible against |n|·|u| in the sense in which two lines decide that their directions are
+// parallel. A zero vector counts as parallel.
+bool ParallelToPlane(TVec3 n, TVec3 u);
+
+// The rows of "head point + p1·v1 + p2·v2 ..." with the point and the vectors as column vectors
+// (cells of ColumnCells): the arrow row above the head, the head row, the third row, so that the
+// arrow stands over the x:
+//   "    ->  | 1 |     | 2 |"
+//   "g : x = | 2 | + r·| 1 |"
+//   "        | 3 |     |-1 |"
+std::vector<std::string> ColumnRows(const std::string& head, TVec3 point,
+                                    const std::vector<std::pair<std::string, TVec3>>& terms);
+// The same with the point's three cells made beforehand (fractions, for example).
+std::vector<std::string> ColumnRows(const std::string& head, const std::string (&point)[3],
+                                    const std::vector<std::pair<std::string, TVec3>>& terms);
+
+// A point with its coordinates as typed: " name(x|y|z)".
+std::string TypedPointText(const std::string& name, const std::string (&texts)[3]);
+
+// Appends text n of the topic and its underline of "=".
+void AddHeading(std::vector<std::string>& lines, TTextIndex topic, int n);
+
+// The extent of a sphere in a scene: the largest of |M.x| + |r|, |M.y| + |r|, |M.z| + |r|.
+Extended SphereExtent(TVec3 M, Extended r);

@@ -1,0 +1,62 @@
+#include "Ukugel2Calc.h"
+
+#include <cmath>
+
+#include "core/calc/MathFault.h"
+#include "core/calc/UGeometry.h"
+#include "core/calc/UMatrix.h"
+#include "core/calc/Uformat.h"
+#include "core/calc/Umath.h"
+#include "core/text/UText.h"
+#include "geometry3d/calc/USpaceCalc.h"
+
+namespace {
+
+constexpr int Coplanar = 9;
+
+// Whether the four points lie in one plane up to rounding.
+bool InOnePlane(const TVec3 (&p)[4]) {
+  const TVec3 e1 = VecSub(p[1], p[0]), e2 = VecSub(p[2], p[0]), e3 = VecSub(p[3], p[0]);
+  const Extended l1 = VecNorm(e1), l2 = VecNorm(e2), l3 = VecNorm(e3);
+  Extended size = 0;  // the largest coordinate: typed values are rounded relative to it
+  for (const TVec3& q : p) size = FMax4(size, fabsl(q.x), fabsl(q.y), fabsl(q.z));
+  const Extended volume = VecDot(e1, VecCross(e2, e3));
+  const Extended edges = l1 * l2 * l3 + size * (l1 * l2 + l2 * l3 + l3 * l1);
+  return Negligible(volume, edges);
+}
+
+}  // namespace
+
+std::vector<std::string> Kugel2Lines(const TVec3 (&p)[4]) {
+  CheckMath(!InOnePlane(p), Coplanar);
+  Matrix a{};
+  Vektor b{}, x{};
+  for (int k = 1; k <= 3; ++k) {
+    const TVec3 &P = p[0], &Q = p[k];
+    a[k][1] = 2 * (P.x - Q.x);
+    a[k][2] = 2 * (P.y - Q.y);
+    a[k][3] = 2 * (P.z - Q.z);
+    b[k] = (P.x * P.x - Q.x * Q.x) + (P.y * P.y - Q.y * Q.y) + (P.z * P.z - Q.z * Q.z);
+  }
+  int status = 0;
+  GaussSolve(a, b, 3, x, status);
+  CheckMath(status == 1, Coplanar);
+  const TVec3 m{CheckFinite(x[1], Coplanar), CheckFinite(x[2], Coplanar), CheckFinite(x[3], Coplanar)};
+  const Extended r = CheckFinite(PointDist(p[0], m), Coplanar);
+  std::vector<std::string> lines;
+  lines.push_back(GetText(IKugel2, 2));
+  lines.push_back(PointText3("A", p[0], 15) + ", " + PointText3("B", p[1], 15) + ", " + PointText3("C", p[2], 15) +
+                  ", " + PointText3("D", p[3], 15));
+  lines.push_back("");
+  std::string s1, s2, s3;
+  ColumnCells(s1, s2, s3, m.x, m.y, m.z);
+  AddHeading(lines, IKugel2, 3);
+  lines.push_back("     | ->    " + s1 + " |2 ");
+  lines.push_back(" K : | x   - " + s2 + " |   = " + FloatText(8, r * r));
+  lines.push_back("     |       " + s3 + " |");
+  lines.push_back("");
+  AddHeading(lines, IKugel2, 4);
+  lines.push_back(PointText3("  M", m, 21));
+  lines.push_back("  r = " + FloatText(8, r));
+  return lines;
+}

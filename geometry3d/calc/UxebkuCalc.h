@@ -1,0 +1,34 @@
+// A plane E: a·x + b·y + c·z = d and a sphere K (centre M, radius r): the circle in which they
+// meet (centre and radius; radius 0 where E touches K); and the scene with sphere, plane and
+// circle or point of contact. Standard C++ only; the worksheet TFXEbKu (Uxebku.h) shows them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/calc/ZfTypes.h"
+#include "platform/model/SceneModel.h"
+
+struct TXEbKu {
+  // The givens.
+  TVec4 e;          // the plane e.x·x + e.y·y + e.z·z = e.t
+  TVec3 M;          // centre of the sphere
+  Extended r = 0;   // radius as typed (only its square counts)
+  // The results.
+  Extended rr = 0;  // r²
+  TVec3 m;          // centre of the intersection circle (the foot of M on E)
+  Extended r1 = 0;  // its radius; 0 where E touches K up to rounding
+};
+
+// Computes the results. A zero normal throws MathFault 22 ("Unzulässige Eingabe"), a plane that
+// misses the sphere 16, any other fault 22.
+void XEbKuCalculate(TXEbKu& x);
+
+// The result page in the current language.
+std::vector<std::string> XEbKuLines(const TXEbKu& x);
+
+// The extent of the scene: the larger of 1 and the sphere's extent.
+Extended XEbKuExtent(const TXEbKu& x);
+
+// The sphere (navy), the plane (green) and the circle (red), or a red mark where E touches K.
+void DrawXEbKu(Rot3DModel& scene, const TXEbKu& x, Extended L, Extended s);

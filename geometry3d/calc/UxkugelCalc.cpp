@@ -1,0 +1,70 @@
+#include "UxkugelCalc.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/calc/MathFault.h"
+#include "core/calc/UGeometry.h"
+#include "core/calc/Uformat.h"
+#include "core/calc/Umath.h"
+#include "core/text/UText.h"
+#include "geometry3d/calc/USpaceCalc.h"
+#include "geometry3d/calc/Ugeo3d.h"
+
+void XKugelCalculate(TXKugel& x) {
+  if (x.r1 <= x.r2) {
+    std::swap(x.m1, x.m2);
+    std::swap(x.r1, x.r2);
+  }
+  const TVec3 dm = VecSub(x.m2, x.m1);
+  const Extended D = VecNorm(dm);
+  CheckMath(!(IsZeroVec(dm) && x.r1 == x.r2), 36);
+  CheckMath(D != 0, 15);
+  try {
+    // The rounding of D grows with the size of the centres.
+    const Extended size = x.r1 + VecNorm(x.m1) + VecNorm(x.m2);
+    Extended b;
+    if (Negligible(D - (x.r1 - x.r2), size) || Negligible(D - (x.r1 + x.r2), size)) {
+      b = x.r1;  // touching, inside or outside
+      x.r = 0;
+    } else {
+      CheckMath(D > x.r1 - x.r2 && D < x.r1 + x.r2, 15);
+      b = (D * D + x.r1 * x.r1 - x.r2 * x.r2) / (2 * D);
+      x.r = sqrtl(FMax(0, x.r1 * x.r1 - b * b));
+    }
+    const Extended k = b / D;
+    x.m = {CheckFinite(x.m1.x + k * dm.x), CheckFinite(x.m1.y + k * dm.y), CheckFinite(x.m1.z + k * dm.z)};
+    TVec3 normal = dm;
+    ScaleToInt3(normal.x, normal.y, normal.z);
+    x.n = {normal.x, normal.y, normal.z, CheckFinite(VecDot(normal, x.m))};
+  } catch (const MathFault& f) {
+    throw MathFault(f.message() == 15 ? 15 : 22);
+  }
+}
+
+std::vector<std::string> XKugelLines(const TXKugel& x) {
+  std::vector<std::string> lines;
+  AddHeading(lines, IXKugel, 2);
+  lines.push_back("K1 : " + PointText3("M1", x.m1, 27) + " ,  r1 = " + FloatText(8, x.r1));
+  lines.push_back("K2 : " + PointText3("M2", x.m2, 27) + " ,  r2 = " + FloatText(8, x.r2));
+  lines.push_back("");
+  AddHeading(lines, IXKugel, 3);
+  lines.push_back("  " + PointText3("M", x.m, 27) + " ,  r = " + FloatText(8, x.r));
+  lines.push_back("");
+  AddHeading(lines, IXKugel, 4);
+  lines.push_back("  E : " + PlaneEqText(x.n));
+  return lines;
+}
+
+Extended XKugelExtent(const TXKugel& x) {
+  return FMax3(1, SphereExtent(x.m1, x.r1), SphereExtent(x.m2, x.r2));
+}
+
+void DrawXKugel(Rot3DModel& scene, const TXKugel& x, Extended /*L*/, Extended s) {
+  DrawSphere3D(scene, x.m1, clNavy, x.r1, s);
+  DrawSphere3D(scene, x.m2, clTeal, x.r2, s);
+  if (x.r != 0)
+    DrawCircle3D(scene, 2, clRed, x.m, x.r, {x.n.x, x.n.y, x.n.z}, s);
+  else
+    DrawMark3D(scene, clRed, x.m, s);
+}
