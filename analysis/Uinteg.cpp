@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "analysis/calc/UintegCalc.h"
+#include "core/calc/UCalc.h"
 #include "core/ui/SheetRegistry.h"
 #include "core/ui/ULayout.h"
 #include "platform/RChart.h"
@@ -46,6 +47,7 @@ TFInteg::TFInteg(QWidget* owner) : TChartSheet(owner, IInteg, "integ") {
   BindKey("a", Edita);
   BindKey("b", Editb);
   FinishCreate();
+  AngleMode = 1;  // the terms are integrated in radians
 }
 
 void TFInteg::LayoutForm() {

@@ -25,6 +25,9 @@ class CalculusFormTest : public QObject {
   // the result page and from the chart page alike.
   void integrationFailures() {
     ChartSettingsGuard settings;
+    EvaluatorGuard evaluator(0);
+    { TFInteg radians; }
+    QCOMPARE(AngleMode, 1);  // integration works in radians
     MessageLog log;
     TFInteg sheet;
     ShowActive(&sheet);
