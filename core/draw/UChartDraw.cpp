@@ -273,7 +273,8 @@ void HatchArea(const std::string& term1, const std::string& term2, RChartModel& 
     do {
       const double x = ColumnX(chart, c);
       Extended y1 = 0, y2 = 0;
-      if (TermAt(term1, x, y1) && TermAt(term2, x, y2))
+      // A column rounded to the end of the span may lie just outside it: never hatched.
+      if (x >= x1 && x <= x2 && TermAt(term1, x, y1) && TermAt(term2, x, y2))
         chart.Line(x, static_cast<double>(y1), x, static_cast<double>(y2));
       c += step;
     } while (c < c2);

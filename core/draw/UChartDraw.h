@@ -71,8 +71,8 @@ void PlotParametric(const std::string& xTerm, const std::string& yTerm, RChartMo
 // left out with both of its segments; more than MaxSeriesTerms summands draw nothing.
 void PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, Extended k1,
                    Extended k2, Extended dy, int width);
-// Vertical lines between the graphs of term1 and term2 from x1 to x2, every GraphWidths[3]
-// pixel columns (1 when that is below 1), in GraphColors[3] with the chart's line width; a
+// Vertical lines between the graphs of term1 and term2 from x1 to x2 (never outside), every
+// GraphWidths[3] pixel columns (1 when that is below 1), in GraphColors[3] with the chart's line width; a
 // column where either term fails gets no line. Then the grid again as solid lines in the grid
 // colour and the axes.
 void HatchArea(const std::string& term1, const std::string& term2, RChartModel& chart,

@@ -20,6 +20,7 @@
 #include "core/ui/UWorksheet.h"
 #include "core/ui/Usetup.h"
 #include "geometry3d/USceneSheet.h"
+#include "platform/Plot3D.h"
 #include "platform/RChart.h"
 #include "platform/Rot3D.h"
 
@@ -45,6 +46,9 @@ const char kUsage[] =
     "                chart: <kind> <layer> <x1> <y1> <x2> <y2>  (data coordinates), and last\n"
     "                       RANGE <xlo> <xhi> <ylo> <yhi>  (layer 1)\n"
     "                scene: <kind> <x1> <y1> <z1> <x2> <y2> <z2>  (world coordinates)\n"
+    "                surface: line <x1> <y1> <z1> <x2> <y2> <z2>, one per mesh edge between\n"
+    "                       two neighbouring grid points with a value (the function's\n"
+    "                       coordinates)\n"
     "              kind: line, moveto, drawto, mark or bar; moveto, drawto and mark repeat\n"
     "              their point; numbers with 17 significant digits\n"
     "  --save OUT  after the run saves the worksheet into the file OUT as the main window's\n"
@@ -155,6 +159,10 @@ void PrintPage(const TWorksheet& sheet, int page, bool items) {
   } else if (const auto* scene = content->findChild<const Rot3D*>()) {
     const auto* frame = dynamic_cast<const TSceneWorksheet*>(&sheet);
     PrintSceneItems(*scene, frame ? frame->SceneScale() : 1);
+  } else if (const auto* surface = content->findChild<const Plot3D*>()) {
+    for (const Plot3DModel::Edge& e : surface->MeshEdges())
+      std::cout << "line " << Num(e.x1) << ' ' << Num(e.y1) << ' ' << Num(e.z1) << ' ' << Num(e.x2) << ' '
+                << Num(e.y2) << ' ' << Num(e.z2) << '\n';
   }
 }
 
