@@ -22,16 +22,12 @@ namespace {
 
 // Draws every data cell with its text centred; after the separator column a black line two
 // pixels wide runs down the right edge of the cell.
-class TMatrixCellDelegate : public QStyledItemDelegate {
+class TMatrixCellDelegate : public TCentredCells {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using TCentredCells::TCentredCells;
   int separator = 0;
 
  protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->displayAlignment = Qt::AlignCenter;
-  }
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);

@@ -42,18 +42,6 @@ const char* const kFormulas[6] = {
     "y = b x", "y = a + b x", "y = a x<sup>b</sup>", "y = a b<sup>X</sup>", "y = a + b ln(x)",
     "y = a<sub>0</sub> + a<sub>1</sub> x + . . . + a<sub>n</sub> x<sup>n</sup>"};
 
-// Grid cells with their text centred.
-class TCentredCells : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->displayAlignment = Qt::AlignCenter;
-  }
-};
-
 // A whole number read from the worksheet file, or def when it is none or outside lo..hi.
 int KeyInt(const IniFile& ini, const char* key, int lo, int hi, int def) {
   int v = 0;

@@ -17,18 +17,6 @@
 
 namespace {
 
-// Draws a data cell with its text centred both ways.
-class CentredCells : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->displayAlignment = Qt::AlignCenter;
-  }
-};
-
 // A plane from a dialog into the edits, unless its normal is zero (then the message).
 void SetPlane(QWidget* owner, QLineEdit* const (&edits)[4], const TVec4& e, int message) {
   if (e.x == 0 && e.y == 0 && e.z == 0) {
@@ -67,7 +55,7 @@ TStringGrid* NewPointGrid(QWidget* parent, int points) {
   grid->SetRowCount(points + 1);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setItemDelegate(new CentredCells(grid));
+  grid->setItemDelegate(new TCentredCells(grid));
   StyleGrid2(grid);
   return grid;
 }

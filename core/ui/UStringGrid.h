@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 class QLabel;
@@ -52,4 +53,16 @@ class TStringGrid : public QTableWidget {
   void PlaceCorner();
   QLabel* corner_;
   int fixedCols_ = 1, fixedRows_ = 1;
+};
+
+// Draws a grid's data cells with their text centred both ways.
+class TCentredCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = Qt::AlignCenter;
+  }
 };
