@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/calc/UCalc.h"
 #include "core/calc/UChartCalc.h"
@@ -201,8 +202,41 @@ void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int wi
   PenScope pen(chart, colour, width);
   if (!pen.Visible() || !chart.HasPlotArea()) return;
   const long n = static_cast<long>(chart.PlotRect().width()) * PlotSamplesPerColumn(PlotResolution);
-  SampleGraph(chart.Scale1X().RangeLow, chart.Scale1X().RangeHigh, n,
-              [&term](Extended x, Extended& y) { return TermAt(term, x, y); }, LineSink(chart));
+  if (n < 1) return;
+  // n equal steps from lo to hi (the last sample at hi), evaluated a block at a time; the
+  // samples that evaluate in a row are joined, a failing one breaks the curve.
+  const Extended lo = chart.Scale1X().RangeLow, hi = chart.Scale1X().RangeHigh;
+  const Extended step = (hi - lo) / n;
+  constexpr long Block = 256;
+  Extended xs[Block], ys[Block];
+  int codes[Block];
+  std::vector<double> px, py;  // the curve since its last break, kept to its last point
+  px.reserve(Block + 1);
+  py.reserve(Block + 1);
+  for (long start = 0; start <= n; start += Block) {
+    const long m = std::min(Block, n + 1 - start);
+    for (long j = 0; j < m; ++j) {
+      const long i = start + j;
+      xs[j] = i == 0 ? lo : i == n ? hi : lo + i * step;
+      ys[j] = 0;
+    }
+    EvaluateMany(term, xs, ys, codes, static_cast<std::size_t>(m));
+    for (long j = 0; j < m; ++j) {
+      if (codes[j] == 0 && std::isfinite(ys[j])) {
+        px.push_back(static_cast<double>(xs[j]));
+        py.push_back(static_cast<double>(ys[j]));
+      } else {
+        chart.Polyline(px.data(), py.data(), px.size());
+        px.clear();
+        py.clear();
+      }
+    }
+    chart.Polyline(px.data(), py.data(), px.size());
+    if (px.size() > 1) {
+      px.erase(px.begin(), px.end() - 1);
+      py.erase(py.begin(), py.end() - 1);
+    }
+  }
 }
 
 void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,
