@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -824,6 +825,19 @@ constexpr int BlockSize = 64;
 // Run in the same order, so acc[j] is the value Run gives for x[j] wherever failed[j] stays 0;
 // failed[j] becomes 1 exactly where Run would fail (its value is then of no use). stack holds
 // depth * BlockSize values.
+// IsFinite(*v) read from the bits, without loading the number: the exponent is not that of the
+// infinities and NaNs, and a number with a non-zero exponent has its integer bit set (x87
+// rejects the others as operands, so IsFinite finds them not finite).
+inline bool IsFiniteInMemory(const Extended* v) {
+  static_assert(std::numeric_limits<Extended>::digits == 64);
+  std::uint64_t mantissa;
+  std::uint16_t exponent;
+  std::memcpy(&mantissa, v, 8);
+  std::memcpy(&exponent, reinterpret_cast<const char*>(v) + 8, 2);
+  exponent &= 0x7FFF;
+  return exponent != 0x7FFF && (exponent == 0 || (mantissa >> 63) != 0);
+}
+
 // The operations that change only the accumulator, with nothing to check.
 bool ChangesAccumulatorOnly(Op op) {
   switch (op) {
@@ -905,7 +919,7 @@ void RunBlock(const Instr* i, const Extended* x, int m, Extended* acc, unsigned 
     const Extended k = i->k;
     switch (i->op) {
       case Op::End:
-        for (int j = 0; j < m; ++j) fail(j, !IsFinite(acc[j]));
+        for (int j = 0; j < m; ++j) fail(j, !IsFiniteInMemory(acc + j));
         return;
       case Op::LoadConst:
         push(i->stacked);
@@ -929,7 +943,7 @@ void RunBlock(const Instr* i, const Extended* x, int m, Extended* acc, unsigned 
         continue;
       }
       case Op::Drop:
-        for (int j = 0; j < m; ++j) fail(j, !IsFinite(acc[j]));
+        for (int j = 0; j < m; ++j) fail(j, !IsFiniteInMemory(acc + j));
         if (i->stacked) std::memcpy(acc, pop(), bytes);
         continue;
       case Op::Negate: case Op::AddConst: case Op::SubConst: case Op::MulConst: case Op::Square:
