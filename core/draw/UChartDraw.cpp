@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "core/calc/UCalc.h"
 #include "core/calc/UChartCalc.h"
@@ -210,9 +209,9 @@ void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int wi
   constexpr long Block = 256;
   Extended xs[Block], ys[Block];
   int codes[Block];
-  std::vector<double> px, py;  // the curve since its last break, kept to its last point
-  px.reserve(Block + 1);
-  py.reserve(Block + 1);
+  // The points of the curve since its last break, the first one kept from the block before.
+  double px[Block + 1], py[Block + 1];
+  std::size_t run = 0;
   for (long start = 0; start <= n; start += Block) {
     const long m = std::min(Block, n + 1 - start);
     for (long j = 0; j < m; ++j) {
@@ -223,18 +222,19 @@ void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int wi
     EvaluateMany(term, xs, ys, codes, static_cast<std::size_t>(m));
     for (long j = 0; j < m; ++j) {
       if (codes[j] == 0 && std::isfinite(ys[j])) {
-        px.push_back(static_cast<double>(xs[j]));
-        py.push_back(static_cast<double>(ys[j]));
+        px[run] = static_cast<double>(xs[j]);
+        py[run] = static_cast<double>(ys[j]);
+        ++run;
       } else {
-        chart.Polyline(px.data(), py.data(), px.size());
-        px.clear();
-        py.clear();
+        chart.Polyline(px, py, run);
+        run = 0;
       }
     }
-    chart.Polyline(px.data(), py.data(), px.size());
-    if (px.size() > 1) {
-      px.erase(px.begin(), px.end() - 1);
-      py.erase(py.begin(), py.end() - 1);
+    chart.Polyline(px, py, run);
+    if (run > 0) {
+      px[0] = px[run - 1];
+      py[0] = py[run - 1];
+      run = 1;
     }
   }
 }
