@@ -19,11 +19,17 @@ bool Integrate(const std::string& f1, const std::string& f2, Extended a, Extende
   auto sampleX = [a, h](int i) { return a + (i + 0.5L) * h; };
   std::vector<Extended> x(IntegSteps), y1(IntegSteps), y2(IntegSteps);
   for (int i = 0; i < IntegSteps; ++i) x[i] = sampleX(i);
-  // Each term at every sample at once; false when one sample fails.
-  std::vector<int> codes(IntegSteps);
+  // Each term at many samples at once; false when one sample fails, found within the first
+  // block of samples that holds one (a term that fails everywhere is not read 2000 times).
+  constexpr int Block = 256;
+  int codes[Block];
   auto sample = [&](const std::string& term, std::vector<Extended>& y) {
-    EvaluateMany(term, x.data(), y.data(), codes.data(), IntegSteps);
-    return std::none_of(codes.begin(), codes.end(), [](int c) { return c > 0; });
+    for (int start = 0; start < IntegSteps; start += Block) {
+      const int m = std::min(Block, IntegSteps - start);
+      EvaluateMany(term, x.data() + start, y.data() + start, codes, static_cast<std::size_t>(m));
+      if (std::any_of(codes, codes + m, [](int c) { return c > 0; })) return false;
+    }
+    return true;
   };
   if (!sample(IntegTerm(f1), y1) || !sample(IntegTerm(f2), y2)) return false;
   Extended A1 = 0, A2 = 0, Mx = 0, My = 0;
