@@ -17,16 +17,20 @@ bool Integrate(const std::string& f1, const std::string& f2, Extended a, Extende
   const Extended h = (b - a) / IntegSteps;
   // Each sample from a, so that the rounding of h does not pile up along the interval.
   auto sampleX = [a, h](int i) { return a + (i + 0.5L) * h; };
-  // One term at every sample in a row, so the evaluator keeps running the same compiled term.
+  std::vector<Extended> x(IntegSteps), y1(IntegSteps), y2(IntegSteps);
+  for (int i = 0; i < IntegSteps; ++i) x[i] = sampleX(i);
+  // Each term at many samples at once; false when one sample fails, found within the first
+  // block of samples that holds one (a term that fails everywhere is not read 2000 times).
+  constexpr int Block = 256;
+  int codes[Block];
   auto sample = [&](const std::string& term, std::vector<Extended>& y) {
-    for (int i = 0; i < IntegSteps; ++i) {
-      int code = 0;
-      Evaluate(term, y[i], code, sampleX(i));
-      if (code > 0) return false;
+    for (int start = 0; start < IntegSteps; start += Block) {
+      const int m = std::min(Block, IntegSteps - start);
+      EvaluateMany(term, x.data() + start, y.data() + start, codes, static_cast<std::size_t>(m));
+      if (std::any_of(codes, codes + m, [](int c) { return c > 0; })) return false;
     }
     return true;
   };
-  std::vector<Extended> y1(IntegSteps), y2(IntegSteps);
   if (!sample(IntegTerm(f1), y1) || !sample(IntegTerm(f2), y2)) return false;
   Extended A1 = 0, A2 = 0, Mx = 0, My = 0;
   for (int i = 0; i < IntegSteps; ++i) {
@@ -34,7 +38,7 @@ bool Integrate(const std::string& f1, const std::string& f2, Extended a, Extende
     A1 += d;
     A2 += std::fabs(d);
     Mx += (y1[i] + y2[i]) * d;
-    My += d * sampleX(i);
+    My += d * x[i];
   }
   Mx /= 2;
   TIntegResult out;

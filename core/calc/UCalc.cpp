@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -688,6 +689,7 @@ constexpr int MaxStack = 128;
 
 struct Program {
   std::vector<Instr> code;
+  int depth = 0;    // the most values below the accumulator
   bool ok = false;  // false: the term is always read anew
 };
 
@@ -811,6 +813,230 @@ struct Program {
         if (!IsFinite(acc) || ApplyName(i->name, acc, r) != Ok) return false;
         acc = r;
         continue;
+    }
+  }
+}
+
+// Points run together by RunBlock.
+constexpr int BlockSize = 64;
+
+// Runs a program at m <= BlockSize points at once, one instruction over all of them before the
+// next, so that each instruction is decoded once per block. Each point sees the operations of
+// Run in the same order, so acc[j] is the value Run gives for x[j] wherever failed[j] stays 0;
+// failed[j] becomes 1 exactly where Run would fail (its value is then of no use). stack holds
+// depth * BlockSize values.
+// IsFinite(*v) read from the bits, without loading the number: the exponent is not that of the
+// infinities and NaNs, and a number with a non-zero exponent has its integer bit set (x87
+// rejects the others as operands, so IsFinite finds them not finite).
+inline bool IsFiniteInMemory(const Extended* v) {
+  static_assert(std::numeric_limits<Extended>::digits == 64);
+  std::uint64_t mantissa;
+  std::uint16_t exponent;
+  std::memcpy(&mantissa, v, 8);
+  std::memcpy(&exponent, reinterpret_cast<const char*>(v) + 8, 2);
+  exponent &= 0x7FFF;
+  return exponent != 0x7FFF && (exponent == 0 || (mantissa >> 63) != 0);
+}
+
+// The operations that change only the accumulator, with nothing to check.
+bool ChangesAccumulatorOnly(Op op) {
+  switch (op) {
+    case Op::Negate: case Op::AddConst: case Op::SubConst: case Op::MulConst: case Op::Square:
+    case Op::Cube: case Op::ConstSub: case Op::AddX: case Op::SubX: case Op::MulX: case Op::XSub:
+      return true;
+    default: return false;
+  }
+}
+
+// One of those operations on v, as Run computes it.
+[[gnu::always_inline]] inline Extended ApplyToAccumulator(const Instr& i, Extended v, Extended x) {
+  switch (i.op) {
+    case Op::Negate: return -v;
+    case Op::AddConst: return v + i.k;
+    case Op::SubConst: return v - i.k;
+    case Op::MulConst: return v * i.k;
+    case Op::Square: return v * v;
+    case Op::Cube: return v == 0 ? 0 : v * v * v;
+    case Op::ConstSub: return i.k - v;
+    case Op::AddX: return v + x;
+    case Op::SubX: return v - x;
+    case Op::MulX: return v * x;
+    default: return x - v;  // XSub
+  }
+}
+
+void RunBlock(const Instr* i, const Extended* x, int m, Extended* acc, unsigned char* failed,
+              Extended* stack) {
+  Extended* top = stack;  // the block of values below the accumulator, pushed last
+  const std::size_t bytes = static_cast<std::size_t>(m) * sizeof(Extended);
+  std::memset(failed, 0, static_cast<std::size_t>(m));
+  auto fail = [&](int j, bool f) { failed[j] |= static_cast<unsigned char>(f); };
+  auto push = [&](bool stacked) {
+    if (!stacked) return;
+    std::memcpy(top, acc, bytes);
+    top += BlockSize;
+  };
+  auto pop = [&]() { return top -= BlockSize; };
+  // Every acc[j] := v, copied as bytes (cheaper than storing the number again and again).
+  auto fill = [&](const Extended& v) {
+    for (int j = 0; j < m; ++j) std::memcpy(acc + j, &v, sizeof v);
+  };
+  // acc := f(acc) where the operand is finite and cond holds, else the point fails.
+  auto checked = [&](auto cond, auto f) {
+    for (int j = 0; j < m; ++j) {
+      const Extended a = acc[j];
+      if (failed[j] == 0 && IsFinite(a) && cond(a)) {
+        acc[j] = f(a, j);
+      } else {
+        failed[j] = 1;
+      }
+    }
+  };
+  auto always = [](Extended) { return true; };
+  auto power = [&](auto base, auto exponent) {
+    checked(always, [&](Extended a, int j) {
+      Extended r;
+      if (Pow(base(a, j), exponent(a, j), r) != Ok) failed[j] = 1;
+      return r;
+    });
+  };
+  // An instruction that gives the accumulator without checks (a load, a sum, a difference, a
+  // product or one of the operations above) runs together with the operations of
+  // ChangesAccumulatorOnly that follow it: each point keeps its value in a register from the
+  // first to the last of them instead of storing it after each.
+  auto fused = [&](const Instr*& at, auto head) {
+    const Instr* end = at + 1;
+    while (ChangesAccumulatorOnly(end->op)) ++end;
+    const Instr* first = at + 1;
+    for (int j = 0; j < m; ++j) {
+      Extended v = head(j);
+      for (const Instr* s = first; s != end; ++s) v = ApplyToAccumulator(*s, v, x[j]);
+      acc[j] = v;
+    }
+    at = end - 1;
+  };
+  for (;; ++i) {
+    const Extended k = i->k;
+    switch (i->op) {
+      case Op::End:
+        for (int j = 0; j < m; ++j) fail(j, !IsFiniteInMemory(acc + j));
+        return;
+      case Op::LoadConst:
+        push(i->stacked);
+        if (ChangesAccumulatorOnly(i[1].op)) {
+          fused(i, [k](int) { return k; });
+        } else {
+          fill(k);
+        }
+        continue;
+      case Op::LoadX:
+        push(i->stacked);
+        if (ChangesAccumulatorOnly(i[1].op)) {
+          fused(i, [x](int j) { return x[j]; });
+        } else {
+          std::memcpy(acc, x, bytes);
+        }
+        continue;
+      case Op::LoadVar: {
+        push(i->stacked);
+        fill(*i->var);
+        continue;
+      }
+      case Op::Drop:
+        for (int j = 0; j < m; ++j) fail(j, !IsFiniteInMemory(acc + j));
+        if (i->stacked) std::memcpy(acc, pop(), bytes);
+        continue;
+      case Op::Negate: case Op::AddConst: case Op::SubConst: case Op::MulConst: case Op::Square:
+      case Op::Cube: case Op::ConstSub: case Op::AddX: case Op::SubX: case Op::MulX:
+      case Op::XSub: {
+        const Instr& op = *i;
+        fused(i, [&op, acc, x](int j) { return ApplyToAccumulator(op, acc[j], x[j]); });
+        continue;
+      }
+      case Op::Add: {
+        const Extended* a = pop();
+        fused(i, [a, acc](int j) { return a[j] + acc[j]; });
+        continue;
+      }
+      case Op::Sub: {
+        const Extended* a = pop();
+        fused(i, [a, acc](int j) { return a[j] - acc[j]; });
+        continue;
+      }
+      case Op::Mul: {
+        const Extended* a = pop();
+        fused(i, [a, acc](int j) { return a[j] * acc[j]; });
+        continue;
+      }
+      case Op::Div: {
+        const Extended* a = pop();
+        for (int j = 0; j < m; ++j) {
+          const Extended b = acc[j];
+          if (failed[j] == 0 && IsFinite(a[j]) && IsFinite(b) && b != 0) {
+            acc[j] = a[j] / b;
+          } else {
+            failed[j] = 1;
+          }
+        }
+        continue;
+      }
+      case Op::DivConst:
+        if (k == 0) {
+          std::memset(failed, 1, static_cast<std::size_t>(m));
+          continue;
+        }
+        checked(always, [k](Extended a, int) { return a / k; });
+        continue;
+      case Op::DivX:
+        checked(always, [x](Extended a, int j) { return x[j] == 0 ? a : a / x[j]; });
+        for (int j = 0; j < m; ++j) fail(j, x[j] == 0);
+        continue;
+      case Op::ConstDiv:
+        checked([](Extended a) { return a != 0; }, [k](Extended a, int) { return k / a; });
+        continue;
+      case Op::XDiv:
+        checked([](Extended a) { return a != 0; }, [x](Extended a, int j) { return x[j] / a; });
+        continue;
+      case Op::Pow: {
+        const Extended* a = pop();
+        for (int j = 0; j < m; ++j) fail(j, !IsFinite(a[j]));
+        power([a](Extended, int j) { return a[j]; }, [](Extended e, int) { return e; });
+        continue;
+      }
+      case Op::PowConst:
+        power([](Extended b, int) { return b; }, [k](Extended, int) { return k; });
+        continue;
+      case Op::PowX:
+        power([](Extended b, int) { return b; }, [x](Extended, int j) { return x[j]; });
+        continue;
+      case Op::ConstPow:
+        power([k](Extended, int) { return k; }, [](Extended e, int) { return e; });
+        continue;
+      case Op::XPow:
+        power([x](Extended, int j) { return x[j]; }, [](Extended e, int) { return e; });
+        continue;
+      case Op::Sqrt:
+        checked([](Extended a) { return !(a < 0); }, [](Extended a, int) { return sqrtl(a); });
+        continue;
+      case Op::Exp: checked(always, [](Extended a, int) { return ExpExt(a); }); continue;
+      case Op::Ln:
+        checked([](Extended a) { return a > 0; }, [](Extended a, int) { return LnExt(a); });
+        continue;
+      case Op::Sin:
+        checked(always, [](Extended a, int) { return SinRad(FromModeToRad(a)); });
+        continue;
+      case Op::Cos:
+        checked(always, [](Extended a, int) { return CosRad(FromModeToRad(a)); });
+        continue;
+      case Op::Call: {
+        const Name n = i->name;
+        checked(always, [&](Extended a, int j) {
+          Extended r = a;
+          if (ApplyName(n, a, r) != Ok) failed[j] = 1;
+          return r;
+        });
+        continue;
+      }
     }
   }
 }
@@ -970,6 +1196,7 @@ Program Compile(const std::string& W) {
       case Op::LoadConst: case Op::LoadX: case Op::LoadVar:
         i.stacked = live > 0;
         if (++live >= MaxStack) return p;
+        p.depth = std::max(p.depth, live - 1);
         break;
       case Op::Drop:
         i.stacked = --live > 0;
@@ -1073,4 +1300,38 @@ void Evaluate(const std::string& term, Extended& value, int& code, Extended x) {
     return;
   }
   ReadAnew(term, value, code, x);
+}
+
+void EvaluateMany(const std::string& term, const Extended* x, Extended* value, int* code,
+                  std::size_t n) {
+  const Program* p = termCache.Last(term);
+  if (p == nullptr) p = termCache.Find(term);
+  std::vector<Extended> stack;
+  if (p != nullptr && p->ok) {
+    try {
+      stack.resize(static_cast<std::size_t>(p->depth) * BlockSize);
+    } catch (...) {
+      p = nullptr;
+    }
+  }
+  unsigned char failed[BlockSize];
+  for (std::size_t start = 0; start < n; start += BlockSize) {
+    const int m = static_cast<int>(std::min<std::size_t>(BlockSize, n - start));
+    // Run into a copy of the values, so that a point read anew still finds its value as given.
+    Extended kept[BlockSize];
+    std::memcpy(kept, value + start, static_cast<std::size_t>(m) * sizeof(Extended));
+    if (p != nullptr && p->ok) {
+      RunBlock(p->code.data(), x + start, m, value + start, failed, stack.data());
+    } else {
+      std::memset(failed, 1, sizeof failed);
+    }
+    for (int j = 0; j < m; ++j) {
+      const std::size_t i = start + static_cast<std::size_t>(j);
+      code[i] = 0;
+      if (failed[j] != 0) {
+        std::memcpy(value + i, kept + j, sizeof(Extended));
+        ReadAnew(term, value[i], code[i], x[i]);
+      }
+    }
+  }
 }

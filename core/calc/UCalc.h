@@ -51,6 +51,12 @@ extern Extended VarK;
 // Evaluates term with the variable X set to x; value and code as described above.
 void Evaluate(const std::string& term, Extended& value, int& code, Extended x);
 
+// Evaluate at each of the n points x[i] into value[i] and code[i]; the same values and codes,
+// bit for bit, as n calls of Evaluate, only faster for a term that is kept compiled. A value
+// with code 1000 is left as it was, as Evaluate leaves it.
+void EvaluateMany(const std::string& term, const Extended* x, Extended* value, int* code,
+                  std::size_t n);
+
 // The same, always reading the text anew (the reference for the compiled terms).
 void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x);
 

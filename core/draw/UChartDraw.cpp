@@ -201,8 +201,42 @@ void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int wi
   PenScope pen(chart, colour, width);
   if (!pen.Visible() || !chart.HasPlotArea()) return;
   const long n = static_cast<long>(chart.PlotRect().width()) * PlotSamplesPerColumn(PlotResolution);
-  SampleGraph(chart.Scale1X().RangeLow, chart.Scale1X().RangeHigh, n,
-              [&term](Extended x, Extended& y) { return TermAt(term, x, y); }, LineSink(chart));
+  if (n < 1) return;
+  // n equal steps from lo to hi (the last sample at hi), evaluated a block at a time; the
+  // samples that evaluate in a row are joined, a failing one breaks the curve.
+  const Extended lo = chart.Scale1X().RangeLow, hi = chart.Scale1X().RangeHigh;
+  const Extended step = (hi - lo) / n;
+  constexpr long Block = 256;
+  Extended xs[Block], ys[Block];
+  int codes[Block];
+  // The points of the curve since its last break, the first one kept from the block before.
+  double px[Block + 1], py[Block + 1];
+  std::size_t run = 0;
+  for (long start = 0; start <= n; start += Block) {
+    const long m = std::min(Block, n + 1 - start);
+    for (long j = 0; j < m; ++j) {
+      const long i = start + j;
+      xs[j] = i == 0 ? lo : i == n ? hi : lo + i * step;
+      ys[j] = 0;
+    }
+    EvaluateMany(term, xs, ys, codes, static_cast<std::size_t>(m));
+    for (long j = 0; j < m; ++j) {
+      if (codes[j] == 0 && std::isfinite(ys[j])) {
+        px[run] = static_cast<double>(xs[j]);
+        py[run] = static_cast<double>(ys[j]);
+        ++run;
+      } else {
+        chart.Polyline(px, py, run);
+        run = 0;
+      }
+    }
+    chart.Polyline(px, py, run);
+    if (run > 0) {
+      px[0] = px[run - 1];
+      py[0] = py[run - 1];
+      run = 1;
+    }
+  }
 }
 
 void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,

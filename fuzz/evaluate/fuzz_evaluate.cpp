@@ -1,5 +1,5 @@
-// Terms of any bytes: Evaluate must end with a result code, the compiled terms must agree
-// with reading the text anew, and the input check and the formatting of the value must cope.
+// Terms of any bytes: Evaluate must end with a result code, the compiled terms (one point at a
+// time and many at once) must agree with reading the text anew, and the input check and the formatting of the value must cope.
 // The first byte chooses the angle mode and the value of x.
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FloatText(static_cast<int>(size % 20), s, v1);
     SignedFloatText(8, s, v1);
     GroupedIntText(s, v1);
+  }
+  // All the x values at once, against reading the text anew at each.
+  constexpr std::size_t n = sizeof Xs / sizeof Xs[0];
+  Extended many[n];
+  int codes[n];
+  for (std::size_t i = 0; i < n; ++i) many[i] = 7;
+  EvaluateMany(term, Xs, many, codes, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    Extended read = 7;
+    int code = -1;
+    EvaluateUncached(term, read, code, Xs[i]);
+    if (codes[i] != code || std::memcmp(&many[i], &read, 10) != 0) std::abort();
   }
   Extended value;
   int ok;

@@ -231,6 +231,20 @@ void RChartModel::Line(double x1, double y1, double x2, double y2) {
   items_.push_back(item);
 }
 
+void RChartModel::Polyline(const double* xs, const double* ys, std::size_t n) {
+  if (n < 2) return;
+  const std::size_t needed = items_.size() + n - 1;
+  if (needed > items_.capacity()) items_.reserve(std::max(needed, 2 * items_.capacity()));
+  RChartItem item = NewItem(RChartItem::kLine);
+  for (std::size_t i = 1; i < n; ++i) {
+    item.x1 = xs[i - 1];
+    item.y1 = ys[i - 1];
+    item.x2 = xs[i];
+    item.y2 = ys[i];
+    items_.push_back(item);
+  }
+}
+
 void RChartModel::AddPoint(RChartItem::Kind kind, double x, double y, int markType) {
   RChartItem item = NewItem(kind);
   item.x1 = x;

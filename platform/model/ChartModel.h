@@ -116,6 +116,8 @@ class RChartModel {
   // Items in data coordinates of DataLayer, in DataColor and LineWidth. A DrawTo continues
   // from the last MoveTo or DrawTo; a DrawTo with nothing before it only sets the pen.
   void Line(double x1, double y1, double x2, double y2);
+  // The n - 1 lines joining neighbouring points (xs[i], ys[i]), as n - 1 calls of Line.
+  void Polyline(const double* xs, const double* ys, std::size_t n);
   void MoveTo(double x, double y);
   void DrawTo(double x, double y);
   // A mark centred on the point: 10 a small square, 11 an open start "(", 12 an open end ")",

@@ -254,9 +254,9 @@ TEST_F(EvaluateTest, HugeTermsGiveACode) {
   EXPECT_EQ(value, 2);
 }
 
-// The compiled terms behind Evaluate give exactly what reading the text anew gives.
-TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
-  std::vector<const char*> terms;
+// Terms of every kind the compiled path treats apart, and the points they are compared at.
+std::vector<std::string> ComparedTerms() {
+  std::vector<std::string> terms;
   for (const auto* rows : {&TermRows, &FaultRows, &NameRows, &ReadingRows})
     for (const Row& r : *rows) terms.push_back(r.term);
   for (const char* t :
@@ -274,14 +274,22 @@ TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
         "1/(x*1e3000*1e3000)", "exp(-(x*1e3000)^2)", "atan(x*1e3000*1e3000)",
         "pi(x*1e3000*1e3000)", "0^(x*1e3000*1e3000)", "2/(x-x)+1", "sgn(x*1e4000)"})
     terms.push_back(t);
-  const Extended xs[] = {-3, -1, -0.0L, 0, 0.5L, 1, 3, 1e300L, -1e-300L,
-                         std::numeric_limits<Extended>::infinity(), NoValue};
+  return terms;
+}
+
+const Extended ComparedXs[] = {-3, -1, -0.0L, 0, 0.5L, 1, 3, 1e300L, -1e-300L,
+                               std::numeric_limits<Extended>::infinity(), NoValue};
+
+// The compiled terms behind Evaluate give exactly what reading the text anew gives.
+TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
+  const std::vector<std::string> terms = ComparedTerms();
+  const auto& xs = ComparedXs;
   VarK = 4;
   VarY = -2;
   for (int mode = 0; mode <= 2; ++mode) {
     AngleMode = mode;
     for (int round = 0; round < 2; ++round) {  // the second round runs the cached programs
-      for (const char* t : terms) {
+      for (const std::string& t : terms) {
         for (Extended x : xs) {
           Extended v1 = 7, v2 = 7;
           int c1 = -5, c2 = -5;
@@ -290,6 +298,42 @@ TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
           EXPECT_EQ(c1, c2) << t << " x=" << x;
           EXPECT_EQ(std::memcmp(&v1, &v2, 10), 0) << t << " x=" << x << ": " << v1 << " " << v2;
         }
+      }
+    }
+  }
+}
+
+// EvaluateMany gives at every point what reading the text anew gives, bit for bit: blocks of
+// points that fail and points that do not side by side, more points than one block, a term
+// that needs a deep stack and terms that are never kept compiled.
+TEST_F(EvaluateTest, ManyPointsMatchReadingAnew) {
+  std::vector<std::string> terms = ComparedTerms();
+  std::string deep = "x";
+  for (int i = 0; i < 140; ++i) deep = "(x+" + std::to_string(i) + ")*(" + deep + "-1)";
+  terms.push_back(deep);  // beyond the stack bound of compiled terms
+  std::string nested = "x";
+  for (int i = 0; i < 20; ++i) nested = "(x-" + std::to_string(i) + ")/(" + nested + "+1)";
+  terms.push_back(nested);
+  std::string longSum = "x";
+  while (longSum.size() < 1100) longSum += "+x/3";
+  terms.push_back(longSum);  // too long to keep
+  std::vector<Extended> xs(std::begin(ComparedXs), std::end(ComparedXs));
+  for (int i = 0; i <= 160; ++i) xs.push_back(-4 + i * 0.05L);  // 0, 1, ... among them
+  VarK = 4;
+  VarY = -2;
+  for (int mode = 0; mode <= 2; ++mode) {
+    AngleMode = mode;
+    for (const std::string& t : terms) {
+      std::vector<Extended> many(xs.size(), 7);
+      std::vector<int> codes(xs.size(), -5);
+      EvaluateMany(t, xs.data(), many.data(), codes.data(), xs.size());
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        Extended read = 7;
+        int code = -5;
+        EvaluateUncached(t, read, code, xs[i]);
+        ASSERT_EQ(codes[i], code) << t << " x=" << xs[i] << " mode " << mode;
+        ASSERT_EQ(std::memcmp(&many[i], &read, 10), 0)
+            << t << " x=" << xs[i] << " mode " << mode << ": " << many[i] << " " << read;
       }
     }
   }

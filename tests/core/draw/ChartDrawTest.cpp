@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/calc/UCalc.h"
+#include "core/calc/UChartCalc.h"
 #include "core/settings/Uinit.h"
 #include "tests/ChartSettingsGuard.h"
 
@@ -180,6 +181,43 @@ TEST(ChartDraw, PlotTermBreaksAtFailingSamples) {
   PlotTerm("sqrt(x)", c, clBlue, 1);
   EXPECT_EQ(CountKind(c, RChartItem::kLine), 256);
   for (const RChartItem& item : c.Items()) EXPECT_TRUE(item.x1 >= 0);
+}
+
+// PlotTerm draws exactly the segments of sampling the term one point at a time: the same
+// points, joined only where both ends evaluate, across many breaks and blocks of samples.
+TEST(ChartDraw, PlotTermEqualsSamplingPointByPoint) {
+  ChartSettingsGuard guard;
+  RChartModel c;
+  SetUpModel(c);
+  c.SetRange(1, -9.99, -8, 10.01, 8);
+  PlotResolution = 3;
+  for (int mode : {0, 1}) {
+    AngleMode = mode;
+    for (const char* term : {"sqrt(sin(3*x))*x", "ln(x)+1/(x-1)", "x^2-3*x+2"}) {
+      c.ClearGraf();
+      RChartModel single = c;
+      SampleGraph(c.Scale1X().RangeLow, c.Scale1X().RangeHigh,
+                  static_cast<long>(c.PlotRect().width()) * 8,
+                  [term](Extended x, Extended& y) {
+                    int code = 0;
+                    y = 0;
+                    Evaluate(term, y, code, x);
+                    return code == 0 && std::isfinite(y);
+                  },
+                  [&single](Extended x1, Extended y1, Extended x2, Extended y2) {
+                    single.Line(static_cast<double>(x1), static_cast<double>(y1),
+                                static_cast<double>(x2), static_cast<double>(y2));
+                  });
+      PlotTerm(term, c, single.DataColor, single.LineWidth);
+      ASSERT_EQ(c.Items().size(), single.Items().size()) << term;
+      for (std::size_t i = 0; i < c.Items().size(); ++i) {
+        const RChartItem &a = c.Items()[i], &b = single.Items()[i];
+        ASSERT_TRUE(a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+                    a.color == b.color && a.width == b.width)
+            << term << " item " << i;
+      }
+    }
+  }
 }
 
 TEST(ChartDraw, PlotTermRangeMarksItsEnds) {
