@@ -1,5 +1,8 @@
 // The help pages the build writes beside the program, shown in the help window.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -7,6 +10,7 @@
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/ui/UHelp.h"
+#include "core/ui/Uinfo.h"
 #include "platform/HelpWindow.h"
 
 class HelpTest : public QObject {
@@ -67,6 +71,31 @@ class HelpTest : public QObject {
     HelpFile = HelpFileOf(1);
     ShowHelpContext(nullptr, 1205);
     QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(40))});
+  }
+
+  // Help asked for while a modal dialog is open (the about box's link) comes up as a window of
+  // that dialog, which modality leaves usable, and goes back to the top level, still shown, when
+  // the dialog closes.
+  void helpAboveModalDialog() {
+    HelpFile = HelpFileOf(0);
+    TFInfo box;
+    QWidget* parentDuringDialog = reinterpret_cast<QWidget*>(1);
+    bool shownDuringDialog = false;
+    QTimer::singleShot(0, &box, [&] {
+      QCOMPARE(QApplication::activeModalWidget(), &box);
+      emit box.Label1->linkActivated(QStringLiteral("#"));
+      parentDuringDialog = HelpWindow::instance().parentWidget();
+      shownDuringDialog = HelpWindow::instance().isVisible();
+      box.accept();
+    });
+    box.exec();
+    QCOMPARE(parentDuringDialog, &box);
+    QVERIFY(HelpWindow::instance().isWindow());
+    QVERIFY(shownDuringDialog);
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(QStringLiteral("help/de/index.html")));
+    QCOMPARE(HelpWindow::instance().parentWidget(), nullptr);
+    QVERIFY(HelpWindow::instance().isVisible());
+    HelpWindow::instance().close();
   }
 };
 
