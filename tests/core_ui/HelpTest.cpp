@@ -58,6 +58,27 @@ class HelpTest : public QObject {
     QVERIFY(html.contains(QString::fromStdString(GetText(IKreis, 1)).left(20).toHtmlEscaped()));
   }
 
+  // A calculator's page holds its worksheet's title, its task text and the names of its
+  // inputs in each language (curve sketching: the range, the accuracy choices).
+  void calculatorPageShowsTitleTaskAndInputs_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("German") << 0;
+    QTest::newRow("English") << 1;
+    QTest::newRow("French") << 2;
+  }
+  void calculatorPageShowsTitleTaskAndInputs() {
+    QFETCH(int, language);
+    Language = language;
+    HelpFile = HelpFileOf(language);
+    QFile page(HelpFolder() + QString::number(HelpContextOf(IKudis)) + QStringLiteral(".html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    auto text = [](int index) { return QString::fromStdString(GetText(IKudis, index)).simplified().toHtmlEscaped(); };
+    QVERIFY(html.contains(QStringLiteral("<h1>") + text(0) + QStringLiteral("</h1>")));
+    QVERIFY(html.contains(text(11).left(40)));
+    for (int input : {12, 14, 16, 19, 21}) QVERIFY2(html.contains(QStringLiteral("<li>") + text(input)), qPrintable(text(input)));
+  }
+
   void windowShowsPages() {
     HelpFile = HelpFileOf(1);
     MessageLog log;

@@ -1,4 +1,5 @@
 // Printing of title and result lines, read back from the PDF with poppler's tools.
+#include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ChartSettingsGuard.h"
+#include "core/draw/UChartDraw.h"
 #include "core/ui/UPrint.h"
 #include "core/ui/Usetup.h"
 #include "platform/RChart.h"
@@ -104,6 +107,68 @@ class PrintTest : public QObject {
     PrintChart(canvas, x, y, 10, chart);
     QCOMPARE(y, (newPage ? PrintMargin : start) + height + 20);
     QCOMPARE(chart.WindColor, background);
+  }
+
+  // Title, result lines and one, two or three charts on A4 with 15 mm margins, rendered as
+  // images: every chart is printed whole (its axis labels included) and nothing touches the
+  // bottom margin of any page.
+  void chartsStayInsideThePage_data() {
+    QTest::addColumn<int>("charts");
+    QTest::newRow("one") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("three") << 3;
+  }
+  void chartsStayInsideThePage() {
+    QFETCH(int, charts);
+    ChartSettingsGuard settings;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("charts.pdf"));
+    RChart chart;
+    chart.resize(560, chart.screen()->geometry().height() * 4 / 5);
+    SetUpChart(chart, -10, -10, 10, 10);
+    DrawAxes(chart);
+    chart.ShowGraf();
+    {
+      QPdfWriter writer(file);
+      writer.setResolution(300);
+      writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+      QPainter canvas(&writer);
+      int x = 0, y = 0, lineHeight = 0;
+      PrintTitle(canvas, x, y, lineHeight, QStringLiteral("Dreieck"));
+      PrintLines(canvas, x, y, lineHeight, QStringList(12, QStringLiteral("a = 6")));
+      for (int i = 0; i < charts; ++i) PrintChart(canvas, x, y, lineHeight, chart);
+    }
+    int code = -1;
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), file,
+                                     dir.filePath(QStringLiteral("page"))},
+        &code);
+    QCOMPARE(code, 0);
+    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    QVERIFY(!pages.isEmpty());
+    for (const QString& name : pages) {
+      const QImage page(dir.filePath(name));
+      const int margin = qFloor(15 / 25.4 * 40) - 1;  // the bottom margin in image rows, less a row of rounding
+      for (int row = page.height() - margin; row < page.height(); ++row)
+        for (int col = 0; col < page.width(); ++col)
+          QVERIFY2(qGray(page.pixel(col, row)) > 240, qPrintable(QStringLiteral("%1: ink at row %2").arg(name).arg(row)));
+    }
+    // Every chart's tick labels made it: the words beyond the title and the lines are the
+    // chart's own, once per chart.
+    const QString onlyChart = dir.filePath(QStringLiteral("chart.pdf"));
+    {
+      QPdfWriter writer(onlyChart);
+      writer.setResolution(300);
+      QPainter canvas(&writer);
+      int x = PrintMargin, y = PrintMargin;
+      PrintChart(canvas, x, y, 10, chart);
+    }
+    auto words = [](const QString& pdf) {
+      return Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+    };
+    const int perChart = words(onlyChart);
+    QVERIFY(perChart > 4);
+    QCOMPARE(words(file), 1 + 12 * 3 + charts * perChart);
   }
 
   void noLinesMoveOneLine() {
