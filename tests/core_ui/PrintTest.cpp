@@ -76,19 +76,18 @@ class PrintTest : public QObject {
     QVERIFY(qAbs(page2[QStringLiteral("L064")] - page1[QStringLiteral("L001")] + 12.0) < 0.5);
   }
 
-  // A chart half as high as the screen needs a quarter page below y: at 1650 pixels of room on a
-  // page of 6600 it stays, at 1600 it goes to the next page. It prints on white and keeps its
-  // own background on the screen.
+  // A chart half as high as the screen needs a quarter page below y, and room for its printed
+  // height: 10 pixels more than the larger of the two and it stays, 10 fewer and it goes to the
+  // next page. It prints on white and keeps its own background on the screen.
   void chartBreaksPage_data() {
-    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("slack");
     QTest::addColumn<bool>("newPage");
-    QTest::newRow("fits") << 6600 - 1650 << false;
-    QTest::newRow("next page") << 6600 - 1600 << true;
+    QTest::newRow("fits") << 10 << false;
+    QTest::newRow("next page") << -10 << true;
   }
   void chartBreaksPage() {
-    QFETCH(int, y);
+    QFETCH(int, slack);
     QFETCH(bool, newPage);
-    const int start = y;
     QTemporaryDir dir;
     RChart chart;
     const int screenHeight = chart.screen()->geometry().height();
@@ -99,10 +98,12 @@ class PrintTest : public QObject {
     writer.setPageLayout(QPageLayout(QPageSize(QSizeF(8.5, 11), QPageSize::Inch), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
     QPainter canvas(&writer);
-    int x = PrintMargin, bottom = y, ignored = PrintMargin;
+    int x = PrintMargin, bottom = 0, ignored = PrintMargin;
     chart.CopyToOpenPrinter(canvas, ignored, bottom, 1.0, true);  // the printed height
-    const int height = bottom - y;
+    const int height = bottom;
     QVERIFY(height > 0);
+    int y = 6600 - std::max(height, 6600 / 4) - slack;
+    const int start = y;
     const TColor background = chart.WindColor;
     PrintChart(canvas, x, y, 10, chart);
     QCOMPARE(y, (newPage ? PrintMargin : start) + height + 20);
@@ -124,7 +125,7 @@ class PrintTest : public QObject {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("charts.pdf"));
     RChart chart;
-    chart.resize(560, chart.screen()->geometry().height() * 4 / 5);
+    chart.resize(560, chart.screen()->geometry().height());  // a worksheet as high as the screen
     SetUpChart(chart, -10, -10, 10, 10);
     DrawAxes(chart);
     chart.ShowGraf();

@@ -217,12 +217,15 @@ class Drei2FormTest : public QObject {
   void longResultLinesScroll() {
     TFDrei2 sheet;
     sheet.show();
+    Enter(sheet, {"6", "8", "", "30"});
     sheet.Tabulator()->setCurrentIndex(1);
     const QString line = QStringLiteral("F = ( 1.23456789012345E+0012 | -9.87654321098765E+0012 | 4.56789012345678E+0012 )");
-    sheet.Memo->setPlainText(line.repeated(3));
+    auto* memo = sheet.findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
+    QVERIFY(memo);
+    memo->setPlainText(line.repeated(3));
     QCoreApplication::processEvents();
-    QCOMPARE(sheet.Memo->document()->firstBlock().layout()->lineCount(), 1);
-    QVERIFY(sheet.Memo->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(memo->document()->firstBlock().layout()->lineCount(), 1);
+    QVERIFY(memo->horizontalScrollBar()->maximum() > 0);
   }
 
   void worksheetFileSection() {
