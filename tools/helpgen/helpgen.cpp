@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -89,25 +90,28 @@ std::map<int, SheetFacts> ReadSheets() {
     const auto* task = sheet->findChild<QLabel*>(QStringLiteral("Aufgabe"));
     if (task && !task->isHidden()) f.task = task->text().simplified().toStdString();
     f.inputsHeading = sheet->Tabulator()->tabText(0).toStdString();
-    // The labels and choices of the input page, top to bottom and left to right.
+    // The labels and choices of the input page, top to bottom and left to right, a group's
+    // after its title.
     QWidget* page = task ? task->parentWidget() : sheet->Tabulator()->widget(0);
-    std::vector<std::pair<QPoint, QString>> names;
-    for (QWidget* w : page->findChildren<QWidget*>()) {
-      if (w == task || !w->isVisibleTo(page)) continue;
-      QString text;
-      if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-      else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
-      else if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
-      text = text.remove(QLatin1Char('&')).simplified();
-      if (HasLetterOrDigit(text)) names.emplace_back(w->mapTo(page, QPoint(0, 0)), text);
-    }
-    std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
-      return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
-    });
-    for (const auto& [at, text] : names) {
-      const std::string name = text.toStdString();
-      if (std::find(f.inputs.begin(), f.inputs.end(), name) == f.inputs.end()) f.inputs.push_back(name);
-    }
+    std::function<void(QWidget*)> collect = [&](QWidget* parent) {
+      QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+      });
+      for (QWidget* w : children) {
+        if (w == task || !w->isVisibleTo(page)) continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+        text = text.remove(QLatin1Char('&')).simplified();
+        const std::string name = text.toStdString();
+        if (HasLetterOrDigit(text) && std::find(f.inputs.begin(), f.inputs.end(), name) == f.inputs.end())
+          f.inputs.push_back(name);
+        collect(w);
+      }
+    };
+    collect(page);
     facts[sheet->Topic()] = f;
     delete form;
   }
