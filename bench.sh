@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-zf_ensure_packages "${ZF_PACKAGES[@]}"
+zf_ensure_packages "${ZF_TEST_PACKAGES[@]}"
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZF_TESTS=OFF -DZF_BENCH=ON
 cmake --build build/bench -j "$(nproc)"

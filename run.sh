@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-zf_ensure_packages "${ZF_PACKAGES[@]}"
+zf_ensure_packages "${ZF_RUN_PACKAGES[@]}"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZF_TESTS=OFF -DZF_BENCH=OFF
 cmake --build build/release -j "$(nproc)"

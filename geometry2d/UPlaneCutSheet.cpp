@@ -14,6 +14,7 @@ constexpr int ResultPage = 1, GrafikPage = 2;
 TPlaneCutSheet::TPlaneCutSheet(QWidget* owner, TTextIndex topic, std::string section,
                                const std::array<const char*, 6>& keys, const char* classes, bool resetOnEveryVisit)
     : TChartSheet(owner, topic, std::move(section)), classes_(classes), resetOnEveryVisit_(resetOnEveryVisit) {
+  SetSnapshotBlackWhite(true);  // plane charts always copy in black and white
   AddPage(IPage, 1);
   AddPage(IPage, 3);
   Memo = AddMemo(ResultPage);

@@ -50,6 +50,7 @@ QStringList Wrapped(const QString& line, const QFontMetrics& fm, int width) {
 }  // namespace
 
 TFAbb::TFAbb(QWidget* owner) : TChartSheet(owner, IAbb, "abb") {
+  SetSnapshotBlackWhite(true);  // plane charts always copy in black and white
   AddPage(IAbb, 100);
   AddPage(IAbb, 200);
   AddPage(IAbb, 300);
@@ -114,6 +115,7 @@ TFAbb::TFAbb(QWidget* owner) : TChartSheet(owner, IAbb, "abb") {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setLayoutDirection(Qt::LeftToRight);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   for (const TCellKey& k : VertexKeys(MaxVertices, true))
     BindKey(k.key, [this, k] { return Punkte->Cell(k.col, k.row).toStdString(); },

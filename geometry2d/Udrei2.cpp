@@ -39,6 +39,7 @@ void AngleArc(QPainter& p, QPointF c, double r, QPointF from, QPointF to) {
 }  // namespace
 
 TFDrei2::TFDrei2(QWidget* owner) : TChartSheet(owner, IDrei2, "drei2") {
+  SetSnapshotBlackWhite(true);  // plane charts always copy in black and white
   AddPage(IPage, 1);
   AddPage(IPage, 2);
   Memo = AddMemo(ResultPage);

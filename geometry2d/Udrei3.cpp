@@ -19,6 +19,7 @@ constexpr int ResultPage = 1, GrafikPage = 2;
 }  // namespace
 
 TFDrei3::TFDrei3(QWidget* owner) : TChartSheet(owner, IDrei3, "drei3") {
+  SetSnapshotBlackWhite(true);  // plane charts always copy in black and white
   AddPage(IPage, 1);
   AddPage(IPage, 3);
   Memo = AddMemo(ResultPage);

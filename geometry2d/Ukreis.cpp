@@ -22,6 +22,7 @@ constexpr double PiD = 3.14159265358979323846;
 }  // namespace
 
 TFKreis::TFKreis(QWidget* owner) : TChartSheet(owner, IKreis, "kreis") {
+  SetSnapshotBlackWhite(true);  // plane charts always copy in black and white
   AddPage(IPage, 1);
   AddPage(IPage, 3);
   Memo = AddMemo(ResultPage);

@@ -35,6 +35,7 @@ std::vector<TCellKey> VertexKeys(int rows, bool xFirst) {
 }
 
 TFPoly2::TFPoly2(QWidget* owner) : TChartSheet(owner, IPoly2, "poly2") {
+  SetSnapshotBlackWhite(true);  // plane charts always copy in black and white
   AddPage(IPage, 1);
   AddPage(IPage, 3);
   Memo = AddMemo(ResultPage);

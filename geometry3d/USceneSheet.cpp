@@ -52,14 +52,9 @@ void TSceneWorksheet::Snapshot() { Rot3D1->CopyToClipboard(CopyBlackWhite); }
 void TSceneWorksheet::PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) {
   // The scene follows the text in the same job: a job of its own would replace the text when
   // the job goes to a file.
-  const QPaintDevice* device = printer.device();
-  const int height = Rot3D1->Height() * device->logicalDpiY() / Rot3D1->logicalDpiY();
-  if (device->height() - y < height) {
-    NewPrintPage(printer);
-    y = PrintMargin;
-  }
   x = PrintMargin;
-  Rot3D1->CopyToOpenPrinter(printer, x, y, 1.0, PrintSceneBlackWhite(), PrintSceneFrame());
+  const double scale = FitPrintedWidget(printer, x, y, *Rot3D1, 1.0);
+  Rot3D1->CopyToOpenPrinter(printer, x, y, scale, PrintSceneBlackWhite(), PrintSceneFrame());
   x = PrintMargin;
   y += lineHeight;
 }

@@ -1,16 +1,20 @@
 #include "HelpWindow.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 
 HelpWindow& HelpWindow::instance() {
-  // Lives until the program ends; Qt deletes no top-level window on its own.
-  static HelpWindow* window = new HelpWindow;
+  // Lives until the program ends (made anew should a dialog it sat above have taken it along).
+  static QPointer<HelpWindow> window;
+  if (!window) window = new HelpWindow;
   return *window;
 }
 
@@ -53,10 +57,30 @@ bool HelpWindow::showFile(const QString& file) {
   folder_ = info.absolutePath();
   browser_->setSearchPaths({folder_});
   browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+  ShowAboveModalDialog();
   show();
   raise();
   activateWindow();
   return true;
+}
+
+void HelpWindow::ShowAboveModalDialog() {
+  // A modal dialog blocks every window but its own: while one is open the help window becomes a
+  // window of the dialog (so it stays usable, above it) and returns to the top level when the
+  // dialog finishes, still shown if it was.
+  auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (!modal || modal == parentWidget()) return;
+  const QRect bounds = geometry();
+  setParent(modal, Qt::Window);
+  setGeometry(bounds);
+  connect(modal, &QDialog::finished, this, [this, modal] {
+    if (parentWidget() != modal) return;
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(nullptr, Qt::Window);
+    setGeometry(place);
+    if (shown) show();
+  }, Qt::SingleShotConnection);
 }
 
 bool HelpWindow::showContents(const QString& folder) {

@@ -17,7 +17,8 @@ class HelpWindow : public QWidget {
   static HelpWindow& instance();
 
   // Shows the contents page or the page of a context number of the folder and raises the
-  // window; returns false (and shows nothing) when the folder has no such page.
+  // window, usable and above a modal dialog that is open; returns false (and shows nothing)
+  // when the folder has no such page.
   bool showContents(const QString& folder);
   bool showContext(const QString& folder, int context);
 
@@ -27,6 +28,7 @@ class HelpWindow : public QWidget {
  private:
   explicit HelpWindow(QWidget* parent = nullptr);
   bool showFile(const QString& file);
+  void ShowAboveModalDialog();
 
   QTextBrowser* browser_ = nullptr;
   QToolButton* back_ = nullptr;

@@ -1,11 +1,18 @@
-# Debian packages the build, the tests and the benchmarks need. Sourced by test.sh, run.sh
-# and bench.sh.
-ZF_PACKAGES=(
+# Debian packages the scripts need. Sourced by run.sh, test.sh and bench.sh.
+# What building and running the program needs (run.sh): compiler and build tools, Qt 6 with its
+# translations for the dialogs it brings, fontconfig and the fonts the program shows.
+ZF_RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libfontconfig-dev
+  fonts-liberation fonts-dejavu-core
+)
+# Added for the tests, the fuzz targets and the benchmarks (test.sh, bench.sh): test and
+# benchmark libraries, clang's fuzzer runtime, the reference libraries and tools the benchmarks
+# and tests compare with, PDF tools and the spreadsheet program for the round trips.
+ZF_TEST_PACKAGES=(
+  "${ZF_RUN_PACKAGES[@]}"
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-liberation fonts-dejavu-core
   libmuparser-dev libginac-dev primesieve coreutils libgsl-dev
   poppler-utils
   libreoffice-calc-nogui

@@ -101,7 +101,7 @@ void TChartSheet::ToggleMouseAction(RChart* chart) {
 }
 
 void TChartSheet::Snapshot() {
-  if (RChart* chart = CurrentChart()) chart->CopyToClipboard(CopyBlackWhite);
+  if (RChart* chart = CurrentChart()) chart->CopyToClipboard(snapshotBlackWhite_.value_or(CopyBlackWhite));
 }
 
 void TChartSheet::SetGrid() {

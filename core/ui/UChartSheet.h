@@ -6,7 +6,8 @@
 //     chart settings call, as the main window's tool button makes it);
 //   - a double click that toggles the chart between panning and zooming;
 //   - the snapshot call: the chart of the page shown (else the first) goes to the clipboard,
-//     in black and white when CopyBlackWhite says so;
+//     by the worksheet's own rule (SetSnapshotBlackWhite), else in black and white when
+//     CopyBlackWhite says so;
 //   - the chart settings call: the dialog TFFormChart on that chart with the worksheet's curve
 //     colours (ColorRange), then RedrawChart, whether the dialog was confirmed or not;
 //   - printing: below the title and the result lines, the charts of PrintedCharts, each with
@@ -35,6 +36,7 @@
 // settings survive it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +94,9 @@ class TChartSheet : public TWorksheet {
   virtual std::vector<RChart*> PrintedCharts() const;
   // Whether the menu takes its captions and hints from the catalogue (on every layout).
   bool MenuTextsFromCatalogue = true;
+  // The worksheet's own snapshot rule: its charts go to the clipboard in black and white (true)
+  // or in colour (false), whatever CopyBlackWhite says.
+  void SetSnapshotBlackWhite(bool blackWhite) { snapshotBlackWhite_ = blackWhite; }
 
   // Lays the charts over their groups and gives the menu its texts. Derived forms that lay out
   // more call this first.
@@ -105,4 +110,5 @@ class TChartSheet : public TWorksheet {
     bool menu;
   };
   std::vector<ChartPageEntry> charts_;
+  std::optional<bool> snapshotBlackWhite_;
 };

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include "core/settings/Uinit.h"
 
@@ -49,6 +51,47 @@ void ApplyFont(QWidget* w, const TSharedFont& font) {
   p.setColor(QPalette::Text, font.color);
   p.setColor(QPalette::ButtonText, font.color);
   w->setPalette(p);
+}
+
+QRect GroupTitleBand(const QGroupBox* box) {
+  if (!box || (box->title().isEmpty() && !box->isCheckable())) return {};
+  QStyleOptionGroupBox opt;
+  opt.initFrom(box);
+  opt.text = box->title();
+  opt.textAlignment = box->alignment();
+  opt.lineWidth = 1;
+  opt.midLineWidth = 0;
+  opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  if (box->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+  if (box->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+  QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+  if (box->isCheckable())
+    title |= box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, box);
+  // At least the text's height in the group's font, whatever the style reports.
+  const int bottom = std::max(title.bottom() + 1, QFontMetrics(box->font()).height());
+  return QRect(0, 0, box->width(), bottom);
+}
+
+int GroupContentTop(const QGroupBox* box) {
+  const QRect band = GroupTitleBand(box);
+  return band.isEmpty() ? 0 : band.bottom() + 1 + std::max(1, Zoomed(2));
+}
+
+void KeepGroupsClearOfTitles(QWidget* root) {
+  if (!root) return;
+  QList<QGroupBox*> boxes = root->findChildren<QGroupBox*>();
+  if (auto* self = qobject_cast<QGroupBox*>(root)) boxes.prepend(self);
+  for (QGroupBox* box : boxes) {
+    const int top = GroupContentTop(box);
+    if (top <= 0) continue;
+    const QList<QWidget*> children = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int highest = top;
+    for (const QWidget* c : children)
+      if (!c->isHidden() && !c->isWindow()) highest = std::min(highest, c->y());
+    if (highest >= top) continue;
+    for (QWidget* c : children)
+      if (!c->isHidden() && !c->isWindow()) c->move(c->x(), c->y() + top - highest);
+  }
 }
 
 int TextWidth(const QWidget* w, const QString& caption) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
 #include <QString>
 
 #include "core/text/UText.h"
@@ -30,6 +31,16 @@ void DefaultFormSize(TTextIndex topic, int& width, int& height);
 
 // Gives the widget the font and its colour.
 void ApplyFont(QWidget* w, const TSharedFont& font);
+
+// The strip at the top of a group that its title (and check box) takes, across the group's
+// width, in the group's coordinates; empty for a group without a title.
+QRect GroupTitleBand(const QGroupBox* box);
+// The top below which a group's contents go: the title band's bottom and a small gap.
+int GroupContentTop(const QGroupBox* box);
+// Moves the shown children of every titled group under root (root included) down by the least
+// that puts them all at or below GroupContentTop; a group whose children already are keeps
+// them where they are.
+void KeepGroupsClearOfTitles(QWidget* root);
 
 // The width of the caption in the widget's current font.
 int TextWidth(const QWidget* w, const QString& caption);

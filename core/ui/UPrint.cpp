@@ -1,5 +1,7 @@
 #include "UPrint.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -62,12 +64,31 @@ void PrintChart(QPainter& printer, int x, int& y, int lineHeight, RChart& chart)
     x = PrintMargin;
     y = PrintMargin;
   }
+  const double scale = FitPrintedWidget(printer, x, y, chart, PrintScale);
   const TColor background = chart.WindColor;
   chart.WindColor = clWhite;
-  chart.CopyToOpenPrinter(printer, x, y, PrintScale, PrintBlackWhite);
+  chart.CopyToOpenPrinter(printer, x, y, scale, PrintBlackWhite);
   chart.WindColor = background;
   chart.ShowGraf();
   y += 2 * lineHeight;
+}
+
+double FitPrintedWidget(QPainter& printer, int x, int& y, const QWidget& widget, double scale) {
+  const QPaintDevice* device = printer.device();
+  const double perX = static_cast<double>(device->logicalDpiX()) / std::max(1, widget.logicalDpiX());
+  const double perY = static_cast<double>(device->logicalDpiY()) / std::max(1, widget.logicalDpiY());
+  // Printed size at a factor, rounded up a pixel as PaintScaledAt rounds.
+  auto height = [&](double f) { return widget.height() * perY * f + 1; };
+  auto width = [&](double f) { return widget.width() * perX * f + 1; };
+  if (y + height(scale) > device->height()) {
+    NewPrintPage(printer);
+    y = PrintMargin;
+  }
+  const double roomY = device->height() - y, roomX = device->width() - x;
+  if (roomY <= 1 || roomX <= 1) return 0.0;
+  if (height(scale) > roomY) scale = (roomY - 1) / (widget.height() * perY);
+  if (width(scale) > roomX) scale = (roomX - 1) / (widget.width() * perX);
+  return scale;
 }
 
 QPrinter& AppPrinter() {

@@ -35,9 +35,17 @@ void PrintTitle(QPainter& printer, int& x, int& y, int& lineHeight, const QStrin
 void PrintLines(QPainter& printer, int x, int& y, int lineHeight, const QStringList& lines);
 
 // Prints the chart at (x, y) scaled by PrintScale, in black and white when PrintBlackWhite, on a
-// white background; a chart as high as the screen needs half a page below y, else it goes to
-// the top of the next page. Ends two line heights below the chart.
+// white background; a chart as high as the screen needs half a page below y, and a chart whose
+// printed height does not fit above the page's bottom goes to the top of the next page (a chart
+// larger than a page is scaled down to fit). Ends two line heights below the chart.
 void PrintChart(QPainter& printer, int x, int& y, int lineHeight, RChart& chart);
+
+// Makes room for a widget printed at (x, y) with the scale factor: when its printed height does
+// not fit between y and the bottom of the page, starts a new page and puts y at the top margin;
+// returns the scale factor, reduced where the widget at that factor would still be higher or
+// wider than the page's printable area inside the margins. Nothing printed with the returned
+// factor at (x, y) leaves the page.
+double FitPrintedWidget(QPainter& printer, int x, int& y, const QWidget& widget, double scale);
 
 // Writes text with its top left corner at (x, y) in the canvas's current font and pen.
 void PrintText(QPainter& printer, int x, int y, const QString& text);

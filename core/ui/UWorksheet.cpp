@@ -112,7 +112,7 @@ int TWorksheet::AddPage(TTextIndex captionTopic, int captionIndex) {
 QPlainTextEdit* TWorksheet::AddMemo(int page) {
   auto* memo = new QPlainTextEdit(pages_[page].content);
   memo->setObjectName(QStringLiteral("Memo"));
-  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);  // a fixed-width report scrolls sideways
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Result lines are columns of numbers and terms: they read left to right in every language.
   memo->setLayoutDirection(Qt::LeftToRight);
@@ -178,6 +178,7 @@ void TWorksheet::relayout() {
   Aufgabe->setVisible(!task.isEmpty());
   SetLabel(Aufgabe, ColLeft[1], RowTop[1], Eingabe()->width() - 2 * ColLeft[1], ColLeft[2], task, CommentFont);
   LayoutForm();
+  KeepGroupsClearOfTitles(this);
   inLayout_ = false;
 }
 

@@ -195,6 +195,8 @@ TFMenu::TFMenu(QWidget* parent) : QMainWindow(parent) {
   FMenu = this;
   MainForm = this;
   setWindowTitle(QStringLiteral("Zifferon"));
+  // Every window of the program (worksheets, dialogs, help) shows the program's icon.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zifferon.png")));
   CreateMenus();
   CreatePanels();
   SetSharedFonts();
@@ -488,6 +490,8 @@ bool TFMenu::ChooseSheetFile(bool save) {
                 : QFileDialog::getOpenFileName(this, Txt(IDatei, 10), start, filter);
   }
   if (file.isEmpty()) return false;
+  // A name typed without an extension gets ".dat", so the open dialog's filter shows it.
+  if (save && QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".dat");
   if (save && !ConfirmSaveTarget(this, file)) return false;
   SheetFileName = file.toStdString();
   return true;

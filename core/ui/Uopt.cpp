@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/ui/UHelp.h"
+#include "core/ui/ULayout.h"
 #include "core/ui/UMessage.h"
 #include "core/ui/Usetup.h"
 #include "platform/ZfColor.h"
@@ -70,7 +72,7 @@ void TRadioGroup::setItemIndex(int index) {
 }
 
 void TRadioGroup::layoutItems(int itemHeight, int columns) {
-  const int top = QFontMetrics(font()).height() + 2;
+  const int top = std::max(QFontMetrics(font()).height() + 2, GroupContentTop(this));
   columns = std::max(1, columns);
   const int w = (width() - Zoomed(12)) / columns;
   for (int i = 0; i < buttons_.size(); ++i)
@@ -264,6 +266,7 @@ void TFOpt::relayout() {
   const int buttonTop = dirTop + Zoomed(100) + gap;
   BtnDefault->setGeometry(left, buttonTop, Zoomed(150), Zoomed(25));
   btnSave->setGeometry(left + dirWidth - Zoomed(150), buttonTop, Zoomed(150), Zoomed(25));
+  KeepGroupsClearOfTitles(this);
   BtnOk1->setFocus();
   laying_ = false;
 }
@@ -324,8 +327,14 @@ void TFOpt::FontLblClick(QLabel* label) {
                    : label == FontLbl2 ? CommentFont
                    : label == FontLbl4 ? ResultFont
                                        : MessageFont;
+  // The dialog opens on the face really in use: its family, size and weight.
+  const QFontInfo inUse(f.font);
+  QFont preset(inUse.family());
+  preset.setPointSize(inUse.pointSize());
+  preset.setWeight(static_cast<QFont::Weight>(inUse.weight()));
+  preset.setItalic(inUse.italic());
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, f.font, this, label->text());
+  const QFont chosen = QFontDialog::getFont(&ok, preset, this, label->text());
   if (!ok) return;
   const QColor colour = QColorDialog::getColor(f.color, this, label->text());
   f.font = chosen;

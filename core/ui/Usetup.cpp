@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/ui/UCommands.h"
+#include "core/ui/UQtLanguage.h"
 #include "core/ui/Umenu.h"
 #include "platform/ZfColor.h"
 
@@ -41,8 +44,63 @@ void RefreshForm(QWidget* form) {
 int Zoomed(int v) { return v * Zoom / 100; }
 
 namespace {
-void SetFont(TSharedFont& f, const char* family, int size, TColor color) {
-  f.font = QFont(QString::fromLatin1(family));
+// What a face matched by fontconfig offers.
+struct TFaceMatch {
+  QString family;
+  bool fixedWidth = false;
+  bool greek = false;
+};
+
+// fontconfig's best match for the pattern (a family name or "monospace", "sans-serif"), asked
+// for monospaced spacing and the Greek letters where the kind needs them.
+TFaceMatch MatchFace(const QString& name, TFaceKind kind) {
+  TFaceMatch result;
+  FcPattern* pattern = FcPatternCreate();
+  if (!pattern) return result;
+  const QByteArray family = name.toUtf8();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+  if (kind == TFaceKind::FixedWidth) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+  FcCharSet* greek = FcCharSetCreate();
+  for (FcChar32 c : {0x3B1u, 0x3B2u, 0x3B3u}) FcCharSetAddChar(greek, c);
+  if (kind == TFaceKind::Greek) FcPatternAddCharSet(pattern, FC_CHARSET, greek);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult status = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(nullptr, pattern, &status)) {
+    FcChar8* matched = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
+      result.family = QString::fromUtf8(reinterpret_cast<const char*>(matched));
+    int spacing = FC_PROPORTIONAL;
+    result.fixedWidth = FcPatternGetInteger(match, FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_MONO;
+    FcCharSet* chars = nullptr;
+    result.greek = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
+                   FcCharSetIsSubset(greek, chars);
+    FcPatternDestroy(match);
+  }
+  FcCharSetDestroy(greek);
+  FcPatternDestroy(pattern);
+  return result;
+}
+
+bool Serves(const TFaceMatch& m, TFaceKind kind) {
+  if (m.family.isEmpty()) return false;
+  return kind == TFaceKind::FixedWidth ? m.fixedWidth : kind == TFaceKind::Greek ? m.greek : true;
+}
+}  // namespace
+
+QString ResolvedFamily(const QString& family, TFaceKind kind) {
+  const TFaceMatch named = MatchFace(family, kind);
+  if (Serves(named, kind)) return named.family;
+  const TFaceMatch generic = MatchFace(kind == TFaceKind::FixedWidth ? QStringLiteral("monospace")
+                                                                     : QStringLiteral("sans-serif"), kind);
+  if (Serves(generic, kind)) return generic.family;
+  return named.family.isEmpty() ? family : named.family;
+}
+
+namespace {
+void SetFont(TSharedFont& f, const char* family, int size, TColor color, TFaceKind kind = TFaceKind::Text) {
+  f.font = QFont(ResolvedFamily(QString::fromLatin1(family), kind));
+  if (kind == TFaceKind::FixedWidth) f.font.setFixedPitch(true);
   f.font.setPointSize(size);
   f.font.setBold(true);
   f.color = ToQColor(color);
@@ -52,8 +110,8 @@ void SetFont(TSharedFont& f, const char* family, int size, TColor color) {
 void SetSharedFonts() {
   SetFont(CaptionFont, "Arial", 8, clBlack);
   SetFont(CommentFont, "Arial", 10, clNavy);
-  SetFont(GreekFont, "Symbol", 10, clBlack);
-  SetFont(ResultFont, "Courier New", 10, clBlack);
+  SetFont(GreekFont, "Symbol", 10, clBlack, TFaceKind::Greek);
+  SetFont(ResultFont, "Courier New", 10, clBlack, TFaceKind::FixedWidth);
   SetFont(OptionFont, "Arial", 8, clGreen);
   SetFont(MessageFont, "Arial", 10, clRed);
 }
@@ -135,6 +193,7 @@ void SetButtonHint(QAbstractButton* b, const QString& hint) {
 }  // namespace
 
 void TranslateMainMenu(int /*language*/) {
+  LoadQtTranslations(Language);
   BiDi = Txt(IPage, 0).trimmed() == QStringLiteral("right") ? 1 : 0;
   if (!FMenu) return;
   TFMenu& m = *FMenu;

@@ -47,7 +47,16 @@ void RefreshForm(QWidget* form);
 // v scaled by Zoom percent, truncating: v * Zoom / 100.
 int Zoomed(int v);
 
-// Gives the six shared fonts their design face, size, colour and style (bold).
+// The kinds of face a shared font needs.
+enum class TFaceKind { Text, FixedWidth, Greek };
+
+// The family present on this machine that shows the named face: the family fontconfig matches
+// for the name; for FixedWidth a monospaced family (fontconfig's "monospace" match when the named
+// one is missing or proportional), for Greek one that has the Greek letters.
+QString ResolvedFamily(const QString& family, TFaceKind kind);
+
+// Gives the six shared fonts their design face (resolved to a family present on this machine:
+// the result font fixed-width, the Greek font with Greek letters), size, colour and style (bold).
 void SetSharedFonts();
 
 // Fits FontSize to the zoom (smaller while "Abbruch" is wider than Zoom * 60 / 100 pixels),
@@ -66,6 +75,7 @@ TWindowBounds MainWindowBounds(int screenWidth, int screenHeight, int zoom);
 
 
 // Gives the main window's menus and tool buttons the texts of the current language, sets the
-// reading direction (BiDi) and refreshes every open worksheet in it. The argument is not used:
+// reading direction (BiDi), gives Qt's own dialogs the language (LoadQtTranslations) and refreshes
+// every open worksheet in it. The argument is not used:
 // the catalogue reads Language.
 void TranslateMainMenu(int language);

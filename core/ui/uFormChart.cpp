@@ -232,6 +232,7 @@ void TFFormChart::relayout() {
     panCol[i]->setGeometry(Zoomed(8 + 28 * i), Zoomed(16), Zoomed(24), Zoomed(24));
     edWid[i]->setGeometry(Zoomed(8 + 28 * i), Zoomed(16), Zoomed(24), Zoomed(24));
   }
+  KeepGroupsClearOfTitles(this);
 }
 
 void TFFormChart::SetColorVisible(int index, bool visible) {

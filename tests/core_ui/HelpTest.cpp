@@ -1,5 +1,8 @@
 // The help pages the build writes beside the program, shown in the help window.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -7,6 +10,7 @@
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/ui/UHelp.h"
+#include "core/ui/Uinfo.h"
 #include "platform/HelpWindow.h"
 
 class HelpTest : public QObject {
@@ -54,6 +58,27 @@ class HelpTest : public QObject {
     QVERIFY(html.contains(QString::fromStdString(GetText(IKreis, 1)).left(20).toHtmlEscaped()));
   }
 
+  // A calculator's page holds its worksheet's title, its task text and the names of its
+  // inputs in each language (curve sketching: the range, the accuracy choices).
+  void calculatorPageShowsTitleTaskAndInputs_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("German") << 0;
+    QTest::newRow("English") << 1;
+    QTest::newRow("French") << 2;
+  }
+  void calculatorPageShowsTitleTaskAndInputs() {
+    QFETCH(int, language);
+    Language = language;
+    HelpFile = HelpFileOf(language);
+    QFile page(HelpFolder() + QString::number(HelpContextOf(IKudis)) + QStringLiteral(".html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    auto text = [](int index) { return QString::fromStdString(GetText(IKudis, index)).simplified().toHtmlEscaped(); };
+    QVERIFY(html.contains(QStringLiteral("<h1>") + text(0) + QStringLiteral("</h1>")));
+    QVERIFY(html.contains(text(11).left(40)));
+    for (int input : {12, 14, 16, 19, 21}) QVERIFY2(html.contains(QStringLiteral("<li>") + text(input)), qPrintable(text(input)));
+  }
+
   void windowShowsPages() {
     HelpFile = HelpFileOf(1);
     MessageLog log;
@@ -67,6 +92,31 @@ class HelpTest : public QObject {
     HelpFile = HelpFileOf(1);
     ShowHelpContext(nullptr, 1205);
     QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(40))});
+  }
+
+  // Help asked for while a modal dialog is open (the about box's link) comes up as a window of
+  // that dialog, which modality leaves usable, and goes back to the top level, still shown, when
+  // the dialog closes.
+  void helpAboveModalDialog() {
+    HelpFile = HelpFileOf(0);
+    TFInfo box;
+    QWidget* parentDuringDialog = reinterpret_cast<QWidget*>(1);
+    bool shownDuringDialog = false;
+    QTimer::singleShot(0, &box, [&] {
+      QCOMPARE(QApplication::activeModalWidget(), &box);
+      emit box.Label1->linkActivated(QStringLiteral("#"));
+      parentDuringDialog = HelpWindow::instance().parentWidget();
+      shownDuringDialog = HelpWindow::instance().isVisible();
+      box.accept();
+    });
+    box.exec();
+    QCOMPARE(parentDuringDialog, &box);
+    QVERIFY(HelpWindow::instance().isWindow());
+    QVERIFY(shownDuringDialog);
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(QStringLiteral("help/de/index.html")));
+    QCOMPARE(HelpWindow::instance().parentWidget(), nullptr);
+    QVERIFY(HelpWindow::instance().isVisible());
+    HelpWindow::instance().close();
   }
 };
 

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QAbstractButton>
 #include <QtTest>
 
 #include "FakeSheet.h"
@@ -146,6 +150,62 @@ class MenuTest : public QObject {
     SetFileChooser([&](QWidget*, bool) { return fresh; });
     menu->BtnSave->click();
     QCOMPARE(log.boxes.size(), 2);
+  }
+
+  // A name typed without an extension is saved as ".dat", so the open dialog's filter shows it;
+  // a name with an extension keeps it.
+  void saveAppendsDat_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "mytest" << "mytest.dat";
+    QTest::newRow("dat") << "mytest.DAT" << "mytest.DAT";
+    QTest::newRow("other") << "points.csv" << "points.csv";
+    QTest::newRow("dotted folder") << "v1.2/mytest" << "v1.2/mytest.dat";
+  }
+  void saveAppendsDat() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("v1.2")));
+    FakeSheet* s = Sheet(menu->OpenCalculator("MKreis"));
+    SetFileChooser([&](QWidget*, bool) { return dir.filePath(typed); });
+    MessageLog log;
+    menu->BtnSave->click();
+    QCOMPARE(s->calls, QStringList{"save " + dir.filePath(saved)});
+    menu->BtnOpen->click();  // opening takes the name as chosen
+    QCOMPARE(s->calls.last(), "load " + dir.filePath(typed));
+  }
+
+  // The main window and every worksheet window show the program's icon, not the toolkit's.
+  void programIconOnEveryWindow() {
+    const QImage icon(QStringLiteral(":/icons/zifferon.png"));
+    QVERIFY(!icon.isNull());
+    QMdiSubWindow* w = menu->OpenCalculator("MKreis");
+    for (const QWidget* window : {static_cast<const QWidget*>(menu.get()), static_cast<const QWidget*>(w)}) {
+      const QImage shown = window->windowIcon().pixmap(icon.size()).toImage().convertToFormat(icon.format());
+      QCOMPARE(shown, icon);
+    }
+  }
+
+  // Qt's own dialogs speak the interface language: a message box's buttons in German, French and
+  // back in English after a switch.
+  void qtDialogsInTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("German") << 0 << "Ja" << "Nein";
+    QTest::newRow("French") << 2 << "Oui" << "Non";
+    QTest::newRow("English") << 1 << "Yes" << "No";
+  }
+  void qtDialogsInTheLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QAbstractButton* flags[] = {menu->BitBtnDE, menu->BitBtnUK, menu->BitBtnFR};
+    flags[language]->click();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zifferon"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), yes);
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), no);
   }
 
   // Cut, copy and paste act on a focused edit of the active worksheet and on nothing else.

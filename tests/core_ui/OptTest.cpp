@@ -1,6 +1,13 @@
 // The options dialog: choices shown from the settings, choices that act at once, saving and its
 // refusal when the program may not write the settings file.
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,7 +18,29 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
+#include "core/ui/ULayout.h"
 #include "core/ui/Uopt.h"
+#include "core/ui/Usetup.h"
+#include "core/ui/uFormChart.h"
+
+namespace {
+// The shown children that reach into the title band of their group, on each page of the dialog.
+QStringList TitleOverlaps(QDialog* dialog, int zoom) {
+  QStringList found;
+  QTabWidget* tabs = dialog->findChild<QTabWidget*>();
+  for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+    if (tabs) tabs->setCurrentIndex(page);
+    for (const QGroupBox* box : dialog->findChildren<QGroupBox*>()) {
+      const QRect band = GroupTitleBand(box);
+      if (band.isEmpty() || !box->isVisible()) continue;
+      for (const QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->geometry().intersects(band))
+          found << QStringLiteral("%1 %: %2 in \"%3\"").arg(zoom).arg(QString::fromLatin1(child->metaObject()->className()), box->title());
+    }
+  }
+  return found;
+}
+}  // namespace
 
 class OptTest : public QObject {
   Q_OBJECT
@@ -155,6 +184,64 @@ class OptTest : public QObject {
     QCOMPARE(Zoom, 100);
     QCOMPARE(PrintScale, 1.0);
     QCOMPARE(dialog.OptSize->itemIndex(), 5);
+  }
+
+  // OK in the font dialog without a change keeps the face in use: the dialog opens on the
+  // resolved family, size and weight, and the result font stays fixed-width and bold.
+  void fontDialogRoundTrip_data() {
+    QTest::addColumn<int>("label");
+    QTest::newRow("input font") << 1;
+    QTest::newRow("result font") << 4;
+  }
+  void fontDialogRoundTrip() {
+    QFETCH(int, label);
+    SetSharedFonts();
+    TFOpt dialog;
+    dialog.show();
+    QLabel* fontLabel = label == 1 ? dialog.FontLbl1 : dialog.FontLbl4;
+    TSharedFont& shared = label == 1 ? CaptionFont : ResultFont;
+    const QFontInfo before(shared.font);
+    QFont offered;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+      if (auto* fonts = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+        offered = fonts->currentFont();
+        fonts->accept();
+      } else if (auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+        colours->accept();
+      }
+    });
+    answer.start(5);
+    QTest::mouseClick(fontLabel, Qt::LeftButton);
+    answer.stop();
+    QCOMPARE(offered.family(), before.family());
+    QCOMPARE(offered.bold(), true);
+    const QFontInfo after(shared.font);
+    QCOMPARE(after.family(), before.family());
+    QCOMPARE(after.bold(), true);
+    if (label == 4) QVERIFY(after.fixedPitch());
+    SetSharedFonts();
+  }
+
+  // The contents of every titled group of the options and chart settings dialogs stay below
+  // its title at every zoom step, on every page.
+  void groupContentsBelowTitles() {
+    QStringList overlaps;
+    for (int zoom = 80; zoom <= 150; zoom += 10) {
+      Zoom = zoom;
+      SetSharedFonts();
+      ApplyZoomLayout();
+      TFOpt options;
+      TFFormChart chartSettings;
+      for (QDialog* dialog : {static_cast<QDialog*>(&options), static_cast<QDialog*>(&chartSettings)}) {
+        dialog->show();
+        overlaps += TitleOverlaps(dialog, zoom);
+      }
+    }
+    Zoom = 100;
+    SetSharedFonts();
+    ApplyZoomLayout();
+    QCOMPARE(overlaps, QStringList());
   }
 };
 

@@ -1,4 +1,5 @@
 // Printing of title and result lines, read back from the PDF with poppler's tools.
+#include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ChartSettingsGuard.h"
+#include "core/draw/UChartDraw.h"
 #include "core/ui/UPrint.h"
 #include "core/ui/Usetup.h"
 #include "platform/RChart.h"
@@ -73,19 +76,18 @@ class PrintTest : public QObject {
     QVERIFY(qAbs(page2[QStringLiteral("L064")] - page1[QStringLiteral("L001")] + 12.0) < 0.5);
   }
 
-  // A chart half as high as the screen needs a quarter page below y: at 1650 pixels of room on a
-  // page of 6600 it stays, at 1600 it goes to the next page. It prints on white and keeps its
-  // own background on the screen.
+  // A chart half as high as the screen needs a quarter page below y, and room for its printed
+  // height: 10 pixels more than the larger of the two and it stays, 10 fewer and it goes to the
+  // next page. It prints on white and keeps its own background on the screen.
   void chartBreaksPage_data() {
-    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("slack");
     QTest::addColumn<bool>("newPage");
-    QTest::newRow("fits") << 6600 - 1650 << false;
-    QTest::newRow("next page") << 6600 - 1600 << true;
+    QTest::newRow("fits") << 10 << false;
+    QTest::newRow("next page") << -10 << true;
   }
   void chartBreaksPage() {
-    QFETCH(int, y);
+    QFETCH(int, slack);
     QFETCH(bool, newPage);
-    const int start = y;
     QTemporaryDir dir;
     RChart chart;
     const int screenHeight = chart.screen()->geometry().height();
@@ -96,14 +98,78 @@ class PrintTest : public QObject {
     writer.setPageLayout(QPageLayout(QPageSize(QSizeF(8.5, 11), QPageSize::Inch), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
     QPainter canvas(&writer);
-    int x = PrintMargin, bottom = y, ignored = PrintMargin;
+    int x = PrintMargin, bottom = 0, ignored = PrintMargin;
     chart.CopyToOpenPrinter(canvas, ignored, bottom, 1.0, true);  // the printed height
-    const int height = bottom - y;
+    const int height = bottom;
     QVERIFY(height > 0);
+    int y = 6600 - std::max(height, 6600 / 4) - slack;
+    const int start = y;
     const TColor background = chart.WindColor;
     PrintChart(canvas, x, y, 10, chart);
     QCOMPARE(y, (newPage ? PrintMargin : start) + height + 20);
     QCOMPARE(chart.WindColor, background);
+  }
+
+  // Title, result lines and one, two or three charts on A4 with 15 mm margins, rendered as
+  // images: every chart is printed whole (its axis labels included) and nothing touches the
+  // bottom margin of any page.
+  void chartsStayInsideThePage_data() {
+    QTest::addColumn<int>("charts");
+    QTest::newRow("one") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("three") << 3;
+  }
+  void chartsStayInsideThePage() {
+    QFETCH(int, charts);
+    ChartSettingsGuard settings;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("charts.pdf"));
+    RChart chart;
+    chart.resize(560, chart.screen()->geometry().height());  // a worksheet as high as the screen
+    SetUpChart(chart, -10, -10, 10, 10);
+    DrawAxes(chart);
+    chart.ShowGraf();
+    {
+      QPdfWriter writer(file);
+      writer.setResolution(300);
+      writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+      QPainter canvas(&writer);
+      int x = 0, y = 0, lineHeight = 0;
+      PrintTitle(canvas, x, y, lineHeight, QStringLiteral("Dreieck"));
+      PrintLines(canvas, x, y, lineHeight, QStringList(12, QStringLiteral("a = 6")));
+      for (int i = 0; i < charts; ++i) PrintChart(canvas, x, y, lineHeight, chart);
+    }
+    int code = -1;
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), file,
+                                     dir.filePath(QStringLiteral("page"))},
+        &code);
+    QCOMPARE(code, 0);
+    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    QVERIFY(!pages.isEmpty());
+    for (const QString& name : pages) {
+      const QImage page(dir.filePath(name));
+      const int margin = qFloor(15 / 25.4 * 40) - 1;  // the bottom margin in image rows, less a row of rounding
+      for (int row = page.height() - margin; row < page.height(); ++row)
+        for (int col = 0; col < page.width(); ++col)
+          QVERIFY2(qGray(page.pixel(col, row)) > 240, qPrintable(QStringLiteral("%1: ink at row %2").arg(name).arg(row)));
+    }
+    // Every chart's tick labels made it: the words beyond the title and the lines are the
+    // chart's own, once per chart.
+    const QString onlyChart = dir.filePath(QStringLiteral("chart.pdf"));
+    {
+      QPdfWriter writer(onlyChart);
+      writer.setResolution(300);
+      QPainter canvas(&writer);
+      int x = PrintMargin, y = PrintMargin;
+      PrintChart(canvas, x, y, 10, chart);
+    }
+    auto words = [](const QString& pdf) {
+      return Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+    };
+    const int perChart = words(onlyChart);
+    QVERIFY(perChart > 4);
+    QCOMPARE(words(file), 1 + 12 * 3 + charts * perChart);
   }
 
   void noLinesMoveOneLine() {

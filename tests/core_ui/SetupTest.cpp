@@ -1,5 +1,7 @@
 // Zoom, layout metrics, shared fonts and the main window's place.
 #include <QMainWindow>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QtTest>
 
 #include "core/settings/Uinit.h"
@@ -81,7 +83,21 @@ class SetupTest : public QObject {
     QCOMPARE(CommentFont.color, QColor(0, 0, 0x80));   // navy
     QCOMPARE(OptionFont.color, QColor(0, 0x80, 0));    // green
     QCOMPARE(MessageFont.color, QColor(0xFF, 0, 0));   // red
-    QCOMPARE(ResultFont.font.family(), QStringLiteral("Courier New"));
+    // The design faces resolve to families present here: the result font to a fixed-width one,
+    // the Greek font to one with the Greek letters.
+    QCOMPARE(ResultFont.font.family(), ResolvedFamily(QStringLiteral("Courier New"), TFaceKind::FixedWidth));
+    QVERIFY(QFontInfo(ResultFont.font).fixedPitch());
+    QCOMPARE(QFontInfo(ResultFont.font).family(), ResultFont.font.family());
+    QCOMPARE(QFontInfo(CaptionFont.font).family(), CaptionFont.font.family());
+    QVERIFY(QRawFont::fromFont(GreekFont.font).supportsCharacter(U'β'));
+  }
+
+  // A family missing on the machine still gives a face of its kind.
+  void missingFamiliesResolveByKind() {
+    const QString missing = QStringLiteral("No Such Face 7f3a");
+    QVERIFY(QFontInfo(QFont(ResolvedFamily(missing, TFaceKind::FixedWidth))).fixedPitch());
+    QVERIFY(QRawFont::fromFont(QFont(ResolvedFamily(missing, TFaceKind::Greek))).supportsCharacter(U'γ'));
+    QVERIFY(!ResolvedFamily(missing, TFaceKind::Text).isEmpty());
   }
 
   void windowBounds_data() {

@@ -9,6 +9,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -17,6 +21,7 @@
 
 #include "SheetTestUtil.h"
 #include "core/ui/UPrint.h"
+#include "core/ui/Usetup.h"
 #include "core/ui/uFormChart.h"
 #include "geometry2d/Udrei2.h"
 #include "platform/RChart.h"
@@ -189,15 +194,38 @@ class Drei2FormTest : public QObject {
     Enter(sheet, {"6", "8", "", "30"});
     sheet.Tabulator()->setCurrentIndex(2);
     sheet.Tabulator()->setCurrentIndex(3);
-    CopyBlackWhite = false;
-    sheet.SendWorksheetMessage(WM_SNAPSHOT);
-    const QImage colour = QApplication::clipboard()->image();
-    QCOMPARE(colour, sheet.RChart2->ToImage(false));
-    QVERIFY(Colours(colour) > 0);
-    CopyBlackWhite = true;
-    sheet.SendWorksheetMessage(WM_SNAPSHOT);
-    QCOMPARE(Colours(QApplication::clipboard()->image()), 0);
+    // The worksheet's own rule holds whatever the general setting says: black and white.
+    QVERIFY(Colours(sheet.RChart2->ToImage(false)) > 0);
+    for (bool setting : {false, true}) {
+      CopyBlackWhite = setting;
+      sheet.SendWorksheetMessage(WM_SNAPSHOT);
+      const QImage copied = QApplication::clipboard()->image();
+      QCOMPARE(copied, sheet.RChart2->ToImage(true));
+      QCOMPARE(Colours(copied), 0);
+    }
     CopyBlackWhite = saved;
+  }
+
+  // The sketch's angle labels are Greek letters in a face that has them.
+  void sketchLabelsInGreek() {
+    const QRawFont face = QRawFont::fromFont(GreekFont.font);
+    QVERIFY(face.isValid());
+    for (char32_t letter : {U'α', U'β', U'γ'}) QVERIFY(face.supportsCharacter(letter));
+  }
+
+  // A result line longer than the memo is wide scrolls sideways and stays one line.
+  void longResultLinesScroll() {
+    TFDrei2 sheet;
+    sheet.show();
+    Enter(sheet, {"6", "8", "", "30"});
+    sheet.Tabulator()->setCurrentIndex(1);
+    const QString line = QStringLiteral("F = ( 1.23456789012345E+0012 | -9.87654321098765E+0012 | 4.56789012345678E+0012 )");
+    auto* memo = sheet.findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
+    QVERIFY(memo);
+    memo->setPlainText(line.repeated(3));
+    QCoreApplication::processEvents();
+    QCOMPARE(memo->document()->firstBlock().layout()->lineCount(), 1);
+    QVERIFY(memo->horizontalScrollBar()->maximum() > 0);
   }
 
   void worksheetFileSection() {
