@@ -152,16 +152,17 @@ Status ApplyName(Name n, Extended A, Extended& r) {
       case nSQR: r = A * A; break;
       case nSINH: r = HypSin(A); break;
       case nCOSH: r = HypCos(A); break;
+      // Where e^|A| overflows, the quotient is +-1 to the last digit: it saturates.
       case nTANH: {
         const Extended c = HypCos(A);
         if (c == 0) return Domain;
-        r = HypSin(A) / c;
+        r = IsFinite(c) || !IsFinite(A) ? HypSin(A) / c : Sgn(A);
         break;
       }
       case nCOTH: {
         const Extended s = HypSin(A);
         if (s == 0) return Domain;
-        r = HypCos(A) / s;
+        r = IsFinite(s) || !IsFinite(A) ? HypCos(A) / s : Sgn(A);
         break;
       }
       case nASINH:
@@ -942,9 +943,11 @@ Program Compile(const std::string& W) {
   return p;
 }
 
-// The compiled forms of the recently evaluated terms (the GUI thread is the only caller).
+// The compiled forms of the recently evaluated terms (the GUI thread is the only caller): at
+// most MaxCachedTerms terms of together at most MaxCachedChars characters, but a longer term
+// is still kept, alone.
 constexpr std::size_t MaxCachedTerms = 256;
-constexpr std::size_t MaxCachedLength = 1024;
+constexpr std::size_t MaxCachedChars = std::size_t{1} << 20;
 
 // a == b, compared eight bytes at a time in place: for the short texts of terms a library
 // call costs more than the comparison.
@@ -972,26 +975,29 @@ class Cache {
     return last_ != nullptr && SameText(last_->first, term) ? &last_->second : nullptr;
   }
 
-  // The program of term, compiled on first use; nullptr for terms too long to keep (and when
-  // memory runs out).
+  // The program of term, compiled on first use; nullptr when memory runs out.
   [[gnu::noinline]] const Program* Find(const std::string& term) noexcept {
     try {
       auto it = programs_.find(term);
       if (it == programs_.end()) {
-        if (term.size() > MaxCachedLength) return nullptr;
-        if (programs_.size() >= MaxCachedTerms) {
+        if (programs_.size() >= MaxCachedTerms || chars_ + term.size() > MaxCachedChars) {
           last_ = nullptr;
           programs_.clear();
+          chars_ = 0;
         }
         Program p;
         std::string w;
         int code = 0;
         if (Normalise(term, w, code)) p = Compile(w);
         it = programs_.emplace(term, std::move(p)).first;
+        chars_ += term.size();
       }
       last_ = &*it;
       return &it->second;
     } catch (...) {
+      last_ = nullptr;
+      programs_.clear();
+      chars_ = 0;
       return nullptr;
     }
   }
@@ -999,6 +1005,7 @@ class Cache {
  private:
   std::unordered_map<std::string, Program> programs_;
   const std::pair<const std::string, Program>* last_ = nullptr;
+  std::size_t chars_ = 0;  // of the kept terms
 };
 
 Cache termCache;

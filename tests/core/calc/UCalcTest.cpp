@@ -129,6 +129,12 @@ const std::vector<Row> NameRows = {
     {"acosh(0.5)", NoValue, 1},
     {"atanh(1)", NoValue, 1},
     {"coth(0)", NoValue, 1},
+    // Saturated where e^|x| overflows; the same digits below that.
+    {"tanh(20000)", 1, 0},
+    {"coth(-20000)", -1, 0},
+    {"tanh(-1e4000)+coth(1e4000)", 0, 0},
+    {"tanh(11000)", 1, 0},
+    {"coth(0.5)", (E + 1) / (E - 1), 0},
     {"cot(0)", NoValue, 1},
     {"asin(2)", NoValue, 1},
     {"acos(-1)", Pi, 0},
@@ -274,6 +280,12 @@ TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
         "1/(x*1e3000*1e3000)", "exp(-(x*1e3000)^2)", "atan(x*1e3000*1e3000)",
         "pi(x*1e3000*1e3000)", "0^(x*1e3000*1e3000)", "2/(x-x)+1", "sgn(x*1e4000)"})
     terms.push_back(t);
+  // Long terms are compiled too: one of 3,000 characters, and one with a failing part at its end.
+  std::string longSum = "x";
+  while (longSum.size() < 3000) longSum += "+sin(x/3)*x-sqrt(x^2+1)/7";
+  const std::string longFailing = longSum + "+ln(x-2)";
+  terms.push_back(longSum.c_str());
+  terms.push_back(longFailing.c_str());
   const Extended xs[] = {-3, -1, -0.0L, 0, 0.5L, 1, 3, 1e300L, -1e-300L,
                          std::numeric_limits<Extended>::infinity(), NoValue};
   VarK = 4;
@@ -297,6 +309,22 @@ TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
 
 // A term is told from the one evaluated before it when both have the same length, whether they
 // differ in the first eight characters, in a later eight or in the rest.
+// A term longer than all the cached terms may be together is kept alone, and the others are
+// compiled anew after it.
+TEST_F(EvaluateTest, TermBeyondTheCacheIsKeptAlone) {
+  std::string huge = "1";
+  while (huge.size() < (1u << 20) + 10) huge += "+x";
+  for (const char* t : {"x^2", huge.c_str(), "x^2", huge.c_str(), huge.c_str(), "x^2"}) {
+    Extended v1 = 7, v2 = 7;
+    int c1 = -5, c2 = -5;
+    Evaluate(t, v1, c1, 2);
+    EvaluateUncached(t, v2, c2, 2);
+    EXPECT_EQ(c1, 0);
+    EXPECT_EQ(c2, 0);
+    EXPECT_EQ(v1, v2);
+  }
+}
+
 TEST_F(EvaluateTest, CompiledTermOfTheSameLengthIsNotTakenForTheLastOne) {
   const char* const pairs[][2] = {{"x+1", "x+2"},
                                   {"x*2+1000", "x*3+1000"},
