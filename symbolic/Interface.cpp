@@ -82,6 +82,9 @@ int32_t Calculate(const char* in, char* out, int32_t size) {
 }
 
 }  // namespace
+
+void forget_user_macros() { g_interpreter.forget_macros(); }
+
 }  // namespace zfs
 
 extern "C" __attribute__((visibility("default"))) int32_t symbolic_calculate(const char* in,
