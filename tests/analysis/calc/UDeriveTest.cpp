@@ -131,6 +131,11 @@ TEST(Derive, FailuresGiveFehler) {
   std::string product = "x";
   for (int i = 0; i < 12; ++i) product += "*sin(" + std::to_string(i + 2) + "x)";
   EXPECT_EQ(SecondDerivative(product), "Fehler");
+  // Exact fractions of thousands of digits, each reduced on its own: past the library's work
+  // budget, which the bridge reports like any other error of the library.
+  std::string fractions = "x";
+  for (int k = 1; k < 20; ++k) fractions += "+sin((3^18000+1)/(7^10000-" + std::to_string(k) + "))";
+  EXPECT_EQ(FirstDerivative(fractions), "Fehler");
 }
 
 }  // namespace
