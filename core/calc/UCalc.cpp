@@ -648,6 +648,10 @@ constexpr int MaxStack = 128;
 struct Program {
   std::vector<Instr> code;
   bool ok = false;  // false: the term is always read anew
+  // The normalised text that a failed run reads anew (normaliseCode when Normalise refused it).
+  std::string normalised;
+  bool normaliseOk = false;
+  int normaliseCode = 0;
 };
 
 // Runs a program; false when an operation failed. Sums, differences, products and negations
@@ -988,9 +992,13 @@ class Cache {
         Program p;
         std::string w;
         int code = 0;
-        if (Normalise(term, w, code)) p = Compile(w);
+        const bool normalised = Normalise(term, w, code);
+        if (normalised) p = Compile(w);
+        p.normaliseOk = normalised;
+        p.normaliseCode = code;
+        p.normalised = std::move(w);
+        chars_ += term.size() + p.normalised.size();
         it = programs_.emplace(term, std::move(p)).first;
-        chars_ += term.size();
       }
       last_ = &*it;
       return &it->second;
@@ -1024,6 +1032,21 @@ Cache termCache;
   }
 }
 
+// Reading anew the text a program keeps: the same as ReadAnew, without normalising again.
+[[gnu::noinline]] void ReadKept(const Program& p, Extended& value, int& code, Extended x) noexcept {
+  if (!p.normaliseOk) {
+    code = p.normaliseCode;
+    value = 0;
+    return;
+  }
+  try {
+    code = 0;
+    Interpret(p.normalised, value, code, x);
+  } catch (...) {
+    code = 1000;
+  }
+}
+
 }  // namespace
 
 void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x) {
@@ -1033,9 +1056,11 @@ void EvaluateUncached(const std::string& term, Extended& value, int& code, Exten
 void Evaluate(const std::string& term, Extended& value, int& code, Extended x) {
   const Program* p = termCache.Last(term);
   if (p == nullptr) p = termCache.Find(term);
-  if (p != nullptr && p->ok && Run(p->code.data(), x, value)) {
+  if (p == nullptr) {
+    ReadAnew(term, value, code, x);
+  } else if (p->ok && Run(p->code.data(), x, value)) {
     code = 0;
-    return;
+  } else {
+    ReadKept(*p, value, code, x);
   }
-  ReadAnew(term, value, code, x);
 }
