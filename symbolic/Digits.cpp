@@ -232,6 +232,13 @@ void CheckSize(size_t digits) {
   if (digits > static_cast<size_t>(kMaxDigits)) throw LimitError{kTooLarge};
 }
 
+// Limbs of a digit string.
+long long LimbCount(std::string_view s) { return static_cast<long long>(s.size() / kLimbDigits + 1); }
+long long LimbCount(const Limbs& a) { return static_cast<long long>(a.size()) + 1; }
+
+// The work of a long division of a by b (and of reading and writing its numbers).
+long long DivisionWork(long long a, long long b) { return (a > b ? a - b + 1 : 1) * b + a + b; }
+
 }  // namespace
 
 bool IsDigits(std::string_view s) {
@@ -251,6 +258,7 @@ std::string add_digits(std::string_view a, std::string_view b) {
   uint64_t x, y;
   if (Word(a, x) && Word(b, y)) return std::to_string(x + y);
   CheckSize(std::max(a.size(), b.size()) + 1);
+  ChargeWork(LimbCount(a) + LimbCount(b));
   return ToDigits(Add(FromDigits(a), FromDigits(b)));
 }
 
@@ -260,6 +268,7 @@ void subtract_digits_in_place(std::string& a, std::string_view b) {
     a = std::to_string(wa - wb);
     return;
   }
+  ChargeWork(LimbCount(a) + LimbCount(b));
   Limbs x = FromDigits(a);
   SubInPlace(x, FromDigits(b));
   a = ToDigits(x);
@@ -271,6 +280,7 @@ std::string mul_digits(std::string_view a, std::string_view b) {
   if (a.size() + b.size() <= kWordDigits + 1 && Word(a, x) && Word(b, y))
     return std::to_string(x * y);
   CheckSize(a.size() + b.size() - 1);
+  ChargeWork(LimbCount(a) * LimbCount(b) + LimbCount(a) + LimbCount(b));
   return ToDigits(Mul(FromDigits(a), FromDigits(b)));
 }
 
@@ -281,6 +291,7 @@ void divmod_digits(std::string& q, std::string& a, std::string_view b) {
     a = std::to_string(x % y);
     return;
   }
+  ChargeWork(DivisionWork(LimbCount(a), LimbCount(b)));
   Limbs lq, lr;
   DivMod(FromDigits(a), FromDigits(b), lq, lr);
   q = ToDigits(lq);
@@ -301,8 +312,12 @@ std::string gcd_digits(std::string_view a, std::string_view b) {
   }
   Limbs x = FromDigits(a), y = FromDigits(b), q, r;
   if (Cmp(x, y) < 0) std::swap(x, y);
+  ChargeWork(LimbCount(a) + LimbCount(b));
   while (!y.empty()) {
-    if (!ReduceBySmallQuotient(x, y)) {
+    if (ReduceBySmallQuotient(x, y)) {
+      ChargeWork(LimbCount(x));
+    } else {
+      ChargeWork(DivisionWork(LimbCount(x), LimbCount(y)));
       DivMod(x, y, q, r);
       x = std::move(r);
     }
@@ -326,8 +341,14 @@ std::string pow_digits(std::string_view a, std::string_view e) {
   if (log10a * static_cast<double>(n) > kMaxDigits) throw LimitError{kTooLarge};
   Limbs base = FromDigits(a), result{1};
   for (uint64_t bit = uint64_t{1} << 63; bit; bit >>= 1) {
-    if (result.size() > 1 || result[0] != 1) result = Mul(result, result);
-    if (n & bit) result = Mul(result, base);
+    if (result.size() > 1 || result[0] != 1) {
+      ChargeWork(LimbCount(result) * LimbCount(result));
+      result = Mul(result, result);
+    }
+    if (n & bit) {
+      ChargeWork(LimbCount(result) * LimbCount(base));
+      result = Mul(result, base);
+    }
   }
   return ToDigits(result);
 }
@@ -339,12 +360,14 @@ std::optional<std::string> isqrt_exact(std::string_view n) {
   Limbs x = FromDigits("1" + std::string((n.size() + 1) / 2, '0'));
   Limbs q, r;
   for (int i = 0; i < 10000; ++i) {
+    ChargeWork(DivisionWork(LimbCount(v), LimbCount(x)));
     DivMod(v, x, q, r);
     Limbs y = Add(x, q);
     DivSmallInPlace(y, 2);
     if (Cmp(y, x) >= 0) break;
     x = std::move(y);
   }
+  ChargeWork(LimbCount(x) * LimbCount(x));
   if (Cmp(Mul(x, x), v) != 0) return std::nullopt;
   return ToDigits(x);
 }

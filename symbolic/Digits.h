@@ -1,7 +1,8 @@
 // Exact arithmetic on non-negative integers written as decimal digit strings (most significant
 // digit first, no sign, no leading zero except in "0").
 //
-// Results longer than kMaxDigits raise LimitError, so no input can make a call run for long.
+// Results longer than kMaxDigits raise LimitError, and every operation charges the call's work
+// budget (ChargeWork, Knoten.h), so no input can make a call run for long.
 #pragma once
 
 #include <optional>

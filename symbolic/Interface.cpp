@@ -48,6 +48,7 @@ int32_t CopyOut(const std::string& text, bool failure, char* out, int32_t size) 
 }
 
 int32_t Calculate(const char* in, char* out, int32_t size) {
+  StartWork();
   ausdrucktyp expr{std::string_view(in)};
   if (!expr.parsed) return CopyOut(expr.error, true, out, size);
   std::string result;
@@ -82,6 +83,9 @@ int32_t Calculate(const char* in, char* out, int32_t size) {
 }
 
 }  // namespace
+
+void forget_user_macros() { g_interpreter.forget_macros(); }
+
 }  // namespace zfs
 
 extern "C" __attribute__((visibility("default"))) int32_t symbolic_calculate(const char* in,

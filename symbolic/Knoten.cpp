@@ -226,4 +226,17 @@ bool split_list(Knoten* node, int n, Knoten** out) {
   return true;
 }
 
+namespace {
+long long g_work = 0;  // charged in the current call (the library has one caller at a time)
+}  // namespace
+
+void StartWork() { g_work = 0; }
+
+void ChargeWork(long long units) {
+  g_work += units;
+  if (g_work > kMaxWork) throw LimitError{"too much work"};
+}
+
+long long WorkDone() { return g_work; }
+
 }  // namespace zfs

@@ -49,6 +49,14 @@ struct LimitError {  // a bound of the library was reached
   const char* text;
 };
 
+// The work budget of one call: the exact arithmetic charges its limb operations (products and
+// sums of nine-digit limbs), and a call whose charges pass kMaxWork ends with LimitError
+// "too much work", so that every call ends within about a second whatever its numbers.
+inline constexpr long long kMaxWork = 200000000;
+void StartWork();                  // at the start of every call
+void ChargeWork(long long units);  // throws LimitError past the budget
+long long WorkDone();
+
 struct node_managertype;
 
 struct Knoten {

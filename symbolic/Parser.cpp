@@ -4,7 +4,7 @@ namespace zfs {
 
 namespace {
 
-constexpr size_t kMaxToken = 80;
+constexpr size_t kMaxToken = 80;  // characters of a name
 
 int CharCode(int c) {
   switch (c) {
@@ -63,9 +63,14 @@ void Parsertyp::next_token() {
     return;
   }
   if (IsLetter(ch_) || ch_ == '_' || IsDigit(ch_)) {
+    // A name has at most kMaxToken characters; a digit run is read whole, up to the digits an
+    // exact number may have.
     bool ident = !IsDigit(ch_);
     while (ident ? (IsLetter(ch_) || IsDigit(ch_) || ch_ == '_') : IsDigit(ch_)) {
-      if (tok_.size() < kMaxToken) tok_.push_back(static_cast<char>(ch_));
+      if (ident && tok_.size() == kMaxToken) throw ParserMessage{"name too long"};
+      if (!ident && tok_.size() == static_cast<size_t>(kMaxDigits))
+        throw LimitError{"number too large"};
+      tok_.push_back(static_cast<char>(ch_));
       next_char();
     }
     code_ = ident ? kTokIdent : kTokNumber;

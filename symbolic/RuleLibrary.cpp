@@ -9,8 +9,10 @@ namespace zfs {
 
 const RuleText kRuleLibrary[] = {
     // Derivatives in x: diff(f,x) and diff(f,x,2). Sums and products keep the order of their
-    // operands; the rules hold for parts without x too, which end as 0.
+    // operands. A term without x has the derivative 0 before any other rule is tried, so that
+    // a constant such as asin(1) never meets a rule that would divide by 0 there.
     {"diff(u,x,2)", "diff(diff(u,x),x)", "v(x)"},
+    {"diff(u,x)", "0", "v(x)+h(u)"},
     {"diff(x,x)", "1", "v(x)"},
     {"diff(v+u,x)", "diff(u,x)+diff(v,x)", "v(x)"},
     {"diff(u-v,x)", "diff(u,x)-diff(v,x)", "v(x)"},
@@ -58,8 +60,6 @@ const RuleText kRuleLibrary[] = {
     {"diff(log(u),x)", "diff(u,x)/(u*ln(10))", "v(x)"},
     {"diff(sqrt(u),x)", "diff(u,x)/(2*sqrt(u))", "v(x)"},
     {"diff(abs(u),x)", "sgn(u)*diff(u,x)", "v(x)"},
-    // Terms without x.
-    {"diff(u,x)", "0", "v(x)+h(u)"},
     // Piecewise constant functions.
     {"diff($f(u),x)", "0", "v(x)+$f(sgn,int,fak)"},
     // Anything else cannot be differentiated here.

@@ -363,6 +363,14 @@ s_interpreter::s_interpreter() : holder_(new_store_node("0", kInt, nullptr, null
     Ref condition = *t.condition ? parser.parse(t.condition, holder_.get()) : Ref();
     buckets_[rule_bucket(pattern.get())].emplace_back(pattern, replacement, condition);
   }
+  for (int i = 0; i < 128; ++i) builtins_[i] = buckets_[i].size();
+}
+
+void s_interpreter::forget_macros() {
+  for (int i = 0; i < 128; ++i)
+    buckets_[i].erase(buckets_[i].begin() + static_cast<std::ptrdiff_t>(builtins_[i]),
+                      buckets_[i].end());
+  macros_ = 0;
 }
 
 s_interpreter::~s_interpreter() {
@@ -393,6 +401,7 @@ bool s_interpreter::add_macro(std::string_view text) {
   parser.set_rule_syntax(true);
   Ref root = parser.parse(text, holder_.get());
   Knoten* parts[2];
+  if (macros_ >= kMaxMacros) return false;
   if (!match_call("_add_macro", root.get(), 2, parts) || parts[0]->kind != kCall) return false;
   Knoten* pattern = parts[0];
   Knoten* replacement = parts[1];
@@ -403,6 +412,7 @@ bool s_interpreter::add_macro(std::string_view text) {
   if (PlainLength(pattern) > kMaxPatternText || PlainLength(replacement) > kMaxReplacementText)
     return false;
   bucket.emplace_back(Ref(pattern), Ref(replacement), Ref());
+  ++macros_;
   return true;
 }
 

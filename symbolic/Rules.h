@@ -13,6 +13,7 @@ namespace zfs {
 inline constexpr int kMaxBindings = 40;
 inline constexpr size_t kMaxPatternText = 999;
 inline constexpr size_t kMaxReplacementText = 999;
+inline constexpr int kMaxMacros = 1000;  // user macros held at once
 
 // What a pattern demands of one subject node at a glance: its kind (0: anything) and, for
 // numbers, constants and named calls, its name (empty: any name).
@@ -68,11 +69,16 @@ class s_interpreter {
 
   // The node that replaces n, or n itself when nothing applies.
   Ref apply_rules(Knoten* n);
-  // Inserts a user rule from the whole _ADD_MACRO text; false when it is refused.
+  // Inserts a user rule from the whole _ADD_MACRO text; false when it is refused (also when
+  // kMaxMacros are held).
   bool add_macro(std::string_view text);
+  // Removes every user macro; the built-in rules stay.
+  void forget_macros();
 
  private:
   std::vector<Rule> buckets_[128];
+  size_t builtins_[128] = {};  // built-in rules at the front of each bucket
+  int macros_ = 0;
   Ref holder_;  // keeps the rule store alive
 };
 
@@ -81,5 +87,9 @@ bool match(Knoten* p, Knoten* s, Knoten* condition, Bindings& b);
 bool check_condition(Knoten* c, const Bindings& b);
 Ref instantiate(Knoten* r, Knoten* s, const Bindings& b);
 Ref substitute(Knoten* e, Knoten* a, Knoten* b);
+
+// Removes the user macros of the library's rule base, so that the next call sees the built-in
+// rules only.
+void forget_user_macros();
 
 }  // namespace zfs

@@ -74,8 +74,10 @@ Simplifier::Simplifier(s_interpreter& interp) : interp_(interp) {
 }
 
 Ref Simplifier::apply(Knoten* n) {
-  if (n->appliedRun == run_) return Ref(n->applied);
+  // Every step counts, also one whose result is remembered: rules that lead back to where they
+  // started (a macro defined through another that is defined through it) end here.
   if (++steps_ > kMaxSteps) throw LimitError{"too many steps"};
+  if (n->appliedRun == run_) return Ref(n->applied);
   Ref r = interp_.apply_rules(n);
   held_.push_back(Ref(n));
   held_.push_back(r);

@@ -12,7 +12,7 @@
 namespace zfs {
 
 inline constexpr int kMaxNesting = 2000;     // nested simplifications
-inline constexpr long kMaxSteps = 200000;    // rule applications of one simplification
+inline constexpr long kMaxSteps = 200000;    // rule steps of one simplification, remembered ones too
 
 class Simplifier {
  public:

@@ -1,5 +1,6 @@
 #include "uGauss.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -10,7 +11,10 @@
 
 namespace {
 
-constexpr Extended Tiny = 1e-14L;  // entries below this magnitude become 0 during elimination
+// Entries below Tiny times the scale of their row and column become 0 during elimination; the
+// scale is the largest coefficient magnitude of the row or the column, but at most 1, so that
+// systems of ordinary size keep the absolute bound.
+constexpr Extended Tiny = 1e-14L;
 constexpr int MaxParams = 5;
 const char* const ParamNames[MaxParams] = {"t", "s", "r", "q", "p"};  // from the last position
 
@@ -19,6 +23,13 @@ class TGaussJordan {
  public:
   TGaussJordan(const Matrix& a, int n) : A(a), n(n) {
     for (int k = 0; k <= MaxDim; ++k) ColumnOrder[k] = k;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        const Extended m = std::fabs(A[i][j]);
+        RowScale[i] = std::max(RowScale[i], m);
+        ColScale[j] = std::max(ColScale[j], m);
+      }
+    ColScale[n + 1] = 1;  // right-hand sides are measured by their row alone
   }
 
   void ForwardEliminate() {
@@ -49,6 +60,11 @@ class TGaussJordan {
   // False when the system has no solution.
   bool SolutionList(std::vector<std::string>& list) const;
 
+  // The zero bound of entry (i, j).
+  Extended Tolerance(int i, int j) const {
+    return Tiny * std::min({Extended{1}, RowScale[i], ColScale[j]});
+  }
+
   // The unknown whose coefficients stand in column position p.
   int Unknown(int p) const { return ColumnOrder[p]; }
 
@@ -59,14 +75,17 @@ class TGaussJordan {
     return true;
   }
 
-  void SwapRows(int r1, int r2) { std::swap(A[r1], A[r2]); }
+  void SwapRows(int r1, int r2) {
+    std::swap(A[r1], A[r2]);
+    std::swap(RowScale[r1], RowScale[r2]);
+  }
 
   void PivotRow(int a) {
     int p = a;
     for (int i = a + 1; i <= n; ++i)
       if (std::fabs(A[i][a]) > std::fabs(A[p][a])) p = i;
     if (p != a) SwapRows(a, p);
-    if (std::fabs(A[a][a]) < Tiny) A[a][a] = 0;
+    if (std::fabs(A[a][a]) < Tolerance(a, a)) A[a][a] = 0;
   }
 
   // Rows a..n without a coefficient left in columns a..n move below the others, keeping the
@@ -80,15 +99,19 @@ class TGaussJordan {
     if (rows.empty()) return false;
     for (int i = a; i <= n; ++i)
       if (ZeroCoefficients(i, a)) rows.push_back(i);
-    Matrix old = A;
-    for (int k = 0; k < static_cast<int>(rows.size()); ++k) A[a + k] = old[rows[k]];
+    const Matrix old = A;
+    const std::array<Extended, MaxDim + 2> oldScale = RowScale;
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+      A[a + k] = old[rows[k]];
+      RowScale[a + k] = oldScale[rows[k]];
+    }
     return true;
   }
 
   void SubtractRow(int i, int k, Extended f) {
     for (int j = 1; j <= n + 1; ++j) {
       A[i][j] -= A[k][j] * f;
-      if (std::fabs(A[i][j]) < Tiny) A[i][j] = 0;
+      if (std::fabs(A[i][j]) < Tolerance(i, j)) A[i][j] = 0;
     }
     A[i][k] = 0;
   }
@@ -97,6 +120,7 @@ class TGaussJordan {
     if (a == b) return;
     for (int i = 1; i <= n; ++i) std::swap(A[i][a], A[i][b]);
     std::swap(ColumnOrder[a], ColumnOrder[b]);
+    std::swap(ColScale[a], ColScale[b]);
   }
 
   void EliminateColumn(int a) {
@@ -115,6 +139,7 @@ class TGaussJordan {
 
   void DivideRow(int i, Extended d) {
     for (int j = 1; j <= n + 1; ++j) A[i][j] /= d;
+    RowScale[i] /= std::fabs(d);
   }
 
   void EliminateAbove(int k) {
@@ -124,6 +149,8 @@ class TGaussJordan {
   Matrix A;
   int n;
   std::array<int, MaxDim + 1> ColumnOrder{};
+  // The largest coefficient magnitude of each row (following its divisions) and column.
+  std::array<Extended, MaxDim + 2> RowScale{}, ColScale{};
 };
 
 bool TGaussJordan::SolutionList(std::vector<std::string>& list) const {
@@ -137,7 +164,10 @@ bool TGaussJordan::SolutionList(std::vector<std::string>& list) const {
   // checked, also beyond the five parameters that can be written.
   int k = 1;
   while (true) {
-    if (RoundTo14(A[n - k + 1][n + 1]) != 0) return false;
+    const int row = n - k + 1;
+    // A row without coefficients keeps the absolute bound.
+    const Extended scale = RowScale[row] > 0 ? std::min(Extended{1}, RowScale[row]) : 1;
+    if (RoundTo14(A[row][n + 1] / scale) != 0) return false;
     if (k == n || RoundTo14(A[n - k][n - k]) == 1) break;
     ++k;
   }

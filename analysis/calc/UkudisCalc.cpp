@@ -189,32 +189,50 @@ TKudisResult Discuss(const TKudisGivens& g) {
     return y && RoundDec(digits, *y) == 0;
   };
 
+  // The grid reaches one cell beyond the interval on both sides: findings there, closer than
+  // a bisection can tell, are left out.
+  auto inside = [&](Extended m) {
+    const Extended slack = 1e-8L + 16 * LDBL_EPSILON * fabsl(m);
+    return m >= g.xvon - slack && m <= g.xbis + slack;
+  };
+
   std::optional<Extended> last;
   for (std::size_t i = 0; i < cells; ++i) {
     const Extended u = grid[i], v = grid[i + 1];
     Extended m;
     // A sign change of f, or a touching zero: f' changes sign where f is 0.
-    if (f.SignChange(i) && Bisect(r.f0, u, v, m) && nearZero(m, 1) && !SamePlace(last, m)) {
+    if (f.SignChange(i) && Bisect(r.f0, u, v, m) && inside(m) && nearZero(m, 1) &&
+        !SamePlace(last, m)) {
       r.zeros.push_back(finding(kkZero, m));
       last = m;
     }
-    if (d1.SignChange(i) && Bisect(r.f1, u, v, m) && nearZero(m, 8) && !SamePlace(last, m)) {
+    if (d1.SignChange(i) && Bisect(r.f1, u, v, m) && inside(m) && nearZero(m, 8) &&
+        !SamePlace(last, m)) {
       r.zeros.push_back(finding(kkZero, m));
       last = m;
     }
   }
+  // Extrema and inflection points only where f itself is defined.
   last.reset();
   for (std::size_t i = 0; i < cells; ++i) {
     Extended m;
-    if (!d1.SignChange(i) || !Bisect(r.f1, grid[i], grid[i + 1], m) || SamePlace(last, m)) continue;
-    r.extrema.push_back(finding(Sgn(*d1.v[i]) < Sgn(*d1.v[i + 1]) ? kkMinimum : kkMaximum, m));
+    if (!d1.SignChange(i) || !Bisect(r.f1, grid[i], grid[i + 1], m) || !inside(m) ||
+        SamePlace(last, m))
+      continue;
+    const TKudisPoint p = finding(Sgn(*d1.v[i]) < Sgn(*d1.v[i + 1]) ? kkMinimum : kkMaximum, m);
+    if (!p.yOk) continue;
+    r.extrema.push_back(p);
     last = m;
   }
   last.reset();
   for (std::size_t i = 0; i < cells; ++i) {
     Extended m;
-    if (!d2.SignChange(i) || !Bisect(r.f2, grid[i], grid[i + 1], m) || SamePlace(last, m)) continue;
-    r.inflections.push_back(finding(kkInflection, m));
+    if (!d2.SignChange(i) || !Bisect(r.f2, grid[i], grid[i + 1], m) || !inside(m) ||
+        SamePlace(last, m))
+      continue;
+    const TKudisPoint p = finding(kkInflection, m);
+    if (!p.yOk) continue;
+    r.inflections.push_back(p);
     last = m;
   }
 

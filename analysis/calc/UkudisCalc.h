@@ -4,7 +4,8 @@
 // from the symbolic library (UDerive.h), and a grid of equal cells from one step before xvon to
 // the first point beyond xbis is scanned for sign changes of f, f' and f''. Each sign change is
 // refined by bisection: a sign change of f gives a zero, of f' an extremum (and a touching zero
-// where f is 0 there), of f'' an inflection point. The result memo lists them with their
+// where f is 0 there), of f'' an inflection point; only points inside [xvon, xbis] where f is
+// defined are kept. The result memo lists them with their
 // slopes; the value table lists f, f' and f'' from a start to an end in equal steps; the chart
 // shows the graphs of f, f' and f'', drawn into the chart model.
 //

@@ -153,16 +153,17 @@ Status ApplyName(Name n, Extended A, Extended& r) {
       case nSQR: r = A * A; break;
       case nSINH: r = HypSin(A); break;
       case nCOSH: r = HypCos(A); break;
+      // Where e^|A| overflows, the quotient is +-1 to the last digit: it saturates.
       case nTANH: {
         const Extended c = HypCos(A);
         if (c == 0) return Domain;
-        r = HypSin(A) / c;
+        r = IsFinite(c) || !IsFinite(A) ? HypSin(A) / c : Sgn(A);
         break;
       }
       case nCOTH: {
         const Extended s = HypSin(A);
         if (s == 0) return Domain;
-        r = HypCos(A) / s;
+        r = IsFinite(s) || !IsFinite(A) ? HypCos(A) / s : Sgn(A);
         break;
       }
       case nASINH:
@@ -691,6 +692,10 @@ struct Program {
   std::vector<Instr> code;
   int depth = 0;    // the most values below the accumulator
   bool ok = false;  // false: the term is always read anew
+  // The normalised text that a failed run reads anew (normaliseCode when Normalise refused it).
+  std::string normalised;
+  bool normaliseOk = false;
+  int normaliseCode = 0;
 };
 
 // Runs a program; false when an operation failed. Sums, differences, products and negations
@@ -1211,9 +1216,11 @@ Program Compile(const std::string& W) {
   return p;
 }
 
-// The compiled forms of the recently evaluated terms (the GUI thread is the only caller).
+// The compiled forms of the recently evaluated terms (the GUI thread is the only caller): at
+// most MaxCachedTerms terms of together at most MaxCachedChars characters, but a longer term
+// is still kept, alone.
 constexpr std::size_t MaxCachedTerms = 256;
-constexpr std::size_t MaxCachedLength = 1024;
+constexpr std::size_t MaxCachedChars = std::size_t{1} << 20;
 
 // a == b, compared eight bytes at a time in place: for the short texts of terms a library
 // call costs more than the comparison.
@@ -1241,26 +1248,33 @@ class Cache {
     return last_ != nullptr && SameText(last_->first, term) ? &last_->second : nullptr;
   }
 
-  // The program of term, compiled on first use; nullptr for terms too long to keep (and when
-  // memory runs out).
+  // The program of term, compiled on first use; nullptr when memory runs out.
   [[gnu::noinline]] const Program* Find(const std::string& term) noexcept {
     try {
       auto it = programs_.find(term);
       if (it == programs_.end()) {
-        if (term.size() > MaxCachedLength) return nullptr;
-        if (programs_.size() >= MaxCachedTerms) {
+        if (programs_.size() >= MaxCachedTerms || chars_ + term.size() > MaxCachedChars) {
           last_ = nullptr;
           programs_.clear();
+          chars_ = 0;
         }
         Program p;
         std::string w;
         int code = 0;
-        if (Normalise(term, w, code)) p = Compile(w);
+        const bool normalised = Normalise(term, w, code);
+        if (normalised) p = Compile(w);
+        p.normaliseOk = normalised;
+        p.normaliseCode = code;
+        p.normalised = std::move(w);
+        chars_ += term.size() + p.normalised.size();
         it = programs_.emplace(term, std::move(p)).first;
       }
       last_ = &*it;
       return &it->second;
     } catch (...) {
+      last_ = nullptr;
+      programs_.clear();
+      chars_ = 0;
       return nullptr;
     }
   }
@@ -1268,6 +1282,7 @@ class Cache {
  private:
   std::unordered_map<std::string, Program> programs_;
   const std::pair<const std::string, Program>* last_ = nullptr;
+  std::size_t chars_ = 0;  // of the kept terms
 };
 
 Cache termCache;
@@ -1286,6 +1301,21 @@ Cache termCache;
   }
 }
 
+// Reading anew the text a program keeps: the same as ReadAnew, without normalising again.
+[[gnu::noinline]] void ReadKept(const Program& p, Extended& value, int& code, Extended x) noexcept {
+  if (!p.normaliseOk) {
+    code = p.normaliseCode;
+    value = 0;
+    return;
+  }
+  try {
+    code = 0;
+    Interpret(p.normalised, value, code, x);
+  } catch (...) {
+    code = 1000;
+  }
+}
+
 }  // namespace
 
 void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x) {
@@ -1295,11 +1325,13 @@ void EvaluateUncached(const std::string& term, Extended& value, int& code, Exten
 void Evaluate(const std::string& term, Extended& value, int& code, Extended x) {
   const Program* p = termCache.Last(term);
   if (p == nullptr) p = termCache.Find(term);
-  if (p != nullptr && p->ok && Run(p->code.data(), x, value)) {
+  if (p == nullptr) {
+    ReadAnew(term, value, code, x);
+  } else if (p->ok && Run(p->code.data(), x, value)) {
     code = 0;
-    return;
+  } else {
+    ReadKept(*p, value, code, x);
   }
-  ReadAnew(term, value, code, x);
 }
 
 void EvaluateMany(const std::string& term, const Extended* x, Extended* value, int* code,

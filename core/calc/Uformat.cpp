@@ -261,6 +261,9 @@ int CountNegative(std::initializer_list<Extended> Values) {
 
 }  // namespace
 
+// The most decimals FloatText writes out for values below 1e-5.
+constexpr int MaxFixedDecimals = 12;
+
 void Blanks(int Count, std::string& S) {
   S.assign(Count <= 0 ? 0 : (Count > 30 ? 30 : Count), ' ');
 }
@@ -269,9 +272,12 @@ void FloatText(int Digits, std::string& S, Extended X) {
   if (fabsl(X) < 1e-18L) X = 0;
   S = General(X, Digits, 0);
   if (S.find("E-") != std::string::npos) {
-    const std::size_t point = S.find('.');
-    const int d = point == std::string::npos ? 0 : static_cast<int>(point) + 1;
-    S = Fixed(X, Digits, Digits - d);
+    // Below 1e-5: the same significant digits, written out while that takes at most
+    // MaxFixedDecimals decimals.
+    const Significant v = RoundSignificant(fabsl(X), Digits < 2 ? 2 : (Digits > 18 ? 18 : Digits));
+    const int decimals = -v.exp - 1 + static_cast<int>(v.digits.size());
+    if (decimals <= MaxFixedDecimals)
+      S = (X < 0 ? "-0." : "0.") + std::string(-v.exp - 1, '0') + v.digits;
   }
   S = Localised(S);
 }

@@ -21,9 +21,10 @@ extern std::string ThousandSeparator;
 void Blanks(int Count, std::string& S);
 
 // X with Digits significant digits (2 to 18): magnitudes below 1e-18 count as 0; plain decimal
-// notation up to Digits places before the separator and down to 0.00001; smaller values in
-// plain notation with Digits decimals less the separator's place in the scientific text
-// (3e-6 with 8 digits: 0.00000300); larger ones in scientific notation (1.5E20).
+// notation up to Digits places before the separator and down to 0.00001; smaller values keep
+// their significant digits, trailing zeros dropped, in plain notation while that takes at most
+// 12 decimals (1.7e-6 with 8 digits: 0.0000017), else in scientific notation (1.2345E-9);
+// larger ones in scientific notation (1.5E20).
 void FloatText(int Digits, std::string& S, Extended X);
 // X in the general format with Digits significant digits (2 to 18), tiny values kept: plain
 // notation from 0.00001 up to Digits places before the separator, else scientific ("1E15",

@@ -38,6 +38,10 @@ void XGer3dCalculate(TXGer3d& x) {
     CommonPerpendicular(x.p, x.u, x.q, x.v, x.s1, x.s2, r, s, l, x.parallel);
     x.r = CheckFinite(r);
     x.s = CheckFinite(s);
+    // Lines that are not parallel: the distance from the offset along the common normal, which
+    // keeps its digits when the feet lie far away.
+    const TVec3 n = VecCross(x.u, x.v);
+    if (!x.parallel) l = fabsl(VecDot(VecSub(x.q, x.p), n)) / Norm(n);
     x.l = CheckFinite(l);
     x.wi = CheckFinite(LineAngle(x.u, x.v));
     x.d1 = CheckFinite(LineOriginDist(x.p, x.u));
@@ -45,7 +49,8 @@ void XGer3dCalculate(TXGer3d& x) {
   } catch (const MathFault&) {
     throw MathFault(ImproperData);
   }
-  const Extended size = FMax4(Norm(x.p), Norm(x.q), Norm(x.s1), Norm(x.s2));
+  const Extended size = x.parallel ? FMax4(Norm(x.p), Norm(x.q), Norm(x.s1), Norm(x.s2))
+                                    : FMax(Norm(x.p), Norm(x.q));
   const bool meet = x.l <= LinesMeetTolerance * size;
   if (x.parallel)
     x.position = meet ? TLinePosition::Identical : TLinePosition::Parallel;

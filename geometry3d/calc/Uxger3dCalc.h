@@ -11,10 +11,12 @@
 
 enum class TLinePosition { Identical, Parallel, Skew, Intersecting };
 
-// Two lines whose distance is at most this part of the size of the givens (the largest of |p|,
-// |q| and the feet of the common perpendicular) meet, or, when parallel, coincide: rounding in
-// terms such as 1/3 or sqrt(2) cannot part lines that meet, and lines that are apart stay apart
-// at any scale.
+// Two lines whose distance is at most this part of the size of the givens meet, or, when
+// parallel, coincide: rounding in terms such as 1/3 or sqrt(2) cannot part lines that meet, and
+// lines that are apart stay apart at any scale. The size is the larger of |p| and |q|, for
+// parallel lines also of the feet of the common perpendicular. The distance of lines that are
+// not parallel is |(q - p)·(u × v)| / |u × v|, so nearly parallel lines far from meeting are
+// skew.
 inline constexpr Extended LinesMeetTolerance = 1e-12L;
 
 struct TXGer3d {

@@ -63,8 +63,27 @@ TEST(SymbolicInterface, ParserMessagesWithTheirLengths) {
     EXPECT_EQ(a.code, c.code) << c.in;
     EXPECT_EQ(a.text, c.out) << c.in;
   }
-  // A name of more than 80 characters keeps its first 80.
-  EXPECT_EQ(Symbolic(longName).text, std::string(80, 'a'));
+  // A name has at most 80 characters; a number is read whole, up to 10,000 digits.
+  EXPECT_EQ(Symbolic(std::string(80, 'a')).text, std::string(80, 'a'));
+  const std::string ten80 = "1" + std::string(80, '0');
+  const struct {
+    std::string in;
+    int32_t code;
+    std::string out;
+  } tokens[] = {
+      {longName, -13, "name too long"},
+      {std::string(81, 'b') + "-" + std::string(80, 'b'), -13, "name too long"},
+      {ten80 + "-10^80", 1, "0"},
+      {ten80 + "/10", 80, "1" + std::string(79, '0')},
+      {"0." + std::string(100, '0') + "1*10^101", 1, "1"},
+      {std::string(10001, '7'), -16, "number too large"},
+  };
+  for (const auto& c : tokens) {
+    SymbolicAnswer a = Symbolic(c.in);
+    EXPECT_EQ(a.code, c.code) << c.in.substr(0, 40);
+    EXPECT_EQ(a.text, c.out) << c.in.substr(0, 40);
+  }
+  EXPECT_EQ(Symbolic(std::string(10000, '7') + "-" + std::string(10000, '7')).text, "0");
 }
 
 TEST(SymbolicInterface, CutsAtSizeMinusOneAndReportsTheCut) {
@@ -131,6 +150,11 @@ TEST(SymbolicInterface, OversizedMacrosAreRefused) {
 TEST(SymbolicInterface, RunawayInputsEndWithAnErrorText) {
   EXPECT_EQ(Symbolic("_ADD_MACRO(feed(x),feed(x)+1)").code, 16);
   EXPECT_EQ(Symbolic("_ADD_MACRO(grow(x),grow(x+1))").code, 16);
+  EXPECT_EQ(Symbolic("_ADD_MACRO(ping(x),pong(x))").code, 16);
+  EXPECT_EQ(Symbolic("_ADD_MACRO(pong(x),ping(x))").code, 16);
+  // An exact sum whose fractions grow to thousands of digits: the work budget ends it.
+  std::string powerSum = "1/2^20";
+  for (int k = 3; k <= 949; ++k) powerSum += "+1/" + std::to_string(k) + "^20";
   const std::string deep = std::string(1000000, '(') + "x" + std::string(1000000, ')');
   std::string chain = "1";
   for (int i = 0; i < 3000; ++i) chain += "+1";
@@ -139,6 +163,8 @@ TEST(SymbolicInterface, RunawayInputsEndWithAnErrorText) {
       {"9^9^9", -16, "number too large"},
       {"feed(1)", -19, "expression too deep"},
       {"grow(1)", -14, "too many steps"},
+      {"ping(1)", -14, "too many steps"},  // two macros defined through each other
+      {powerSum.c_str(), -13, "too much work"},
       {deep.c_str(), -19, "expression too deep"},
       {chain.c_str(), -19, "expression too deep"},
   };
@@ -149,6 +175,25 @@ TEST(SymbolicInterface, RunawayInputsEndWithAnErrorText) {
   }
   // The library works on after each of them.
   EXPECT_EQ(Symbolic("2*x*3").text, "6*x");
+  EXPECT_EQ(Symbolic("1/2^20+1/3^20").text, "3487832977/3656158440062976");
+}
+
+// The number of macros is bounded: past it a macro is refused, and those held still work.
+TEST(SymbolicInterface, MacroCountIsBounded) {
+  int inserted = 0;
+  for (int i = 0; i < 1100; ++i) {
+    const SymbolicAnswer a = Symbolic("_ADD_MACRO(bound" + std::to_string(i) + "(x),x+" +
+                                      std::to_string(i) + ")");
+    if (a.code < 0) {
+      EXPECT_EQ(a.text, "Macro has not been inserted");
+      break;
+    }
+    ++inserted;
+  }
+  EXPECT_GT(inserted, 900);
+  EXPECT_LT(inserted, 1000);
+  EXPECT_EQ(Symbolic("_ADD_MACRO(onemore(x),x)").code, -27);
+  EXPECT_EQ(Symbolic("bound0(1)").text, "1");
 }
 
 }  // namespace

@@ -154,6 +154,54 @@ TEST_F(GaussJordanTest, LargeSystemMatchesItsKnownSolution) {
     for (int j = 1; j <= n; ++j) EXPECT_EQ(rref[i][j], i == j ? 1 : 0) << i << "," << j;
 }
 
+// The pivot test follows the scale of the rows and columns: a system of tiny coefficients is
+// solved as the same system times 1e15 would be.
+TEST_F(GaussJordanTest, TinyCoefficientsKeepTheirSolutionSet) {
+  struct Case {
+    const char* what;
+    Rows rows;
+    const char* line;
+  } cases[] = {
+      {"unique", {{1e-15L, 1e-15L, 3e-15L}, {1e-15L, -1e-15L, 1e-15L}}, "L = { ( 2; 1)}"},
+      {"dependent", {{1e-15L, 2e-15L, 3e-15L}, {2e-15L, 4e-15L, 6e-15L}},
+       "L = { ( 3-2t; t ) | t ϵ R }"},
+      {"inconsistent", {{1e-15L, 2e-15L, 3e-15L}, {2e-15L, 4e-15L, 7e-15L}}, "L = { }"},
+      {"one tiny equation", {{1, 1, 3}, {1e-20L, -1e-20L, 1e-20L}}, "L = { ( 2; 1)}"},
+      {"one tiny unknown", {{1e-18L, 1, 2}, {1e-18L, -1, 0}}, "L = { ( 1E18; 1)}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Solve(c.rows), c.line) << c.what;
+}
+
+// Hilbert systems H x = (1, ..., 1) of order 8 to 12: their exact solutions are whole numbers
+// (worked out in rational arithmetic); the relative error may reach the condition number
+// (maximum norm) times the unit roundoff of Extended.
+TEST_F(GaussJordanTest, HilbertSystemsToTheDigitsTheirConditionAllows) {
+  const std::vector<std::vector<long long>> exact = {
+      {-8, 504, -7560, 46200, -138600, 216216, -168168, 51480},
+      {9, -720, 13860, -110880, 450450, -1009008, 1261260, -823680, 218790},
+      {-10, 990, -23760, 240240, -1261260, 3783780, -6726720, 7001280, -3938220, 923780},
+      {11, -1320, 38610, -480480, 3153150, -12108096, 28588560, -42007680, 37413090, -18475600,
+       3879876},
+      {-12, 1716, -60060, 900900, -7207200, 34306272, -102918816, 199536480, -249420600,
+       193993800, -85357272, 16224936}};
+  const double condition[] = {3.39e10, 1.10e12, 3.54e13, 1.24e15, 4.12e16};
+  for (int n = 8; n <= 12; ++n) {
+    Rows rows(n, std::vector<Extended>(n + 1, 1));
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) rows[i][j] = 1.0L / (i + j + 1);
+    Matrix rref{};
+    const std::string L = Solve(rows, nullptr, &rref);
+    ASSERT_EQ(L.rfind("L = { ( ", 0), 0u) << n << ": " << L;
+    const std::vector<long long>& x = exact[n - 8];
+    Extended largest = 0, error = 0;
+    for (int i = 1; i <= n; ++i) {
+      largest = std::max<Extended>(largest, std::fabs(static_cast<Extended>(x[i - 1])));
+      error = std::max(error, std::fabs(rref[i][n + 1] - x[i - 1]));
+    }
+    EXPECT_LE(error / largest, condition[n - 8] * 1.0842e-19) << "order " << n;
+  }
+}
+
 TEST(ParamTerm, Texts) {
   struct Case {
     Extended x;

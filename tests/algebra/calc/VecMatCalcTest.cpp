@@ -92,7 +92,7 @@ TEST(MatInvCalc, DecisionRankAndDeterminantAgree) {
       {"nilpotent", {{0, 1, 0}, {0, 0, 1}, {0, 0, 0}}, false, 2, "0"},
       {"zero", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, false, 0, "0"},
       {"dependent up to rounding", third, false, 2, "0"},
-      {"small entries", small, true, 5, "0.00000000"},
+      {"small entries", small, true, 5, "1E-15"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -143,6 +143,26 @@ TEST(KudisCalc, SineInDegrees) {
   EXPECT_EQ(Section(Discuss(Givens("sin(x)", -5, 5)).lines, 31), kSketches[2].zeros);
 }
 
+// Only points inside the interval where f is defined are listed: the grid's cells beyond the
+// ends and the places where only the derivatives are defined give none.
+TEST(KudisCalc, PointsOutsideTheIntervalOrTheDomainAreLeftOut) {
+  const Sketch cases[] = {
+      // f' changes sign at 0 and f'' at -1 and 1, but f is defined nowhere.
+      {"ln(-x^2-1)", -10, 10, {}, {}, {}},
+      {"x+0.003", 0, 1, {}, {}, {}},
+      {"x-1.003", 0, 1, {}, {}, {}},
+      {"x", 0, 1, {"  N1(0|0)                m = + 1"}, {}, {}},
+      {"x^2-1", -1, 1, {"  N1(-1|0)               m = - 2", "  N2(1|0)                m = + 2"},
+       {"  T1(0|-1)               m = 0"}, {}},
+  };
+  for (const Sketch& s : cases) {
+    const TKudisResult r = Discuss(Givens(s.term, s.from, s.to));
+    EXPECT_EQ(Section(r.lines, 31), s.zeros) << s.term;
+    EXPECT_EQ(Section(r.lines, 32), s.extrema) << s.term;
+    EXPECT_EQ(Section(r.lines, 33), s.inflections) << s.term;
+  }
+}
+
 TEST(KudisCalc, WholeMemo) {
   TKudisGivens g = Givens("x^2-1", -10, 10);
   g.fromText = " -10 ";

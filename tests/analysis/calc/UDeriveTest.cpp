@@ -94,6 +94,20 @@ TEST(Derive, Examples) {
   EXPECT_EQ(SecondDerivative("e^(2x)"), "4*e^(2*x)");
 }
 
+// A part without x has the derivative 0 before any rule applies, also where the rule of its
+// function would divide by 0 (the edges of asin, acos, sqrt, acosh).
+TEST(Derive, ConstantPartsHaveTheDerivativeZero) {
+  EvaluatorGuard radians(1);
+  const Pair first[] = {
+      {"x+asin(1)", "1"},  {"x-acos(1)", "1"},  {"x^2+sqrt(0)", "2*x"},
+      {"x+acosh(1)+atanh(0)", "1"}, {"sin(2)+y", "0"},
+  };
+  for (const Pair& c : first) EXPECT_EQ(FirstDerivative(c.in), c.out) << c.in;
+  EXPECT_EQ(SecondDerivative("x^3+asin(1)*x"), "6*x");
+  EvaluatorGuard degrees(0);
+  EXPECT_EQ(FirstDerivative("x+acos(-1)"), "1");
+}
+
 TEST(Derive, AngleUnitsCarryTheirChainFactor) {
   {
     EvaluatorGuard degrees(0);
@@ -117,6 +131,11 @@ TEST(Derive, FailuresGiveFehler) {
   std::string product = "x";
   for (int i = 0; i < 12; ++i) product += "*sin(" + std::to_string(i + 2) + "x)";
   EXPECT_EQ(SecondDerivative(product), "Fehler");
+  // Exact fractions of thousands of digits, each reduced on its own: past the library's work
+  // budget, which the bridge reports like any other error of the library.
+  std::string fractions = "x";
+  for (int k = 1; k < 20; ++k) fractions += "+sin((3^18000+1)/(7^10000-" + std::to_string(k) + "))";
+  EXPECT_EQ(FirstDerivative(fractions), "Fehler");
 }
 
 }  // namespace

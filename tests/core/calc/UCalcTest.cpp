@@ -129,6 +129,12 @@ const std::vector<Row> NameRows = {
     {"acosh(0.5)", NoValue, 1},
     {"atanh(1)", NoValue, 1},
     {"coth(0)", NoValue, 1},
+    // Saturated where e^|x| overflows; the same digits below that.
+    {"tanh(20000)", 1, 0},
+    {"coth(-20000)", -1, 0},
+    {"tanh(-1e4000)+coth(1e4000)", 0, 0},
+    {"tanh(11000)", 1, 0},
+    {"coth(0.5)", (E + 1) / (E - 1), 0},
     {"cot(0)", NoValue, 1},
     {"asin(2)", NoValue, 1},
     {"acos(-1)", Pi, 0},
@@ -274,6 +280,11 @@ std::vector<std::string> ComparedTerms() {
         "1/(x*1e3000*1e3000)", "exp(-(x*1e3000)^2)", "atan(x*1e3000*1e3000)",
         "pi(x*1e3000*1e3000)", "0^(x*1e3000*1e3000)", "2/(x-x)+1", "sgn(x*1e4000)"})
     terms.push_back(t);
+  // Long terms are compiled too: one of 3,000 characters, and one with a failing part at its end.
+  std::string longSum = "x";
+  while (longSum.size() < 3000) longSum += "+sin(x/3)*x-sqrt(x^2+1)/7";
+  terms.push_back(longSum);
+  terms.push_back(longSum + "+ln(x-2)");
   return terms;
 }
 
@@ -305,7 +316,7 @@ TEST_F(EvaluateTest, CompiledTermsMatchReadingAnew) {
 
 // EvaluateMany gives at every point what reading the text anew gives, bit for bit: blocks of
 // points that fail and points that do not side by side, more points than one block, a term
-// that needs a deep stack and terms that are never kept compiled.
+// that needs a deep stack and long terms.
 TEST_F(EvaluateTest, ManyPointsMatchReadingAnew) {
   std::vector<std::string> terms = ComparedTerms();
   std::string deep = "x";
@@ -316,7 +327,7 @@ TEST_F(EvaluateTest, ManyPointsMatchReadingAnew) {
   terms.push_back(nested);
   std::string longSum = "x";
   while (longSum.size() < 1100) longSum += "+x/3";
-  terms.push_back(longSum);  // too long to keep
+  terms.push_back(longSum);
   std::vector<Extended> xs(std::begin(ComparedXs), std::end(ComparedXs));
   for (int i = 0; i <= 160; ++i) xs.push_back(-4 + i * 0.05L);  // 0, 1, ... among them
   VarK = 4;
@@ -341,6 +352,22 @@ TEST_F(EvaluateTest, ManyPointsMatchReadingAnew) {
 
 // A term is told from the one evaluated before it when both have the same length, whether they
 // differ in the first eight characters, in a later eight or in the rest.
+// A term longer than all the cached terms may be together is kept alone, and the others are
+// compiled anew after it.
+TEST_F(EvaluateTest, TermBeyondTheCacheIsKeptAlone) {
+  std::string huge = "1";
+  while (huge.size() < (1u << 20) + 10) huge += "+x";
+  for (const char* t : {"x^2", huge.c_str(), "x^2", huge.c_str(), huge.c_str(), "x^2"}) {
+    Extended v1 = 7, v2 = 7;
+    int c1 = -5, c2 = -5;
+    Evaluate(t, v1, c1, 2);
+    EvaluateUncached(t, v2, c2, 2);
+    EXPECT_EQ(c1, 0);
+    EXPECT_EQ(c2, 0);
+    EXPECT_EQ(v1, v2);
+  }
+}
+
 TEST_F(EvaluateTest, CompiledTermOfTheSameLengthIsNotTakenForTheLastOne) {
   const char* const pairs[][2] = {{"x+1", "x+2"},
                                   {"x*2+1000", "x*3+1000"},

@@ -31,9 +31,18 @@ TEST_F(FormatTest, FloatText) {
       {8, 1e-19L, "0"},
       {8, 0.5L, "0.5"},
       {8, 123456789, "1.2345679E8"},
-      {8, 3e-6L, "0.00000300"},
-      {8, 1.7e-6L, "0.000002"},
-      {8, -1.7e-6L, "0.00000"},  // a negative value loses one more decimal
+      // Below 1e-5 the significant digits stay, written out up to 12 decimals.
+      {8, 3e-6L, "0.000003"},
+      {8, 1.7e-6L, "0.0000017"},
+      {8, -1.7e-6L, "-0.0000017"},
+      {8, 5.6e-6L, "0.0000056"},
+      {8, 9.999999999e-6L, "0.00001"},
+      {8, 1.234e-9L, "0.000000001234"},
+      {8, -1e-12L, "-0.000000000001"},
+      {8, 1.2345678e-6L, "1.2345678E-6"},
+      {8, 1.2345e-9L, "1.2345E-9"},
+      {8, -1e-13L, "-1E-13"},
+      {3, 1.23456e-7L, "0.000000123"},
       {8, 1.5e20L, "1.5E20"},
       {8, 12345678, "12345678"},
       {8, 99999999.7L, "1E8"},
@@ -60,8 +69,8 @@ TEST_F(FormatTest, FloatText) {
 
 TEST_F(FormatTest, SameDigitsWhateverTheSeparator) {
   DecimalSeparator = ",";
-  EXPECT_EQ(FloatText(8, 1.7e-6L), "0,000002");
-  EXPECT_EQ(FloatText(8, 3e-6L), "0,00000300");
+  EXPECT_EQ(FloatText(8, 1.7e-6L), "0,0000017");
+  EXPECT_EQ(FloatText(8, 1.2345e-9L), "1,2345E-9");
   EXPECT_EQ(FloatText(8, 2.25L), "2,25");
   std::string s;
   SignedFloatText(8, s, 1.5e-7L);

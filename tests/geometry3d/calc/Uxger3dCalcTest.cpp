@@ -3,10 +3,14 @@
 // distances from the foot of the perpendicular from O.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/calc/ExtendedNear.h"
 #include "core/calc/MathFault.h"
+#include "core/text/UText.h"
 #include "geometry3d/calc/Uxger3dCalc.h"
 
 namespace {
@@ -69,6 +73,27 @@ TEST(XGer3d, PositionsDistancesAngleAndFeet) {
     ExpectVec(x.s1, c.s1, 1e-17L);
     ExpectVec(x.s2, c.s2, 1e-17L);
   }
+}
+
+// Directions that are nearly but not quite parallel: the feet of the common perpendicular lie
+// 5e14 out, the lines stay 1/sqrt(2) apart (v.z - 1 is 9223 units of 2^-63 in Extended).
+TEST(XGer3d, NearlyParallelLinesAreSkewAtTheirDistance) {
+  TXGer3d x;
+  x.p = {0, 0, 0};
+  x.u = {1, 1, 1};
+  x.q = {1, 0, 0};
+  x.v = {1, 1, 1 + 1e-15L};
+  XGer3dCalculate(x);
+  EXPECT_FALSE(x.parallel);
+  EXPECT_EQ(x.position, TLinePosition::Skew);
+  EXPECT_EXT_NEAR(x.l, 0.7071067811865475244008L, 1e-18L);
+  const Extended r = 500020168971852.1647511655643L, s = 500020168971851.6647511655643L;
+  EXPECT_EXT_NEAR(x.r, r, 1e-3L);
+  EXPECT_EXT_NEAR(x.s, s, 1e-3L);
+  ExpectVec(x.s1, {r, r, r}, 1e-3L);
+  ExpectVec(x.s2, {s + 1, s, r}, 1e-3L);
+  const std::vector<std::string> lines = XGer3dLines(x);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), GetText(IXGer3d, 8)), lines.end());
 }
 
 TEST(XGer3d, ZeroDirectionIsImproperData) {
