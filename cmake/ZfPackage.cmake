@@ -4,10 +4,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zifferon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Workbench for school mathematics")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Workbench for school mathematics
- Some seventy calculators for algebra, plane and solid geometry, analysis,
- stochastics and linear algebra, with charts and rotatable 3-D scenes, in
- German, English and French.")
+set(CPACK_PACKAGE_DESCRIPTION "Some seventy calculators for algebra, plane and solid geometry, analysis,
+stochastics and linear algebra, with charts and rotatable 3-D scenes, in
+German, English and French.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zifferon developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
