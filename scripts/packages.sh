@@ -16,6 +16,7 @@ ZF_TEST_PACKAGES=(
   libmuparser-dev libginac-dev primesieve coreutils libgsl-dev
   poppler-utils
   libreoffice-calc-nogui
+  desktop-file-utils dpkg-dev file
 )
 
 # Installs the packages of the arguments that are missing, with apt-get (as root or via sudo).

@@ -46,11 +46,11 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
-// The installation prefix when the program runs installed (<prefix>/bin with
-// <prefix>/share/zifferon beside it); "" in a build tree.
-std::string InstallPrefix() {
+// The installation prefix when the executable's folder is <prefix>/bin with
+// <prefix>/share/zifferon beside it; "" in a build tree.
+std::string InstallPrefix(const std::string& exeDir) {
   std::error_code ec;
-  fs::path bin = fs::path(ApplicationPath()).parent_path();
+  fs::path bin = fs::path(WithSlash(exeDir)).parent_path();
   fs::path prefix = bin.parent_path();
   if (bin.filename() == "bin" && fs::is_directory(prefix / "share" / "zifferon", ec))
     return prefix.string();
@@ -149,17 +149,19 @@ std::string FolderPath(int csidl) {
     return (fs::path(home) / ".local" / "share").lexically_normal().string();
   }
   if (csidl == kCsidlProgramFiles) {
-    std::string prefix = InstallPrefix();
+    std::string prefix = InstallPrefix(ApplicationPath());
     return prefix.empty() ? std::string() : prefix + "/share";
   }
   return {};
 }
 
-SettingsFolders DefaultFolders() {
+SettingsFolders DefaultFolders() { return FoldersOf(ApplicationPath()); }
+
+SettingsFolders FoldersOf(const std::string& exeDir) {
   SettingsFolders f;
-  f.programDir = ApplicationPath();
-  std::string share = FolderPath(kCsidlProgramFiles);
-  f.programFilesDir = share.empty() ? f.programDir : share + "/zifferon/";
+  std::string prefix = InstallPrefix(exeDir);
+  f.programDir = prefix.empty() ? WithSlash(exeDir) : prefix + "/share/zifferon/";
+  f.programFilesDir = f.programDir;
   f.localDataDir = FolderPath(kCsidlLocalAppData) + "/Zifferon/";
   return f;
 }

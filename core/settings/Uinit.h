@@ -28,7 +28,7 @@ extern int ParamSteps;            // steps of a parametric curve, 400
 extern int BiDi;                  // 0 left to right, 1 right to left
 
 // Folders, each with a trailing "/".
-extern std::string ProgramDir;       // the executable's folder
+extern std::string ProgramDir;       // the program folder (settings, help, languages)
 extern std::string ProgramFilesDir;  // the installed product folder (accessories, DEMO.DAT)
 extern std::string LocalDataDir;     // the user's product folder: XDG data home + "/Zifferon/"
 extern std::string DataDir;          // start folder of the file dialogs
@@ -55,6 +55,11 @@ struct SettingsFolders {
   std::string localDataDir;     // the user's product folder, with a trailing "/"
 };
 SettingsFolders DefaultFolders();
+// The folders of the program whose executable lies in exeDir. Installed (exeDir is <prefix>/bin
+// with <prefix>/share/zifferon beside it), its settings, help pages and accessories are in that
+// product folder, which is then also the program folder; anywhere else the executable's folder is
+// both.
+SettingsFolders FoldersOf(const std::string& exeDir);
 
 // Gives the shared state its start values, reads the settings file, chooses the help file, loads
 // the external language file and copies "DEMO.DAT" into the data folder when it is missing there.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -195,8 +196,13 @@ TFMenu::TFMenu(QWidget* parent) : QMainWindow(parent) {
   FMenu = this;
   MainForm = this;
   setWindowTitle(QStringLiteral("Zifferon"));
-  // Every window of the program (worksheets, dialogs, help) shows the program's icon.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zifferon.png")));
+  // Every window of the program (worksheets, dialogs, help) shows the program's icon, at each
+  // size it comes in; the desktop entry "zifferon.desktop" describes the program to the desktop.
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/zifferon-%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName(QStringLiteral("zifferon"));
   CreateMenus();
   CreatePanels();
   SetSharedFonts();

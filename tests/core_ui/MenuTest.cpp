@@ -177,7 +177,7 @@ class MenuTest : public QObject {
 
   // The main window and every worksheet window show the program's icon, not the toolkit's.
   void programIconOnEveryWindow() {
-    const QImage icon(QStringLiteral(":/icons/zifferon.png"));
+    const QImage icon(QStringLiteral(":/icons/zifferon-128.png"));
     QVERIFY(!icon.isNull());
     QMdiSubWindow* w = menu->OpenCalculator("MKreis");
     for (const QWidget* window : {static_cast<const QWidget*>(menu.get()), static_cast<const QWidget*>(w)}) {

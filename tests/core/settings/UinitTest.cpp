@@ -246,3 +246,35 @@ TEST(Folders, HelpContextNumbers) {
   };
   for (auto [topic, number] : cases) EXPECT_EQ(HelpContextOf(topic), number) << TopicIdentifier(topic);
 }
+
+// An installed program (<prefix>/bin beside <prefix>/share/zifferon) reads its settings and help
+// from the product folder and copies the demonstration file from there; a bin folder without the
+// product folder beside it, or any other folder, is its own product folder.
+TEST_F(Startup, InstalledProgramUsesItsProductFolder) {
+  const std::string prefix = dir_ / "usr/";
+  WriteFile(prefix + "share/zifferon/ZF82.INI", "[options]\r\nlanguage=1\r\n");
+  WriteFile(prefix + "share/zifferon/DEMO.DAT", "[Kreis]\r\nr=3\r\n");
+  std::filesystem::create_directories(prefix + "bin");
+  std::filesystem::create_directories(dir_ / "opt/bin");
+
+  const struct {
+    std::string exeDir, programDir;
+  } cases[] = {{prefix + "bin/", prefix + "share/zifferon/"},
+               {prefix + "bin", prefix + "share/zifferon/"},
+               {dir_ / "opt/bin/", dir_ / "opt/bin/"},
+               {prefix, prefix}};
+  for (const auto& c : cases) {
+    SettingsFolders f = FoldersOf(c.exeDir);
+    EXPECT_EQ(f.programDir, c.programDir) << c.exeDir;
+    EXPECT_EQ(f.programFilesDir, c.programDir) << c.exeDir;
+  }
+
+  SettingsFolders f = FoldersOf(prefix + "bin/");
+  f.localDataDir = dir_ / "data/Zifferon/";
+  InitSettings(f);
+  EXPECT_EQ(IniFileName, prefix + "share/zifferon/ZF82.INI");
+  EXPECT_EQ(Language, 1);
+  EXPECT_EQ(HelpFile, prefix + "share/zifferon/ZF82e.chm");
+  EXPECT_EQ(ReadFile(dir_ / "data/Zifferon/DEMO.DAT"), "[Kreis]\r\nr=3\r\n");
+  EXPECT_EQ(DataDir, dir_ / "data/Zifferon/");
+}

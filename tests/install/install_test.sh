@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Checks the installed program.
+#   install_test.sh install BUILD WORK HOOK   installs BUILD into a prefix under WORK, moves the
+#       prefix, checks its files, the library the loader resolves, the desktop entry, and starts
+#       the installed program offscreen with HOOK preloaded (tests/install/InstallHook.cpp).
+#   install_test.sh deb BUILD WORK            makes the Debian package of BUILD in WORK and checks
+#       its files and dependencies.
+set -euo pipefail
+mode=$1 build=$2 work=$3
+rm -rf "$work"
+mkdir -p "$work/logs"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Every file an installation holds, relative to its prefix, sorted.
+expected_files() {
+  {
+    printf '%s\n' bin/zifferon lib/libZFCALC32.so share/applications/zifferon.desktop \
+      share/icons/hicolor/scalable/apps/zifferon.svg share/zifferon/DEMO.DAT share/zifferon/ZF82.INI
+    for size in 16 22 24 32 48 64 128 256; do
+      echo "share/icons/hicolor/${size}x$size/apps/zifferon.png"
+    done
+    (cd "$build/bin" && find help -type f | sed 's|^|share/zifferon/|')
+  } | LC_ALL=C sort
+}
+expected_files > "$work/logs/expected"
+for lang in de en fr; do
+  grep -qx "share/zifferon/help/$lang/index.html" "$work/logs/expected" ||
+    fail "the build has no help contents page for $lang"
+done
+
+if [ "$mode" = deb ]; then
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" > "$work/logs/cpack" 2>&1 ||
+    { cat "$work/logs/cpack"; fail "cpack"; }
+  debs=("$work"/zifferon_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no package: $(ls "$work")"
+  deb=${debs[0]}
+  dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort \
+    > "$work/logs/files"
+  diff "$work/logs/expected" "$work/logs/files" || fail "the package's files differ (< expected, > packaged)"
+  [ "$(dpkg-deb -f "$deb" Package)" = zifferon ] || fail "package name"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "Depends: $depends"
+  echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' > "$work/logs/depends"
+  for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    grep -qxF "$p" "$work/logs/depends" || fail "Depends lacks $p"
+  done
+  if grep -q -- '-dev$' "$work/logs/depends"; then fail "Depends names a development package"; fi
+  rm -rf "$work/_CPack_Packages"
+  echo "The package holds every file and depends on the runtime packages only."
+  exit 0
+fi
+
+hook=$4
+cmake --install "$build" --prefix "$work/first" > "$work/logs/install" || fail "cmake --install"
+mv "$work/first" "$work/prefix"  # the installed tree keeps working where it is moved
+p=$work/prefix
+
+(cd "$p" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) > "$work/logs/files"
+diff "$work/logs/expected" "$work/logs/files" || fail "the installed files differ (< expected, > installed)"
+for size in 16 22 24 32 48 64 128 256; do
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  dims=$(od --endian=big -An -tu4 -j16 -N8 "$p/share/icons/hicolor/${size}x$size/apps/zifferon.png" | tr -s ' ')
+  [ "$dims" = " $size $size" ] || fail "icon of size $size is$dims"
+done
+desktop-file-validate "$p/share/applications/zifferon.desktop" || fail "desktop entry"
+
+# The loader finds the program's library in the moved prefix through the relative run path.
+readelf -d "$p/bin/zifferon" | grep -q 'RUNPATH.*\[\$ORIGIN/\.\./lib\]' || fail "run path"
+ldd "$p/bin/zifferon" > "$work/logs/ldd"
+library=$(awk '$1 == "libZFCALC32.so" {print $3}' "$work/logs/ldd")
+[ -n "$library" ] && [ "$(realpath "$library")" = "$(realpath "$p/lib/libZFCALC32.so")" ] ||
+  { cat "$work/logs/ldd"; fail "libZFCALC32.so is not resolved from the prefix"; }
+
+# A start as a user whose home, data, configuration, cache and run-time folders lie in WORK.
+# Every file and folder there but the logs and the data folder, files with size and time. The
+# toolkit's file dialog keeps its last folder in the user's configuration (QtProject.conf).
+home=$work/home
+mkdir -p "$home/.config" "$work/cwd" "$work/run"
+chmod 700 "$work/run"
+snapshot() {
+  (cd "$work" && find . \( -path ./logs -o -path ./data -o -path ./home/.config/QtProject.conf \) -prune \
+     -o \( -type d -printf '%p/\n' \) -o -printf '%p %s %T@ %m\n' | LC_ALL=C sort)
+}
+snapshot > "$work/logs/before"
+# A sanitized build needs its runtime loaded before the hook.
+preload=$(awk '/libasan/ {print $3}' "$work/logs/ldd")
+(
+  cd "$work/cwd"
+  HOME=$home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
+    XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen \
+    ZF_HOOK_SHEET=MDrei2 ZF_HOOK_LOAD="$p/share/zifferon/DEMO.DAT" \
+    timeout -k 10 120 env LD_PRELOAD="${preload:+$preload }$hook" "$p/bin/zifferon" \
+    > "$work/logs/run" 2> "$work/logs/run.err"
+) || { status=$?; cat "$work/logs/run" "$work/logs/run.err"; fail "the installed program exited with $status"; }
+snapshot > "$work/logs/after"
+diff "$work/logs/before" "$work/logs/after" || fail "the program wrote outside its user data folder"
+if find "$work/data" ! -type d | grep -vx "$work/data/Zifferon/DEMO.DAT"; then
+  fail "unexpected files in the data folder"
+fi
+cmp "$p/share/zifferon/DEMO.DAT" "$work/data/Zifferon/DEMO.DAT" || fail "demonstration file not copied"
+
+cat "$work/logs/run"
+grep '^HOOK ' "$work/logs/run" > "$work/logs/hook"
+cat > "$work/logs/hook.expected" <<EOT
+HOOK application icon 16 22 24 32 48 64 128 256
+HOOK window icon 16 22 24 32 48 64 128 256
+HOOK dialog folder $work/data/Zifferon
+HOOK field 6
+HOOK field 8
+HOOK field 30
+HOOK help $p/share/zifferon/help/de/index.html
+HOOK done
+EOT
+diff "$work/logs/hook.expected" "$work/logs/hook" || fail "the installed program's run differs (< expected, > shown)"
+rm -rf "$p"
+echo "The installed program runs from its moved prefix."
