@@ -177,11 +177,13 @@ class MenuTest : public QObject {
 
   // The main window and every worksheet window show the program's icon, not the toolkit's.
   void programIconOnEveryWindow() {
-    const QImage icon(QStringLiteral(":/icons/zifferon-128.png"));
+    const QImage icon = QImage(QStringLiteral(":/icons/zifferon-128.png"))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(!icon.isNull());
     QMdiSubWindow* w = menu->OpenCalculator("MKreis");
     for (const QWidget* window : {static_cast<const QWidget*>(menu.get()), static_cast<const QWidget*>(w)}) {
-      const QImage shown = window->windowIcon().pixmap(icon.size()).toImage().convertToFormat(icon.format());
+      const QImage shown = window->windowIcon().pixmap(icon.size()).toImage().convertToFormat(
+          QImage::Format_ARGB32_Premultiplied);
       QCOMPARE(shown, icon);
     }
   }
