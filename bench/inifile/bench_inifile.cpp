@@ -19,17 +19,23 @@ namespace {
 constexpr int kSections = 10000;
 constexpr int kCells = 30;
 
-std::string Folder() {
-  static const std::string folder = [] {
+// A temporary folder, removed at exit.
+struct TempFolder {
+  std::string path;
+  TempFolder() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "zf-bench-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) std::abort();
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(Folder(), ec);
-    });
-    return tmpl + "/";
-  }();
-  return folder;
+    path = tmpl + "/";
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+const std::string& Folder() {
+  static const TempFolder folder;
+  return folder.path;
 }
 
 std::string Key(int i, int j) {
