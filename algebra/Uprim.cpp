@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollBar>
 
 #include "algebra/calc/UprimCalc.h"
 #include "core/ui/SheetRegistry.h"
@@ -72,13 +71,6 @@ void TFPrim::LetEventsRun() {
   QCoreApplication::processEvents();  // touches nothing of the form afterwards
 }
 
-int TFPrim::MemoLineLength() const {
-  const int charWidth = std::max(1, QFontMetrics(Memo->font()).horizontalAdvance(QLatin1Char(' ')));
-  const int margin = static_cast<int>(Memo->document()->documentMargin());
-  const int width = Memo->width() - 2 * Memo->frameWidth() - Memo->verticalScrollBar()->sizeHint().width() - 2 * margin;
-  return std::clamp(width / charWidth, 0, 100);
-}
-
 void TFPrim::Calculate() {
   running = true;
   stopped = false;
@@ -86,7 +78,7 @@ void TFPrim::Calculate() {
   const TPrimTexts texts{T(6).toStdString(), T(7).toStdString(), T(8).toStdString(),
                          T(9).toStdString(), T(10).toStdString(), T(11).toStdString()};
   const TPrimSel sel = Auswahl->itemIndex() == 1 ? psTwins : psPrimes;
-  const int lineLength = MemoLineLength();
+  const int lineLength = MemoLineLength(Memo);
   // Events that run during the search may not free the worksheet (it refuses to close while
   // running), but the search checks anyway before it touches the form again.
   QPointer<TFPrim> self(this);

@@ -32,7 +32,6 @@ class TFPrim : public TWorksheet {
   // Lets pending events run, at most every few milliseconds.
   void LetEventsRun();
   // The number of characters of the result font that fit on one memo line (at most 100).
-  int MemoLineLength() const;
 
   QLabel *Edit1Lbl, *Edit2Lbl;
   QLineEdit *Edit1, *Edit2;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/model/PlatformTypes.h"
+#include "platform/model/SceneModel.h"
 
 class QPainter;
 class QWidget;
@@ -31,3 +32,24 @@ QFont ScreenPixelFont(const QWidget& widget);
 // times scaleF on a printer), then advances x and y by the widget's size so scaled.
 void PaintScaledAt(QPainter& painter, const QWidget& widget, int& x, int& y, double scaleF,
                    const std::function<void(QPainter&)>& paint);
+
+// The blend from low (t = 0) to high (t = 1); t is cut to 0 .. 1.
+QColor BlendColor(TColor low, TColor high, double t);
+
+// Draws the segment between two pixel points, cut first to a margin of the picture's size
+// round it, so that far-away points cannot overflow the painter's coordinates.
+void DrawSegmentNear(QPainter& p, int width, int height, double x1, double y1, double x2, double y2);
+
+// A box as a view shows it: whether its wall at an axis (0 x, 1 y, 2 z) and side (-1, +1)
+// faces away from the viewer, and where the corner with the signs (-1 or +1 per axis) lies on
+// a picture of the given size.
+struct TBoxView {
+  std::function<bool(int axis, int side)> isBackFace;
+  std::function<ScreenPoint(const int sign[3])> corner;
+  int width = 0, height = 0;
+};
+// The walls that face away, filled with fill(axis, side), without outline.
+void PaintBoxWalls(QPainter& p, const TBoxView& box, const std::function<QColor(int axis, int side)>& fill);
+// The twelve edges in the painter's pen: those on a wall that faces away (front false) or the
+// others.
+void PaintBoxEdges(QPainter& p, const TBoxView& box, bool front);

@@ -3,90 +3,42 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPrinter>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/model/Clip.h"
 #include "platform/PaintKit.h"
 #include "platform/ZfColor.h"
 
 namespace {
 
-QColor Blend(TColor low, TColor high, double t) {
-  const QColor a = ToQColor(low), b = ToQColor(high);
-  t = std::clamp(t, 0.0, 1.0);
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                          a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
-// Draws the segment between two projected points, cut to a margin round the picture first so
-// that far-away points cannot overflow the painter's coordinates.
 void DrawSegment(QPainter& p, const Rot3DModel& scene, const ScreenPoint& a, const ScreenPoint& b) {
-  long double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
-  const long double w = std::max(scene.Width(), 1), h = std::max(scene.Height(), 1);
-  if (ClipSegment(x1, y1, x2, y2, -w, -h, 2 * w, 2 * h))
-    p.drawLine(QPointF(static_cast<double>(x1), static_cast<double>(y1)),
-               QPointF(static_cast<double>(x2), static_cast<double>(y2)));
+  DrawSegmentNear(p, scene.Width(), scene.Height(), a.x, a.y, b.x, b.y);
 }
 
-// The corner of the cube at the given signs (-1 or +1) per axis.
-ScreenPoint Corner(const Rot3DModel& scene, double half, const int sign[3]) {
-  return scene.Project(sign[0] * half, sign[1] * half, sign[2] * half);
-}
-
-void PaintWalls(QPainter& p, const Rot3DModel& scene, bool bw) {
+TBoxView Cube(const Rot3DModel& scene) {
   const double half = scene.BoundBoxSize / 2.0;
-  p.setPen(Qt::NoPen);
-  for (int axis = 0; axis < 3; ++axis) {
-    for (int side = -1; side <= 1; side += 2) {
-      if (!scene.IsBackFace(axis, side) || bw) continue;
-      const int b = (axis + 1) % 3, c = (axis + 2) % 3;
-      QPolygonF face;
-      static const int kCycle[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-      for (const auto& bc : kCycle) {
-        int sign[3];
-        sign[axis] = side;
-        sign[b] = bc[0];
-        sign[c] = bc[1];
-        const ScreenPoint s = Corner(scene, half, sign);
-        face << QPointF(s.x, s.y);
-      }
-      // How squarely the wall faces the viewer: the depth part of its outward normal.
-      const ScreenPoint o = scene.Project(0, 0, 0);
-      double n[3] = {0, 0, 0};
-      n[axis] = side;
-      const double facing = scene.Project(n[0], n[1], n[2]).depth - o.depth;
-      p.setBrush(Blend(scene.ColorCubeFaceLow, scene.ColorCubeFaceHigh, facing));
-      p.drawPolygon(face);
-    }
-  }
-  p.setBrush(Qt::NoBrush);
+  return {[&scene](int axis, int side) { return scene.IsBackFace(axis, side); },
+          [&scene, half](const int sign[3]) { return scene.Project(sign[0] * half, sign[1] * half, sign[2] * half); },
+          scene.Width(), scene.Height()};
+}
+
+void PaintWalls(QPainter& p, const Rot3DModel& scene) {
+  const ScreenPoint o = scene.Project(0, 0, 0);
+  PaintBoxWalls(p, Cube(scene), [&](int axis, int side) {
+    // How squarely the wall faces the viewer: the depth part of its outward normal.
+    double n[3] = {0, 0, 0};
+    n[axis] = side;
+    return BlendColor(scene.ColorCubeFaceLow, scene.ColorCubeFaceHigh, scene.Project(n[0], n[1], n[2]).depth - o.depth);
+  });
 }
 
 // The twelve edges; those on a back wall (front == false) or those in front of the scene.
 void PaintEdges(QPainter& p, const Rot3DModel& scene, const Inks& inks, bool front) {
-  const double half = scene.BoundBoxSize / 2.0;
   p.setPen(QPen(inks.line(front ? scene.ColorCubeHidLin : scene.ColorCubeFrame), 1));
-  for (int axis = 0; axis < 3; ++axis) {
-    const int b = (axis + 1) % 3, c = (axis + 2) % 3;
-    for (int sb = -1; sb <= 1; sb += 2) {
-      for (int sc = -1; sc <= 1; sc += 2) {
-        const bool onBackWall = scene.IsBackFace(b, sb) || scene.IsBackFace(c, sc);
-        if (onBackWall == front) continue;
-        int s1[3], s2[3];
-        s1[axis] = -1;
-        s2[axis] = 1;
-        s1[b] = s2[b] = sb;
-        s1[c] = s2[c] = sc;
-        DrawSegment(p, scene, Corner(scene, half, s1), Corner(scene, half, s2));
-      }
-    }
-  }
+  PaintBoxEdges(p, Cube(scene), front);
 }
 
 void PaintAxes(QPainter& p, const Rot3DModel& scene, const Inks& inks) {
@@ -185,7 +137,7 @@ void PaintScene(QPainter& painter, const Rot3DModel& scene, const QFont& font, b
   painter.setFont(f);
   const bool cube = scene.BoundBoxStyle == bbFaces && scene.BoundBoxSize > 0;
   if (cube) {
-    PaintWalls(painter, scene, blackWhite);
+    if (!blackWhite) PaintWalls(painter, scene);
     PaintEdges(painter, scene, inks, false);
   }
   if (scene.ShowAxes) PaintAxes(painter, scene, inks);
@@ -195,7 +147,7 @@ void PaintScene(QPainter& painter, const Rot3DModel& scene, const QFont& font, b
   painter.restore();
 }
 
-Rot3D::Rot3D(QWidget* parent) : QWidget(parent) {}
+Rot3D::Rot3D(QWidget* parent) : RotZoomWidget(parent) {}
 
 void Rot3D::MakeVisible() { update(); }
 
@@ -230,46 +182,4 @@ void Rot3D::CopyToOpenPrinter(QPainter& painter, int& x, int& y, double scaleF, 
 void Rot3D::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintScene(p, *this, SceneFont(), false, true);
-}
-
-void Rot3D::mousePressEvent(QMouseEvent* event) {
-  if (MouseAction == maRotAndZoom &&
-      (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
-    dragButton_ = event->button();
-    dragLast_ = event->position().toPoint();
-    event->accept();
-    return;
-  }
-  QWidget::mousePressEvent(event);
-}
-
-void Rot3D::mouseMoveEvent(QMouseEvent* event) {
-  if (dragButton_ == Qt::NoButton) {
-    QWidget::mouseMoveEvent(event);
-    return;
-  }
-  const QPoint pos = event->position().toPoint();
-  const QPoint d = pos - dragLast_;
-  dragLast_ = pos;
-  if (dragButton_ == Qt::LeftButton) {
-    RotateByPixels(d.x(), d.y());
-  } else {
-    ZoomBy(std::exp(-d.y() / 200.0));
-  }
-  update();
-}
-
-void Rot3D::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == dragButton_) dragButton_ = Qt::NoButton;
-  QWidget::mouseReleaseEvent(event);
-}
-
-void Rot3D::wheelEvent(QWheelEvent* event) {
-  if (MouseAction != maRotAndZoom) {
-    QWidget::wheelEvent(event);
-    return;
-  }
-  ZoomBy(std::pow(1.1, event->angleDelta().y() / 120.0));
-  update();
-  event->accept();
 }

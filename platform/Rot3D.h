@@ -5,9 +5,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
-#include <QWidget>
 
+#include "platform/RotZoomWidget.h"
 #include "platform/model/SceneModel.h"
 
 class QPainter;
@@ -19,7 +18,7 @@ class QPrinter;
 void PaintScene(QPainter& painter, const Rot3DModel& scene, const QFont& font, bool blackWhite,
                 bool includeFrame);
 
-class Rot3D : public QWidget, public Rot3DModel {
+class Rot3D : public RotZoomWidget, public Rot3DModel {
   Q_OBJECT
 
  public:
@@ -49,12 +48,7 @@ class Rot3D : public QWidget, public Rot3DModel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-
- private:
-  Qt::MouseButton dragButton_ = Qt::NoButton;
-  QPoint dragLast_;
+  bool MouseRotZoom() const override { return MouseAction == maRotAndZoom; }
+  void MouseRotate(double dx, double dy) override { RotateByPixels(dx, dy); }
+  void MouseZoom(double factor) override { ZoomBy(factor); }
 };

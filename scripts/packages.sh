@@ -6,7 +6,7 @@ ZF_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-dejavu-core
-  libmuparser-dev libginac-dev primesieve coreutils
+  libmuparser-dev libginac-dev primesieve coreutils libgsl-dev
   poppler-utils
   libreoffice-calc-nogui
 )

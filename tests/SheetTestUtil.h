@@ -3,15 +3,20 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/ui/UMessage.h"
+#include "core/ui/UPrint.h"
 #include "core/ui/UWorksheet.h"
 #include "core/ui/Usetup.h"
 
@@ -91,6 +96,24 @@ inline QStringList DriverOnSection(const QString& driver, const QString& file, c
   return DriverLines(driver, args);
 }
 
+// Prints the worksheet as the main window's Print does, the print dialog accepted, into the PDF
+// file pdf and returns the text of its page as laid out (pdftotext -layout); empty when
+// pdftotext is not installed.
+inline QStringList PrintedText(TWorksheet& sheet, const QString& pdf) {
+  AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+  AppPrinter().setOutputFileName(pdf);
+  QTimer::singleShot(0, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+  });
+  sheet.PrintSheet();
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) return {};
+  QProcess text;
+  text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!text.waitForFinished(30000)) return {QStringLiteral("timeout")};
+  return QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+}
+
 // Shows the worksheet as an active window so that focus can be checked.
 inline void ShowActive(QWidget* w) {
   w->show();
@@ -101,4 +124,23 @@ inline void ShowActive(QWidget* w) {
 template <typename T>
 T* Child(QWidget* w, const char* name) {
   return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+// An item the driver printed after "ITEMS" (--items): its kind and its numbers.
+struct DriverItem {
+  QString kind;
+  QList<double> v;
+};
+
+// The items after the line "ITEMS" up to the end or the next "PAGE" line.
+inline QList<DriverItem> DriverItems(const QStringList& lines) {
+  QList<DriverItem> items;
+  for (int i = lines.indexOf(QStringLiteral("ITEMS")) + 1; i > 0 && i < lines.size(); ++i) {
+    if (lines[i].startsWith(QStringLiteral("PAGE "))) break;
+    QStringList parts = lines[i].split(QLatin1Char(' '));
+    DriverItem item{parts.takeFirst(), {}};
+    for (const QString& p : parts) item.v << p.toDouble();
+    items << item;
+  }
+  return items;
 }

@@ -352,6 +352,48 @@ bool Normalise(const std::string& Term, std::string& W, int& Code) {
   return true;
 }
 
+std::vector<std::size_t> VariablePlaces(const std::string& W, char Var) {
+  std::vector<std::size_t> places;
+  std::size_t i = 0;
+  while (i < W.size()) {
+    if (IsDigit(W[i])) {  // a number as the reader takes it: digits [. digits] [E any digits]
+      while (i < W.size() && IsDigit(W[i])) ++i;
+      if (i < W.size() && W[i] == '.') ++i;
+      while (i < W.size() && IsDigit(W[i])) ++i;
+      if (i < W.size() && W[i] == 'E') {
+        i += 2;
+        while (i < W.size() && IsDigit(W[i])) ++i;
+      }
+      continue;
+    }
+    std::size_t length = 1;
+    for (const char* name : FuncNames) {
+      const std::size_t n = std::strlen(name);
+      if (W.compare(i, n, name) != 0) continue;
+      if (n == 1 && name[0] == Var) places.push_back(i);
+      length = n;
+      break;
+    }
+    i += length;
+  }
+  return places;
+}
+
+bool ReplaceVariable(const std::string& Term, char Var, const std::string& By, std::string& Out) {
+  Out.clear();
+  std::string W;
+  int code = 0;
+  if (!Normalise(Term, W, code) || W.find('#') != std::string::npos) return false;
+  std::size_t from = 0;
+  for (const std::size_t p : VariablePlaces(W, Var)) {
+    Out.append(W, from, p - from);
+    Out += By;
+    from = p + 1;
+  }
+  Out.append(W, from, std::string::npos);
+  return true;
+}
+
 namespace {
 
 // ---- Reading ----

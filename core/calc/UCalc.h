@@ -24,6 +24,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ZfTypes.h"
 
@@ -84,6 +85,16 @@ class TermVisitor {
 // when the evaluator fails on the text whatever the values (text left over, a factor missing, a
 // malformed number, a number beyond the Extended range, a term nested too deeply).
 bool ReadTerm(const std::string& W, TermVisitor& Visitor);
+
+// The places (0-based) where the reader meets the variable Var ('X', 'Y', 'Z' or 'K') in W, a
+// text of Normalise: letters that belong to a longer name (the X of EXP, the K of FAK) and the
+// letters of a number's exponent are not the variable.
+std::vector<std::size_t> VariablePlaces(const std::string& W, char Var);
+
+// Term with every variable Var replaced by the text By, as the reader would meet that variable:
+// the normalised text with the replacements. False (Out empty) when Normalise fails or the
+// normalised text keeps an "E#" that it cannot read.
+bool ReplaceVariable(const std::string& Term, char Var, const std::string& By, std::string& Out);
 
 // Sine, cosine and tangent (sine over cosine) of X read in the angle unit of AngleMode.
 Extended ModeSin(Extended X);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "UCalc.h"
 #include "Umath.h"
 
 namespace {
@@ -159,9 +160,7 @@ std::vector<TVec2> CirclePoints(Extended cx, Extended cy, Extended r) {
 }
 
 std::string KToX(const std::string& term) {
-  std::string s;
-  AsciiLower(term, s);
-  for (char& c : s)
-    if (c == 'k') c = 'x';
+  std::string replaced, s;
+  AsciiLower(ReplaceVariable(term, 'K', "X", replaced) ? replaced : term, s);
   return s;
 }

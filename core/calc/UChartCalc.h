@@ -81,5 +81,7 @@ std::vector<TVec2> SectorArc(Extended cx, Extended cy, Extended r, Extended angl
 // The 37 points of the circle of 36 chords about (cx, cy) with radius r, from angle 0 on.
 std::vector<TVec2> CirclePoints(Extended cx, Extended cy, Extended r);
 
-// A parametric term written in k as a term in x: ASCII letters in lower case, every "k" an "x".
+// A parametric term written in k as a term in x: the term as the evaluator reads it (Normalise)
+// in lower case, its variable k turned into x (the k of the name fak stays). An unreadable
+// term only in lower case.
 std::string KToX(const std::string& term);

@@ -144,8 +144,12 @@ int TCsvTable::MaxItems() const {
   return static_cast<int>(m);
 }
 
-TCsvReader::TCsvReader(bool normalize, int maxRows, int maxCols)
-    : normalize_(normalize), maxRows_(std::max(maxRows, 0)), maxCols_(std::max(maxCols, 0)) {}
+TCsvReader::TCsvReader(bool normalize, int maxRows, int maxCols, bool dropBeyond)
+    : normalize_(normalize),
+      maxRows_(std::max(maxRows, 0)),
+      maxCols_(std::max(maxCols, 0)),
+      dropBeyond_(dropBeyond),
+      full_(dropBeyond && maxRows_ == 0) {}
 
 std::size_t TCsvReader::MaxLineBytes() const {
   // Every item at its longest (four bytes a character), quoted, with a separator and a blank.
@@ -153,16 +157,20 @@ std::size_t TCsvReader::MaxLineBytes() const {
 }
 
 bool TCsvReader::AddLine(std::string_view line) {
-  if (failed_) return false;
-  if (line.size() > MaxLineBytes()) return !(failed_ = true);
+  if (failed_ || full_) return false;
+  if (!dropBeyond_ && line.size() > MaxLineBytes()) return !(failed_ = true);
   std::vector<std::string> items = SplitCsvItems(normalize_ ? NormalizeCsvLine(line) : line);
   if (items.empty()) return true;  // a blank line
-  if (static_cast<int>(table_.rows.size()) >= maxRows_ || static_cast<int>(items.size()) > maxCols_)
+  if (dropBeyond_) {
+    if (static_cast<int>(items.size()) > maxCols_) items.resize(std::size_t(maxCols_));
+  } else if (static_cast<int>(table_.rows.size()) >= maxRows_ || static_cast<int>(items.size()) > maxCols_) {
     return !(failed_ = true);
+  }
   for (const auto& item : items)
     if (CharCount(item) > kMaxCellChars) return !(failed_ = true);
   table_.rows.push_back(std::move(items));
-  return true;
+  full_ = dropBeyond_ && static_cast<int>(table_.rows.size()) >= maxRows_;
+  return !full_;
 }
 
 TCsvTable ReadCsvTable(std::string_view text, bool normalize) {
@@ -171,20 +179,23 @@ TCsvTable ReadCsvTable(std::string_view text, bool normalize) {
   return std::move(reader.Table());
 }
 
-bool ReadCsvText(std::string_view text, bool normalize, int maxRows, int maxCols, TCsvTable& table) {
+bool ReadCsvTableWithin(std::string_view text, bool normalize, int maxRows, int maxCols, TCsvTable& table,
+                        bool dropBeyond) {
   table = TCsvTable();
-  TCsvReader reader(normalize, maxRows, maxCols);
+  TCsvReader reader(normalize, maxRows, maxCols, dropBeyond);
   // Checked before anything is split: no text within the limits is longer.
-  if (text.size() > (std::size_t(std::max(maxRows, 0)) + 1) * reader.MaxLineBytes()) return false;
+  if (!dropBeyond && text.size() > (std::size_t(std::max(maxRows, 0)) + 1) * reader.MaxLineBytes())
+    return false;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    if (!reader.AddLine(text.substr(start, end - start))) return false;
+    if (!reader.AddLine(text.substr(start, end - start))) break;
     if (end == text.size()) break;
     start = end + 1;
     if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
+  if (reader.Failed()) return false;
   table = std::move(reader.Table());
   return true;
 }

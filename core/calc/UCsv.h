@@ -65,28 +65,33 @@ constexpr int kMaxCellChars = 32767;
 // Reads exchange lines one at a time into a table: with normalize each line is first cleaned
 // as a pasted line (NormalizeCsvLine); a line without items is ignored. It refuses, at the
 // first line that shows it, more than maxRows rows, a row of more than maxCols items and an
-// item of more than kMaxCellChars characters.
+// item of more than kMaxCellChars characters. With dropBeyond, items beyond maxCols are dropped
+// and the table is full after maxRows rows instead (a paste fills the grid it has).
 class TCsvReader {
  public:
-  TCsvReader(bool normalize, int maxRows, int maxCols);
+  TCsvReader(bool normalize, int maxRows, int maxCols, bool dropBeyond = false);
   // The longest line (in bytes) a reader of these limits can take; a longer one is beyond them.
   std::size_t MaxLineBytes() const;
   // Adds one line (UTF-8, without its end); false, now and for every later line, once the
-  // table is beyond a limit.
+  // table is beyond a limit (Failed) or full.
   bool AddLine(std::string_view line);
   void Refuse() { failed_ = true; }
   bool Failed() const { return failed_; }
+  bool Full() const { return full_; }
   TCsvTable& Table() { return table_; }
 
  private:
   bool normalize_;
   int maxRows_, maxCols_;
-  bool failed_ = false;
+  bool dropBeyond_;
+  bool failed_ = false, full_ = false;
   TCsvTable table_;
 };
 
 // The lines of a text read by a TCsvReader without limits.
 TCsvTable ReadCsvTable(std::string_view text, bool normalize);
 // The same within limits; false, with the table left empty, when the text goes beyond them
-// (a text longer than maxRows lines of the longest length is refused before it is split).
-bool ReadCsvText(std::string_view text, bool normalize, int maxRows, int maxCols, TCsvTable& table);
+// (without dropBeyond a text longer than maxRows lines of the longest length is refused before
+// it is split). With dropBeyond the reading ends once the table is full.
+bool ReadCsvTableWithin(std::string_view text, bool normalize, int maxRows, int maxCols, TCsvTable& table,
+                        bool dropBeyond = false);

@@ -280,6 +280,10 @@ void GeneralFloatText(int Digits, std::string& S, Extended X, int MinExpDigits) 
   S = Localised(General(X, Digits, MinExpDigits));
 }
 
+void FixedFloatText(int Precision, int Decimals, std::string& S, Extended X) {
+  S = Localised(Fixed(X, Precision, Decimals));
+}
+
 void SignedFloatText(int Digits, std::string& S, Extended X) {
   S = (X < 0 ? " - " : " + ") + Localised(General(fabsl(X), Digits, 4));
 }
@@ -559,6 +563,9 @@ std::string Blanks(int Count) { return Returned([&](std::string& s) { Blanks(Cou
 std::string FloatText(int Digits, Extended X) { return Returned([&](std::string& s) { FloatText(Digits, s, X); }); }
 std::string GeneralFloatText(int Digits, Extended X, int MinExpDigits) {
   return Returned([&](std::string& s) { GeneralFloatText(Digits, s, X, MinExpDigits); });
+}
+std::string FixedFloatText(int Precision, int Decimals, Extended X) {
+  return Returned([&](std::string& s) { FixedFloatText(Precision, Decimals, s, X); });
 }
 std::string SignedFloatText(int Digits, Extended X) {
   return Returned([&](std::string& s) { SignedFloatText(Digits, s, X); });

@@ -30,6 +30,10 @@ void FloatText(int Digits, std::string& S, Extended X);
 // "-2.5E-7"; with MinExpDigits 2: "1E15", "-2.5E-07"). The result lines of the linear systems
 // and the exchange text of matrices.
 void GeneralFloatText(int Digits, std::string& S, Extended X, int MinExpDigits = 0);
+// X rounded to Decimals decimals (0 to 18) with at least one digit before the separator; the
+// general scientific notation when more than Precision digits stand before it. No "-" when
+// every shown digit is 0.
+void FixedFloatText(int Precision, int Decimals, std::string& S, Extended X);
 // " + " and X, or " - " and -X, with Digits significant digits; exponents with at least four
 // digits (1.5E-0007); tiny values are kept.
 void SignedFloatText(int Digits, std::string& S, Extended X);
@@ -85,6 +89,7 @@ void PolyText(const Tkoeff& K, std::string& S);
 std::string Blanks(int Count);
 std::string FloatText(int Digits, Extended X);
 std::string GeneralFloatText(int Digits, Extended X, int MinExpDigits = 0);
+std::string FixedFloatText(int Precision, int Decimals, Extended X);
 std::string SignedFloatText(int Digits, Extended X);
 std::string ParenFloatText(int Digits, Extended X);
 std::string GroupedIntText(Extended X);

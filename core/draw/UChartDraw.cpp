@@ -132,11 +132,26 @@ void DrawAxes(RChartModel& chart) {
 void DrawLineEq(RChartModel& chart, TColor colour, int width, Extended a, Extended b, Extended c) {
   PenScope pen(chart, colour, width);
   if (!pen.Visible() || (a == 0 && b == 0)) return;
+  // The fixed stretch, extended to the ranges of the drawing layer widened by their span on
+  // each side, so that a chart centred far from the origin shows the line and panning by a
+  // chart's width keeps it in view.
+  const RLayer& layer = chart.Layer(chart.DataLayer);
+  auto stretch = [](const RScale& s, double fixed, double& lo, double& hi) {
+    lo = -fixed;
+    hi = fixed;
+    const double span = s.RangeHigh - s.RangeLow;
+    if (!std::isfinite(span)) return;
+    if (const double l = s.RangeLow - std::fabs(span); std::isfinite(l)) lo = std::min(lo, l);
+    if (const double h = s.RangeHigh + std::fabs(span); std::isfinite(h)) hi = std::max(hi, h);
+  };
+  double lo, hi;
   if (b == 0) {
+    stretch(layer.Y, 1000, lo, hi);
     const double x = static_cast<double>(c / a);
-    chart.Line(x, -1000, x, 1000);
+    chart.Line(x, lo, x, hi);
   } else {
-    chart.Line(-100, static_cast<double>((c + 100 * a) / b), 100, static_cast<double>((c - 100 * a) / b));
+    stretch(layer.X, 100, lo, hi);
+    chart.Line(lo, static_cast<double>((c - lo * a) / b), hi, static_cast<double>((c - hi * a) / b));
   }
 }
 
@@ -195,6 +210,9 @@ void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart
   PenScope pen(chart, colour, width);
   int c1 = 0, c2 = 0;
   if (!pen.Visible() || !Columns(chart, x1, x2, c1, c2)) return;
+  // Only the columns inside [x1, x2]: a section never samples its term beyond its ends.
+  if (c1 <= c2 && ColumnX(chart, c1) < x1) ++c1;
+  if (c1 <= c2 && ColumnX(chart, c2) > x2) --c2;
   double px = static_cast<double>(x1);
   Extended py = 0;
   bool prevOk = TermAt(term, x1, py);
@@ -255,7 +273,8 @@ void HatchArea(const std::string& term1, const std::string& term2, RChartModel& 
     do {
       const double x = ColumnX(chart, c);
       Extended y1 = 0, y2 = 0;
-      if (TermAt(term1, x, y1) && TermAt(term2, x, y2))
+      // A column rounded to the end of the span may lie just outside it: never hatched.
+      if (x >= x1 && x <= x2 && TermAt(term1, x, y1) && TermAt(term2, x, y2))
         chart.Line(x, static_cast<double>(y1), x, static_cast<double>(y2));
       c += step;
     } while (c < c2);
@@ -272,4 +291,14 @@ void HatchArea(const std::string& term1, const std::string& term2, RChartModel& 
       chart.Line(sx.RangeLow, static_cast<double>(y), sx.RangeHigh, static_cast<double>(y));
   }
   DrawAxes(chart);
+}
+
+void SetUpChart(RChartModel& chart, Extended xLo, Extended yLo, Extended xHi, Extended yHi) {
+  chart.ClearGraf();
+  chart.GridStyle = gsNone;
+  chart.SetRange(1, static_cast<double>(xLo), static_cast<double>(yLo), static_cast<double>(xHi),
+                 static_cast<double>(yHi));
+  EqualizeAxes(chart);
+  InitChartScale(chart);
+  InitChartColors(chart);
 }

@@ -39,7 +39,8 @@ void InitChartColors(RChartModel& chart);
 // The x axis and the y axis through the origin in the frame colour.
 void DrawAxes(RChartModel& chart);
 // The line a·x + b·y = c: for b = 0 the vertical x = c/a from y = -1000 to 1000, else the
-// segment from x = -100 to x = 100. Nothing for a = b = 0.
+// segment from x = -100 to x = 100; either stretch reaches further where the ranges of the
+// drawing layer, widened by their span on each side, do. Nothing for a = b = 0.
 void DrawLineEq(RChartModel& chart, TColor colour, int width, Extended a, Extended b, Extended c);
 // The three sides (on a logarithmic axis each in 100 steps that follow the straight line).
 void DrawTriangle(RChartModel& chart, TVec2 A, TVec2 B, TVec2 C, TColor colour, int width);
@@ -56,7 +57,7 @@ void DrawChord(RChartModel& chart, TVec2 centre, TColor colour, Extended radius,
 // The graph of y = term(x) across the whole x range, 1 to 8 samples per pixel column after
 // PlotResolution. No test for jumps: two valid samples either side of a pole are joined.
 void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int width);
-// The graph from x1 to x2 sampled once per pixel column; with showEnds a mark at the start
+// The graph from x1 to x2: x1, then once per pixel column inside [x1, x2]; with showEnds a mark at the start
 // (24 closed, 11 open) and one at the last sample (24 closed, 12 open). An end that fails to
 // evaluate gets no mark.
 void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,
@@ -70,9 +71,13 @@ void PlotParametric(const std::string& xTerm, const std::string& yTerm, RChartMo
 // left out with both of its segments; more than MaxSeriesTerms summands draw nothing.
 void PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, Extended k1,
                    Extended k2, Extended dy, int width);
-// Vertical lines between the graphs of term1 and term2 from x1 to x2, every GraphWidths[3]
-// pixel columns (1 when that is below 1), in GraphColors[3] with the chart's line width; a
+// Vertical lines between the graphs of term1 and term2 from x1 to x2 (never outside), every
+// GraphWidths[3] pixel columns (1 when that is below 1), in GraphColors[3] with the chart's line width; a
 // column where either term fails gets no line. Then the grid again as solid lines in the grid
 // colour and the axes.
 void HatchArea(const std::string& term1, const std::string& term2, RChartModel& chart,
                Extended x1, Extended x2);
+
+// Sets the chart up for its first drawing: cleared, no grid, layer 1 from (xLo, yLo) to
+// (xHi, yHi) made isometric (EqualizeAxes), then InitChartScale and InitChartColors.
+void SetUpChart(RChartModel& chart, Extended xLo, Extended yLo, Extended xHi, Extended yHi);

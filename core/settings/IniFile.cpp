@@ -330,6 +330,18 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int def
   return ParseInt(ReadString(section, key, ""), value) ? value : def;
 }
 
+std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(
+    std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> values;
+  const Section* s = Find(section);
+  if (!s) return values;
+  std::string scratch;
+  std::string_view k, v;
+  for (std::size_t i = 1; i < s->lines.size(); ++i)
+    if (KeyValue(LineText(s->lines[i].bytes, s->lines[i].cp1252, scratch), k, v)) values.emplace_back(k, v);
+  return values;
+}
+
 bool IniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {

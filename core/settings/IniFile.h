@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/text/UText.h"  // TFileFault, ReadRegularFile
@@ -69,6 +70,8 @@ class IniFile {
   // integer or lies outside the int range.
   int ReadInteger(std::string_view section, std::string_view key, int def) const;
   bool SectionExists(std::string_view section) const;
+  // The keys of the section with their values, in file order (none when it is missing).
+  std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
 
   // Line breaks in a value would split the line: they are written as blanks.

@@ -24,7 +24,7 @@ TChartSheet::TChartSheet(QWidget* owner, TTextIndex topic, std::string section)
   miPanning->setChecked(true);
 }
 
-RChart* TChartSheet::AddChartPage(TTextIndex captionTopic, int captionIndex) {
+RChart* TChartSheet::AddChartPage(TTextIndex captionTopic, int captionIndex, bool chartMenu) {
   const int page = AddPage(captionTopic, captionIndex);
   QGroupBox* group = Content(page);
   group->setObjectName(charts_.empty() ? QStringLiteral("grafik") : QStringLiteral("grafik%1").arg(charts_.size() + 1));
@@ -44,14 +44,19 @@ RChart* TChartSheet::AddChartPage(TTextIndex captionTopic, int captionIndex) {
     s->ShortTicks = true;
     s->MinRange = 1e-10;
   }
+  connect(chart, &RChart::mouseReleased, this, [this, chart] { ChartMouseUp(chart); });
+  charts_.push_back({page, chart, chartMenu});
+  if (!chartMenu) {
+    chart->MouseAction = maZoomDrag;
+    chart->setContextMenuPolicy(Qt::NoContextMenu);
+    return chart;
+  }
   chart->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(chart, &QWidget::customContextMenuRequested, this, [this, chart](const QPoint& pos) {
     PopupMenu1Popup(chart);
     PopupMenu1->exec(chart->mapToGlobal(pos));
   });
   connect(chart, &RChart::doubleClicked, this, [chart] { ToggleMouseAction(chart); });
-  connect(chart, &RChart::mouseReleased, this, [this, chart] { ChartMouseUp(chart); });
-  charts_.push_back({page, chart});
   return chart;
 }
 
@@ -70,15 +75,18 @@ RChart* TChartSheet::CurrentChart() const {
 }
 
 void TChartSheet::miPanningClick() {
-  for (const auto& c : charts_) c.chart->MouseAction = maPan;
+  for (const auto& c : charts_)
+    if (c.menu) c.chart->MouseAction = maPan;
 }
 
 void TChartSheet::miZoomingClick() {
-  for (const auto& c : charts_) c.chart->MouseAction = maZoomDrag;
+  for (const auto& c : charts_)
+    if (c.menu) c.chart->MouseAction = maZoomDrag;
 }
 
 void TChartSheet::miAspectRatioClick() {
-  for (const auto& c : charts_) EqualizeAxes(*c.chart);
+  for (const auto& c : charts_)
+    if (c.menu) EqualizeAxes(*c.chart);
   RedrawChart();
 }
 
@@ -119,7 +127,7 @@ void TChartSheet::PrintExtras(QPainter& printer, int& x, int& y, int lineHeight)
 void TChartSheet::LayoutForm() {
   for (const auto& c : charts_) {
     c.chart->setGeometry(Content(c.page)->contentsRect());
-    if (MenuTextsFromCatalogue) c.chart->setToolTip(T(IRange, 1));
+    if (MenuTextsFromCatalogue && c.menu) c.chart->setToolTip(T(IRange, 1));
   }
   if (!MenuTextsFromCatalogue) return;
   const std::pair<QAction*, int> items[] = {{miPanning, 2}, {miZooming, 3}, {miAspectRatio, 4}, {miKoord, 5}};

@@ -75,8 +75,9 @@ class TChartSheet : public TWorksheet {
  protected:
   // Adds a page captioned with the text (topic, index) whose content group ("grafik",
   // "grafik2", ...) holds a chart set up as every chart worksheet has it: rims 50, 20, 20, 40,
-  // no grid, no mouse action, linear numeric axes; returns the chart.
-  RChart* AddChartPage(TTextIndex captionTopic, int captionIndex);
+  // no grid, no mouse action, linear numeric axes; returns the chart. A chart without the
+  // chart menu has neither the menu nor the double-click toggle: dragging spans a zoom box.
+  RChart* AddChartPage(TTextIndex captionTopic, int captionIndex, bool chartMenu = true);
   // The page that holds a chart (-1 for none).
   int ChartPage(const RChart* chart) const;
 
@@ -101,6 +102,7 @@ class TChartSheet : public TWorksheet {
   struct ChartPageEntry {
     int page;
     RChart* chart;
+    bool menu;
   };
   std::vector<ChartPageEntry> charts_;
 };

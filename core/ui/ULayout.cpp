@@ -1,11 +1,14 @@
 #include "ULayout.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "core/settings/Uinit.h"
 
@@ -394,11 +397,11 @@ void StyleGrid2(TStringGrid* grid) {
 
 void FocusGrid(TStringGrid* grid) {
   StyleGrid(grid);
-  FocusGridCell(grid, 1, 1);
+  FocusGridCell(grid, grid->FixedCols(), grid->FixedRows());
 }
 
 void FocusGrid2(TStringGrid* grid) {
-  FocusGridCell(grid, 1, 1);
+  FocusGridCell(grid, grid->FixedCols(), grid->FixedRows());
   StyleGrid2(grid);
 }
 
@@ -410,3 +413,15 @@ void FocusGridCell(TStringGrid* grid, int col, int row) {
 void ClearMemo(QPlainTextEdit* memo) { memo->clear(); }
 
 void ClearMemo2(QPlainTextEdit* memo) { ClearMemo(memo); }
+
+void AppendLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+  for (const auto& line : lines) memo->appendPlainText(QString::fromStdString(line));
+}
+
+int MemoLineLength(const QPlainTextEdit* memo) {
+  const int charWidth = std::max(1, QFontMetrics(memo->font()).horizontalAdvance(QLatin1Char(' ')));
+  const int margin = static_cast<int>(memo->document()->documentMargin());
+  const int width = memo->width() - 2 * memo->frameWidth() -
+                    memo->verticalScrollBar()->sizeHint().width() - 2 * margin;
+  return std::clamp(width / charWidth, 0, 100);
+}

@@ -10,6 +10,9 @@
 // the label's and the edit's width. Captions are measured in the label's current font.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QString>
 
 #include "core/text/UText.h"
@@ -147,3 +150,7 @@ void FocusGridCell(TStringGrid* grid, int col, int row);
 
 void ClearMemo(QPlainTextEdit* memo);
 void ClearMemo2(QPlainTextEdit* memo);
+// Adds the lines below the memo's text (a running record's new block).
+void AppendLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
+// The characters of the result font that fit on one line of the memo (at most 100).
+int MemoLineLength(const QPlainTextEdit* memo);

@@ -1,6 +1,7 @@
 #include "UStringGrid.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(this)) {
@@ -17,41 +18,55 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent), corner_(new QL
 
 // Every header section holds an item, so that its text can be set.
 void TStringGrid::SetColCount(int n) {
-  setColumnCount(std::max(1, n) - 1);
+  setColumnCount(std::max(fixedCols_, n) - fixedCols_);
   for (int c = 0; c < columnCount(); ++c)
     if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
 }
 
 void TStringGrid::SetRowCount(int n) {
-  setRowCount(std::max(1, n) - 1);
+  setRowCount(std::max(fixedRows_, n) - fixedRows_);
   for (int r = 0; r < rowCount(); ++r)
     if (!verticalHeaderItem(r)) setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
 }
 
+void TStringGrid::SetFixed(int fixedCols, int fixedRows) {
+  const int cols = ColCount(), rows = RowCount();
+  fixedCols_ = std::clamp(fixedCols, 0, 1);
+  fixedRows_ = std::clamp(fixedRows, 0, 1);
+  verticalHeader()->setVisible(fixedCols_ == 1);
+  horizontalHeader()->setVisible(fixedRows_ == 1);
+  corner_->setVisible(fixedCols_ == 1 && fixedRows_ == 1);
+  SetColCount(cols);
+  SetRowCount(rows);
+  PlaceCorner();
+}
+
 QString TStringGrid::Cell(int col, int row) const {
-  if (col == 0 && row == 0) return corner_->text();
+  const int c = col - fixedCols_, r = row - fixedRows_;
+  if (c < 0 && r < 0) return corner_->text();
   const QTableWidgetItem* it = nullptr;
-  if (row == 0)
-    it = horizontalHeaderItem(col - 1);
-  else if (col == 0)
-    it = verticalHeaderItem(row - 1);
+  if (r < 0)
+    it = horizontalHeaderItem(c);
+  else if (c < 0)
+    it = verticalHeaderItem(r);
   else
-    it = item(row - 1, col - 1);
+    it = item(r, c);
   return it ? it->text() : QString();
 }
 
 void TStringGrid::SetCell(int col, int row, const QString& text) {
   if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
-  if (col == 0 && row == 0) {
+  const int c = col - fixedCols_, r = row - fixedRows_;
+  if (c < 0 && r < 0) {
     corner_->setText(text);
-  } else if (row == 0) {
-    horizontalHeaderItem(col - 1)->setText(text);
-  } else if (col == 0) {
-    verticalHeaderItem(row - 1)->setText(text);
-  } else if (QTableWidgetItem* it = item(row - 1, col - 1)) {
+  } else if (r < 0) {
+    horizontalHeaderItem(c)->setText(text);
+  } else if (c < 0) {
+    verticalHeaderItem(r)->setText(text);
+  } else if (QTableWidgetItem* it = item(r, c)) {
     it->setText(text);
   } else {
-    setItem(row - 1, col - 1, new QTableWidgetItem(text));
+    setItem(r, c, new QTableWidgetItem(text));
   }
 }
 
@@ -75,18 +90,19 @@ void TStringGrid::SetFixedColWidth(int w) {
 int TStringGrid::FixedColWidth() const { return verticalHeader()->width(); }
 
 void TStringGrid::EditCell(int col, int row) {
-  if (col < 1 || row < 1 || col >= ColCount() || row >= RowCount()) return;
-  if (!item(row - 1, col - 1)) setItem(row - 1, col - 1, new QTableWidgetItem(QString()));
-  setCurrentCell(row - 1, col - 1);
+  if (col < fixedCols_ || row < fixedRows_ || col >= ColCount() || row >= RowCount()) return;
+  const int c = col - fixedCols_, r = row - fixedRows_;
+  if (!item(r, c)) setItem(r, c, new QTableWidgetItem(QString()));
+  setCurrentCell(r, c);
   // Changing the current cell already opens the editor (every edit trigger is on).
   if (state() != QAbstractItemView::EditingState) edit(currentIndex());
 }
 
 QStringList TStringGrid::RowLines() const {
   QStringList lines;
-  for (int r = 1; r < RowCount(); ++r) {
+  for (int r = fixedRows_; r < RowCount(); ++r) {
     QStringList cells;
-    for (int c = 1; c < ColCount(); ++c) cells << Cell(c, r);
+    for (int c = fixedCols_; c < ColCount(); ++c) cells << Cell(c, r);
     lines << cells.join(QLatin1Char('\t'));
   }
   return lines;
@@ -98,6 +114,7 @@ void TStringGrid::resizeEvent(QResizeEvent* e) {
 }
 
 void TStringGrid::PlaceCorner() {
-  corner_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
+  corner_->setGeometry(frameWidth(), frameWidth(), fixedCols_ ? verticalHeader()->width() : 0,
+                       fixedRows_ ? horizontalHeader()->height() : 0);
   corner_->raise();
 }

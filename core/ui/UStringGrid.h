@@ -1,9 +1,10 @@
-// A string grid with one fixed row and one fixed column, addressed as the worksheets count:
+// A string grid with a fixed row and a fixed column, addressed as the worksheets count:
 // Cell(col, row) with column 0 and row 0 the fixed headers, data cells from (1, 1).
 //
 // The fixed row and column are the table's header sections, so they stay in view when the grid
 // scrolls; the corner cell (0, 0) shows its own text. ColCount and RowCount include the fixed
-// column and row.
+// column and row. SetFixed drops the fixed column or row: the data cells then start at column
+// 0 or row 0, and the header that is not fixed is hidden.
 #pragma once
 
 #include <QStringList>
@@ -16,10 +17,16 @@ class TStringGrid : public QTableWidget {
  public:
   explicit TStringGrid(QWidget* parent = nullptr);
 
-  int ColCount() const { return columnCount() + 1; }
-  int RowCount() const { return rowCount() + 1; }
-  void SetColCount(int n);  // at least 1 (the fixed column)
-  void SetRowCount(int n);  // at least 1 (the fixed row)
+  int ColCount() const { return columnCount() + fixedCols_; }
+  int RowCount() const { return rowCount() + fixedRows_; }
+  void SetColCount(int n);  // at least the fixed column
+  void SetRowCount(int n);  // at least the fixed row
+
+  // The number of fixed columns and rows, each 0 or 1 (1 and 1 at creation); set before the
+  // counts and the texts.
+  void SetFixed(int fixedCols, int fixedRows);
+  int FixedCols() const { return fixedCols_; }
+  int FixedRows() const { return fixedRows_; }
 
   QString Cell(int col, int row) const;
   void SetCell(int col, int row, const QString& text);
@@ -32,8 +39,8 @@ class TStringGrid : public QTableWidget {
 
   // Makes (col, row) the current data cell and opens its editor.
   void EditCell(int col, int row);
-  int CurrentCol() const { return currentColumn() + 1; }
-  int CurrentRow() const { return currentRow() + 1; }
+  int CurrentCol() const { return currentColumn() + fixedCols_; }
+  int CurrentRow() const { return currentRow() + fixedRows_; }
 
   // The data rows as text, the cells of a row joined by a tab.
   QStringList RowLines() const;
@@ -44,4 +51,5 @@ class TStringGrid : public QTableWidget {
  private:
   void PlaceCorner();
   QLabel* corner_;
+  int fixedCols_ = 1, fixedRows_ = 1;
 };

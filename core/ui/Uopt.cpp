@@ -1,5 +1,7 @@
 #include "Uopt.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -67,10 +69,12 @@ void TRadioGroup::setItemIndex(int index) {
   }
 }
 
-void TRadioGroup::layoutItems(int itemHeight) {
+void TRadioGroup::layoutItems(int itemHeight, int columns) {
   const int top = QFontMetrics(font()).height() + 2;
+  columns = std::max(1, columns);
+  const int w = (width() - Zoomed(12)) / columns;
   for (int i = 0; i < buttons_.size(); ++i)
-    buttons_[i]->setGeometry(Zoomed(8), top + i * itemHeight, width() - Zoomed(12), itemHeight);
+    buttons_[i]->setGeometry(Zoomed(8) + (i % columns) * w, top + (i / columns) * itemHeight, w, itemHeight);
 }
 
 TFOpt::TFOpt(QWidget* parent) : QDialog(parent) {

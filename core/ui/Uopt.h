@@ -24,8 +24,8 @@ class TRadioGroup : public QGroupBox {
   QString item(int index) const;
   int itemIndex() const;
   void setItemIndex(int index);
-  // Places the items from the top, each itemHeight high.
-  void layoutItems(int itemHeight);
+  // Places the items from the top, each itemHeight high, in `columns` columns side by side.
+  void layoutItems(int itemHeight, int columns = 1);
 
  signals:
   void clicked(int index);

@@ -34,16 +34,7 @@ bool SetClipboardText(const std::string& text) {
 }
 
 bool SaveLines(const std::vector<std::string>& lines, const QString& fileName, QWidget* parent) {
-  const QString name = QString::fromStdString(ForceCsvExt(fileName.toStdString()));
-  QSaveFile file(name);
-  const std::string text = CsvText(lines);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    ShowFileError(parent, name, file.errorString());
-    return false;
-  }
-  return true;
+  return SaveCsvFile(lines, QString::fromStdString(ForceCsvExt(fileName.toStdString())), parent);
 }
 
 QString AskCsvName(QWidget* parent, bool save) {
@@ -92,7 +83,9 @@ bool PasteGrid(TStringGrid* grid) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return true;
   TCsvTable table;
-  if (!ReadCsvText(data->text().toStdString(), true, MaxDim, MaxDim, table)) {
+  // Only as many lines and items as the grid shows are read.
+  if (!ReadCsvTableWithin(data->text().toStdString(), true, grid->RowCount() - 1, grid->ColCount() - 1,
+                          table, true)) {
     ShowMessage(grid, QStringLiteral("Zifferon"), QString::fromStdString(MessageText(21)),
                 TMsgDlgType::mtError);
     return false;
@@ -121,9 +114,9 @@ bool ExportGridCsv(TStringGrid* grid, const QString& fileName) {
 }
 
 bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent, int maxRows,
-                 int maxCols) {
+                 int maxCols, bool dropBeyond) {
   // Read piece by piece into lines; the reader refuses what goes beyond the grid at once.
-  TCsvReader reader(false, maxRows, maxCols);
+  TCsvReader reader(false, maxRows, maxCols, dropBeyond);
   std::string line;  // the bytes of the line not yet ended
   bool first = true, afterCr = false;
   enum { kBytes, kUtf16Le, kUtf16Be } encoding = kBytes;
@@ -138,7 +131,7 @@ bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent, int
       if (c == '\r' || c == '\n') {
         if (!reader.AddLine(decoded ? line : DecodeTextLine(line))) return false;
         line.clear();
-      } else if (line.size() < reader.MaxLineBytes()) {
+      } else if (dropBeyond || line.size() < reader.MaxLineBytes()) {
         line += c;
       } else {
         reader.Refuse();
@@ -169,7 +162,7 @@ bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent, int
     carry.erase(0, 2 * units);
     return ok;
   });
-  if (fault == TFileFault::None && !reader.Failed()) {
+  if (fault == TFileFault::None && !reader.Failed() && !reader.Full()) {
     if (!carry.empty()) addText(Utf16ToUtf8(carry, encoding == kUtf16Be), true);
     if (!line.empty() && !reader.Failed()) reader.AddLine(encoding == kBytes ? DecodeTextLine(line) : line);
   }
@@ -183,6 +176,30 @@ bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent, int
     return false;
   }
   table = std::move(reader.Table());
+  return true;
+}
+
+bool SaveCsvFile(const std::vector<std::string>& lines, const QString& fileName, QWidget* parent) {
+  QSaveFile file(fileName);
+  const std::string text = CsvText(lines);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+      !file.commit()) {
+    ShowFileError(parent, fileName, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool ReadCsvText(const QString& fileName, std::string& text, QWidget* parent) {
+  std::string bytes;
+  const TFileFault fault = ReadRegularFile(fileName.toStdString(), bytes);
+  if (fault != TFileFault::None) {
+    ShowFileError(parent, fileName,
+                  QString::fromStdString(MessageText(fault == TFileFault::Missing ? 28 : FileFaultMessage(fault))));
+    return false;
+  }
+  text = DecodeTextFile(bytes);
   return true;
 }
 

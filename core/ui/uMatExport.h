@@ -43,8 +43,8 @@ bool CutGrid(TStringGrid* grid);
 // Clipboard text into the grid: the lines with items, each cleaned by NormalizeCsvLine, in turn
 // to data rows 1, 2, ..., item k to data column k + 1. The grid keeps its size; lines and items
 // beyond it are dropped, and cells without an item keep their text. Nothing happens when the
-// clipboard holds no text. Text beyond the grid's limit (more than MaxDim lines or items, a
-// cell longer than a field holds) is refused with message 21 before anything changes: false.
+// clipboard holds no text. The reading ends once the grid's rows are filled; a cell longer than
+// a field holds is refused with message 21 before anything changes: false.
 bool PasteGrid(TStringGrid* grid);
 // Mirrors the data cells at the diagonal; a grid of r rows and c columns becomes one of c rows
 // and r columns.
@@ -61,8 +61,14 @@ bool ImportGridCsv(TStringGrid* grid, int& rows, int& cols, const QString& fileN
                    int maxRows = MaxDim, int maxCols = MaxDim);
 // The lines of a CSV file split into items, blank lines ignored; false (after an error box) when
 // it cannot be read, and with message 21 when it goes beyond the limits (checked while reading).
+// With dropBeyond, lines beyond maxRows and items beyond maxCols are dropped instead.
 bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent, int maxRows = MaxDim,
-                 int maxCols = MaxDim);
+                 int maxCols = MaxDim, bool dropBeyond = false);
+// The lines saved to the file as named, and the whole text of a file decoded as a CSV file is
+// read (a regular file of at most kMaxTextFileSize bytes); false (after an error box) when that
+// fails.
+bool SaveCsvFile(const std::vector<std::string>& lines, const QString& fileName, QWidget* parent);
+bool ReadCsvText(const QString& fileName, std::string& text, QWidget* parent);
 
 // The leading rows x cols block of a matrix, each entry with 15 significant digits, to the
 // clipboard or to ForceCsvExt(fileName).

@@ -21,3 +21,13 @@ void ResetPlaneChart(RChartModel& chart, int layer, Extended x1, Extended y1, Ex
   InitChartScale(chart);
   InitChartColors(chart);
 }
+
+void ResetChartRange(RChartModel& chart, int layer, Extended x1, Extended y1, Extended x2, Extended y2) {
+  chart.ClearGraf();
+  chart.GridStyle = gsNone;
+  chart.SetRange(layer, static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+                 static_cast<double>(y2));
+  EqualizeAxes(chart);
+  InitChartScale(chart);
+  InitChartColors(chart);
+}

@@ -11,3 +11,8 @@
 // (InitChartScale) and colours (InitChartColors). A chart without a plot area, or bounds that
 // are not finite, get the bounds as they are.
 void ResetPlaneChart(RChartModel& chart, int layer, Extended x1, Extended y1, Extended x2, Extended y2);
+
+// The first drawing with the given ranges on `layer` (0: all layers): every item removed, no
+// grid, the ranges set, then EqualizeAxes (the axis along the shorter side of the plot area
+// keeps its range), the default scale and colours.
+void ResetChartRange(RChartModel& chart, int layer, Extended x1, Extended y1, Extended x2, Extended y2);

@@ -10,6 +10,7 @@
 #include "core/draw/UChartDraw.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
+#include "geometry2d/calc/UPlaneChart.h"
 
 namespace {
 
@@ -57,11 +58,15 @@ TTriangle TriangleFromSides(TDrei s) {
   const Extended a = s.a, b = s.b, c = s.c;
   CheckMath(a > 0 && b > 0 && c > 0 && a < b + c && b < a + c && c < a + b, NoSolution);
   const Extended alpha = ArcCosDeg(CheckedDiv(b * b + c * c - a * a, 2 * b * c, NoSolution));
+  return TriangleAt(s, {1, 1}, {1 + c, 1}, {1 + b * CosDeg(alpha), 1 + b * SinDeg(alpha)});
+}
+
+TTriangle TriangleAt(TDrei s, TVec2 A, TVec2 B, TVec2 C) {
   TTriangle t;
   t.s = s;
-  t.p1 = {1, 1};
-  t.p2 = {1 + c, 1};
-  t.p3 = {1 + b * CosDeg(alpha), 1 + b * SinDeg(alpha)};
+  t.p1 = A;
+  t.p2 = B;
+  t.p3 = C;
   TVec3 circum, incircle;
   TVec2 areaPerim;
   CalcTriangle(s, t.p1, t.p2, t.p3, t.w, t.h, t.sh, t.wh, circum, incircle, areaPerim);
@@ -185,14 +190,8 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
 }
 
 void ResetTriangleChart(RChartModel& chart, const TTriangle& t, int layer) {
-  chart.ClearGraf();
-  chart.GridStyle = gsNone;
   const Extended r = 1.1L * t.ku.c;
-  chart.SetRange(layer, static_cast<double>(t.ku.a - r), static_cast<double>(t.ku.b - r),
-                 static_cast<double>(t.ku.a + r), static_cast<double>(t.ku.b + r));
-  EqualizeAxes(chart);
-  InitChartScale(chart);
-  InitChartColors(chart);
+  ResetChartRange(chart, layer, t.ku.a - r, t.ku.b - r, t.ku.a + r, t.ku.b + r);
 }
 
 void DrawTriangleChart(RChartModel& chart, const TTriangle& t) {

@@ -24,6 +24,8 @@ struct TTriangle {
 // The triangle with the sides s, placed as above. Sides that form no triangle (one not above 0,
 // or one not below the sum of the others) throw MathFault.
 TTriangle TriangleFromSides(TDrei s);
+// The triangle with the vertices A, B, C and the sides s that fit them (s.a = |BC|, ...).
+TTriangle TriangleAt(TDrei s, TVec2 A, TVec2 B, TVec2 C);
 
 // The eleven report lines of a triangle: vertices, sides, angles, heights, medians, bisectors,
 // an empty line, circumcircle, incircle, an empty line, area and perimeter, labelled with the

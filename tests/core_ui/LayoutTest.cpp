@@ -1,6 +1,7 @@
 // The form layout kit: default sizes, the legend, label and edit pairs in both reading
 // directions, and the grid sizes.
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +113,35 @@ class LayoutTest : public QObject {
     grid.SetCell(1, 1, QStringLiteral("1"));
     grid.SetCell(3, 2, QStringLiteral("-2.5"));
     QCOMPARE(grid.RowLines(), (QStringList{QStringLiteral("1\t\t"), QStringLiteral("\t\t-2.5")}));
+  }
+
+  // Without a fixed row the data cells start at row 0, without a fixed column at column 0; the
+  // header that is not fixed is hidden.
+  void gridWithoutFixedRowOrColumn() {
+    TStringGrid names;
+    names.SetFixed(1, 0);
+    names.SetRowCount(3);
+    QCOMPARE(names.rowCount(), 3);
+    QVERIFY(names.horizontalHeader()->isHidden());
+    names.SetCell(0, 0, QStringLiteral(" f1"));
+    names.SetCell(1, 0, QStringLiteral("x"));
+    names.SetCell(1, 2, QStringLiteral("x^2"));
+    QCOMPARE(names.verticalHeaderItem(0)->text(), QStringLiteral(" f1"));
+    QCOMPARE(names.RowLines(), (QStringList{QStringLiteral("x"), QString(), QStringLiteral("x^2")}));
+
+    TStringGrid brackets;
+    brackets.SetFixed(0, 1);
+    brackets.SetColCount(2);
+    brackets.SetRowCount(3);
+    QCOMPARE(brackets.columnCount(), 2);
+    QVERIFY(brackets.verticalHeader()->isHidden());
+    brackets.SetCell(0, 1, QStringLiteral(" ["));
+    brackets.SetCell(1, 0, QStringLiteral("re"));
+    QCOMPARE(brackets.horizontalHeaderItem(1)->text(), QStringLiteral("re"));
+    brackets.EditCell(0, 2);
+    QCOMPARE(brackets.CurrentCol(), 0);
+    QCOMPARE(brackets.CurrentRow(), 2);
+    QCOMPARE(brackets.RowLines(), (QStringList{QStringLiteral(" [\t"), QStringLiteral("\t")}));
   }
 };
 

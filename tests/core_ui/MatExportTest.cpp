@@ -116,13 +116,13 @@ class MatExportTest : public QObject {
     QApplication::clipboard()->setMimeData(new QMimeData);
     PasteGrid(g.get());
     QCOMPARE(g->Cell(1, 1), QStringLiteral("1,5"));
-    // Blank lines are passed over; more lines than the grid's limit are refused whole.
+    // Blank lines are passed over; a cell longer than a field is refused before anything changes.
     QApplication::clipboard()->setText(QStringLiteral("\r\n| 2 1 -1 |\r\n\r\n|4 5 6|\r\n"));
     PasteGrid(g.get());
     QCOMPARE(Cells(*g), (QStringList{"2", "1", "-1", "4", "5", "6", "3", "4", "5"}));
     {
       Messages messages;
-      QApplication::clipboard()->setText(QStringLiteral("9\n").repeated(MaxDim + 1));
+      QApplication::clipboard()->setText(QStringLiteral("9\n") + QString(kMaxCellChars + 1, QLatin1Char('9')));
       QVERIFY(!PasteGrid(g.get()));
       QCOMPARE(messages.texts, QStringList{QString::fromStdString(MessageText(21))});
       QCOMPARE(g->Cell(1, 1), QStringLiteral("2"));

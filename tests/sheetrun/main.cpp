@@ -2,9 +2,11 @@
 // lines of a page, or of every page, with the items of the page's chart or scene on request,
 // and saves the worksheet afterwards on request. The usage text below says how.
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <charconv>
 #include <iostream>
 #include <string>
@@ -18,13 +20,14 @@
 #include "core/ui/UWorksheet.h"
 #include "core/ui/Usetup.h"
 #include "geometry3d/USceneSheet.h"
+#include "platform/Plot3D.h"
 #include "platform/RChart.h"
 #include "platform/Rot3D.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: sheetrun [--lang N] [--items] [--save OUT] FILE SECTION [PAGE]\n"
+    "usage: sheetrun [--lang N] [--items] [--save OUT] [--settings INI] FILE SECTION [PAGE]\n"
     "\n"
     "Creates the worksheet that owns the section SECTION, loads FILE into it as the main\n"
     "window's Load does, moves on with OK as far as page PAGE and prints the lines that page\n"
@@ -43,10 +46,16 @@ const char kUsage[] =
     "                chart: <kind> <layer> <x1> <y1> <x2> <y2>  (data coordinates), and last\n"
     "                       RANGE <xlo> <xhi> <ylo> <yhi>  (layer 1)\n"
     "                scene: <kind> <x1> <y1> <z1> <x2> <y2> <z2>  (world coordinates)\n"
+    "                surface: line <x1> <y1> <z1> <x2> <y2> <z2>, one per mesh edge between\n"
+    "                       two neighbouring grid points with a value (the function's\n"
+    "                       coordinates)\n"
     "              kind: line, moveto, drawto, mark or bar; moveto, drawto and mark repeat\n"
     "              their point; numbers with 17 significant digits\n"
     "  --save OUT  after the run saves the worksheet into the file OUT as the main window's\n"
-    "              Save does; the other sections of OUT stay as they are\n"
+    "              Save does (a worksheet may choose its format by OUT's name); the other\n"
+    "              sections of OUT stay as they are\n"
+    "  --settings INI  the program settings are read from the file INI before the worksheet\n"
+    "              is created; without it they are those of a missing settings file\n"
     "\n"
     "Exit code: 0; 1 when the save failed; 2 for wrong arguments or an unknown FILE or SECTION.\n";
 
@@ -61,6 +70,7 @@ struct Options {
   bool all = false;
   int page = 2;
   std::string save;  // empty: no save
+  std::string settings;  // empty: the settings of a missing settings file
   std::string file, section;
 };
 
@@ -78,11 +88,14 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o) {
       o.items = true;
       continue;
     }
-    if (a != "--lang" && a != "--save") return false;
+    if (a != "--lang" && a != "--save" && a != "--settings") return false;
     if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) return false;
     const std::string& value = args[++i];
     if (a == "--lang") {
       if (!ParseInt(value, o.language) || o.language < 0 || o.language > 3) return false;
+    } else if (a == "--settings") {
+      if (!QFileInfo(QString::fromStdString(value)).isFile()) return false;
+      o.settings = value;
     } else {
       if (QFileInfo(QString::fromStdString(value)).isDir()) return false;
       o.save = value;
@@ -146,6 +159,10 @@ void PrintPage(const TWorksheet& sheet, int page, bool items) {
   } else if (const auto* scene = content->findChild<const Rot3D*>()) {
     const auto* frame = dynamic_cast<const TSceneWorksheet*>(&sheet);
     PrintSceneItems(*scene, frame ? frame->SceneScale() : 1);
+  } else if (const auto* surface = content->findChild<const Plot3D*>()) {
+    for (const Plot3DModel::Edge& e : surface->MeshEdges())
+      std::cout << "line " << Num(e.x1) << ' ' << Num(e.y1) << ' ' << Num(e.z1) << ' ' << Num(e.x2) << ' '
+                << Num(e.y2) << ' ' << Num(e.z2) << '\n';
   }
 }
 
@@ -157,6 +174,20 @@ int main(int argc, char** argv) {
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The settings are read from a folder of their own, which holds nothing but a copy of the
+  // settings file given (or nothing at all).
+  QTemporaryDir settingsDir;
+  if (!settingsDir.isValid()) {
+    std::cerr << "sheetrun: no folder for the settings\n";
+    return 2;
+  }
+  const QString folder = settingsDir.path() + QLatin1Char('/');
+  if (!o.settings.empty() &&
+      !QFile::copy(QString::fromStdString(o.settings), folder + QStringLiteral("ZF82.INI"))) {
+    std::cerr << "sheetrun: cannot read the settings file " << o.settings << "\n";
+    return 2;
+  }
+  InitSettings({folder.toStdString(), folder.toStdString(), folder.toStdString()});
   Language = o.language;
   SetSharedFonts();
   ApplyZoomLayout();

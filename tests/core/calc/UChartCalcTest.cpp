@@ -225,8 +225,15 @@ TEST(SectorAndCircle, ChordCounts) {
   EXPECT_EQ(SectorArc(0, 0, 1, NaN).size(), 1u);
 }
 
-TEST(KToX, LowerCaseWithXForK) {
-  EXPECT_EQ(KToX("COS(K)+k^2"), "cos(x)+x^2");
-  EXPECT_EQ(KToX("Fak(3)"), "fax(3)");
-  EXPECT_EQ(KToX("ä·K"), "ä·x");
+TEST(KToX, OnlyTheVariableKBecomesX) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"COS(K)+k^2", "cos(x)+x^2"},
+      {"Fak(3)*k", "fak(3)*x"},           // the k of a name stays
+      {"fac(k)", "fak(x)"},               // the alias as the evaluator reads it
+      {"2k+kexp(k)", "2*x+xexp(x)"},      // the implicit product written out
+      {"1e5k", "1e5*x"},                  // an exponent is no name
+      {"ä·K", "ä·x"},
+      {"(k", "(k"},                       // unreadable: only in lower case
+  };
+  for (const auto& [term, expected] : cases) EXPECT_EQ(KToX(term), expected) << term;
 }

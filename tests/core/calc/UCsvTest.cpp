@@ -144,10 +144,10 @@ TEST(GeneralFloatText, Formats) {
 // shows it, an overlong text before anything is split.
 TEST(CsvLines, ReadingWithinLimits) {
   TCsvTable t;
-  ASSERT_TRUE(ReadCsvText("1;2;3\r\n\r\n4;5\r\n  \r\n\r\n", false, 2, 3, t));
+  ASSERT_TRUE(ReadCsvTableWithin("1;2;3\r\n\r\n4;5\r\n  \r\n\r\n", false, 2, 3, t));
   EXPECT_EQ(t.rows, (std::vector<Items>{{"1", "2", "3"}, {"4", "5"}}));
   EXPECT_EQ(t.MaxItems(), 3);
-  ASSERT_TRUE(ReadCsvText("| 2 1 -1 8 |\n|1 2 3 4|\n", true, 2, 4, t));
+  ASSERT_TRUE(ReadCsvTableWithin("| 2 1 -1 8 |\n|1 2 3 4|\n", true, 2, 4, t));
   EXPECT_EQ(t.rows, (std::vector<Items>{{"2", "1", "-1", "8"}, {"1", "2", "3", "4"}}));
 
   const std::string longCell(kMaxCellChars + 1, '7');
@@ -161,9 +161,14 @@ TEST(CsvLines, ReadingWithinLimits) {
       {"size", std::string(4 * TCsvReader(false, 2, 3).MaxLineBytes(), ' ')},
   };
   for (const Case& c : refused) {
-    EXPECT_FALSE(ReadCsvText(c.text, false, 2, 3, t)) << c.name;
+    EXPECT_FALSE(ReadCsvTableWithin(c.text, false, 2, 3, t)) << c.name;
     EXPECT_TRUE(t.rows.empty()) << c.name;
   }
+  // Dropping instead of refusing: the reading ends when the rows are full, extra items go.
+  ASSERT_TRUE(ReadCsvTableWithin("1;2;3\n\n4\n5\n" + longCell, false, 2, 2, t, true));
+  EXPECT_EQ(t.rows, (std::vector<Items>{{"1", "2"}, {"4"}}));
+  EXPECT_FALSE(ReadCsvTableWithin("1;" + longCell, false, 2, 2, t, true));
+
   TCsvReader reader(false, 1, 1);
   EXPECT_TRUE(reader.AddLine("1"));
   EXPECT_FALSE(reader.AddLine("2"));

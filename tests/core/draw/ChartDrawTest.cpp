@@ -75,6 +75,28 @@ TEST(ChartDraw, EqualizeAxes) {
   EXPECT_TRUE(std::fabs(c.Scale1X().RangeHigh - 32.0 / 3) < 1e-12);
 }
 
+// A chart far from the origin: the line reaches across the ranges widened by their span.
+TEST(ChartDraw, LinesReachChartsFarFromTheOrigin) {
+  RChartModel c;
+  SetUpModel(c);
+  c.SetRange(1, 495, -4, 505, 4);
+  DrawLineEq(c, clRed, 1, 0, 1, 0);     // y = 0
+  DrawLineEq(c, clRed, 1, 1, -1, 500);  // x - y = 500
+  c.SetRange(1, -10, 2000, 10, 2010);
+  DrawLineEq(c, clRed, 1, 1, 0, 3);  // x = 3
+  ASSERT_EQ(c.Items().size(), size_t(3));
+  const RChartItem& g = c.Items()[0];
+  EXPECT_EQ(g.x1, -100.0);
+  EXPECT_EQ(g.x2, 515.0);
+  EXPECT_EQ(g.y2, 0.0);
+  const RChartItem& h = c.Items()[1];
+  EXPECT_EQ(h.x2, 515.0);
+  EXPECT_EQ(h.y2, 15.0);
+  const RChartItem& v = c.Items()[2];
+  EXPECT_EQ(v.y1, -1000.0);
+  EXPECT_EQ(v.y2, 2020.0);
+}
+
 TEST(ChartDraw, FiguresKeepThePenAndSkipThePlotColour) {
   RChartModel c;
   SetUpModel(c);

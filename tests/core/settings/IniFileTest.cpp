@@ -59,6 +59,17 @@ TEST(IniFile, ReadsAsTheProfileFunctionsDo) {
   EXPECT_EQ(missing.ReadString("Kreis", "r", "d"), "d");
 }
 
+TEST(IniFile, ListsTheKeysOfASectionInFileOrder) {
+  TempDir dir;
+  WriteFile(dir / "a.dat", kSheet);
+  const IniFile ini(dir / "a.dat");
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(ini.ReadSectionValues("KREIS"),
+            (Values{{"R", "1,5"}, {"f", "sin(x)"}, {"empty", ""}, {"eq", "a=b"}}));
+  EXPECT_EQ(ini.ReadSectionValues("prisma"), (Values{{"n", "3"}, {"n", "4"}}));
+  EXPECT_TRUE(ini.ReadSectionValues("missing").empty());
+}
+
 TEST(IniFile, ReadsIntegers) {
   const std::pair<const char*, int> cases[] = {
       {"42", 42}, {"-7", -7}, {"+5", 5}, {"007", 7}, {"2147483647", 2147483647},

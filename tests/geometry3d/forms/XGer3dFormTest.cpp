@@ -232,20 +232,9 @@ class XGer3dFormTest : public QObject {
 
     // Print: title and memo, then the scene in the same job.
     const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    AppPrinter().setOutputFormat(QPrinter::PdfFormat);
-    AppPrinter().setOutputFileName(pdf);
-    QTimer::singleShot(0, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
-    });
-    sheet.PrintSheet();
-    const QByteArray printed = ReadFile(pdf);
-    QVERIFY(printed.startsWith("%PDF"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
-    QProcess text;
-    text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
-    const QStringList page = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList page = PrintedText(sheet, pdf);
+    QVERIFY(ReadFile(pdf).startsWith("%PDF"));
+    if (page.isEmpty()) QSKIP("pdftotext is not installed");
     // The text and, below it, the scene with its axis names, in one job (a job of its own would
     // have replaced the text in the file). indexOf matches whole lines.
     const int title = page.indexOf(QRegularExpression(QStringLiteral("\\s*Schnitt von zwei Geraden.*")));

@@ -13,3 +13,11 @@ inline QImage PageImage(const QWidget& widget, int width, int height, double fac
   page.setDotsPerMeterY(qRound(dpm));
   return page;
 }
+
+// The number of pixels in which two pictures of one size differ.
+inline int PixelDifferences(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}

@@ -29,13 +29,6 @@ void SetUp(Rot3D& s) {
   s.SetViewAngles(100, 0, 240);
 }
 
-int Differences(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
-
 }  // namespace
 
 class Rot3DTest : public QObject {
@@ -59,9 +52,9 @@ class Rot3DTest : public QObject {
     far.Line(0, 0, 0, 1e300, 1e300, 0);
     far.MarkAt(1e300, 0, 0, 10);
     const QImage farImg = far.ToImage(false, false);
-    QVERIFY(Differences(farImg, img) > 0);
+    QVERIFY(PixelDifferences(farImg, img) > 0);
 
-    QVERIFY(Differences(s.ToImage(false, true), img) > 0);  // the frame
+    QVERIFY(PixelDifferences(s.ToImage(false, true), img) > 0);  // the frame
     s.CopyToClipboard(true);
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(300, 280));
   }
@@ -79,13 +72,13 @@ class Rot3DTest : public QObject {
     QCOMPARE(s.ViewAngleZ(), 260.0);
     QCOMPARE(s.ViewAngleX(), 105.0);
     const QImage rotated = s.grab().toImage();
-    QVERIFY(Differences(before, rotated) > 100);
+    QVERIFY(PixelDifferences(before, rotated) > 100);
 
     s.update();
     QCoreApplication::processEvents();
     s.repaint();
     QCOMPARE(s.ViewAngleZ(), 260.0);
-    QCOMPARE(Differences(rotated, s.grab().toImage()), 0);
+    QCOMPARE(PixelDifferences(rotated, s.grab().toImage()), 0);
 
     const double m = s.Magnification;
     QTest::mousePress(&s, Qt::RightButton, {}, QPoint(100, 100));

@@ -11,24 +11,6 @@ namespace {
 const QString kDriver = QStringLiteral(ZF_SHEETRUN);
 const QString kDemo = QStringLiteral(ZF_DEMO_DAT);
 
-struct Item {
-  QString kind;
-  QList<double> v;
-};
-
-// The items after the line "ITEMS" up to the end or the next "PAGE" line.
-QList<Item> Items(const QStringList& lines) {
-  QList<Item> items;
-  for (int i = lines.indexOf(QStringLiteral("ITEMS")) + 1; i > 0 && i < lines.size(); ++i) {
-    if (lines[i].startsWith(QStringLiteral("PAGE "))) break;
-    QStringList parts = lines[i].split(QLatin1Char(' '));
-    Item item{parts.takeFirst(), {}};
-    for (const QString& p : parts) item.v << p.toDouble();
-    items << item;
-  }
-  return items;
-}
-
 // A shown number: its value and the half unit of its last digit.
 struct Shown {
   double value, halfUnit;
@@ -108,7 +90,7 @@ class DriverTest : public QObject {
 
     const QStringList lines = DriverLines(
         kDriver, {QStringLiteral("--items"), file, QStringLiteral("drei2"), QString::number(2 + solution)});
-    const QList<Item> items = Items(lines);
+    const QList<DriverItem> items = DriverItems(lines);
     QVERIFY(!items.isEmpty());
     // Side a joins B and C, b joins C and A, c joins A and B.
     const int ends[3][2] = {{1, 2}, {2, 0}, {0, 1}};
@@ -116,7 +98,7 @@ class DriverTest : public QObject {
       const auto [Px, Py] = v[ends[s][0]];
       const auto [Qx, Qy] = v[ends[s][1]];
       bool found = false;
-      for (const Item& it : items) {
+      for (const DriverItem& it : items) {
         if (it.kind != QStringLiteral("line") || it.v.size() != 5 || it.v[0] != 1) continue;
         const double x1 = it.v[1], y1 = it.v[2], x2 = it.v[3], y2 = it.v[4];
         const bool forward = Shows(Px, x1) && Shows(Py, y1) && Shows(Qx, x2) && Shows(Qy, y2);
@@ -127,7 +109,7 @@ class DriverTest : public QObject {
       }
       QVERIFY2(found, qPrintable(QStringLiteral("side %1 missing").arg(s)));
     }
-    const Item range = items.back();
+    const DriverItem range = items.back();
     QCOMPARE(range.kind, QStringLiteral("RANGE"));
     QCOMPARE(range.v.size(), 4);
     for (const auto& [x, y] : v)
@@ -138,16 +120,16 @@ class DriverTest : public QObject {
   // lie on the given line and on the surface of the cube, whose half-axes are drawn.
   void twoLinesInSpaceInsideTheCube() {
     const QStringList lines = DriverLines(kDriver, {QStringLiteral("--items"), kDemo, QStringLiteral("xger3d"), QStringLiteral("3")});
-    const QList<Item> items = Items(lines);
+    const QList<DriverItem> items = DriverItems(lines);
     double half = 0;  // the half-axes run from the origin to -half
-    for (const Item& it : items)
+    for (const DriverItem& it : items)
       if (it.kind == QStringLiteral("line") && it.v[0] == 0 && it.v[1] == 0 && it.v[2] == 0)
         half = std::max({half, -it.v[3], -it.v[4], -it.v[5]});
     QVERIFY2(half >= 1, qPrintable(lines.join('\n')));
     const Vec given[2][2] = {{{1, 2, 3}, {2, 1, -1}}, {{0, -1, 4}, {1, 1, 1}}};  // point, direction
     for (const auto& [p, u] : given) {
       int found = 0;
-      for (const Item& it : items) {
+      for (const DriverItem& it : items) {
         if (it.kind != QStringLiteral("line") || it.v.size() != 6) continue;
         const Vec a{it.v[0], it.v[1], it.v[2]}, b{it.v[3], it.v[4], it.v[5]};
         auto onLine = [&](Vec x) { return Len(Cross(Sub(x, p), u)) / Len(u) <= 1e-13 * half; };
@@ -227,6 +209,9 @@ class DriverTest : public QObject {
         << QStringList{QStringLiteral("--save"), QStringLiteral("--items"), kDemo, QStringLiteral("drei2")};
     QTest::newRow("a folder as OUT") << QStringList{QStringLiteral("--save"), folder, kDemo, QStringLiteral("drei2")};
     QTest::newRow("page 0") << QStringList{kDemo, QStringLiteral("drei2"), QStringLiteral("0")};
+    QTest::newRow("--settings with a missing file")
+        << QStringList{QStringLiteral("--settings"), dir_.filePath(QStringLiteral("none.ini")), kDemo,
+                       QStringLiteral("drei2")};
   }
   void wrongArgumentsGiveTheUsage() {
     QFETCH(QStringList, args);

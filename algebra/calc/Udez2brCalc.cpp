@@ -1,0 +1,65 @@
+#include "Udez2brCalc.h"
+
+#include <algorithm>
+
+#include "UBigInt.h"
+#include "core/calc/MathFault.h"
+#include "core/calc/Umath.h"
+
+namespace {
+std::string Checked(const TBigInt& v) {
+  if (v.DigitCount() > Dez2BrMaxDigits) throw MathFault(44, "fraction beyond 16 digits");
+  return v.ToString();
+}
+
+std::string FracText(const TBigInt& z, const TBigInt& n) { return Checked(z) + "/" + Checked(n); }
+}  // namespace
+
+bool PlainDecimal(const std::string& s) {
+  int points = 0, digits = 0;
+  for (char ch : s) {
+    if (ch == '.' || ch == ',')
+      ++points;
+    else if (ch >= '0' && ch <= '9')
+      ++digits;
+    else
+      return false;
+  }
+  return points <= 1 && digits > 0;
+}
+
+std::vector<std::string> Dez2BrLines(const std::string& typed, const std::string& ps) {
+  if (!PlainDecimal(typed) || PosNotIn(ps, "0123456789") != 0 || ps.empty())
+    throw MathFault(22, "not a decimal number");
+  const std::string key = typed + "_" + ps;
+  const int w = std::max(10, CharCount(key));
+  std::string ns = typed;
+  std::replace(ns.begin(), ns.end(), ',', '.');
+  if (ns.find('.') == std::string::npos) ns += ".";
+  const int L = static_cast<int>(ns.size());
+  const std::size_t point = ns.find('.');
+  const int k = L - 1 - static_cast<int>(point);
+  const int lp = static_cast<int>(ps.size());
+  // The period's denominator 10^k·(10^lp - 1) has k + lp digits.
+  if (k + lp > Dez2BrMaxDigits) throw MathFault(44, "fraction beyond 16 digits");
+
+  TBigInt z1, p;
+  const std::string digits = ns.substr(0, point) + ns.substr(point + 1);
+  const std::size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
+  if (digits.size() - lead > Dez2BrMaxDigits) throw MathFault(44, "fraction beyond 16 digits");
+  TBigInt::FromDigits(digits.empty() ? "0" : digits, z1);
+  TBigInt::FromDigits(ps, p);
+  const TBigInt d = TBigInt::Power10(k);
+  const TBigInt nines = TBigInt::Power10(lp) - TBigInt(1);
+  const TBigInt n2 = d * nines;
+  TBigInt zr = z1 * nines + p, nr = n2;
+  const TBigInt g = Gcd(zr, nr);
+  zr = zr / g;
+  nr = nr / g;
+
+  const std::string line2 =
+      std::string(std::max(w - L - lp, 0), ' ') + ns + ps + " = " + FracText(z1, d) + " + " + FracText(p, n2);
+  const std::string result = nr == TBigInt(1) ? Checked(zr) : FracText(zr, nr);
+  return {std::string(std::max(w - lp, 0), ' ') + std::string(lp, '_'), line2,
+          std::string(w, ' ') + " = " + result};
+}

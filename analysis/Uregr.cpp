@@ -1,0 +1,436 @@
+#include "Uregr.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+
+#include "analysis/calc/UkudisCalc.h"
+#include "core/calc/MathFault.h"
+#include "core/calc/UCheck.h"
+#include "core/calc/Uformat.h"
+#include "core/calc/Umath.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Uinit.h"
+#include "core/ui/SheetRegistry.h"
+#include "core/ui/ULayout.h"
+#include "core/ui/UPrint.h"
+#include "core/ui/UStringGrid.h"
+#include "core/ui/UUpDown.h"
+#include "core/ui/Uopt.h"
+#include "core/ui/uMatExport.h"
+#include "platform/HtmlLab.h"
+#include "platform/RChart.h"
+
+namespace {
+
+const bool registered = RegisterSheet({"MRegr", "regr", [](QWidget* owner) { return new TFRegr(owner); }});
+
+constexpr int ResultPage = 1, GraphPage = 2, TablePage = 3;
+const char* const kSection = "regr";
+
+const char* const kFormulas[6] = {
+    "y = b x", "y = a + b x", "y = a x<sup>b</sup>", "y = a b<sup>X</sup>", "y = a + b ln(x)",
+    "y = a<sub>0</sub> + a<sub>1</sub> x + . . . + a<sub>n</sub> x<sup>n</sup>"};
+
+// Grid cells with their text centred.
+class TCentredCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = Qt::AlignCenter;
+  }
+};
+
+// A whole number read from the worksheet file, or def when it is none or outside lo..hi.
+int KeyInt(const IniFile& ini, const char* key, int lo, int hi, int def) {
+  int v = 0;
+  return ParseInt(Trim(ini.ReadString(kSection, key, "")), v) && v >= lo && v <= hi ? v : def;
+}
+
+}  // namespace
+
+TFRegr::TFRegr(QWidget* owner) : TChartSheet(owner, IRegr, kSection) {
+  AddPage(IPage, 1);
+  AddPage(IPage, 3);
+  Memo1 = AddMemo(ResultPage);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  RChart1 = AddChartPage(IPage, 4);
+  AddPage(IPage, 5);
+  Memo2 = AddMemo(TablePage);
+  Memo2->setObjectName(QStringLiteral("Memo2"));
+  Content(TablePage)->setObjectName(QStringLiteral("Tabelle"));
+
+  auto edit = [](QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+  };
+  sgWerte = new TStringGrid(Eingabe());
+  sgWerte->setObjectName(QStringLiteral("sgWerte"));
+  sgWerte->setLayoutDirection(Qt::LeftToRight);
+  sgWerte->setItemDelegate(new TCentredCells(sgWerte));
+  sgWerte->SetColCount(3);
+  sgWerte->SetRowCount(RegrGridRows + 1);
+  sgWerte->SetCell(1, 0, QStringLiteral("x"));
+  sgWerte->SetCell(2, 0, QStringLiteral("y"));
+  for (int r = 1; r <= RegrGridRows; ++r) sgWerte->SetCell(0, r, QString::number(r));
+
+  rgRegrTyp = new TRadioGroup(Eingabe());
+  rgRegrTyp->setObjectName(QStringLiteral("rgRegrTyp"));
+  rgRegrTyp->setItems({QString(), QString(), QString(), QString(), QString(), QString()});
+  rgRegrTyp->setItemIndex(rtLine);
+  connect(rgRegrTyp, &TRadioGroup::clicked, this, [this](int) { rgRegrTypClick(); });
+
+  gbFormel = new QGroupBox(Eingabe());
+  HtmFormel = new HtmlLab(gbFormel);
+  gbVerschiebung = new QGroupBox(Eingabe());
+  Lbldx = new QLabel(gbVerschiebung);
+  eddx = edit(gbVerschiebung, "eddx");
+  Lbldy = new QLabel(gbVerschiebung);
+  eddy = edit(gbVerschiebung, "eddy");
+  gbStreckung = new QGroupBox(Eingabe());
+  Lblsx = new QLabel(gbStreckung);
+  edsx = edit(gbStreckung, "edsx");
+  Lblsy = new QLabel(gbStreckung);
+  edsy = edit(gbStreckung, "edsy");
+  gbGrad = new QGroupBox(Eingabe());
+  LblGrad = new QLabel(gbGrad);
+  edSpin = edit(gbGrad, "edSpin");
+  udSpin = new TUpDown(gbGrad);
+  udSpin->setObjectName(QStringLiteral("udSpin"));
+  udSpin->SetRange(1, RegrMaxDegree);
+  udSpin->SetBuddy(edSpin);
+  udSpin->SetPosition(3);
+
+  Lbl41 = new QLabel(Content(TablePage));
+  Lbl42 = new QLabel(Content(TablePage));
+  Lbl43 = new QLabel(Content(TablePage));
+  Edit41 = edit(Content(TablePage), "Edit41");
+  Edit42 = edit(Content(TablePage), "Edit42");
+  Edit43 = edit(Content(TablePage), "Edit43");
+  BtnNeu = new QPushButton(Content(TablePage));
+  BtnNeu->setObjectName(QStringLiteral("BtnNeu"));
+  connect(BtnNeu, &QPushButton::clicked, this, &TFRegr::BtnNeuClick);
+
+  // The grid menu, on the grid, the choice of type and the input group.
+  PopupMenu2 = new QMenu(this);
+  PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+  const std::pair<void (TFRegr::*)(), const char*> items[] = {
+      {&TFRegr::pmCutClick, "pmCut"},       {&TFRegr::pmCopyClick, "pmCopy"},
+      {&TFRegr::pmPasteClick, "pmPaste"},   {nullptr, nullptr},
+      {&TFRegr::pmExportClick, "pmExport"}, {&TFRegr::pmImportClick, "pmImport"}};
+  for (const auto& [handler, name] : items) {
+    if (!handler) {
+      PopupMenu2->addSeparator();
+      continue;
+    }
+    QAction* a = PopupMenu2->addAction(QString());
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, handler);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(sgWerte), sgWerte->viewport(), static_cast<QWidget*>(rgRegrTyp),
+                     static_cast<QWidget*>(Eingabe())}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, PopupMenu2,
+            [this, w](const QPoint& p) { PopupMenu2->popup(w->mapToGlobal(p)); });
+  }
+
+  rgRegrTypClick();
+  FinishCreate();
+}
+
+QWidget* TFRegr::FirstInput() const { return sgWerte; }
+
+void TFRegr::LayoutForm() {
+  TChartSheet::LayoutForm();
+  // The grid at the left, from below the task text to the bottom of the input group.
+  const int rowHeight = Zoom * 16 / 100, colWidth = Zoom * 72 / 100;
+  ApplyFont(sgWerte, CaptionFont);
+  StyleGrid(sgWerte);
+  sgWerte->SetDefaultColWidth(colWidth);
+  sgWerte->SetDefaultRowHeight(rowHeight);
+  sgWerte->SetFixedColWidth(2 * rowHeight);
+  const int gridTop = RowTop[3] + HalfRow;
+  const int gridWidth = 2 * rowHeight + 2 * colWidth + 4 * TStringGrid::GridLineWidth +
+                        sgWerte->verticalScrollBar()->sizeHint().width();
+  sgWerte->setGeometry(ColLeft[1], gridTop, gridWidth,
+                       std::max(4 * rowHeight, Eingabe()->contentsRect().bottom() - gridTop - HalfRow));
+
+  // Right of it the choice of type with the formula below; right of that shift, stretch and
+  // the degree.
+  const int boxLeft = sgWerte->x() + sgWerte->width() + ColLeft[1];
+  ApplyFont(rgRegrTyp, OptionFont);
+  rgRegrTyp->setTitle(T(31));
+  QStringList types;
+  int boxWidth = Zoomed(170);
+  for (int i = 0; i < 6; ++i) {
+    types << QStringLiteral("  ") + T(11 + i).trimmed();
+    boxWidth = std::max(boxWidth, QFontMetrics(OptionFont.font).horizontalAdvance(types.back()) + Zoomed(48));
+  }
+  rgRegrTyp->setItems(types);
+  const int itemTop = QFontMetrics(OptionFont.font).height() + 2;
+  const int itemHeight = RowHeight;
+  rgRegrTyp->setGeometry(boxLeft, gridTop, boxWidth, itemTop + 6 * itemHeight + Zoomed(6));
+  rgRegrTyp->layoutItems(itemHeight);
+  gbFormel->setGeometry(boxLeft, rgRegrTyp->y() + rgRegrTyp->height() + HalfRow, boxWidth, 3 * RowHeight);
+  HtmFormel->setGeometry(Zoomed(6), RowHeight, boxWidth - Zoomed(12), RowHeight + Zoomed(4));
+
+  const int groupLeft = boxLeft + boxWidth + ColLeft[1];
+  const int labelWidth = TextWidth(Lbldx, QStringLiteral("dx = ")) + Zoomed(4);
+  const int groupWidth = labelWidth + EditWidth + Zoomed(16);
+  const int groupHeight = 3 * RowHeight + HalfRow;
+  QGroupBox* groups[2] = {gbVerschiebung, gbStreckung};
+  QLabel* labels[4] = {Lbldx, Lbldy, Lblsx, Lblsy};
+  QLineEdit* edits[4] = {eddx, eddy, edsx, edsy};
+  const char* captions[4] = {"dx = ", "dy = ", "sx = ", "sy = "};
+  for (int g = 0; g < 2; ++g) {
+    ApplyFont(groups[g], CaptionFont);
+    groups[g]->setTitle(T(32 + g));
+    groups[g]->setGeometry(groupLeft, gridTop + g * (groupHeight + HalfRow), groupWidth, groupHeight);
+    for (int i = 0; i < 2; ++i)
+      SetLabelEdit2(labels[2 * g + i], edits[2 * g + i], Zoomed(6), RowHeight * (2 * i + 2) / 2 + Zoomed(2) * i,
+                    labelWidth, QString::fromLatin1(captions[2 * g + i]));
+  }
+  gbGrad->setGeometry(groupLeft, gridTop + 2 * (groupHeight + HalfRow), groupWidth, 2 * RowHeight + HalfRow);
+  ApplyFont(edSpin, CaptionFont);
+  ApplyFont(LblGrad, CaptionFont);
+  SetSpinRow(LblGrad, edSpin, udSpin, Zoomed(6), RowHeight, RowHeight, QStringLiteral("n = "));
+  SetScrollRanges(gbGrad, gbGrad);
+
+  // The value table: the three fields in one row with "Berechnen", the table below.
+  Content(TablePage)->setTitle(QString());
+  QLabel* tl[3] = {Lbl41, Lbl42, Lbl43};
+  QLineEdit* te[3] = {Edit41, Edit42, Edit43};
+  int left = ColLeft[1];
+  for (int i = 0; i < 3; ++i) {
+    SetLabelEdit2(tl[i], te[i], left, RowTop[1], 0, T(41 + i));
+    left = te[i]->x() + te[i]->width();
+  }
+  SetButton(BtnNeu, left + ColLeft[1], RowTop[1], EditWidth, RowHeight, T(44), CaptionFont);
+  const QRect table = Content(TablePage)->contentsRect();
+  Memo2->setGeometry(table.adjusted(ColLeft[1] - table.left(), RowTop[3] - table.top(), 0, 0));
+  ApplyFont(Memo2, ResultFont);
+  ApplyFont(Memo1, ResultFont);
+
+  const auto actions = PopupMenu2->actions();
+  const int texts[] = {1, 2, 3, 0, 5, 6};
+  for (int i = 0; i < actions.size() && i < 6; ++i)
+    if (texts[i]) actions[i]->setText(T(IMat, texts[i]));
+}
+
+void TFRegr::rgRegrTypClick() {
+  const int type = std::clamp(rgRegrTyp->itemIndex(), 0, 5);
+  HtmFormel->SetCaption(QString::fromLatin1(kFormulas[type]));
+  gbGrad->setVisible(type == rtPolynomial);
+}
+
+std::vector<TRegrRow> TFRegr::GridRows() const {
+  std::vector<TRegrRow> rows;
+  for (int r = 1; r < sgWerte->RowCount(); ++r)
+    rows.push_back({sgWerte->Cell(1, r).toStdString(), sgWerte->Cell(2, r).toStdString()});
+  return rows;
+}
+
+void TFRegr::SetGridRows(const std::vector<TRegrRow>& rows) {
+  for (int r = 1; r < sgWerte->RowCount(); ++r) {
+    const bool has = r <= static_cast<int>(rows.size());
+    sgWerte->SetCell(1, r, has ? QString::fromStdString(rows[r - 1].x) : QString());
+    sgWerte->SetCell(2, r, has ? QString::fromStdString(rows[r - 1].y) : QString());
+  }
+}
+
+void TFRegr::ClearResults() {
+  fitted_ = false;
+  Memo1->clear();
+  Memo2->clear();
+  RChart1->ClearGraf();
+  RChart1->ShowGraf();
+}
+
+bool TFRegr::ReadData() {
+  ClearResults();
+  TRegrGivens g;
+  g.type = std::clamp(rgRegrTyp->itemIndex(), 0, 5);
+  g.degree = udSpin->Position();
+  const TRegrPoints read = ReadRegrRows(GridRows());
+  g.points = read.points;
+  QLineEdit* fields[4] = {eddx, eddy, edsx, edsy};
+  Extended* values[4] = {&g.dx, &g.dy, &g.sx, &g.sy};
+  QLineEdit* badField = nullptr;
+  for (int i = 0; i < 4; ++i) {
+    int ok = 0;
+    EvalCheck(fields[i]->text().toStdString(), *values[i], 'f', ok);
+    if (!ok) badField = fields[i];
+  }
+  if (read.badRow > 0) {
+    SetPage(0);
+    FocusGridCell(sgWerte, read.badCol, read.badRow);
+    ShowCatalogueMessage(this, 22);
+    FocusGridCell(sgWerte, read.badCol, read.badRow);
+    return false;
+  }
+  if (!badField && static_cast<int>(g.points.size()) < RegrMinPoints) {
+    ShowError(3, sgWerte);
+    FocusGridCell(sgWerte, 1, 1);
+    return false;
+  }
+  if (badField) {
+    ShowError(22, badField);
+    return false;
+  }
+  fitted_ = Trap([&] { fit_ = FitRegression(g); });
+  if (!fitted_) {
+    FocusGridCell(sgWerte, 1, 1);
+    return false;
+  }
+  // The result page and a chart drawn before follow the new fit, so that a print shows them
+  // together.
+  ShowLines(Memo1, RegrResultLines(fit_));
+  if (!neuzeichnen) {
+    DrawRegrChart(*RChart1, fit_);
+    RChart1->ShowGraf();
+  }
+  return true;
+}
+
+void TFRegr::ShowPage(int page) {
+  if (!ReadData()) return;
+  if (page == GraphPage) {
+    if (neuzeichnen)
+      ResetChart();
+    else
+      RedrawChart();
+  } else if (page == TablePage) {
+    Edit41->setText(QString::fromStdString(FloatText(8, fit_.x1)));
+    Edit42->setText(QString::fromStdString(FloatText(8, fit_.x2)));
+    wvon = std::min(fit_.x1, fit_.x2);
+    wbis = std::max(fit_.x1, fit_.x2);
+    dw = KudisTableStep(wvon, wbis);
+    Edit43->setText(QString::fromStdString(FloatText(8, dw)));
+    ShowValueTable(wvon, wbis, dw);
+    Edit41->setFocus();
+  }
+}
+
+void TFRegr::ShowValueTable(Extended lo, Extended hi, Extended step) {
+  if (!fitted_) return;
+  try {
+    ShowLines(Memo2, RegrValueTable(fit_, lo, hi, step));
+  } catch (const MathFault& f) {
+    ShowCatalogueMessage(this, f.message());
+    (f.message() == 22 ? Edit43 : Edit42)->setFocus();
+  }
+}
+
+void TFRegr::BtnNeuClick() {
+  int ok = 1;
+  CheckEdit(Edit41, wvon, 'e', Tabulator(), TablePage, ok);
+  if (ok) CheckEdit(Edit42, wbis, 'e', Tabulator(), TablePage, ok);
+  if (ok) CheckEdit(Edit43, dw, 'e', Tabulator(), TablePage, ok);
+  if (ok) ShowValueTable(wvon, wbis, dw);
+}
+
+void TFRegr::ResetChart() {
+  if (!fitted_) return;
+  ResetRegrChart(*RChart1, fit_);
+  neuzeichnen = false;
+  RedrawChart();
+}
+
+void TFRegr::RedrawChart() {
+  if (!fitted_) return;
+  DrawRegrChart(*RChart1, fit_);
+  RChart1->ShowGraf();
+  BtnOK(GraphPage)->setFocus();
+}
+
+void TFRegr::PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) {
+  TChartSheet::PrintExtras(printer, x, y, lineHeight);
+  PrintLines(printer, x, y, lineHeight, PageLines(TablePage));
+}
+
+// ---- The grid menu ----
+
+void TFRegr::pmCutClick() { CutGrid(sgWerte); }
+void TFRegr::pmCopyClick() { CopyGrid(sgWerte); }
+void TFRegr::pmPasteClick() { PasteGrid(sgWerte); }
+
+void TFRegr::pmExportClick() {
+  const QString name = AskCsvSaveName(this);
+  if (!name.isEmpty())
+    SaveCsvFile(RegrExportLines(GridRows()), QString::fromStdString(ForceCsvExt(name.toStdString())), this);
+}
+
+void TFRegr::pmImportClick() {
+  const QString name = AskCsvOpenName(this);
+  TCsvTable table;
+  if (name.isEmpty() || !ReadCsvFile(name, table, this, RegrGridRows, 2, true)) return;
+  SetGridRows(RegrImportRows(table));
+  sgWerte->viewport()->update();
+}
+
+// ---- The worksheet file ----
+
+bool TFRegr::IsCsvFile() const {
+  return QFileInfo(QString::fromStdString(SheetFileName)).suffix().toUpper() == QStringLiteral("CSV");
+}
+
+void TFRegr::LoadSheet() {
+  if (IsCsvFile()) {
+    std::string text;
+    if (ReadCsvText(QString::fromStdString(SheetFileName), text, this))
+      SetGridRows(RegrCsvRows(SplitTextLines(text), CsvSeparator));
+    return;
+  }
+  const IniFile ini(SheetFileName);
+  if (!SheetFileReadable(this, ini)) return;
+  rgRegrTyp->setItemIndex(KeyInt(ini, "typ", 0, 5, rtLine));
+  rgRegrTypClick();
+  QLineEdit* fields[4] = {eddx, eddy, edsx, edsy};
+  const char* keys[4] = {"dx", "dy", "sx", "sy"};
+  for (int i = 0; i < 4; ++i) fields[i]->setText(QString::fromStdString(ini.ReadString(kSection, keys[i], "")));
+  udSpin->SetPosition(KeyInt(ini, "n", 1, RegrMaxDegree, 2));
+  std::vector<TRegrRow> rows;
+  for (int r = 1; r <= RegrGridRows; ++r) {
+    const std::string n = std::to_string(r);
+    rows.push_back({ini.ReadString(kSection, "x" + n, ""), ini.ReadString(kSection, "y" + n, "")});
+  }
+  SetGridRows(rows);
+}
+
+void TFRegr::SaveSheet() {
+  const std::vector<TRegrRow> rows = GridRows();
+  if (IsCsvFile()) {
+    SaveCsvFile(RegrCsvLines(rows, CsvSeparator, DecimalSign), QString::fromStdString(SheetFileName), this);
+    return;
+  }
+  SaveSheetFile(this, [&](IniFile& ini) {
+    ini.EraseSection(kSection);
+    ini.WriteString(kSection, "typ", std::to_string(rgRegrTyp->itemIndex()));
+    QLineEdit* fields[4] = {eddx, eddy, edsx, edsy};
+    const char* keys[4] = {"dx", "dy", "sx", "sy"};
+    for (int i = 0; i < 4; ++i) {
+      const std::string v = Trim(fields[i]->text().toStdString());
+      if (!v.empty()) ini.WriteString(kSection, keys[i], v);
+    }
+    ini.WriteString(kSection, "n", std::to_string(udSpin->Position()));
+    for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+      if (rows[r - 1].Blank()) continue;
+      ini.WriteString(kSection, "x" + std::to_string(r), rows[r - 1].x);
+      ini.WriteString(kSection, "y" + std::to_string(r), rows[r - 1].y);
+    }
+  });
+}

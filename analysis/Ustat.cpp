@@ -1,0 +1,126 @@
+#include "Ustat.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "core/calc/MathFault.h"
+#include "core/calc/Umath.h"
+#include "core/calc/Uformat.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Uinit.h"
+#include "core/ui/SheetRegistry.h"
+#include "core/ui/ULayout.h"
+#include "core/ui/Usetup.h"
+#include "platform/RChart.h"
+
+namespace {
+const bool registered = RegisterSheet({"MStat", "stat", [](QWidget* owner) { return new TFStat(owner); }});
+}  // namespace
+
+TFStat::TFStat(QWidget* owner) : TBarSheet(owner, IStat, "stat", 3, 4) {
+  Memo->setObjectName(QStringLiteral("Memo2"));
+  Lbl1 = new QLabel(Eingabe());
+  Memo1 = new QPlainTextEdit(Eingabe());
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setLayoutDirection(Qt::LeftToRight);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  gbKlabreit = new QGroupBox(Eingabe());
+  gbKlabreit->setObjectName(QStringLiteral("gbKlabreit"));
+  EdKlaBreit = new QLineEdit(gbKlabreit);
+  EdKlaBreit->setObjectName(QStringLiteral("EdKlaBreit"));
+  EdKlaBreit->setText(QStringLiteral("1"));
+  cbFarbe = new QCheckBox(Eingabe());
+  cbFarbe->setObjectName(QStringLiteral("cbFarbe"));
+  FinishCreate();
+}
+
+void TFStat::LayoutForm() {
+  TBarSheet::LayoutForm();
+  const int groupLeft = Eingabe()->width() + 2 * ColLeft[1] - EditWidth - 4;
+  const int groupWidth = EditWidth - 2 * ColLeft[1];
+  gbKlabreit->setGeometry(groupLeft, RowTop[1], groupWidth, 2 * RowHeight);
+  gbKlabreit->setTitle(T(3));
+  ApplyFont(gbKlabreit, CaptionFont);
+  EdKlaBreit->setGeometry(0, RowHeight, groupWidth, RowHeight);
+  cbFarbe->setGeometry(groupLeft, 2 * RowHeight + RowTop[1], groupWidth, RowHeight);
+  cbFarbe->setText(T(4));
+  ApplyFont(cbFarbe, CaptionFont);
+  SetLabel2(Aufgabe, ColLeft[1], RowTop[1], groupLeft - 2 * ColLeft[1], ColLeft[2], T(1), CommentFont);
+  Aufgabe->setWordWrap(true);
+  SetLabel2(Lbl1, ColLeft[1], RowTop[3], Eingabe()->width(), RowHeight, T(2), OptionFont);
+  const QRect area = Eingabe()->contentsRect();
+  Memo1->setGeometry(area.left(), RowTop[4], area.width(), area.bottom() - RowTop[4]);
+  ApplyFont(Memo1, ResultFont);
+  SetScrollRanges(gbKlabreit, Lbl1);
+}
+
+bool TFStat::ReadData() {
+  Extended width = 0;
+  if (!CheckFields({{EdKlaBreit, &width, 'e'}})) return false;
+  b = width;
+  ReadStatData(SplitTextLines(Memo1->toPlainText().toStdString()), Daten, Vec1);
+  return true;
+}
+
+bool TFStat::Compute(const std::function<void()>& compute) {
+  try {
+    compute();
+    EdKlaBreit->setText(QString::fromStdString(GeneralFloatText(15, b)));
+    return true;
+  } catch (const MathFault& f) {
+    ShowError(f.message(), f.message() == 22 ? static_cast<QWidget*>(EdKlaBreit) : Memo1);
+    return false;
+  }
+}
+
+void TFStat::ShowPage(int page) {
+  if (!ReadData()) return;
+  const double width = static_cast<double>(b);
+  if (page == 1)
+    Compute([&] {
+      ShowLines(Memo, StatLines(SplitTextLines(Memo1->toPlainText().toStdString()), Daten, Vec1, width));
+    });
+  else if (page == 2 && Compute([&] { chart_ = StatChart(Daten, Vec1, width); })) {
+    RChart1->Scale1X().RangeHigh = chart_.x.hi;
+    RChart1->Scale1X().RangeLow = chart_.x.lo;
+    RChart1->Scale1Y().RangeHigh = chart_.y.hi;
+    RChart1->Scale1Y().RangeLow = chart_.y.lo;
+    RChart1->Scale1Y().ScaleInscript = "& %";
+    RChart1->DataColor = clBlack;
+    DrawChart();
+  }
+}
+
+void TFStat::DrawChart() {
+  RChart1->ClearGraf();
+  if (chart_.count > 0)
+    DrawBars(*RChart1, StatBars(chart_, cbFarbe->isChecked(), SBarAngle->value()), SBarDepth->value(),
+             SBarAngle->value());
+  RChart1->ShowGraf();
+}
+
+void TFStat::LoadSheet() {
+  const IniFile ini(SheetFileName);
+  if (!SheetFileReadable(this, ini)) return;
+  EdKlaBreit->setText(QString::fromStdString(ini.ReadString("stat", "kb", "1")));
+  std::vector<std::string> lines;
+  for (const auto& [key, value] : ini.ReadSectionValues("stat")) {
+    std::string k;
+    AsciiLower(key, k);
+    if (k != "kb") lines.push_back(value);
+  }
+  ShowLines(Memo1, lines);
+}
+
+void TFStat::SaveSheet() {
+  SaveSheetFile(this, [this](IniFile& ini) {
+    ini.EraseSection("stat");
+    ini.WriteString("stat", "kb", EdKlaBreit->text().toStdString());
+    const std::vector<std::string> lines = SplitTextLines(Memo1->toPlainText().toStdString());
+    for (std::size_t i = 0; i < lines.size(); ++i) ini.WriteString("stat", "z" + std::to_string(i), lines[i]);
+  });
+}

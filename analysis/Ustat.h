@@ -1,0 +1,50 @@
+// The statistics worksheet: a list of values in a memo (blanks, tabs, ";" and "\" separate
+// them), the class width and the choice of coloured bars on the input page; count, extremes,
+// mean, median, variance, deviation and the class table on the result page; the relative
+// frequencies of the classes as three-dimensional bars on the chart page. The worksheet file
+// keeps the width ("kb") and every line of the list ("z0", "z1", ...).
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "analysis/UBarSheet.h"
+#include "analysis/calc/UstatCalc.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+class TFStat : public TBarSheet {
+  Q_OBJECT
+
+ public:
+  explicit TFStat(QWidget* owner = nullptr);
+
+  QLabel* Lbl1;
+  QPlainTextEdit* Memo1;
+  QGroupBox* gbKlabreit;
+  QLineEdit* EdKlaBreit;
+  QCheckBox* cbFarbe;
+
+  void LoadSheet() override;
+  void SaveSheet() override;
+
+ protected:
+  void LayoutForm() override;
+  void ShowPage(int page) override;
+  QWidget* FirstInput() const override { return Memo1; }
+  void DrawChart() override;
+
+ private:
+  // Reads the list and the width; false (after the message, on the input page) when the width
+  // is no term.
+  bool ReadData();
+  // Runs a computation; a fault shows its message on the input page, a bad width there.
+  bool Compute(const std::function<void()>& compute);
+
+  TCurveFit Daten;
+  TVector Vec1;
+  TStatChart chart_;
+  Extended b = 1;
+};

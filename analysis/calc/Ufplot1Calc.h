@@ -1,0 +1,44 @@
+// The function plotter: up to ten functions f1(x) ... f10(x) in one chart, each in its own
+// graph colour. A function may use the functions above it:
+//   f<j>(u)   f<j> with its variable x replaced by the argument u (parentheses included),
+//   y<j>      the value of f<j>,
+//   y<j>'     its first derivative, y<j>" its second (from the symbolic library, in the angle
+//             mode of the drawing, so they are the slopes of the drawn curves).
+// References are written out row by row from the top: a row's written-out text is what the rows
+// below it use. "f" is written in lower case, "y" in either case.
+//
+// A row draws nothing when it refers to an empty row, to itself, to a row below it or to a row
+// that draws nothing, when a derivative it uses cannot be formed, when the written-out text
+// grows past MaxExpandedLength (or past the length of the row as typed, when that is longer)
+// or cannot be read; the other rows still draw. Only the variable x
+// of a function is replaced in a composition, never a letter of a name (exp).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/model/ChartModel.h"
+
+constexpr int FPlot1Rows = 10;
+// The longest written-out text a row may reach.
+constexpr std::size_t MaxExpandedLength = 20000;
+
+using TFPlot1Terms = std::array<std::string, FPlot1Rows>;
+
+struct TFPlot1Expansion {
+  TFPlot1Terms text;                  // each row written out, as the evaluator reads it
+  std::array<bool, FPlot1Rows> drawn{};  // the row has a term and every reference resolved
+  int derivativeCalls = 0;            // library calls made (each derivative once per expansion)
+};
+
+// Writes the rows out in the current AngleMode (the derivatives follow it). Rows are the
+// terms as typed; blanks around them do not count.
+TFPlot1Expansion ExpandFunctions(const TFPlot1Terms& rows);
+
+// The first range of the chart: x from -10 to 10, y from -5 to 5, made isometric; the scales and
+// colours set up anew.
+void NewFPlot1Chart(RChartModel& chart);
+// Clears the chart and draws the axes and every row that draws, row i in GraphColors[i] with
+// GraphWidths[i], everything in the angle mode (0 degrees, 1 radians, 2 gon); AngleMode is
+// radians afterwards.
+TFPlot1Expansion DrawFPlot1(RChartModel& chart, const TFPlot1Terms& rows, int angleMode);

@@ -1,0 +1,48 @@
+// Descriptive statistics: a list of values typed as lines of a memo gives its count, extremes,
+// mean, median, sample variance and deviation, a table of the classes of a chosen width, and
+// the relative frequencies as three-dimensional bars.
+//
+// A value lies in class floor((v - min)/width) (from the minimum on the result page, from the
+// multiple of the width at or below it on the chart), taken with a tolerance of a few rounding
+// errors, so that values on a class edge open the class that starts there however many digits
+// they have.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/calc/UStatVec.h"
+#include "analysis/calc/UDistCalc.h"
+
+// Most classes of a table or chart.
+constexpr int MaxStatClasses = 500;
+
+// Reads the lines: blanks, tabs, ";" and "\" separate the values; each is a term (in the
+// current angle mode); a token that is no valid term, and an empty one, is left out. daten
+// receives every value as (value, 0), vec1 a copy in entry order (its old size when there is
+// none).
+void ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, TVector& vec1);
+
+// The result memo. Throws MathFault(3) for an empty list and MathFault(22) for a width that is
+// not above 0 or that would give more than MaxStatClasses classes.
+std::vector<std::string> StatLines(const std::vector<std::string>& lines, const TCurveFit& daten,
+                                   const TVector& vec1, double width);
+
+// The chart: classes of the width from the multiple of the width at or below the minimum;
+// mini1 and maxi1 the start of the first and the end of the last class.
+struct TStatChart {
+  double mini1 = 0, maxi1 = 0, width = 1;
+  int count = 0;   // the number of values
+  TIntVector histo;
+  int maxCnt = 0;
+  TRange x, y;     // the chart's start ranges: two classes around, the value axis "& %"
+};
+
+// Throws as StatLines does.
+TStatChart StatChart(const TCurveFit& daten, const TVector& vec1, double width);
+
+// The bars in drawing order: ascending classes below an angle of 90, descending from 90 on;
+// each centred on the lower edge of its class, 0.8 classes wide, as high as its share in
+// percent; classes without values draw nothing. Colour index (c mod 10) + 1 of the curve
+// colours when coloured, else white.
+std::vector<TBar> StatBars(const TStatChart& chart, bool coloured, int angle);

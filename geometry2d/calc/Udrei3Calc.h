@@ -1,0 +1,19 @@
+// The triangle from its vertices A, B, C: the triangle report and chart of the triangle
+// worksheets (Udrei2Calc.h) for the points as entered.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geometry2d/calc/Udrei2Calc.h"
+
+struct TDrei3Result {
+  int message = 0;                 // 8 for points on one line (two coinciding included)
+  std::vector<std::string> lines;  // an empty line, then the triangle report
+  TTriangle t;
+};
+
+// Points count as collinear when a side is not below the sum of the other two, or when the
+// cross product (B - A) × (C - A) lies within the rounding of the coordinates' size (so points
+// typed on a line but not exactly representable are found too).
+TDrei3Result SolveDrei3(TVec2 A, TVec2 B, TVec2 C);

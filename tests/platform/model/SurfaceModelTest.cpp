@@ -1,0 +1,137 @@
+// The surface plot model: where the view angles put the box, the box ranges that replace a
+// range of no width, the ticks and their labels, the painter's order with holes, the mesh and
+// the floor of the magnification.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/model/SurfaceModel.h"
+
+namespace {
+
+Plot3DModel Grid(int n) {
+  Plot3DModel m;
+  m.SetSize(200, 100);  // s = Magnification * 50
+  m.CentX = 100;
+  m.CentY = 50;
+  m.SetGridSize(n);
+  m.SetRanges(0, 1, 0, 1, 0, 1);
+  m.GridX0 = m.GridY0 = 0;
+  m.GridDx = m.GridDy = 1.0 / (n - 1);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) m.SetValue(i, j, m.GridX(i));
+  return m;
+}
+
+TEST(SurfaceView, AnglesTurnAboutZAndTiltTheLineOfSight) {
+  Plot3DModel m = Grid(3);
+  m.SetViewAngles(0, 0);  // from above: x right, y up, z towards the viewer
+  ScreenPoint p = m.Project(1, 0.5, 0.5);
+  EXPECT_NEAR(p.x, 125, 1e-12);
+  EXPECT_NEAR(p.y, 50, 1e-12);
+  p = m.Project(0.5, 1, 0.5);
+  EXPECT_NEAR(p.x, 100, 1e-12);
+  EXPECT_NEAR(p.y, 25, 1e-12);
+  EXPECT_LT(m.Project(0.5, 0.5, 1).depth, m.Project(0.5, 0.5, 0).depth);
+  m.SetViewAngles(90, 0);  // from the front: z up, y away
+  p = m.Project(0.5, 0.5, 1);
+  EXPECT_NEAR(p.x, 100, 1e-12);
+  EXPECT_NEAR(p.y, 25, 1e-12);
+  EXPECT_GT(m.Project(0.5, 1, 0.5).depth, m.Project(0.5, 0, 0.5).depth);
+  m.SetViewAngles(0, 90);  // turned a quarter about z: x points up
+  p = m.Project(1, 0.5, 0.5);
+  EXPECT_NEAR(p.x, 100, 1e-12);
+  EXPECT_NEAR(p.y, 25, 1e-12);
+  EXPECT_TRUE(m.IsBackFace(2, -1));
+  EXPECT_FALSE(m.IsBackFace(2, 1));
+}
+
+TEST(SurfaceView, MagnificationNeverBelowTheFloor) {
+  Plot3DModel m;
+  m.ZoomBy(1e-3);
+  EXPECT_EQ(m.Magnification(), Plot3DModel::MinMagnification);
+  m.SetMagnification(0.1);
+  EXPECT_EQ(m.Magnification(), 0.2);
+  m.SetMagnification(std::nan(""));
+  EXPECT_EQ(m.Magnification(), 1);
+  m.SetMagnification(3);
+  m.RotateByPixels(20, -10);
+  EXPECT_EQ(m.ViewAngleZ(), 25);
+  EXPECT_EQ(m.ViewAngleX(), 55);
+  EXPECT_EQ(m.Magnification(), 3);
+}
+
+TEST(SurfaceBox, RangesOfNoWidthAreReplaced) {
+  Plot3DModel m;
+  m.SetGridSize(10);
+  m.GridX0 = 3;  // x from 2 to 2: the points at 3 .. 12
+  m.GridDx = 1;
+  m.SetRanges(2, 2, -1, 1, 0, 0);
+  m.ColorScaleLow = -4;
+  m.ColorScaleHigh = 6;
+  double lo = 0, hi = 0;
+  m.BoxRange(0, lo, hi);
+  EXPECT_EQ(lo, 3);
+  EXPECT_EQ(hi, 12);
+  m.BoxRange(1, lo, hi);
+  EXPECT_EQ(lo, -1);
+  EXPECT_EQ(hi, 1);
+  m.BoxRange(2, lo, hi);  // the colour scale
+  EXPECT_EQ(lo, -4);
+  EXPECT_EQ(hi, 6);
+  m.ColorScaleLow = m.ColorScaleHigh = 5;  // a flat surface
+  m.BoxRange(2, lo, hi);
+  EXPECT_EQ(lo, 4);
+  EXPECT_EQ(hi, 6);
+  EXPECT_EQ(m.ColorFraction(5), 0.5);
+  EXPECT_TRUE(std::isfinite(m.Project(7, 0, 5).x));
+}
+
+TEST(SurfaceBox, TicksAndLabels) {
+  struct Case {
+    double lo, hi;
+    std::vector<double> ticks;
+  };
+  const Case cases[] = {{0, 1, {0, 0.5, 1}},
+                        {-2, 2, {-2, 0, 2}},
+                        {0, 0.07, {0, 0.02, 0.04, 0.06}},
+                        {10, -10, {-10, 0, 10}},
+                        {-0.3, 17, {0, 5, 10, 15}}};
+  Plot3DModel m;
+  for (const Case& c : cases) {
+    m.SetRanges(c.lo, c.hi, 0, 1, 0, 1);
+    const std::vector<double> t = m.Ticks(0);
+    ASSERT_EQ(t.size(), c.ticks.size()) << c.lo << " " << c.hi;
+    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_NEAR(t[i], c.ticks[i], 1e-15);
+  }
+  m.DecimalSign = ",";
+  // One decimal on x, two on z; decimal ties away from zero, no "-" on a shown 0.
+  const struct {
+    int axis;
+    double v;
+    const char* text;
+  } labels[] = {{0, 2.25, "2,3"},   {0, 0.15, "0,2"},   {0, -0.25, "-0,3"}, {0, 9.96, "10,0"},
+                {0, -99.95, "-100,0"}, {0, 7, "7,0"},  {2, -0.001, "0,00"}, {2, -1.5, "-1,50"},
+                {2, 1e-300, "0,00"}};
+  for (const auto& l : labels) EXPECT_EQ(m.TickLabel(l.axis, l.v), l.text) << l.v;
+  m.Decimals[1] = 0;
+  EXPECT_EQ(m.TickLabel(1, 2.5), "3");
+}
+
+TEST(SurfaceCells, BackToFrontWithoutHoles) {
+  Plot3DModel m = Grid(4);
+  m.ClearValue(1, 1);  // leaves out the four cells around it
+  m.SetViewAngles(60, 15);
+  const std::vector<Plot3DModel::Cell> cells = m.CellsBackToFront();
+  EXPECT_EQ(cells.size(), 9u - 4u);
+  for (std::size_t k = 1; k < cells.size(); ++k) EXPECT_GE(cells[k - 1].depth, cells[k].depth);
+  for (const auto& c : cells) EXPECT_FALSE(c.i <= 1 && c.i + 1 >= 1 && c.j <= 1 && c.j + 1 >= 1);
+  // The mesh: 2 * 4 * 3 edges less the four at the hole.
+  const std::vector<Plot3DModel::Edge> edges = m.MeshEdges();
+  EXPECT_EQ(edges.size(), 24u - 4u);
+  EXPECT_DOUBLE_EQ(edges[0].x2, 1.0 / 3);
+  EXPECT_DOUBLE_EQ(edges[0].z2, 1.0 / 3);
+}
+
+}  // namespace
