@@ -180,19 +180,16 @@ void TMatrixSheet::ReadGrid(const TStringGrid* grid, Matrix& m, int rows, int co
 
 void TMatrixSheet::LoadSheet() {
   const IniFile ini(SheetFileName);
+  if (!SheetFileReadable(this, ini)) return;
   ReadSheet(ini);
   relayout();
 }
 
 void TMatrixSheet::SaveSheet() {
-  try {
-    IniFile ini(SheetFileName);
+  SaveSheetFile(this, [this](IniFile& ini) {
     ini.EraseSection(Section());
     WriteSheet(ini);
-    ini.UpdateFile();
-  } catch (const IniFileError&) {
-    ShowCatalogueMessage(this, 31);
-  }
+  });
 }
 
 void TMatrixSheet::WriteGridKeys(IniFile& ini, char letter, const TStringGrid* grid, int rows,

@@ -365,7 +365,7 @@ void TFRegr::pmExportClick() {
 void TFRegr::pmImportClick() {
   const QString name = AskCsvOpenName(this);
   TCsvTable table;
-  if (name.isEmpty() || !ReadCsvFile(name, table, this)) return;
+  if (name.isEmpty() || !ReadCsvFile(name, table, this, RegrGridRows, 2, true)) return;
   SetGridRows(RegrImportRows(table));
   sgWerte->viewport()->update();
 }
@@ -384,6 +384,7 @@ void TFRegr::LoadSheet() {
     return;
   }
   const IniFile ini(SheetFileName);
+  if (!SheetFileReadable(this, ini)) return;
   rgRegrTyp->setItemIndex(KeyInt(ini, "typ", 0, 5, rtLine));
   rgRegrTypClick();
   QLineEdit* fields[4] = {eddx, eddy, edsx, edsy};
@@ -404,8 +405,7 @@ void TFRegr::SaveSheet() {
     SaveCsvFile(RegrCsvLines(rows, CsvSeparator, DecimalSign), QString::fromStdString(SheetFileName), this);
     return;
   }
-  try {
-    IniFile ini(SheetFileName);
+  SaveSheetFile(this, [&](IniFile& ini) {
     ini.EraseSection(kSection);
     ini.WriteString(kSection, "typ", std::to_string(rgRegrTyp->itemIndex()));
     QLineEdit* fields[4] = {eddx, eddy, edsx, edsy};
@@ -420,8 +420,5 @@ void TFRegr::SaveSheet() {
       ini.WriteString(kSection, "x" + std::to_string(r), rows[r - 1].x);
       ini.WriteString(kSection, "y" + std::to_string(r), rows[r - 1].y);
     }
-    ini.UpdateFile();
-  } catch (const IniFileError&) {
-    ShowCatalogueMessage(this, 31);
-  }
+  });
 }

@@ -105,6 +105,7 @@ void TFStat::DrawChart() {
 
 void TFStat::LoadSheet() {
   const IniFile ini(SheetFileName);
+  if (!SheetFileReadable(this, ini)) return;
   EdKlaBreit->setText(QString::fromStdString(ini.ReadString("stat", "kb", "1")));
   std::vector<std::string> lines;
   for (const auto& [key, value] : ini.ReadSectionValues("stat")) {
@@ -116,14 +117,10 @@ void TFStat::LoadSheet() {
 }
 
 void TFStat::SaveSheet() {
-  try {
-    IniFile ini(SheetFileName);
+  SaveSheetFile(this, [this](IniFile& ini) {
     ini.EraseSection("stat");
     ini.WriteString("stat", "kb", EdKlaBreit->text().toStdString());
     const std::vector<std::string> lines = SplitTextLines(Memo1->toPlainText().toStdString());
     for (std::size_t i = 0; i < lines.size(); ++i) ini.WriteString("stat", "z" + std::to_string(i), lines[i]);
-    ini.UpdateFile();
-  } catch (const IniFileError&) {
-    ShowCatalogueMessage(this, 31);
-  }
+  });
 }

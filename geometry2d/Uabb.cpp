@@ -199,6 +199,7 @@ void TFAbb::LoadSheet() {
   TChartSheet::LoadSheet();
   // The grid's rows beyond the vertex table are read as well.
   const IniFile ini(SheetFileName);
+  if (!ini.Readable()) return;  // reported by the frame; the grid keeps its cells
   for (int row = MaxVertices + 1; row <= GridRows; ++row) {
     Punkte->SetCell(1, row, QString::fromStdString(ini.ReadString("abb", "x" + std::to_string(row), "")));
     Punkte->SetCell(2, row, QString::fromStdString(ini.ReadString("abb", "y" + std::to_string(row), "")));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Uformat.h"
 #include "Umath.h"
@@ -68,12 +69,17 @@ std::vector<std::string> SplitCsvItems(std::string_view line) {
 }
 
 std::string NormalizeCsvLine(std::string_view line) {
-  size_t b = 0, e = line.size();
-  while (b < e && static_cast<unsigned char>(line[b]) <= 32) ++b;
-  while (e > b && static_cast<unsigned char>(line[e - 1]) <= 32) --e;
+  // The bars go first, so that a row framed by bars keeps its items in place.
+  std::string bare;
+  bare.reserve(line.size());
+  for (char c : line)
+    if (c != '|') bare += c;
+  size_t b = 0, e = bare.size();
+  while (b < e && static_cast<unsigned char>(bare[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(bare[e - 1]) <= 32) --e;
   std::string s;
-  for (char c : line.substr(b, e - b)) {
-    if (c == '|') continue;
+  for (size_t i = b; i < e; ++i) {
+    const char c = bare[i];
     if (c == ' ' && !s.empty() && s.back() == ' ') continue;
     s += c;
   }
@@ -138,9 +144,58 @@ int TCsvTable::MaxItems() const {
   return static_cast<int>(m);
 }
 
+TCsvReader::TCsvReader(bool normalize, int maxRows, int maxCols, bool dropBeyond)
+    : normalize_(normalize),
+      maxRows_(std::max(maxRows, 0)),
+      maxCols_(std::max(maxCols, 0)),
+      dropBeyond_(dropBeyond),
+      full_(dropBeyond && maxRows_ == 0) {}
+
+std::size_t TCsvReader::MaxLineBytes() const {
+  // Every item at its longest (four bytes a character), quoted, with a separator and a blank.
+  return (std::size_t(maxCols_) + 1) * (std::size_t(kMaxCellChars) * 4 + 4);
+}
+
+bool TCsvReader::AddLine(std::string_view line) {
+  if (failed_ || full_) return false;
+  if (!dropBeyond_ && line.size() > MaxLineBytes()) return !(failed_ = true);
+  std::vector<std::string> items = SplitCsvItems(normalize_ ? NormalizeCsvLine(line) : line);
+  if (items.empty()) return true;  // a blank line
+  if (dropBeyond_) {
+    if (static_cast<int>(items.size()) > maxCols_) items.resize(std::size_t(maxCols_));
+  } else if (static_cast<int>(table_.rows.size()) >= maxRows_ || static_cast<int>(items.size()) > maxCols_) {
+    return !(failed_ = true);
+  }
+  for (const auto& item : items)
+    if (CharCount(item) > kMaxCellChars) return !(failed_ = true);
+  table_.rows.push_back(std::move(items));
+  full_ = dropBeyond_ && static_cast<int>(table_.rows.size()) >= maxRows_;
+  return !full_;
+}
+
 TCsvTable ReadCsvTable(std::string_view text, bool normalize) {
-  TCsvTable t;
-  for (const auto& line : SplitTextLines(text))
-    t.rows.push_back(SplitCsvItems(normalize ? NormalizeCsvLine(line) : line));
-  return t;
+  TCsvReader reader(normalize, std::numeric_limits<int>::max(), std::numeric_limits<int>::max() / 4);
+  for (const auto& line : SplitTextLines(text)) reader.AddLine(line);
+  return std::move(reader.Table());
+}
+
+bool ReadCsvTableWithin(std::string_view text, bool normalize, int maxRows, int maxCols, TCsvTable& table,
+                        bool dropBeyond) {
+  table = TCsvTable();
+  TCsvReader reader(normalize, maxRows, maxCols, dropBeyond);
+  // Checked before anything is split: no text within the limits is longer.
+  if (!dropBeyond && text.size() > (std::size_t(std::max(maxRows, 0)) + 1) * reader.MaxLineBytes())
+    return false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    if (!reader.AddLine(text.substr(start, end - start))) break;
+    if (end == text.size()) break;
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  if (reader.Failed()) return false;
+  table = std::move(reader.Table());
+  return true;
 }

@@ -5,6 +5,7 @@
 // characters; an item in double quotes may hold them ("" inside stands for one quote).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,9 @@ std::string CsvText(const std::vector<std::string>& lines);
 // A NUL character ends the line.
 std::vector<std::string> SplitCsvItems(std::string_view line);
 
-// A pasted line cleaned for SplitCsvItems: blanks and control characters trimmed at both ends,
-// every "|" deleted, runs of blanks reduced to one, and each blank turned into ";". Tabs stay.
-// "1  2   3" -> "1;2;3".
+// A pasted line cleaned for SplitCsvItems: every "|" deleted, then blanks and control
+// characters trimmed at both ends, runs of blanks reduced to one, and each blank turned into
+// ";". Tabs stay. "1  2   3" -> "1;2;3", "| 2 1 -1 8 |" -> "2;1;-1;8".
 std::string NormalizeCsvLine(std::string_view line);
 
 // The file name unchanged when it ends in ".csv" (exactly so, letter case counts), else the
@@ -58,6 +59,39 @@ struct TCsvTable {
   int MaxItems() const;
 };
 
-// The lines of a text split into items; with normalize, each line is first cleaned as a pasted
-// line (NormalizeCsvLine).
+// The longest text a grid cell or an input field holds, in characters.
+constexpr int kMaxCellChars = 32767;
+
+// Reads exchange lines one at a time into a table: with normalize each line is first cleaned
+// as a pasted line (NormalizeCsvLine); a line without items is ignored. It refuses, at the
+// first line that shows it, more than maxRows rows, a row of more than maxCols items and an
+// item of more than kMaxCellChars characters. With dropBeyond, items beyond maxCols are dropped
+// and the table is full after maxRows rows instead (a paste fills the grid it has).
+class TCsvReader {
+ public:
+  TCsvReader(bool normalize, int maxRows, int maxCols, bool dropBeyond = false);
+  // The longest line (in bytes) a reader of these limits can take; a longer one is beyond them.
+  std::size_t MaxLineBytes() const;
+  // Adds one line (UTF-8, without its end); false, now and for every later line, once the
+  // table is beyond a limit (Failed) or full.
+  bool AddLine(std::string_view line);
+  void Refuse() { failed_ = true; }
+  bool Failed() const { return failed_; }
+  bool Full() const { return full_; }
+  TCsvTable& Table() { return table_; }
+
+ private:
+  bool normalize_;
+  int maxRows_, maxCols_;
+  bool dropBeyond_;
+  bool failed_ = false, full_ = false;
+  TCsvTable table_;
+};
+
+// The lines of a text read by a TCsvReader without limits.
 TCsvTable ReadCsvTable(std::string_view text, bool normalize);
+// The same within limits; false, with the table left empty, when the text goes beyond them
+// (without dropBeyond a text longer than maxRows lines of the longest length is refused before
+// it is split). With dropBeyond the reading ends once the table is full.
+bool ReadCsvTableWithin(std::string_view text, bool normalize, int maxRows, int maxCols, TCsvTable& table,
+                        bool dropBeyond = false);

@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/text/UText.h"
 
@@ -24,15 +23,12 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
+// The name with its ASCII capitals made small: names compare equal when their folds do.
+std::string Fold(std::string_view name) {
+  std::string f(name);
+  for (char& c : f)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return f;
 }
 
 // The section name of a heading line "[name]" (blanks around it allowed); false for other lines.
@@ -85,13 +81,7 @@ constexpr std::array<char16_t, 32> kCp1252High = {
 
 const std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-}  // namespace
-
-std::string DecodeTextFile(std::string_view bytes) {
-  if (bytes.substr(0, 3) == kUtf8Bom) return std::string(bytes.substr(3));
-  if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(bytes.substr(2), false);
-  if (bytes.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(bytes.substr(2), true);
-  if (ValidUtf8(bytes)) return std::string(bytes);
+std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
   for (char ch : bytes) {
@@ -99,6 +89,68 @@ std::string DecodeTextFile(std::string_view bytes) {
     AppendUtf8(out, c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : char32_t(c));
   }
   return out;
+}
+
+// The text of a line as UTF-8: the bytes, or their Windows-1252 reading.
+std::string_view LineText(const std::string& bytes, bool cp1252, std::string& scratch) {
+  if (!cp1252) return bytes;
+  scratch = Cp1252ToUtf8(bytes);
+  return scratch;
+}
+
+[[noreturn]] void Fail(const std::string& fileName, int err, int message = 31) {
+  throw IniFileError("cannot write " + fileName + ": " + std::strerror(err), message);
+}
+
+// Writes all of content to fd; false with errno set when a write fails.
+bool WriteAll(int fd, std::string_view content) {
+  const char* p = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    ssize_t n = write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= std::size_t(n);
+  }
+  return true;
+}
+
+// Overwrites the file where it stands (its folder takes no new file).
+void WriteInPlace(const std::string& fileName, const fs::path& target, std::string_view content) {
+  int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) Fail(fileName, errno);
+  if (!WriteAll(fd, content) || ftruncate(fd, off_t(content.size())) != 0 || fsync(fd) != 0) {
+    int err = errno;
+    close(fd);
+    Fail(fileName, err);
+  }
+  if (close(fd) != 0) Fail(fileName, errno);
+}
+
+}  // namespace
+
+int FileFaultMessage(TFileFault fault) {
+  switch (fault) {
+    case TFileFault::None:
+    case TFileFault::Missing: return 0;
+    case TFileFault::TooLarge: return 30;
+    default: return 31;
+  }
+}
+
+std::string DecodeTextFile(std::string_view bytes) {
+  if (bytes.substr(0, 3) == kUtf8Bom) return std::string(bytes.substr(3));
+  if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(bytes.substr(2), false);
+  if (bytes.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(bytes.substr(2), true);
+  if (ValidUtf8(bytes)) return std::string(bytes);
+  return Cp1252ToUtf8(bytes);
+}
+
+std::string DecodeTextLine(std::string_view bytes) {
+  return ValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
 }
 
 bool ParseInt(std::string_view text, int& value) {
@@ -122,6 +174,21 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
     fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
+  // Keep the permissions of the file replaced; a new file gets the usual ones. A file that
+  // nobody may write stays as it is, whoever asks.
+  struct stat st;
+  const bool exists = stat(target.c_str(), &st) == 0;
+  mode_t mode = 0666;
+  if (exists) {
+    if (!S_ISREG(st.st_mode)) Fail(fileName, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    if ((st.st_mode & 0222) == 0) Fail(fileName, EACCES);
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode &= ~mask;
+  }
+
   fs::path folder = target.parent_path();
   std::string tmpl = (folder.empty() ? fs::path(".") : folder).string() + "/." +
                      target.filename().string() + ".XXXXXX";
@@ -129,72 +196,113 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
   tmpName.push_back('\0');
 
   int fd = mkstemp(tmpName.data());
-  if (fd < 0) throw IniFileError("cannot write " + fileName + ": " + std::strerror(errno));
+  if (fd < 0) {
+    if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(fileName, target, content);
+    Fail(fileName, errno);
+  }
   auto fail = [&](int err) {
     close(fd);
     unlink(tmpName.data());
-    throw IniFileError("cannot write " + fileName + ": " + std::strerror(err));
+    Fail(fileName, err);
   };
-  // Keep the permissions of the file replaced; a new file gets the usual ones.
-  struct stat st;
-  mode_t mode = 0666;
-  if (stat(target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode &= ~mask;
-  }
   if (fchmod(fd, mode) != 0) fail(errno);
-
-  const char* p = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    p += n;
-    left -= std::size_t(n);
-  }
+  if (!WriteAll(fd, content)) fail(errno);
   if (fsync(fd) != 0) fail(errno);
   if (close(fd) != 0) {
     int err = errno;
     unlink(tmpName.data());
-    throw IniFileError("cannot write " + fileName + ": " + std::strerror(err));
+    Fail(fileName, err);
   }
   if (rename(tmpName.data(), target.c_str()) != 0) {
     int err = errno;
     unlink(tmpName.data());
-    throw IniFileError("cannot write " + fileName + ": " + std::strerror(err));
+    Fail(fileName, err);
   }
 }
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {
-  std::ifstream in(fileName_, std::ios::binary);
-  if (!in) return;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (std::string_view(bytes).substr(0, 3) == kUtf8Bom) bom_ = kUtf8Bom;
-  std::string text = DecodeTextFile(bytes);
+  sections_.emplace_back();  // the lines before the first heading
+  std::string bytes;
+  fault_ = ReadRegularFile(fileName_, bytes);
+  if (fault_ != TFileFault::None) return;
+  std::string_view b = bytes;
+  if (b.substr(0, 3) == kUtf8Bom) {
+    bom_ = kUtf8Bom;
+    b.remove_prefix(3);
+  }
+  if (b.substr(0, 2) == "\xFF\xFE" || b.substr(0, 2) == "\xFE\xFF")
+    Parse(DecodeTextFile(b), false);  // rewritten as UTF-8
+  else
+    Parse(b, true);
+  IndexSections();
+}
 
-  bool newLineSet = false;
+void IniFile::Parse(std::string_view text, bool perLineEncoding) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines_.push_back({text.substr(start), ""});
+    if (end == std::string_view::npos) {
+      AddLine(text.substr(start), kNone, perLineEncoding);
       break;
     }
     std::size_t next = end + 1;
-    if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
-    lines_.push_back({text.substr(start, end - start), text.substr(end, next - end)});
-    if (!newLineSet) {
-      newLine_ = lines_.back().eol;
-      newLineSet = true;
+    Eol eol = text[end] == '\n' ? kLf : kCr;
+    if (text[end] == '\r' && next < text.size() && text[next] == '\n') {
+      ++next;
+      eol = kCrLf;
+    }
+    AddLine(text.substr(start, end - start), eol, perLineEncoding);
+    if (!newLineSet_) {
+      newLine_ = eol;
+      newLineSet_ = true;
     }
     start = next;
   }
+}
+
+void IniFile::AddLine(std::string_view bytes, Eol eol, bool perLineEncoding) {
+  Line line{std::string(bytes), eol, perLineEncoding && !ValidUtf8(bytes)};
+  std::string_view text = line.bytes;
+  std::string decoded;
+  if (line.cp1252) text = decoded = Cp1252ToUtf8(bytes);
+  std::string_view name;
+  if (HeadingName(text, name)) {
+    Section s;
+    s.heading = true;
+    s.name = Fold(name);
+    s.lines.push_back(std::move(line));
+    sections_.push_back(std::move(s));
+    return;
+  }
+  Section& s = sections_.back();
+  s.lines.push_back(std::move(line));
+  IndexKey(s, s.lines.size() - 1);
+}
+
+void IniFile::IndexKey(Section& s, std::size_t line) {
+  std::string scratch;
+  std::string_view k, v;
+  if (KeyValue(LineText(s.lines[line].bytes, s.lines[line].cp1252, scratch), k, v))
+    s.keys.emplace(Fold(k), line);  // the first of a name counts
+}
+
+void IniFile::IndexSections() {
+  sectionIndex_.clear();
+  for (std::size_t i = 1; i < sections_.size(); ++i) sectionIndex_.emplace(sections_[i].name, i);
+}
+
+IniFile::Section* IniFile::Find(std::string_view section) {
+  auto it = sectionIndex_.find(Fold(TrimBlanks(section)));
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+const IniFile::Section* IniFile::Find(std::string_view section) const {
+  return const_cast<IniFile*>(this)->Find(section);
+}
+
+const IniFile::Line* IniFile::FindKey(const Section& s, std::string_view key) {
+  auto it = s.keys.find(Fold(TrimBlanks(key)));
+  return it == s.keys.end() ? nullptr : &s.lines[it->second];
 }
 
 IniFile::~IniFile() {
@@ -206,38 +314,14 @@ IniFile::~IniFile() {
   }
 }
 
-std::size_t IniFile::FindSection(std::string_view section) const {
-  section = TrimBlanks(section);
-  std::string_view name;
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (HeadingName(lines_[i].text, name) && SameName(name, section)) return i;
-  return std::string::npos;
-}
-
-std::size_t IniFile::SectionEnd(std::size_t head) const {
-  std::string_view name;
-  std::size_t i = head + 1;
-  while (i < lines_.size() && !HeadingName(lines_[i].text, name)) ++i;
-  return i;
-}
-
-std::size_t IniFile::FindKey(std::size_t head, std::string_view key) const {
-  key = TrimBlanks(key);
-  std::size_t end = SectionEnd(head);
-  std::string_view k, v;
-  for (std::size_t i = head + 1; i < end; ++i)
-    if (KeyValue(lines_[i].text, k, v) && SameName(k, key)) return i;
-  return std::string::npos;
-}
-
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view def) const {
-  std::size_t head = FindSection(section);
-  if (head == std::string::npos) return std::string(def);
-  std::size_t line = FindKey(head, key);
-  if (line == std::string::npos) return std::string(def);
+  const Section* s = Find(section);
+  const Line* line = s ? FindKey(*s, key) : nullptr;
+  if (!line) return std::string(def);
+  std::string scratch;
   std::string_view k, v;
-  KeyValue(lines_[line].text, k, v);
+  KeyValue(LineText(line->bytes, line->cp1252, scratch), k, v);
   return std::string(v);
 }
 
@@ -249,21 +333,20 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int def
 std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(
     std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> values;
-  const std::size_t head = FindSection(section);
-  if (head == std::string::npos) return values;
+  const Section* s = Find(section);
+  if (!s) return values;
+  std::string scratch;
   std::string_view k, v;
-  for (std::size_t i = head + 1, end = SectionEnd(head); i < end; ++i)
-    if (KeyValue(lines_[i].text, k, v)) values.emplace_back(k, v);
+  for (std::size_t i = 1; i < s->lines.size(); ++i)
+    if (KeyValue(LineText(s->lines[i].bytes, s->lines[i].cp1252, scratch), k, v)) values.emplace_back(k, v);
   return values;
 }
 
-bool IniFile::SectionExists(std::string_view section) const {
-  return FindSection(section) != std::string::npos;
-}
+bool IniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
-  std::size_t head = FindSection(section);
-  return head != std::string::npos && FindKey(head, key) != std::string::npos;
+  const Section* s = Find(section);
+  return s && FindKey(*s, key);
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
@@ -272,23 +355,37 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
   for (char c : value) text += (c == '\r' || c == '\n') ? ' ' : c;
   dirty_ = true;
 
-  std::size_t head = FindSection(section);
-  if (head == std::string::npos) {
-    if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = newLine_;
-    lines_.push_back({"[" + std::string(TrimBlanks(section)) + "]", newLine_});
-    lines_.push_back({std::move(text), newLine_});
+  auto endLastLine = [this](std::vector<Line>& lines) {
+    if (!lines.empty() && lines.back().eol == kNone) lines.back().eol = newLine_;
+  };
+  Section* s = Find(section);
+  if (!s) {
+    for (auto it = sections_.rbegin(); it != sections_.rend(); ++it)
+      if (!it->lines.empty()) {
+        endLastLine(it->lines);
+        break;
+      }
+    Section added;
+    added.heading = true;
+    added.name = Fold(TrimBlanks(section));
+    added.lines.push_back({"[" + std::string(TrimBlanks(section)) + "]", newLine_, false});
+    sections_.push_back(std::move(added));
+    sectionIndex_.emplace(sections_.back().name, sections_.size() - 1);
+    s = &sections_.back();
+  }
+  if (auto it = s->keys.find(Fold(TrimBlanks(key))); it != s->keys.end()) {
+    s->lines[it->second].bytes = std::move(text);
+    s->lines[it->second].cp1252 = false;
     return;
   }
-  std::size_t line = FindKey(head, key);
-  if (line != std::string::npos) {
-    lines_[line].text = std::move(text);
-    return;
-  }
-  // After the section's last line that is not blank.
-  std::size_t at = SectionEnd(head);
-  while (at > head + 1 && TrimBlanks(lines_[at - 1].text).empty()) --at;
-  if (lines_[at - 1].eol.empty()) lines_[at - 1].eol = newLine_;
-  lines_.insert(lines_.begin() + std::ptrdiff_t(at), Line{std::move(text), newLine_});
+  // After the section's last line that is not blank; only blank lines follow, so no key moves.
+  std::size_t at = s->lines.size();
+  std::string scratch;
+  while (at > 1 && TrimBlanks(LineText(s->lines[at - 1].bytes, s->lines[at - 1].cp1252, scratch)).empty())
+    --at;
+  if (at > 0 && s->lines[at - 1].eol == kNone) s->lines[at - 1].eol = newLine_;
+  s->lines.insert(s->lines.begin() + std::ptrdiff_t(at), Line{std::move(text), newLine_, false});
+  IndexKey(*s, at);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -297,20 +394,33 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 
 void IniFile::EraseSection(std::string_view section) {
   // Every section of that name goes: a later one would otherwise come to light.
-  for (std::size_t head; (head = FindSection(section)) != std::string::npos;) {
-    lines_.erase(lines_.begin() + std::ptrdiff_t(head),
-                 lines_.begin() + std::ptrdiff_t(SectionEnd(head)));
-    dirty_ = true;
-  }
+  const std::string name = Fold(TrimBlanks(section));
+  const std::size_t before = sections_.size();
+  sections_.erase(std::remove_if(sections_.begin() + 1, sections_.end(),
+                                 [&](const Section& s) { return s.name == name; }),
+                  sections_.end());
+  if (sections_.size() == before) return;
+  dirty_ = true;
+  IndexSections();
 }
 
 void IniFile::UpdateFile() {
   if (!dirty_) return;
-  std::string content = bom_;
-  for (const Line& l : lines_) {
-    content += l.text;
-    content += l.eol;
-  }
+  if (!Readable())
+    throw IniFileError("cannot read " + fileName_ + ": the file is left as it is",
+                       FileFaultMessage(fault_));
+  static constexpr std::string_view kEol[] = {"", "\r\n", "\n", "\r"};
+  std::size_t size = bom_.size();
+  for (const Section& s : sections_)
+    for (const Line& l : s.lines) size += l.bytes.size() + kEol[l.eol].size();
+  std::string content;
+  content.reserve(size);
+  content = bom_;
+  for (const Section& s : sections_)
+    for (const Line& l : s.lines) {
+      content += l.bytes;
+      content += kEol[l.eol];
+    }
   ReplaceFileContents(fileName_, content);
   dirty_ = false;
 }

@@ -5,30 +5,57 @@
 // ("1,5" and "sin(x)" stay as typed). A write replaces the one key in place (or appends it to
 // its section, or appends the section at the end) and keeps every other line byte for byte.
 //
-// Reading honours a byte-order mark (UTF-8, UTF-16 LE or BE), else takes UTF-8, and reads a file
-// that is not valid UTF-8 as Windows-1252. Writing is UTF-8 (a UTF-8 byte-order mark is kept);
-// new lines end with CR LF unless the file already ends its lines with LF alone.
+// Reading honours a byte-order mark (UTF-8, UTF-16 LE or BE); otherwise each line is taken as
+// UTF-8 when it is valid UTF-8 and as Windows-1252 when it is not. Written lines are UTF-8 (a
+// UTF-8 byte-order mark is kept); every line a write does not touch goes back byte for byte. New
+// lines end with CR LF unless the file already ends its lines with LF alone. Section and key
+// lookups are indexed, so writing a whole section costs one pass over the file.
+//
+// Only a regular file is read, whole, and at most kMaxTextFileSize bytes; a path that is a
+// folder, a FIFO or a device, a file that cannot be read and a larger file give an empty file
+// and a Fault(). A file that could not be read is never written.
 //
 // Writes are kept in memory until UpdateFile(), which replaces the file through a temporary file
-// in the same folder, so an interrupted save leaves the old file intact. The destructor writes
-// what is still pending but cannot report a failure: call UpdateFile() to learn of it.
+// in the same folder, so an interrupted save leaves the old file intact; in a folder where no
+// file can be created, a writable file is written in place instead. A file without any write
+// permission bit is never replaced. The destructor writes what is still pending but cannot
+// report a failure: call UpdateFile() to learn of it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/text/UText.h"  // TFileFault, ReadRegularFile
+
+// The catalogue message that reports a fault: 30 ("wrong file type") for a file beyond the
+// size cap, 31 ("device not available") for the others; 0 for None and Missing.
+int FileFaultMessage(TFileFault fault);
+
 class IniFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit IniFileError(const std::string& what, int message = 31)
+      : std::runtime_error(what), message_(message) {}
+  // The catalogue message that reports it.
+  int Message() const { return message_; }
+
+ private:
+  int message_;
 };
 
 class IniFile {
  public:
   // Reads the file; a file that is missing or cannot be read gives an empty one.
   explicit IniFile(std::string fileName);
+  // Why the file could not be read (None, or Missing for a file that does not exist yet).
+  TFileFault Fault() const { return fault_; }
+  // Whether the file was read or does not exist: what it holds is known.
+  bool Readable() const { return fault_ == TFileFault::None || fault_ == TFileFault::Missing; }
   ~IniFile();
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;
@@ -53,24 +80,42 @@ class IniFile {
   // Removes the section, each heading of that name with every line up to the next heading.
   void EraseSection(std::string_view section);
 
-  // Writes pending changes to the file; throws IniFileError when that fails (the old file then
-  // stays as it was).
+  // Writes pending changes to the file; throws IniFileError when that fails or the file could not
+  // be read (the old file then stays as it was).
   void UpdateFile();
 
  private:
+  enum Eol : std::uint8_t { kNone, kCrLf, kLf, kCr };
   struct Line {
-    std::string text;  // without its line end
-    std::string eol;   // "\r\n", "\n", "\r" or "" (last line)
+    std::string bytes;    // as in the file, without its line end
+    Eol eol = kNone;      // none on the last line only
+    bool cp1252 = false;  // not UTF-8: read as Windows-1252, written back as it stands
   };
-  std::size_t FindSection(std::string_view section) const;  // npos when missing
-  // The line of the key within the section starting at `head`; npos when missing.
-  std::size_t FindKey(std::size_t head, std::string_view key) const;
-  std::size_t SectionEnd(std::size_t head) const;  // first line after the section
+  // The lines from one heading up to the next; the first section holds the lines before the
+  // first heading and has no name.
+  struct Section {
+    bool heading = false;     // false for the lines before the first heading
+    std::string name;         // the heading's name, folded
+    std::vector<Line> lines;  // lines[0] is the heading, if there is one
+    std::unordered_map<std::string, std::size_t> keys;  // folded key -> its first line
+  };
+  void Parse(std::string_view text, bool perLineEncoding);
+  void AddLine(std::string_view bytes, Eol eol, bool perLineEncoding);
+  void IndexKey(Section& s, std::size_t line);
+  void IndexSections();
+  // The first section of that name; nullptr when missing.
+  Section* Find(std::string_view section);
+  const Section* Find(std::string_view section) const;
+  // The line of the key within the section; nullptr when missing.
+  static const Line* FindKey(const Section& s, std::string_view key);
 
   std::string fileName_;
-  std::vector<Line> lines_;
-  std::string bom_;         // a UTF-8 byte-order mark to keep
-  std::string newLine_ = "\r\n";
+  TFileFault fault_ = TFileFault::None;
+  std::vector<Section> sections_;
+  std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section
+  std::string bom_;  // a UTF-8 byte-order mark to keep
+  Eol newLine_ = kCrLf;
+  bool newLineSet_ = false;
   bool dirty_ = false;
 };
 
@@ -78,10 +123,14 @@ class IniFile {
 // else (blanks included) and outside the int range.
 bool ParseInt(std::string_view text, int& value);
 
-// Replaces `fileName` by `content` through a temporary file in the same folder; throws
-// IniFileError when it fails, leaving the old file as it was.
+// Replaces `fileName` by `content` through a temporary file in the same folder, or in place when
+// the folder takes no new file but the file is writable; throws IniFileError when it fails,
+// leaving the old file as it was, and for a file that is no regular file or has no write
+// permission bit at all.
 void ReplaceFileContents(const std::string& fileName, std::string_view content);
 
-// Converts file bytes to UTF-8 text as INI files are read: byte-order mark, else UTF-8, else
-// Windows-1252.
+// Converts file bytes to UTF-8 text: byte-order mark, else UTF-8, else Windows-1252.
 std::string DecodeTextFile(std::string_view bytes);
+// One line of a file without byte-order mark as UTF-8 text: the line when it is valid UTF-8,
+// else its Windows-1252 reading.
+std::string DecodeTextLine(std::string_view bytes);

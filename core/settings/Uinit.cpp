@@ -28,6 +28,7 @@ int GridStyleSetting = 3;
 double PrintScale = 1.0;
 bool PrintBlackWhite = true, CopyBlackWhite = true;
 std::string SheetFileName;
+int SettingsFault = 0;
 
 namespace {
 
@@ -78,7 +79,9 @@ void CopyDemoSheet() {
 }
 
 void ReadSettings() {
+  // A settings file that cannot be read gives the defaults; the main window says so.
   const IniFile ini(IniFileName);
+  SettingsFault = FileFaultMessage(ini.Fault());
 
   std::string sep = Upper(ini.ReadString("regression", "seperator", "S"));
   CsvSeparator = (!sep.empty() && sep[0] == 'S') ? ";" : ",";
@@ -94,10 +97,10 @@ void ReadSettings() {
   if (ExternName.empty() || !SafeExternName(ExternName)) ExternName = "None";
   std::string externFile =
       ExternName == "None" ? std::string() : FindFileNoCase(ProgramDir, ExternName + ".txt");
-  if (externFile.empty() || !LoadUtf16Lines(externFile, ExternTexts)) {
-    ExternTexts.clear();
+  std::vector<std::string> lines;
+  if (externFile.empty() || !LoadUtf16Lines(externFile, lines))
     ExternName = "None";
-  }
+  ExternTexts = std::move(lines);
 
   Zoom = ini.ReadInteger("options", "zoom", 100);
   if (Zoom <= 0 || Zoom > kMaxZoom) Zoom = 100;
@@ -229,6 +232,7 @@ void InitSettings() { InitSettings(DefaultFolders()); }
 
 void InitSettings(const SettingsFolders& folders) {
   ExternTexts.clear();
+  SettingsFault = 0;
   AngleMode = 1;
   LogScaleX = 0;
   LogScaleY = 0;

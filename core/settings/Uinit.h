@@ -45,6 +45,10 @@ extern int GridStyleSetting;  // 0 none, 1 points, 2 dashes, 3 lines
 extern double PrintScale;     // 1.0, 0.9, ..., 0.5
 extern bool PrintBlackWhite, CopyBlackWhite;
 extern std::string SheetFileName;  // the worksheet file of the next load or save
+// The catalogue message for a settings file that exists but could not be read (a folder, a
+// device, no read right, beyond the size cap), 0 otherwise; the program then starts with the
+// defaults and the main window shows the message once.
+extern int SettingsFault;
 
 // ---- Start-up ----
 

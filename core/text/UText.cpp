@@ -6,7 +6,7 @@
 
 int Language = 0;
 std::string ExternName = "None";
-std::vector<std::string> ExternTexts;
+TExternTexts ExternTexts;
 
 namespace {
 
@@ -58,16 +58,6 @@ std::string_view Trim(std::string_view s) {
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
-// Whether the trimmed line, upper-cased (ASCII), equals "[" + name + "]" (name already upper).
-bool IsSectionLine(std::string_view line, std::string_view upperName) {
-  line = Trim(line);
-  if (line.size() != upperName.size() + 2 || line.front() != '[' || line.back() != ']')
-    return false;
-  for (std::size_t i = 0; i < upperName.size(); ++i)
-    if (UpperAscii(line[i + 1]) != upperName[i]) return false;
-  return true;
-}
-
 // The first `count` characters of a UTF-8 text.
 std::string_view Utf8Prefix(std::string_view s, std::size_t count) {
   std::size_t chars = 0;
@@ -110,28 +100,49 @@ std::string GetTextFr(TTextIndex topic, int index) {
   return texts.Find(topic, index);
 }
 
+TExternTexts& TExternTexts::operator=(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  index_.clear();
+  // A section runs from its line up to a line that begins with "[" or holds no "="; only the
+  // first section of a name counts, and in it the first entry of a key.
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::string_view line = Trim(lines_[i]);
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']') continue;
+    std::string name(line.substr(1, line.size() - 2));
+    for (char& c : name) c = UpperAscii(c);
+    auto [section, added] = index_.try_emplace(std::move(name));
+    if (!added) continue;
+    for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+      const std::string_view entry = Trim(lines_[j]);  // the appended blank follows below
+      const std::size_t eq = entry.find('=');
+      if ((!entry.empty() && entry.front() == '[') || eq == std::string_view::npos) break;
+      const std::string_view key = Trim(entry.substr(0, eq));
+      if (section->second.count(std::string(key))) continue;
+      std::string text(entry.substr(eq + 1));
+      text += ' ';
+      section->second.emplace(std::string(key), std::string(Utf8Prefix(text, kMaxExternText)));
+    }
+  }
+  return *this;
+}
+
+const std::string* TExternTexts::Find(std::string_view upperSection, std::string_view key,
+                                      bool& sectionFound) const {
+  const auto section = index_.find(std::string(upperSection));
+  sectionFound = section != index_.end();
+  if (!sectionFound) return nullptr;
+  const auto entry = section->second.find(std::string(Trim(key)));
+  return entry == section->second.end() ? nullptr : &entry->second;
+}
+
 std::string FindExternText(std::string_view section, std::string_view key,
                            std::string_view missing) {
   std::string upper(Trim(section));
   for (char& c : upper) c = UpperAscii(c);
-  key = Trim(key);
-
-  std::size_t i = 0;
-  while (i < ExternTexts.size() && !IsSectionLine(ExternTexts[i], upper)) ++i;
-  if (i == ExternTexts.size()) return "###";
-
-  for (++i; i < ExternTexts.size(); ++i) {
-    std::string_view line = Trim(ExternTexts[i]);  // the appended blank follows below
-    std::size_t eq = line.find('=');
-    if ((!line.empty() && line.front() == '[') || eq == std::string_view::npos)
-      return std::string(missing);
-    if (Trim(line.substr(0, eq)) == key) {
-      std::string text(line.substr(eq + 1));
-      text += ' ';
-      return std::string(Utf8Prefix(text, kMaxExternText));
-    }
-  }
-  return std::string(missing);
+  bool sectionFound = false;
+  const std::string* text = ExternTexts.Find(upper, key, sectionFound);
+  if (!sectionFound) return "###";
+  return text ? *text : std::string(missing);
 }
 
 std::string GetTextExtern(TTextIndex topic, int index) {

@@ -13,9 +13,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The text topics, in catalogue order. Each worksheet form keeps its own in its field tx.
@@ -45,8 +47,31 @@ std::string_view TopicIdentifier(TTextIndex topic);
 extern int Language;
 // Base name of the external language file; "None" when none is loaded.
 extern std::string ExternName;
-// The lines of the external language file (UTF-8).
-extern std::vector<std::string> ExternTexts;
+// The lines of the external language file (UTF-8). Every assignment indexes them once, so a
+// lookup does not depend on the length of the file.
+class TExternTexts {
+ public:
+  TExternTexts& operator=(std::vector<std::string> lines);
+  operator const std::vector<std::string>&() const { return lines_; }
+  bool empty() const { return lines_.empty(); }
+  std::size_t size() const { return lines_.size(); }
+  const std::string& operator[](std::size_t i) const { return lines_[i]; }
+  auto begin() const { return lines_.begin(); }
+  auto end() const { return lines_.end(); }
+  void clear() { *this = std::vector<std::string>(); }
+  void shrink_to_fit() { lines_.shrink_to_fit(); }
+
+  // The text of the entry `key` (trimmed) in the first section whose name, upper-cased (ASCII),
+  // is `upperSection`; nullptr when there is none. `sectionFound` says whether the section is.
+  const std::string* Find(std::string_view upperSection, std::string_view key,
+                          bool& sectionFound) const;
+
+ private:
+  std::vector<std::string> lines_;
+  // Section name (upper-cased) -> entry key -> text with its trailing blank.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> index_;
+};
+extern TExternTexts ExternTexts;
 
 // ---- Lookups ----
 
@@ -80,11 +105,35 @@ void AppendUtf8(std::string& out, char32_t c);
 // byte is dropped.
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 
+// ---- Reading files ----
+
+// Why a file could not be read.
+enum class TFileFault {
+  None,        // read whole
+  Missing,     // no such file (reads as an empty file)
+  NotRegular,  // a folder, FIFO, device or socket
+  Unreadable,  // opening or reading failed
+  TooLarge,    // more than the size cap
+};
+
+// The size cap of the files read whole: settings, worksheet and language files.
+constexpr std::size_t kMaxTextFileSize = std::size_t(64) << 20;
+
+// Reads a regular file whole into bytes, never waiting on a FIFO or device and never reading
+// more than cap + 1 bytes; bytes is empty unless the result is None.
+TFileFault ReadRegularFile(const std::string& fileName, std::string& bytes,
+                           std::size_t cap = kMaxTextFileSize);
+// The same in pieces of at most 64 KiB, each handed to `take` as it is read; `take` returning
+// false ends the reading early (the result is then None).
+TFileFault ReadRegularFilePieces(const std::string& fileName,
+                                 const std::function<bool(std::string_view)>& take,
+                                 std::size_t cap = kMaxTextFileSize);
+
 // ---- The external language file ----
 
 // Reads a UTF-16 little-endian text file (a byte-order mark FF FE at its start is skipped; lines
 // end with CR LF, LF or CR) into UTF-8 lines. False, with `lines` emptied, when the file cannot
-// be read.
+// be read (ReadRegularFile).
 bool LoadUtf16Lines(const std::string& fileName, std::vector<std::string>& lines);
 // The same over bytes already in memory.
 std::vector<std::string> SplitUtf16Lines(std::string_view bytes);

@@ -1,6 +1,10 @@
-// Text encodings and the reader of the external language file.
-#include <fstream>
-#include <iterator>
+// Text encodings, reading files whole and the reader of the external language file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include "UText.h"
 #include "core/calc/Umath.h"
@@ -50,12 +54,52 @@ std::vector<std::string> SplitUtf16Lines(std::string_view bytes) {
   return SplitTextLines(Utf16ToUtf8(bytes, false));
 }
 
+TFileFault ReadRegularFilePieces(const std::string& fileName,
+                                 const std::function<bool(std::string_view)>& take,
+                                 std::size_t cap) {
+  // Not blocking: opening a FIFO for reading would otherwise wait for a writer.
+  int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0)
+    return errno == ENOENT || errno == ENOTDIR ? TFileFault::Missing : TFileFault::Unreadable;
+  struct stat st;
+  TFileFault fault = TFileFault::None;
+  if (fstat(fd, &st) != 0)
+    fault = TFileFault::Unreadable;
+  else if (!S_ISREG(st.st_mode))
+    fault = TFileFault::NotRegular;
+  else if (std::uintmax_t(st.st_size) > cap)
+    fault = TFileFault::TooLarge;
+  std::size_t total = 0;
+  std::vector<char> buf(fault == TFileFault::None ? std::size_t(1) << 16 : 0);
+  while (fault == TFileFault::None) {
+    ssize_t n = read(fd, buf.data(), buf.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fault = TFileFault::Unreadable;
+    } else if (n == 0) {
+      break;
+    } else if ((total += std::size_t(n)) > cap) {  // the file grew while it was read
+      fault = TFileFault::TooLarge;
+    } else if (!take(std::string_view(buf.data(), std::size_t(n)))) {
+      break;
+    }
+  }
+  close(fd);
+  return fault;
+}
+
+TFileFault ReadRegularFile(const std::string& fileName, std::string& bytes, std::size_t cap) {
+  bytes.clear();
+  const TFileFault fault = ReadRegularFilePieces(
+      fileName, [&bytes](std::string_view piece) { bytes.append(piece); return true; }, cap);
+  if (fault != TFileFault::None) std::string().swap(bytes);
+  return fault;
+}
+
 bool LoadUtf16Lines(const std::string& fileName, std::vector<std::string>& lines) {
   lines.clear();
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes;
+  if (ReadRegularFile(fileName, bytes) != TFileFault::None) return false;
   lines = SplitUtf16Lines(bytes);
   return true;
 }

@@ -138,6 +138,7 @@ void PlaceLabel(QLabel* label, int left, int top, int width, int height, const Q
   if (width == 0) width = TextWidth(label, caption);
   ApplyFont(label, font);
   label->setGeometry(left, top, width, height);
+  label->setTextFormat(Qt::PlainText);
   label->setText(caption);
 }
 
@@ -147,6 +148,7 @@ int PlacePair(QLabel* label, QWidget* control, int left, int top, int labelWidth
   if (labelWidth == 0) labelWidth = TextWidth(label, caption);
   ApplyFont(label, font);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setTextFormat(Qt::PlainText);
   label->setText(caption);
   ApplyFont(control, CaptionFont);
   if (mirrored) {
@@ -335,6 +337,7 @@ void SetSpinRow(QLabel* label, QWidget* edit, QWidget* upDown, int left, int top
                 const QString& caption) {
   const int w = TextWidth(label, caption);
   label->setGeometry(left, top, w, size);
+  label->setTextFormat(Qt::PlainText);
   label->setText(caption);
   edit->setGeometry(left + w, top - Zoomed(2), size, size);
   upDown->setGeometry(left + w + size, top - Zoomed(2), size, size);

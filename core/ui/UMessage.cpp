@@ -29,6 +29,7 @@ int ShowMessage(QWidget* parent, const QString& caption, const QString& text, TM
     case TMsgDlgType::mtCustom: break;
   }
   QMessageBox box(icon, caption, text, buttons, parent);
+  box.setTextFormat(Qt::PlainText);  // file names, cell contents and language-file texts as they are
   return box.exec();
 }
 

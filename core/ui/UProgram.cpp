@@ -3,11 +3,22 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
+#include <utility>
 
 #include "core/calc/Uformat.h"
 #include "core/settings/Uinit.h"
+#include "core/text/UText.h"
+#include "core/ui/UMessage.h"
 #include "core/ui/Umenu.h"
 #include "core/ui/uFlipFlop.h"
+
+bool ReportSettingsFault(QWidget* parent) {
+  if (SettingsFault == 0) return false;
+  const int message = std::exchange(SettingsFault, 0);
+  ShowMessage(parent, QString::fromStdString(IniFileName), QString::fromStdString(MessageText(message)),
+              TMsgDlgType::mtWarning);
+  return true;
+}
 
 int RunZifferon(int argc, char** argv, const std::function<void()>& onIdle) {
   InitSettings();
@@ -22,6 +33,7 @@ int RunZifferon(int argc, char** argv, const std::function<void()>& onIdle) {
     TFMenu menu;
     TFlipFlop flipFlop(&menu);  // created hidden; the status line opens a fresh one each time
     menu.show();
+    if (SettingsFault) QTimer::singleShot(0, &menu, [&menu] { ReportSettingsFault(&menu); });
     if (onIdle) QTimer::singleShot(0, &app, onIdle);
     result = QApplication::exec();
   }

@@ -8,3 +8,8 @@
 // is shown and the message loop has gone idle for the first time (the start-up measurement
 // quits there).
 int RunZifferon(int argc, char** argv, const std::function<void()>& onIdle = {});
+
+class QWidget;
+// Shows, once, that the settings file could not be read and the defaults hold (SettingsFault);
+// nothing when it was read. Returns whether it showed the message.
+bool ReportSettingsFault(QWidget* parent);

@@ -30,6 +30,11 @@
 
 namespace {
 int lastMessage = 0;
+
+// The whole text of a field whose loaded value is longer than the field holds.
+constexpr char kFullText[] = "zfFullText";
+
+QString FileCaption() { return QString::fromStdString(SheetFileName); }
 }  // namespace
 
 int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type, const QString& caption) {
@@ -38,6 +43,23 @@ int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type, const QString
 }
 
 int LastCatalogueMessage() { return lastMessage; }
+
+bool SheetFileReadable(QWidget* parent, const IniFile& ini) {
+  if (ini.Readable()) return true;
+  ShowCatalogueMessage(parent, FileFaultMessage(ini.Fault()), TMsgDlgType::mtError, FileCaption());
+  return false;
+}
+
+void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write) {
+  try {
+    IniFile ini(SheetFileName);
+    if (!SheetFileReadable(parent, ini)) return;
+    write(ini);
+    ini.UpdateFile();
+  } catch (const IniFileError& e) {
+    ShowCatalogueMessage(parent, e.Message(), TMsgDlgType::mtError, FileCaption());
+  }
+}
 
 void CheckEdit(QLineEdit* edit, Extended& value, char cls, QTabWidget* pages, int tabIndex, int& ok) {
   int good = 1;
@@ -128,8 +150,35 @@ void TWorksheet::ShowLines(QPlainTextEdit* memo, const std::vector<std::string>&
 }
 
 void TWorksheet::BindKey(std::string key, QLineEdit* edit) {
-  BindKey(std::move(key), [edit] { return edit->text().toStdString(); },
-          [edit](const std::string& v) { edit->setText(QString::fromStdString(v)); });
+  // A loaded value longer than the field holds stays whole for the next save, and the field is
+  // refused by the check until it is edited.
+  BindKey(key,
+          [edit] {
+            const QVariant full = edit->property(kFullText);
+            return (full.isValid() ? full.toString() : edit->text()).toStdString();
+          },
+          [edit](const std::string& v) {
+            const QString text = QString::fromStdString(v);
+            edit->setText(text);
+            edit->setProperty(kFullText, text.size() > edit->maxLength() ? QVariant(text) : QVariant());
+          });
+  // Typed or pasted text that the field cut is refused as well. An edit that leaves the field
+  // below its limit is the user's text; one at the limit stays refused.
+  connect(edit, &QLineEdit::inputRejected, edit, [edit] { edit->setProperty(kFullText, edit->text()); });
+  connect(edit, &QLineEdit::textEdited, edit, [edit] {
+    const bool refused = edit->property(kFullText).isValid() && edit->text().size() >= edit->maxLength();
+    edit->setProperty(kFullText, refused ? QVariant(edit->text()) : QVariant());
+  });
+  fields_.push_back({std::move(key), edit});
+}
+
+bool TWorksheet::FieldsWhole() {
+  for (const auto& f : fields_)
+    if (f.edit->property(kFullText).isValid()) {
+      ShowError(22, f.edit, QString::fromStdString(f.key));
+      return false;
+    }
+  return true;
 }
 
 void TWorksheet::BindKey(std::string key, std::function<std::string()> get,
@@ -178,6 +227,8 @@ void TWorksheet::relayout() {
   Aufgabe->setVisible(!task.isEmpty());
   SetLabel(Aufgabe, ColLeft[1], RowTop[1], Eingabe()->width() - 2 * ColLeft[1], ColLeft[2], task, CommentFont);
   LayoutForm();
+  // Labels show catalogue texts and values as they stand: no markup is interpreted.
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   KeepGroupsClearOfTitles(this);
   inLayout_ = false;
 }
@@ -220,7 +271,7 @@ void TWorksheet::TabulatorClick() {
   const int page = tabulator_->currentIndex();
   if (page <= 0)
     FocusFirstInput();
-  else
+  else if (FieldsWhole())
     ShowPage(page);
 }
 
@@ -289,22 +340,19 @@ void TWorksheet::FocusFirstInput() {
 void TWorksheet::LoadSheet() {
   if (section_.empty()) return;
   const IniFile ini(SheetFileName);
+  if (!SheetFileReadable(this, ini)) return;  // the fields keep their texts
   for (const auto& k : keys_) k.set(ini.ReadString(section_, k.key, ""));
 }
 
 void TWorksheet::SaveSheet() {
   if (section_.empty()) return;
-  try {
-    IniFile ini(SheetFileName);
+  SaveSheetFile(this, [this](IniFile& ini) {
     if (eraseSection_) ini.EraseSection(section_);
     for (const auto& k : keys_) {
       const std::string value = filledKeysOnly_ ? Trim(k.get()) : k.get();
       if (!filledKeysOnly_ || !value.empty()) ini.WriteString(section_, k.key, value);
     }
-    ini.UpdateFile();
-  } catch (const IniFileError&) {
-    ShowCatalogueMessage(this, 31);
-  }
+  });
 }
 
 void TWorksheet::PrintSheet() {

@@ -60,6 +60,14 @@ int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type = TMsgDlgType:
 // The number of the last message shown through ShowCatalogueMessage (0 before any).
 int LastCatalogueMessage();
 
+class IniFile;
+// Whether the worksheet file was read (or does not exist yet); otherwise shows the file's error
+// message (30 beyond the size cap, else 31) with the file name as caption and returns false.
+bool SheetFileReadable(QWidget* parent, const IniFile& ini);
+// Saves into SheetFileName: opens it, lets `write` change it and writes it back. A file that
+// could not be read is left as it is; every failure shows its message with the file name.
+void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write);
+
 // The input check of one edit: EvalCheck of its text with the class letter into value; when it
 // fails, the page control goes to page tabIndex, message 22 is shown, the edit is focused and
 // ok := 0 (ok is left as it is otherwise, so several edits can be checked in a row).
@@ -141,7 +149,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // The input group (content of page 0) and the result group (content of page 1).
   QGroupBox* Eingabe() const { return Content(0); }
   QGroupBox* Ausgabe() const { return Content(1); }
-  // Binds a worksheet-file key to an edit: load sets its text, save writes it as typed.
+  // Binds a worksheet-file key to an edit: load sets its text, save writes it as typed. A loaded
+  // value longer than the field holds is saved whole; until the field is edited below its limit,
+  // leaving the input page stops with message 22 naming the field (its key) and computes
+  // nothing. Typed or pasted text the field had to cut is refused the same way.
   void BindKey(std::string key, QLineEdit* edit);
   // Binds a key to any value of the form (spin positions, choices as decimal integers).
   void BindKey(std::string key, std::function<std::string()> get,
@@ -228,12 +239,19 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
     std::function<std::string()> get;
     std::function<void(const std::string&)> set;
   };
+  struct Field {
+    std::string key;
+    QLineEdit* edit;
+  };
+  // False, after message 22 on the first field that holds a cut value, when there is one.
+  bool FieldsWhole();
 
   std::string section_;
   QScrollArea* scroll_;
   QTabWidget* tabulator_;
   std::vector<Page> pages_;
   std::vector<Key> keys_;
+  std::vector<Field> fields_;
   bool eraseSection_ = false;
   bool filledKeysOnly_ = false;
   bool pageOnActivate_ = false;

@@ -355,6 +355,7 @@ void TFMenu::CreatePanels() {
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(2);
   StatusLine = new QLabel(Panel1);
+  StatusLine->setTextFormat(Qt::PlainText);  // hints of the language file as they stand
   StatusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   QPalette green = StatusLine->palette();

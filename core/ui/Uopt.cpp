@@ -108,6 +108,9 @@ TFOpt::TFOpt(QWidget* parent) : QDialog(parent) {
   rbPortable = new QRadioButton(OptDir);
   lblAccessverz = new QLabel(OptDir);
   lblDatenverz = new QLabel(OptDir);
+  // Folder names and catalogue texts as they stand.
+  for (QLabel* l : {FontLbl1, FontLbl2, FontLbl4, FontLbl6, lblAccessverz, lblDatenverz})
+    l->setTextFormat(Qt::PlainText);
   BtnDefault = new QPushButton(Eingabe);
   btnSave = new QPushButton(Eingabe);
 

@@ -49,6 +49,7 @@ TFlipFlop::TFlipFlop(QWidget* parent)
   Label3 = new QLabel(this);
   int top = 8;
   for (QLabel* l : {Label1, Label2, Label3}) {
+    l->setTextFormat(Qt::PlainText);
     l->setGeometry(8, top, 253, 17);
     top += 17;
   }

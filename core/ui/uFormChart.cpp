@@ -118,6 +118,9 @@ TFFormChart::TFFormChart(QWidget* owner) : QDialog(owner) {
     *panel = new TColorPanel(gbcolors);
   }
 
+  // Catalogue texts as they stand.
+  for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
+
   QWidget* page3 = pages_[2].content;
   rgaufloesung = new TRadioGroup(page3);
   gbAusdruck = new QGroupBox(page3);

@@ -40,26 +40,33 @@ std::vector<std::string> GridLines(const TStringGrid* grid);
 // them. CutGrid empties the data cells only after the clipboard took the lines.
 bool CopyGrid(const TStringGrid* grid);
 bool CutGrid(TStringGrid* grid);
-// Clipboard text into the grid: line i (cleaned by NormalizeCsvLine) to data row i, item k to
-// data column k + 1. The grid keeps its size; lines and items beyond it are dropped, and cells
-// without an item keep their text. Nothing happens when the clipboard holds no text.
-void PasteGrid(TStringGrid* grid);
+// Clipboard text into the grid: the lines with items, each cleaned by NormalizeCsvLine, in turn
+// to data rows 1, 2, ..., item k to data column k + 1. The grid keeps its size; lines and items
+// beyond it are dropped, and cells without an item keep their text. Nothing happens when the
+// clipboard holds no text. The reading ends once the grid's rows are filled; a cell longer than
+// a field holds is refused with message 21 before anything changes: false.
+bool PasteGrid(TStringGrid* grid);
 // Mirrors the data cells at the diagonal; a grid of r rows and c columns becomes one of c rows
 // and r columns.
 void TransposeGrid(TStringGrid* grid);
 
 // The exchange lines saved to ForceCsvExt(fileName).
 bool ExportGridCsv(TStringGrid* grid, const QString& fileName);
-// The file read into the grid, which is resized: rows := the number of lines, cols := the item
-// count of the last line (cols is kept when the file has no lines); each line's items go to its
-// row, and cells without an item are emptied. A file of more than maxRows lines or with a line
-// of more than maxCols items is refused with message 21.
+// The file read into the grid, which is resized: rows := the number of lines with items (blank
+// lines are ignored), cols := the item count of the widest line (cols is kept when the file has
+// no such lines); each line's items go to its row, and cells without an item are emptied. A
+// file of more than maxRows lines or with a line of more than maxCols items or a cell longer
+// than a field holds is refused with message 21 as soon as the reading meets it.
 bool ImportGridCsv(TStringGrid* grid, int& rows, int& cols, const QString& fileName,
                    int maxRows = MaxDim, int maxCols = MaxDim);
-// The lines of a CSV file split into items; false (after an error box) when it cannot be read.
-bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent);
+// The lines of a CSV file split into items, blank lines ignored; false (after an error box) when
+// it cannot be read, and with message 21 when it goes beyond the limits (checked while reading).
+// With dropBeyond, lines beyond maxRows and items beyond maxCols are dropped instead.
+bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent, int maxRows = MaxDim,
+                 int maxCols = MaxDim, bool dropBeyond = false);
 // The lines saved to the file as named, and the whole text of a file decoded as a CSV file is
-// read; false (after an error box) when that fails.
+// read (a regular file of at most kMaxTextFileSize bytes); false (after an error box) when that
+// fails.
 bool SaveCsvFile(const std::vector<std::string>& lines, const QString& fileName, QWidget* parent);
 bool ReadCsvText(const QString& fileName, std::string& text, QWidget* parent);
 

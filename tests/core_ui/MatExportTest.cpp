@@ -110,12 +110,23 @@ class MatExportTest : public QObject {
     QCOMPARE(g->RowCount(), 4);
     QCOMPARE(g->ColCount(), 4);
     QCOMPARE(Cells(*g), (QStringList{"1,5", "2,5", "k",  // a cell without an item keeps its text
-                                      "", "7", "8",      // bars framing blanks shift by one
+                                      "7", "8", "k",     // bars framing blanks keep the columns
                                       "3", "4", "5"}));
     // No text on the clipboard: nothing changes.
     QApplication::clipboard()->setMimeData(new QMimeData);
     PasteGrid(g.get());
     QCOMPARE(g->Cell(1, 1), QStringLiteral("1,5"));
+    // Blank lines are passed over; a cell longer than a field is refused before anything changes.
+    QApplication::clipboard()->setText(QStringLiteral("\r\n| 2 1 -1 |\r\n\r\n|4 5 6|\r\n"));
+    PasteGrid(g.get());
+    QCOMPARE(Cells(*g), (QStringList{"2", "1", "-1", "4", "5", "6", "3", "4", "5"}));
+    {
+      Messages messages;
+      QApplication::clipboard()->setText(QStringLiteral("9\n") + QString(kMaxCellChars + 1, QLatin1Char('9')));
+      QVERIFY(!PasteGrid(g.get()));
+      QCOMPARE(messages.texts, QStringList{QString::fromStdString(MessageText(21))});
+      QCOMPARE(g->Cell(1, 1), QStringLiteral("2"));
+    }
   }
 
   void transposeMirrorsAndResizes() {
@@ -155,15 +166,15 @@ class MatExportTest : public QObject {
     QCOMPARE(Cells(*back), row + row + row);
   }
 
-  void importTakesTheLastLinesColumnCount() {
-    WriteAll(Path("ragged.csv"), "1;2;3\r\n4;5\r\n");
+  void importTakesTheWidestLineAndIgnoresBlankLines() {
+    WriteAll(Path("ragged.csv"), "1;2;3\r\n4;5\r\n\r\n\r\n");
     auto g = MakeGrid(3, 3, QStringList(9, QStringLiteral("old")));
     int rows = 0, cols = 0;
     QVERIFY(ImportGridCsv(g.get(), rows, cols, Path("ragged.csv")));
     QCOMPARE(rows, 2);
-    QCOMPARE(cols, 2);
-    QCOMPARE(g->ColCount(), 3);
-    QCOMPARE(Cells(*g), (QStringList{"1", "2", "4", "5"}));
+    QCOMPARE(cols, 3);
+    QCOMPARE(g->ColCount(), 4);
+    QCOMPARE(Cells(*g), (QStringList{"1", "2", "3", "4", "5", ""}));
     // Quotes group, blanks split, a short line leaves empty cells, the name is read as chosen.
     WriteAll(Path("quoted.txt"), "\"a;b\" c;\"say \"\"hi\"\"\"\n7\n8 9 10\n");
     QVERIFY(ImportGridCsv(g.get(), rows, cols, Path("quoted.txt")));

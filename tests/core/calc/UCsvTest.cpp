@@ -44,7 +44,8 @@ TEST(NormalizeCsvLine, PastedLinesAreCleaned) {
       {"1  2   3", "1;2;3"},
       {" \t 1 2 \r", "1;2"},
       {"1 | 2 | 3", "1;2;3"},
-      {"| 1 | 2 |", ";1;2;"},  // bars framing blanks leave an empty first item
+      {"| 1 | 2 |", "1;2"},  // the bars go before the blanks are trimmed
+      {"| 2 1 -1 8 |", "2;1;-1;8"},
       {"|1|2|", "12"},
       {"1,5 2,5", "1,5;2,5"},
       {"1\t2\t3", "1\t2\t3"},
@@ -54,7 +55,7 @@ TEST(NormalizeCsvLine, PastedLinesAreCleaned) {
   // Items separated by blanks, or by bars and blanks, land where ";" would put them.
   for (const char* line : {"1;2;3", "1 2 3", "1 | 2 | 3", "1\t2\t3"})
     EXPECT_EQ(SplitCsvItems(NormalizeCsvLine(line)), (Items{"1", "2", "3"})) << line;
-  EXPECT_EQ(SplitCsvItems(NormalizeCsvLine("| 1 | 2 |")), (Items{"", "1", "2", ""}));
+  EXPECT_EQ(SplitCsvItems(NormalizeCsvLine("| 1 | 2 |")), (Items{"1", "2"}));
 }
 
 TEST(NormalizeCsvLine, LongLinesKeepTheirTail) {
@@ -137,4 +138,40 @@ TEST(GeneralFloatText, Formats) {
   EXPECT_EQ(GeneralFloatText(15, 0.5L), "0,5");
   EXPECT_EQ(GeneralFloatText(15, 12), "12");
   DecimalSeparator = separator;
+}
+
+// Lines without items are ignored; a text beyond the limits is refused at the first line that
+// shows it, an overlong text before anything is split.
+TEST(CsvLines, ReadingWithinLimits) {
+  TCsvTable t;
+  ASSERT_TRUE(ReadCsvTableWithin("1;2;3\r\n\r\n4;5\r\n  \r\n\r\n", false, 2, 3, t));
+  EXPECT_EQ(t.rows, (std::vector<Items>{{"1", "2", "3"}, {"4", "5"}}));
+  EXPECT_EQ(t.MaxItems(), 3);
+  ASSERT_TRUE(ReadCsvTableWithin("| 2 1 -1 8 |\n|1 2 3 4|\n", true, 2, 4, t));
+  EXPECT_EQ(t.rows, (std::vector<Items>{{"2", "1", "-1", "8"}, {"1", "2", "3", "4"}}));
+
+  const std::string longCell(kMaxCellChars + 1, '7');
+  struct Case {
+    const char* name;
+    std::string text;
+  } refused[] = {
+      {"rows", "1\n2\n3\n"},
+      {"items", "1;2;3;4\n"},
+      {"cell", "1;" + longCell + "\n"},
+      {"size", std::string(4 * TCsvReader(false, 2, 3).MaxLineBytes(), ' ')},
+  };
+  for (const Case& c : refused) {
+    EXPECT_FALSE(ReadCsvTableWithin(c.text, false, 2, 3, t)) << c.name;
+    EXPECT_TRUE(t.rows.empty()) << c.name;
+  }
+  // Dropping instead of refusing: the reading ends when the rows are full, extra items go.
+  ASSERT_TRUE(ReadCsvTableWithin("1;2;3\n\n4\n5\n" + longCell, false, 2, 2, t, true));
+  EXPECT_EQ(t.rows, (std::vector<Items>{{"1", "2"}, {"4"}}));
+  EXPECT_FALSE(ReadCsvTableWithin("1;" + longCell, false, 2, 2, t, true));
+
+  TCsvReader reader(false, 1, 1);
+  EXPECT_TRUE(reader.AddLine("1"));
+  EXPECT_FALSE(reader.AddLine("2"));
+  EXPECT_FALSE(reader.AddLine(""));  // refused stays refused
+  EXPECT_TRUE(reader.Failed());
 }

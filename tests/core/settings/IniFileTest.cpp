@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "TempDir.h"
@@ -168,7 +170,8 @@ TEST(IniFile, ReadsEncodingsAndWritesUtf8) {
     ini.WriteString("Größe", "Name", "Maier");
     ini.UpdateFile();
   }
-  EXPECT_EQ(ReadFile(dir / "w.ini"), "[Größe]\r\nBreite=12 €\r\nName=Maier\r\n");
+  // The lines the write did not touch stay in their old code page.
+  EXPECT_EQ(ReadFile(dir / "w.ini"), "[Gr\xF6\xDF" "e]\r\nBreite=12 \x80\r\nName=Maier\r\n");
 
   // UTF-16 with its byte-order mark, little and big endian.
   WriteFile(dir / "le.ini", std::string("\xFF\xFE[\0s\0]\0\n\0k\0=\0\xE4\0", 16));
@@ -252,4 +255,108 @@ TEST(IniFile, AFailedSaveIsReported) {
   IniFile ini(dir / "no such folder/sheet.dat");
   ini.WriteString("s", "k", "v");
   EXPECT_THROW(ini.UpdateFile(), IniFileError);
+}
+
+// Each line is read in its own encoding, and a save writes back every line it does not change
+// byte for byte: one stray Windows-1252 byte does not turn the UTF-8 sections into mojibake.
+TEST(IniFile, EncodingIsDecidedLineByLine) {
+  TempDir dir;
+  const std::string file = dir / "mixed.dat";
+  const std::string old =
+      "[alt]\r\nname=M\xFCller\r\n\r\n"     // one stray byte: Windows-1252
+      "[neu]\r\nname=M\xC3\xBCller\r\n";  // UTF-8
+  WriteFile(file, old);
+  {
+    IniFile ini(file);
+    EXPECT_EQ(ini.ReadString("alt", "name", ""), "Müller");
+    EXPECT_EQ(ini.ReadString("neu", "name", ""), "Müller");
+    ini.WriteString("pyth", "a", "3");
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(ReadFile(file), old + "[pyth]\r\na=3\r\n");
+}
+
+// Only a regular file is read, and a file that could not be read is never written: the save
+// throws with the message that reports it and the path stays as it was.
+TEST(IniFile, FilesThatCannotBeReadAreNeitherReadNorSavedOver) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "folder.dat");
+  ASSERT_EQ(mkfifo((dir / "fifo.dat").c_str(), 0666), 0);
+  WriteFile(dir / "large.dat", "[s]\nk=1\n");
+  std::filesystem::resize_file(dir / "large.dat", kMaxTextFileSize + 1);  // sparse
+  WriteFile(dir / "locked.dat", "[s]\nk=1\n");
+  std::filesystem::permissions(dir / "locked.dat", std::filesystem::perms::none);
+  struct Case {
+    std::string path;
+    TFileFault fault;
+    int message;
+  } cases[] = {
+      {dir / "folder.dat", TFileFault::NotRegular, 31},
+      {dir / "fifo.dat", TFileFault::NotRegular, 31},  // opening it does not wait for a writer
+      {"/dev/zero", TFileFault::NotRegular, 31},
+      {"/proc/self/clear_refs", TFileFault::Unreadable, 31},  // opens, but reading fails
+      {dir / "large.dat", TFileFault::TooLarge, 30},
+      {dir / "locked.dat", TFileFault::Unreadable, 31},
+  };
+  for (const Case& c : cases) {
+    if (c.path == dir / "locked.dat" && geteuid() == 0) continue;  // root reads it
+    SCOPED_TRACE(c.path);
+    struct stat before{};
+    ASSERT_EQ(stat(c.path.c_str(), &before), 0);
+    IniFile ini(c.path);
+    EXPECT_EQ(ini.Fault(), c.fault);
+    EXPECT_FALSE(ini.Readable());
+    EXPECT_EQ(ini.ReadString("s", "k", "default"), "default");
+    EXPECT_EQ(FileFaultMessage(ini.Fault()), c.message);
+    ini.WriteString("s", "k", "2");
+    try {
+      ini.UpdateFile();
+      ADD_FAILURE() << "saved";
+    } catch (const IniFileError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    struct stat after{};
+    ASSERT_EQ(stat(c.path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_size, before.st_size);
+  }
+  const IniFile missing(dir / "missing.dat");
+  EXPECT_EQ(missing.Fault(), TFileFault::Missing);
+  EXPECT_TRUE(missing.Readable());
+}
+
+// A file nobody may write is not replaced, whoever saves; a writable file in a folder that
+// takes no new file is written where it stands.
+TEST(IniFile, WritePermissionsOfTheFileDecide) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const std::string locked = dir / "locked.dat";
+  WriteFile(locked, "[s]\nk=1\n");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  IniFile ini(locked);
+  ini.WriteString("s", "k", "2");
+  try {
+    ini.UpdateFile();
+    ADD_FAILURE() << "saved";
+  } catch (const IniFileError& e) {
+    EXPECT_EQ(e.Message(), 31);
+  }
+  EXPECT_EQ(ReadFile(locked), "[s]\nk=1\n");
+
+  const std::string folder = dir / "closed/";
+  WriteFile(folder + "open.dat", "[s]\nk=1\n");
+  struct stat before{};
+  ASSERT_EQ(stat((folder + "open.dat").c_str(), &before), 0);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    IniFile open(folder + "open.dat");
+    open.WriteString("s", "k", "22");
+    EXPECT_NO_THROW(open.UpdateFile());
+  }
+  EXPECT_EQ(ReadFile(folder + "open.dat"), "[s]\nk=22\n");
+  struct stat after{};
+  ASSERT_EQ(stat((folder + "open.dat").c_str(), &after), 0);
+  if (geteuid() != 0) EXPECT_EQ(after.st_ino, before.st_ino);  // root may still create files there
+  fs::permissions(folder, fs::perms::owner_all);
 }

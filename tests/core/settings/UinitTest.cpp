@@ -1,6 +1,7 @@
 #include "core/settings/Uinit.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <optional>
@@ -119,6 +120,26 @@ TEST_F(Startup, SettingsFileKeys) {
     EXPECT_EQ(DecimalSign, e.decimal);
     EXPECT_EQ(BiDi, 0);
   }
+}
+
+// A settings path that is no readable file starts the program with the defaults and leaves the
+// message the main window shows; a settings file that is read leaves none.
+TEST_F(Startup, UnreadableSettingsGiveTheDefaultsAndAMessage) {
+  const std::string ini = folders_.programDir + "ZF82.INI";
+  Start("[options]\nzoom=90\n");
+  EXPECT_EQ(SettingsFault, 0);
+  std::filesystem::remove(ini);
+  std::filesystem::create_directory(ini);
+  Start(std::nullopt);
+  EXPECT_EQ(SettingsFault, 31);
+  EXPECT_EQ(Zoom, 100);
+  EXPECT_EQ(Language, 0);
+  EXPECT_EQ(IniFileName, ini);
+  std::filesystem::remove(ini);
+  ASSERT_EQ(mkfifo(ini.c_str(), 0666), 0);
+  Start(std::nullopt);
+  EXPECT_EQ(SettingsFault, 31);
+  EXPECT_EQ(Zoom, 100);
 }
 
 TEST_F(Startup, SettingsFileFoundWhateverItsCase) {
