@@ -1,7 +1,8 @@
 // One integration (the midpoint rule: f1 and f2 at 2000 points, 4000 evaluations, nine
 // quantities) of each of the evaluator benchmark's six school terms against f2 = 0, beside
 // muparser evaluating the same two terms at the same points and summing the same quantities,
-// in the same run.
+// in the same run; and the same integration of each term written out in Extended by hand, the
+// least time an integration in Extended can take.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,8 @@
 #include <muParser.h>
 
 #include "analysis/calc/UintegCalc.h"
+#include "core/calc/UExpLn.h"
+#include "core/calc/UTrig.h"
 
 namespace {
 
@@ -79,9 +82,51 @@ void BM_MuParserIntegrate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2 * IntegSteps);
 }
 
+// Each term written out by hand in Extended, with the evaluator's own operations in its order
+// (x^2 as x*x, its exp, ln, sin and cos), and the same sums in Extended, without a check or any
+// interpretation (f2 = 0 costs nothing): the least time any integration in Extended needs.
+Extended NativeTerm(int term, Extended x) {
+  switch (term) {
+    case 0: return x * x - 3 * x + 2;
+    case 1: {
+      const Extended s = SinRad(x);
+      return s * s + CosRad(2 * x);
+    }
+    case 2: return sqrtl(x * x + 1) / (x + 2);
+    case 3: return ExpExt(0 - x * x / 2);
+    case 4: return LnExt(x + 5) * (x * x * x);
+    default: return 2 * (x * x * x) - 4 * x + 1 / x;
+  }
+}
+
+template <int Term>
+void BM_ExtendedFloor(benchmark::State& state) {
+  const Extended a = A, h = (B - a) / IntegSteps;
+  for (auto _ : state) {
+    Extended A1 = 0, A2 = 0, Mx = 0, My = 0;
+    for (int i = 0; i < IntegSteps; ++i) {
+      const Extended x = a + (i + 0.5L) * h;
+      const Extended d = NativeTerm(Term, x);
+      A1 += d;
+      A2 += fabsl(d);
+      Mx += d * d;
+      My += d * x;
+    }
+    benchmark::DoNotOptimize(A1 + A2 + Mx + My);
+  }
+  state.SetLabel(Terms[Term]);
+  state.SetItemsProcessed(state.iterations() * 2 * IntegSteps);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Integrate)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MuParserIntegrate)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtendedFloor<0>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtendedFloor<1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtendedFloor<2>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtendedFloor<3>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtendedFloor<4>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtendedFloor<5>)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

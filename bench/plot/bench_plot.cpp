@@ -1,7 +1,8 @@
 // PlotTerm of six school terms into a chart whose plot area is 1000 pixels wide at 8 samples
 // per pixel column, against muparser evaluating the same points, in samples per second; and one
 // full drawing of the function plotter with ten rows, each the sum of the first and second
-// derivative of the row above.
+// derivative of the row above. BM_ExtendedFloor gives the rate of the same terms written out in
+// Extended by hand: no evaluator that computes in Extended can pass it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "analysis/calc/Ufplot1Calc.h"
+#include "core/calc/UExpLn.h"
+#include "core/calc/UTrig.h"
 #include "core/draw/UChartDraw.h"
 #include "core/settings/Uinit.h"
 
@@ -78,8 +81,45 @@ void BM_MuParserSamePoints(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * xs.size()));
 }
 
+// Each term written out by hand in Extended, with the evaluator's own operations in its order
+// (x^2 as x*x, its exp, ln, sin and cos), without a check, a chart item or any interpretation:
+// the least time any evaluator that computes in Extended needs for the same points.
+Extended NativeTerm(int term, Extended x) {
+  switch (term) {
+    case 0: return x * x - 3 * x + 2;
+    case 1: {
+      const Extended s = SinRad(x);
+      return s * s + CosRad(2 * x);
+    }
+    case 2: return sqrtl(x * x + 1) / (x + 2);
+    case 3: return ExpExt(0 - x * x / 2);
+    case 4: return LnExt(x + 5) * (x * x * x);
+    default: return 2 * (x * x * x) - 4 * x + 1 / x;
+  }
+}
+
+template <int Term>
+void BM_ExtendedFloor(benchmark::State& state) {
+  const std::vector<double> xs = SamplePoints(Terms[Term]);
+  std::vector<Extended> ex(xs.begin(), xs.end());
+  std::vector<double> ys(xs.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < ex.size(); ++i) ys[i] = static_cast<double>(NativeTerm(Term, ex[i]));
+    benchmark::DoNotOptimize(ys.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(Terms[Term]);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * xs.size()));
+}
+
 BENCHMARK(BM_PlotTerm)->DenseRange(0, 5);
 BENCHMARK(BM_MuParserSamePoints)->DenseRange(0, 5);
+BENCHMARK(BM_ExtendedFloor<0>);
+BENCHMARK(BM_ExtendedFloor<1>);
+BENCHMARK(BM_ExtendedFloor<2>);
+BENCHMARK(BM_ExtendedFloor<3>);
+BENCHMARK(BM_ExtendedFloor<4>);
+BENCHMARK(BM_ExtendedFloor<5>);
 
 // Ten rows: f1 = x^3/6 + sin(x), f<i> = y<i-1>' + y<i-1>"/2. The chart as the worksheet's
 // (about 600 by 400 pixels) at the default resolution, 2 samples per column.
