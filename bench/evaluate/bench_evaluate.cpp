@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/SchoolTerms.h"
 #include "core/calc/UCalc.h"
 
 namespace {
 
-const char* const Terms[] = {"x^2-3*x+2",   "sin(x)^2+cos(2*x)", "sqrt(x^2+1)/(x+2)",
-                             "exp(-x^2/2)", "ln(x+5)*x^3",       "2*x^3-4*x+1/x"};
+const auto& Terms = SchoolTerms;
 constexpr int Points = 1000;
 
 // The points 0.01, 0.02, ..., 10: inside every term's domain.

@@ -10,14 +10,12 @@
 #include <cstdlib>
 #include <muParser.h>
 
+#include "bench/SchoolTerms.h"
 #include "analysis/calc/UintegCalc.h"
-#include "core/calc/UExpLn.h"
-#include "core/calc/UTrig.h"
 
 namespace {
 
-const char* const Terms[] = {"x^2-3*x+2",   "sin(x)^2+cos(2*x)", "sqrt(x^2+1)/(x+2)",
-                             "exp(-x^2/2)", "ln(x+5)*x^3",       "2*x^3-4*x+1/x"};
+const auto& Terms = SchoolTerms;
 constexpr double A = 0.01, B = 10;  // inside every term's domain
 
 struct Sums {
@@ -82,23 +80,7 @@ void BM_MuParserIntegrate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2 * IntegSteps);
 }
 
-// Each term written out by hand in Extended, with the evaluator's own operations in its order
-// (x^2 as x*x, its exp, ln, sin and cos), and the same sums in Extended, without a check or any
-// interpretation (f2 = 0 costs nothing): the least time any integration in Extended needs.
-Extended NativeTerm(int term, Extended x) {
-  switch (term) {
-    case 0: return x * x - 3 * x + 2;
-    case 1: {
-      const Extended s = SinRad(x);
-      return s * s + CosRad(2 * x);
-    }
-    case 2: return sqrtl(x * x + 1) / (x + 2);
-    case 3: return ExpExt(0 - x * x / 2);
-    case 4: return LnExt(x + 5) * (x * x * x);
-    default: return 2 * (x * x * x) - 4 * x + 1 / x;
-  }
-}
-
+// The term written out by hand, the same sums in Extended (f2 = 0 costs nothing).
 template <int Term>
 void BM_ExtendedFloor(benchmark::State& state) {
   const Extended a = A, h = (B - a) / IntegSteps;
@@ -106,7 +88,7 @@ void BM_ExtendedFloor(benchmark::State& state) {
     Extended A1 = 0, A2 = 0, Mx = 0, My = 0;
     for (int i = 0; i < IntegSteps; ++i) {
       const Extended x = a + (i + 0.5L) * h;
-      const Extended d = NativeTerm(Term, x);
+      const Extended d = NativeSchoolTerm(Term, x);
       A1 += d;
       A2 += fabsl(d);
       Mx += d * d;

@@ -12,16 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/SchoolTerms.h"
 #include "analysis/calc/Ufplot1Calc.h"
-#include "core/calc/UExpLn.h"
-#include "core/calc/UTrig.h"
 #include "core/draw/UChartDraw.h"
 #include "core/settings/Uinit.h"
 
 namespace {
 
-const char* const Terms[] = {"x^2-3*x+2",   "sin(x)^2+cos(2*x)", "sqrt(x^2+1)/(x+2)",
-                             "exp(-x^2/2)", "ln(x+5)*x^3",       "2*x^3-4*x+1/x"};
+const auto& Terms = SchoolTerms;
 constexpr double XLo = 0.01, XHi = 10;  // inside every term's domain
 constexpr int Columns = 1000;
 
@@ -81,30 +79,14 @@ void BM_MuParserSamePoints(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * xs.size()));
 }
 
-// Each term written out by hand in Extended, with the evaluator's own operations in its order
-// (x^2 as x*x, its exp, ln, sin and cos), without a check, a chart item or any interpretation:
-// the least time any evaluator that computes in Extended needs for the same points.
-Extended NativeTerm(int term, Extended x) {
-  switch (term) {
-    case 0: return x * x - 3 * x + 2;
-    case 1: {
-      const Extended s = SinRad(x);
-      return s * s + CosRad(2 * x);
-    }
-    case 2: return sqrtl(x * x + 1) / (x + 2);
-    case 3: return ExpExt(0 - x * x / 2);
-    case 4: return LnExt(x + 5) * (x * x * x);
-    default: return 2 * (x * x * x) - 4 * x + 1 / x;
-  }
-}
-
+// The term written out by hand: no chart item, no interpretation.
 template <int Term>
 void BM_ExtendedFloor(benchmark::State& state) {
   const std::vector<double> xs = SamplePoints(Terms[Term]);
   std::vector<Extended> ex(xs.begin(), xs.end());
   std::vector<double> ys(xs.size());
   for (auto _ : state) {
-    for (std::size_t i = 0; i < ex.size(); ++i) ys[i] = static_cast<double>(NativeTerm(Term, ex[i]));
+    for (std::size_t i = 0; i < ex.size(); ++i) ys[i] = static_cast<double>(NativeSchoolTerm(Term, ex[i]));
     benchmark::DoNotOptimize(ys.data());
     benchmark::ClobberMemory();
   }
