@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
 #include "core/calc/Uformat.h"
 #include "core/settings/Uinit.h"
@@ -37,9 +36,6 @@ TFKudis::TFKudis(QWidget* owner) : TChartSheet(owner, IKudis, "kudis") {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   RChart1 = AddChartPage(IKudis, 3);
   AddPage(IKudis, 4);
-  Memo2 = AddMemo(TablePage);
-  Memo2->setObjectName(QStringLiteral("Memo2"));
-  Content(TablePage)->setObjectName(QStringLiteral("Tabelle"));
 
   auto edit = [](QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
@@ -77,15 +73,7 @@ TFKudis::TFKudis(QWidget* owner) : TChartSheet(owner, IKudis, "kudis") {
     (*keyEdits[i])->setFocusPolicy(Qt::NoFocus);
   }
 
-  Lbl41 = new QLabel(Content(TablePage));
-  Lbl42 = new QLabel(Content(TablePage));
-  Lbl43 = new QLabel(Content(TablePage));
-  Edit41 = edit(Content(TablePage), "Edit41");
-  Edit42 = edit(Content(TablePage), "Edit42");
-  Edit43 = edit(Content(TablePage), "Edit43");
-  BtnNeu = new QPushButton(Content(TablePage));
-  BtnNeu->setObjectName(QStringLiteral("BtnNeu"));
-  connect(BtnNeu, &QPushButton::clicked, this, &TFKudis::BtnNeuClick);
+  AddValueTable(*this, TablePage, [this] { BtnNeuClick(); });
 
   BindKey("fkt", Edit11);
   BindKey("xmin", edxmin);
@@ -136,20 +124,10 @@ void TFKudis::LayoutForm() {
 
   // The value table page: three labels in a row with their edits under them, "Neu" at their
   // right, the table below.
-  QLabel* labels[3] = {Lbl41, Lbl42, Lbl43};
-  QLineEdit* edits[3] = {Edit41, Edit42, Edit43};
-  for (int i = 0; i < 3; ++i) {
-    const int left = ColLeft[1] + i * (EditWidth + ColLeft[1]);
-    SetLabel2(labels[i], left, RowTop[1], 0, RowHeight,
-              QStringLiteral("  ") + T(51 + i) + QStringLiteral("  "), CaptionFont);
-    edits[i]->setGeometry(left, RowTop[2], EditWidth, RowHeight);
-    ApplyFont(edits[i], CaptionFont);
-  }
-  SetButton(BtnNeu, ColLeft[1] + 3 * (EditWidth + ColLeft[1]), RowTop[2], EditWidth, RowHeight, T(54),
-            CaptionFont);
-  const QRect table = Content(TablePage)->contentsRect();
-  Memo2->setGeometry(table.adjusted(0, RowTop[3] - table.top(), 0, 0));
-  ApplyFont(Memo2, ResultFont);
+  QString captions[4];
+  for (int i = 0; i < 3; ++i) captions[i] = QStringLiteral("  ") + T(51 + i) + QStringLiteral("  ");
+  captions[3] = T(54);
+  LayoutValueTable(*this, captions, /*labelsAbove=*/true, /*memoInRow=*/false);
 }
 
 void TFKudis::ShowKeys() {
@@ -208,20 +186,11 @@ void TFKudis::FillValueTable(Extended start, Extended end, Extended step) {
   t.end = end;
   t.step = step;
   t.angleMode = Modus->itemIndex();
-  try {
-    ShowLines(Memo2, ValueTable(t));
-  } catch (const MathFault& f) {
-    ShowCatalogueMessage(this, f.message());
-    (f.message() == 22 ? Edit43 : Edit42)->setFocus();
-  }
+  ShowValueTableLines(*this, [&] { return ValueTable(t); });
 }
 
 void TFKudis::BtnNeuClick() {
-  int ok = 1;
-  CheckEdit(Edit41, wvon, 'e', Tabulator(), TablePage, ok);
-  if (ok) CheckEdit(Edit42, wbis, 'e', Tabulator(), TablePage, ok);
-  if (ok) CheckEdit(Edit43, dw, 'e', Tabulator(), TablePage, ok);
-  if (ok) FillValueTable(wvon, wbis, dw);
+  if (ReadValueTableFields(*this, wvon, wbis, dw)) FillValueTable(wvon, wbis, dw);
 }
 
 void TFKudis::ResetChart() {

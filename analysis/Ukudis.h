@@ -13,10 +13,9 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class TRadioGroup;
 
-class TFKudis : public TChartSheet {
+class TFKudis : public TChartSheet, public TValueTablePage {
   Q_OBJECT
 
  public:
@@ -26,12 +25,9 @@ class TFKudis : public TChartSheet {
   TRadioGroup *Genau, *Modus;
   QGroupBox* Zeichnen;
   QCheckBox *cbFkt, *cbFkt1, *cbFkt2;
-  QPlainTextEdit *Memo1, *Memo2;
+  QPlainTextEdit* Memo1;
   RChart* RChart1;
   QLineEdit *Edit1, *Edit2, *Edit3;  // the colour keys of the three graphs
-  QLabel *Lbl41, *Lbl42, *Lbl43;
-  QLineEdit *Edit41, *Edit42, *Edit43;
-  QPushButton* BtnNeu;
 
   // The value table for the bounds and the step as typed in its fields.
   void BtnNeuClick();

@@ -15,7 +15,6 @@
 #include <QTabWidget>
 
 #include "analysis/calc/UkudisCalc.h"
-#include "core/calc/MathFault.h"
 #include "core/calc/UCheck.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
@@ -57,9 +56,6 @@ TFRegr::TFRegr(QWidget* owner) : TChartSheet(owner, IRegr, kSection) {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   RChart1 = AddChartPage(IPage, 4);
   AddPage(IPage, 5);
-  Memo2 = AddMemo(TablePage);
-  Memo2->setObjectName(QStringLiteral("Memo2"));
-  Content(TablePage)->setObjectName(QStringLiteral("Tabelle"));
 
   auto edit = [](QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
@@ -103,15 +99,7 @@ TFRegr::TFRegr(QWidget* owner) : TChartSheet(owner, IRegr, kSection) {
   udSpin->SetBuddy(edSpin);
   udSpin->SetPosition(3);
 
-  Lbl41 = new QLabel(Content(TablePage));
-  Lbl42 = new QLabel(Content(TablePage));
-  Lbl43 = new QLabel(Content(TablePage));
-  Edit41 = edit(Content(TablePage), "Edit41");
-  Edit42 = edit(Content(TablePage), "Edit42");
-  Edit43 = edit(Content(TablePage), "Edit43");
-  BtnNeu = new QPushButton(Content(TablePage));
-  BtnNeu->setObjectName(QStringLiteral("BtnNeu"));
-  connect(BtnNeu, &QPushButton::clicked, this, &TFRegr::BtnNeuClick);
+  AddValueTable(*this, TablePage, [this] { BtnNeuClick(); });
 
   // The grid menu, on the grid, the choice of type and the input group.
   PopupMenu2 = new QMenu(this);
@@ -200,17 +188,8 @@ void TFRegr::LayoutForm() {
 
   // The value table: the three fields in one row with "Berechnen", the table below.
   Content(TablePage)->setTitle(QString());
-  QLabel* tl[3] = {Lbl41, Lbl42, Lbl43};
-  QLineEdit* te[3] = {Edit41, Edit42, Edit43};
-  int left = ColLeft[1];
-  for (int i = 0; i < 3; ++i) {
-    SetLabelEdit2(tl[i], te[i], left, RowTop[1], 0, T(41 + i));
-    left = te[i]->x() + te[i]->width();
-  }
-  SetButton(BtnNeu, left + ColLeft[1], RowTop[1], EditWidth, RowHeight, T(44), CaptionFont);
-  const QRect table = Content(TablePage)->contentsRect();
-  Memo2->setGeometry(table.adjusted(ColLeft[1] - table.left(), RowTop[3] - table.top(), 0, 0));
-  ApplyFont(Memo2, ResultFont);
+  const QString tableCaptions[4] = {T(41), T(42), T(43), T(44)};
+  LayoutValueTable(*this, tableCaptions, /*labelsAbove=*/false, /*memoInRow=*/true);
   ApplyFont(Memo1, ResultFont);
 
   const auto actions = PopupMenu2->actions();
@@ -314,21 +293,11 @@ void TFRegr::ShowPage(int page) {
 }
 
 void TFRegr::ShowValueTable(Extended lo, Extended hi, Extended step) {
-  if (!fitted_) return;
-  try {
-    ShowLines(Memo2, RegrValueTable(fit_, lo, hi, step));
-  } catch (const MathFault& f) {
-    ShowCatalogueMessage(this, f.message());
-    (f.message() == 22 ? Edit43 : Edit42)->setFocus();
-  }
+  if (fitted_) ShowValueTableLines(*this, [&] { return RegrValueTable(fit_, lo, hi, step); });
 }
 
 void TFRegr::BtnNeuClick() {
-  int ok = 1;
-  CheckEdit(Edit41, wvon, 'e', Tabulator(), TablePage, ok);
-  if (ok) CheckEdit(Edit42, wbis, 'e', Tabulator(), TablePage, ok);
-  if (ok) CheckEdit(Edit43, dw, 'e', Tabulator(), TablePage, ok);
-  if (ok) ShowValueTable(wvon, wbis, dw);
+  if (ReadValueTableFields(*this, wvon, wbis, dw)) ShowValueTable(wvon, wbis, dw);
 }
 
 void TFRegr::ResetChart() {

@@ -20,12 +20,11 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
 class TRadioGroup;
 class TStringGrid;
 class TUpDown;
 
-class TFRegr : public TChartSheet {
+class TFRegr : public TChartSheet, public TValueTablePage {
   Q_OBJECT
 
  public:
@@ -37,11 +36,8 @@ class TFRegr : public TChartSheet {
   HtmlLab* HtmFormel;
   QLineEdit *eddx, *eddy, *edsx, *edsy, *edSpin;
   TUpDown* udSpin;
-  QPlainTextEdit *Memo1, *Memo2;
+  QPlainTextEdit* Memo1;
   RChart* RChart1;
-  QLabel *Lbl41, *Lbl42, *Lbl43;
-  QLineEdit *Edit41, *Edit42, *Edit43;
-  QPushButton* BtnNeu;
   QMenu* PopupMenu2;
 
   // The formula of the chosen type; the degree box only for the polynomial.

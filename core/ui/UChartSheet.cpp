@@ -1,10 +1,16 @@
 #include "UChartSheet.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
+#include "core/calc/MathFault.h"
 #include "core/settings/Uinit.h"
+#include "core/ui/ULayout.h"
 #include "core/ui/UPrint.h"
 #include "core/ui/uFormChart.h"
 #include "platform/RChart.h"
@@ -64,6 +70,64 @@ int TChartSheet::ChartPage(const RChart* chart) const {
   for (const auto& c : charts_)
     if (c.chart == chart) return c.page;
   return -1;
+}
+
+void TChartSheet::AddValueTable(TValueTablePage& t, int page, std::function<void()> onNew) {
+  t.TablePageIndex = page;
+  t.Memo2 = AddMemo(page);
+  t.Memo2->setObjectName(QStringLiteral("Memo2"));
+  QGroupBox* group = Content(page);
+  group->setObjectName(QStringLiteral("Tabelle"));
+  for (QLabel** label : {&t.Lbl41, &t.Lbl42, &t.Lbl43}) *label = new QLabel(group);
+  const std::pair<QLineEdit**, const char*> edits[3] = {{&t.Edit41, "Edit41"}, {&t.Edit42, "Edit42"}, {&t.Edit43, "Edit43"}};
+  for (const auto& [edit, name] : edits) {
+    *edit = new QLineEdit(group);
+    (*edit)->setObjectName(QString::fromLatin1(name));
+  }
+  t.BtnNeu = new QPushButton(group);
+  t.BtnNeu->setObjectName(QStringLiteral("BtnNeu"));
+  connect(t.BtnNeu, &QPushButton::clicked, this, std::move(onNew));
+}
+
+void TChartSheet::LayoutValueTable(const TValueTablePage& t, const QString (&captions)[4], bool labelsAbove,
+                                   bool memoInRow) {
+  QLabel* labels[3] = {t.Lbl41, t.Lbl42, t.Lbl43};
+  QLineEdit* edits[3] = {t.Edit41, t.Edit42, t.Edit43};
+  int left = ColLeft[1];
+  for (int i = 0; i < 3; ++i) {
+    if (labelsAbove) {
+      SetLabel2(labels[i], left, RowTop[1], 0, RowHeight, captions[i], CaptionFont);
+      edits[i]->setGeometry(left, RowTop[2], EditWidth, RowHeight);
+      ApplyFont(edits[i], CaptionFont);
+    } else {
+      SetLabelEdit2(labels[i], edits[i], left, RowTop[1], 0, captions[i]);
+    }
+    // A label after the field before it keeps the gap in its own text.
+    left = edits[i]->x() + edits[i]->width() + (labelsAbove ? ColLeft[1] : 0);
+  }
+  SetButton(t.BtnNeu, edits[2]->x() + edits[2]->width() + ColLeft[1], edits[2]->y(), EditWidth, RowHeight,
+            captions[3], CaptionFont);
+  const QRect table = Content(t.TablePageIndex)->contentsRect();
+  t.Memo2->setGeometry(table.adjusted(memoInRow ? ColLeft[1] - table.left() : 0, RowTop[3] - table.top(), 0, 0));
+  ApplyFont(t.Memo2, ResultFont);
+}
+
+bool TChartSheet::ReadValueTableFields(const TValueTablePage& t, Extended& from, Extended& to, Extended& step) {
+  int ok = 1;
+  CheckEdit(t.Edit41, from, 'e', Tabulator(), t.TablePageIndex, ok);
+  if (ok) CheckEdit(t.Edit42, to, 'e', Tabulator(), t.TablePageIndex, ok);
+  if (ok) CheckEdit(t.Edit43, step, 'e', Tabulator(), t.TablePageIndex, ok);
+  return ok != 0;
+}
+
+void TChartSheet::ShowValueTableLines(const TValueTablePage& t,
+                                      const std::function<std::vector<std::string>()>& table) {
+  try {
+    ShowLines(t.Memo2, table());
+  } catch (const MathFault& f) {
+    ShowCatalogueMessage(this, f.message());
+    (f.message() == 22 ? t.Edit43 : t.Edit42)->setFocus();
+  }
 }
 
 RChart* TChartSheet::CurrentChart() const {

@@ -36,6 +36,7 @@
 // settings survive it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,8 +45,25 @@
 #include "core/ui/UWorksheet.h"
 
 class QAction;
+class QLabel;
+class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 class RChart;
+
+// The value-table page of a chart worksheet: the fields from, to and step (Lbl41..43 with
+// Edit41..43), the button BtnNeu that makes the table, and the table's memo Memo2 below them in
+// the content group "Tabelle". A worksheet with one derives from it besides TChartSheet and
+// builds, lays out and reads it through TChartSheet's AddValueTable, LayoutValueTable,
+// ReadValueTableFields and ShowValueTableLines.
+struct TValueTablePage {
+  int TablePageIndex = -1;
+  QPlainTextEdit* Memo2 = nullptr;
+  QLabel *Lbl41 = nullptr, *Lbl42 = nullptr, *Lbl43 = nullptr;
+  QLineEdit *Edit41 = nullptr, *Edit42 = nullptr, *Edit43 = nullptr;
+  QPushButton* BtnNeu = nullptr;
+};
 
 class TChartSheet : public TWorksheet {
   Q_OBJECT
@@ -82,6 +100,19 @@ class TChartSheet : public TWorksheet {
   RChart* AddChartPage(TTextIndex captionTopic, int captionIndex, bool chartMenu = true);
   // The page that holds a chart (-1 for none).
   int ChartPage(const RChart* chart) const;
+
+  // Builds the value table on the page (made with AddPage); BtnNeu calls onNew.
+  void AddValueTable(TValueTablePage& t, int page, std::function<void()> onNew);
+  // Lays it out from captions (the three fields', then the button's): a row from ColLeft[1] at
+  // RowTop[1] of the labels with each field under its label (labelsAbove) or after it, the
+  // button right of the last field; the memo from RowTop[3] down, from ColLeft[1] (memoInRow)
+  // or from the group's inner left edge.
+  void LayoutValueTable(const TValueTablePage& t, const QString (&captions)[4], bool labelsAbove, bool memoInRow);
+  // Checks from, to and step in turn with CheckEdit on the table page; whether all three pass.
+  bool ReadValueTableFields(const TValueTablePage& t, Extended& from, Extended& to, Extended& step);
+  // Shows the lines of table() in the memo; a MathFault shows its message and focuses the step
+  // field (message 22) or the "to" field, and leaves the memo as it was.
+  void ShowValueTableLines(const TValueTablePage& t, const std::function<std::vector<std::string>()>& table);
 
   // The first drawing with the worksheet's bounds, and a drawing inside the current ranges.
   virtual void ResetChart() {}
