@@ -34,8 +34,12 @@ void TFBr2Dez::ShowPage(int page) {
 
 void TFBr2Dez::Calculate() {
   const auto uz = static_cast<std::uint64_t>(z), un = static_cast<std::uint64_t>(n);
-  if (!BrAlt.Changed(Br2DezKey(uz, un))) return;  // the memo shows this fraction already
+  const std::string key = Br2DezKey(uz, un);
+  if (key == BrAlt.alt) return;  // the memo shows this fraction already
   const TBr2DezTexts texts{T(4).toStdString(), T(5).toStdString(), T(6).toStdString(),
                            T(7).toStdString(), T(8).toStdString(), T(9).toStdString()};
-  AppendLines(Memo1, Br2DezLines(uz, un, texts));
+  // A refused fraction throws before the record takes its key.
+  const auto lines = Br2DezLines(uz, un, texts);
+  BrAlt.Changed(key);
+  AppendLines(Memo1, lines);
 }

@@ -4,8 +4,11 @@
 
 #include "UBigInt.h"
 #include "UprimCalc.h"
+#include "core/calc/MathFault.h"
 
 TLongDivision LongDivision(std::uint64_t z, std::uint64_t n) {
+  // An empty denominator field reads as 0: the same refusal as a typed 0.
+  if (n == 0) throw MathFault(22, "denominator 0");
   TLongDivision d;
   d.digits = GeneralText15(z / n) + ".";
   std::uint64_t r = z % n;

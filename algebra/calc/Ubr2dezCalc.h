@@ -17,7 +17,7 @@ struct TLongDivision {
   int length = 0;      // its length; 0 for a terminating decimal, -1 when none was found
 };
 
-// z / n for n >= 1.
+// z / n for n >= 1; n = 0 throws MathFault(22).
 TLongDivision LongDivision(std::uint64_t z, std::uint64_t n);
 
 struct TBr2DezTexts {
@@ -30,5 +30,6 @@ struct TBr2DezTexts {
 std::string Br2DezKey(std::uint64_t z, std::uint64_t n);
 
 // The memo block of z/n: the marks line, the digits line (both cut to 70 characters), and the
-// period lines or the text of a terminating decimal or of no period found.
+// period lines or the text of a terminating decimal or of no period found. n = 0 throws
+// MathFault(22).
 std::vector<std::string> Br2DezLines(std::uint64_t z, std::uint64_t n, const TBr2DezTexts& texts);

@@ -108,7 +108,7 @@ void TBruchCalc::TypeText(const std::string& text) {
 void TBruchCalc::Refresh() {
   if (nenner_ == ErrText() || nenner_ == OflText()) return;
   TBruch b = Read();
-  ReduceBruch(b);
+  if (b.z != 0 || b.n != 0) ReduceBruch(b);  // 0/0 has no quotient: it stays, and is no 0/1
   const bool negative = (b.z < 0) != (b.n < 0) && b.z != 0;
   const std::string sign = negative ? "-" : "";
   const Extended z = fabsl(b.z), n = fabsl(b.n);

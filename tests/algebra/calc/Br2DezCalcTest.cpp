@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "algebra/calc/Ubr2dezCalc.h"
+#include "core/calc/MathFault.h"
 
 namespace {
 const TBr2DezTexts Texts{"ab der", ". Stelle", "Periode", "Ziffern", "abbrechend", "keine"};
@@ -39,4 +40,15 @@ TEST(Br2Dez, DenominatorsUpToTenToTheFifteen) {
   EXPECT_EQ(d.length, 1);
   EXPECT_EQ(d.digits, "0.00032552083");
   EXPECT_EQ(d.marks, std::string(12, ' ') + "_");
+}
+
+TEST(Br2Dez, DenominatorZeroIsRefused) {
+  for (std::uint64_t z : {0ULL, 1ULL}) {
+    try {
+      Br2DezLines(z, 0, Texts);
+      ADD_FAILURE() << z << "/0 gave lines";
+    } catch (const MathFault& f) {
+      EXPECT_EQ(f.message(), 22);
+    }
+  }
 }

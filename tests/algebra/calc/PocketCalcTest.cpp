@@ -283,6 +283,8 @@ TEST(Bruch, ErrorsAndOverflow) {
       {U"1\t2/0\t5=\u0153", "0", "1", "0 / 1", TCalcStatus::CS_FIRST},
       {U"5\t0=", "5", "Error", "1 / 0", TCalcStatus::CS_ERROR},
       {U"1\t0*", "1", "Error", "1 / 0", TCalcStatus::CS_ERROR},
+      {U"\t0", "0", "0", "0 / 0", TCalcStatus::CS_VALID},  // no quotient: not reduced to 0/1
+      {U"\t0=", "0", "Error", "0 / 0", TCalcStatus::CS_ERROR},
       {U"1\t0*\u01532\t3=", "2", "Error", "2 / 3", TCalcStatus::CS_ERROR},  // no product with 1/0
       {U"2\t3^7\t2=", "7", "Error", "7 / 2", TCalcStatus::CS_ERROR},  // fractional exponent
       {U"2\t3^9999999999=", "9999999999", "Overflow", "3333333333 / 1", TCalcStatus::CS_OVERFLOW},
@@ -306,7 +308,8 @@ TEST(Bruch, DisplayModes) {
                 {U"1#\t2", "-1", "2", "-0   1 / 2", TCalcStatus::CS_VALID},
                 {U"4\t2", "4", "2", "2   0 / 1", TCalcStatus::CS_VALID},
                 {U"7\t2K#", "-2", "7", "-0   2 / 7", TCalcStatus::CS_FIRST},
-                {U"5\t0", "5", "0", "Error", TCalcStatus::CS_VALID}},
+                {U"5\t0", "5", "0", "Error", TCalcStatus::CS_VALID},
+                {U"\t0", "0", "0", "Error", TCalcStatus::CS_VALID}},
                BM_MIXED);
   RunFractions({{U"1\t2+1\t3=", "5", "6", "0.833333333333333", TCalcStatus::CS_FIRST},
                 {U"1\t3#", "-1", "3", "-0.333333333333333", TCalcStatus::CS_FIRST},
@@ -315,11 +318,13 @@ TEST(Bruch, DisplayModes) {
                  "0.123456789012346", TCalcStatus::CS_VALID},
                 {U"1\t9999999999999999999", "1", "9999999999999999999", "1E-19",
                  TCalcStatus::CS_VALID},
-                {U"5\t0", "5", "0", "Error", TCalcStatus::CS_VALID}},
+                {U"5\t0", "5", "0", "Error", TCalcStatus::CS_VALID},
+                {U"\t0", "0", "0", "Error", TCalcStatus::CS_VALID}},
                BM_DECIMAL);
   RunFractions({{U"7\t2", "7", "2", "350 %", TCalcStatus::CS_VALID},
                 {U"1\t3", "1", "3", "33.3333333333333 %", TCalcStatus::CS_VALID},
-                {U"5\t0", "5", "0", "Error", TCalcStatus::CS_VALID}},
+                {U"5\t0", "5", "0", "Error", TCalcStatus::CS_VALID},
+                {U"\t0", "0", "0", "Error", TCalcStatus::CS_VALID}},
                BM_PERCENT);
   DecimalSeparator = ",";
   RunFractions({{U"1\t8", "1", "8", "0,125", TCalcStatus::CS_VALID}}, BM_DECIMAL);

@@ -98,6 +98,14 @@ class NumbersFormTest : public QObject {
     TFBr2Dez sheet;
     ShowActive(&sheet);
     QCOMPARE(Compute(sheet, {"Edit1", "Edit2"}, {"", "1"}), QStringList());
+    // An empty denominator reads as 0 and is refused on every OK, and the memo stays as it is.
+    const QStringList shown = Compute(sheet, {"Edit1", "Edit2"}, {"1", "7"});
+    MessageLog log;
+    for (int i = 0; i < 2; ++i) {
+      QCOMPARE(Compute(sheet, {"Edit1", "Edit2"}, {"1", ""}), shown);
+      QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
+    }
+    QCOMPARE(log.numbers, (std::vector<int>{22, 22}));
   }
 
   // The coefficient grid: centred cells, and a bad term selects the first bad cell.

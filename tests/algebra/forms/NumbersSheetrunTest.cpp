@@ -94,7 +94,8 @@ class NumbersSheetrunTest : public QObject {
     QCOMPARE(Run("Br2Dez", "zaehler=1\nnenner=10^15"),
              (QStringList{QString(9, QLatin1Char(' ')), "1/1E15 = 0.000000000000001", De(IBr2Dez, 8)}));
     QCOMPARE(Run("Br2Dez", "zaehler=1\nnenner=999999999999989").back(), De(IBr2Dez, 9));
-    QCOMPARE(Run("Br2Dez", "zaehler=1\nnenner=0"), QStringList{Message(22)});
+    for (const char* denominator : {"0", "", "1/0"})  // an empty field reads as 0
+      QCOMPARE(Run("Br2Dez", QByteArray("zaehler=1\nnenner=") + denominator), QStringList{Message(22)});
   }
 
   void equations_data() {
