@@ -6,6 +6,7 @@
 #include "UBigInt.h"
 #include "UprimCalc.h"
 #include "UprimfzCalc.h"
+#include "core/calc/MathFault.h"
 
 namespace {
 // Every divisor of x, ascending.
@@ -41,6 +42,8 @@ std::string DivisorText(std::uint64_t x) {
 
 std::vector<std::string> GgtLines(const std::array<std::uint64_t, GgtCount>& v,
                                   const TGgtTexts& texts) {
+  // a and b are required: an empty field reads as 0 and is refused like a typed 0.
+  if (v[0] == 0 || v[1] == 0) throw MathFault(22, "a or b not given");
   std::vector<std::string> lines;
   std::uint64_t g = 0;
   TBigInt l = 1;

@@ -26,6 +26,6 @@ struct TGgtTexts {
 std::string DivisorText(std::uint64_t x);
 
 // The memo lines for the numbers v (a and b at least 1; c to k 0 when not given, else at least
-// 1): their values, gcd and lcm, and the divisor sets.
+// 1): their values, gcd and lcm, and the divisor sets. a or b 0 throws MathFault(22).
 std::vector<std::string> GgtLines(const std::array<std::uint64_t, GgtCount>& v,
                                   const TGgtTexts& texts);

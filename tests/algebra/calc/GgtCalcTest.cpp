@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "algebra/calc/UggtCalc.h"
+#include "core/calc/MathFault.h"
 
 namespace {
 const TGgtTexts Texts{"ggT", "kgV", "Teilermengen"};
@@ -35,6 +36,17 @@ TEST(Ggt, OptionalNumbersAndAnExactLcm) {
                    Texts);
   EXPECT_EQ(lines[0], "a = 1E15");
   EXPECT_EQ(lines[12], "kgV = 1.73611111111103E146");
+}
+
+TEST(Ggt, AAndBAreRequired) {
+  for (const auto& v : {Numbers({0, 18}), Numbers({12, 0, 7}), Numbers({})}) {
+    try {
+      GgtLines(v, Texts);
+      ADD_FAILURE() << "lines without a or b";
+    } catch (const MathFault& f) {
+      EXPECT_EQ(f.message(), 22);
+    }
+  }
 }
 
 TEST(Ggt, DivisorSets) {

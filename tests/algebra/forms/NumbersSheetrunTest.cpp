@@ -60,7 +60,8 @@ class NumbersSheetrunTest : public QObject {
     QCOMPARE(lines.mid(2, 3), (QStringList{"c = 43", "", De(IggT, 4) + " = 1"}));
     QCOMPARE(lines[5], De(IggT, 5) + " = 5.57940830126699E26");
     QCOMPARE(lines.back(), QStringLiteral("T(c) = { 1 43}"));
-    QCOMPARE(Run("ggt", "a=12\nb=0"), QStringList{Message(22)});
+    for (const char* required : {"a=12\nb=0", "a=12\nb=", "a=\nb=18\nc=7", "a=\nb="})  // empty reads as 0
+      QCOMPARE(Run("ggt", required), QStringList{Message(22)});
     QCOMPARE(Run("ggt", "a=12\nb=18\nk=-4"), QStringList{Message(22)});
   }
 
