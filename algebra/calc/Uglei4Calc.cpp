@@ -54,10 +54,14 @@ std::vector<Extended> IsolatedRoots(const Poly& p) {
   }
   Poly dp(deg);
   for (std::size_t i = 0; i < deg; ++i) dp[i] = (i + 1) * p[i + 1];
-  // Every root, and so every critical point, lies within the Cauchy bound.
+  // Every root, and so every critical point, lies within the Cauchy bound 1 + max |p_i/p_deg|.
+  // A root may lie just inside it, where the sign of p drowns in rounding; at twice the bound
+  // the leading term outweighs all others together at least twofold, so the signs at the ends
+  // are sure.
   Extended bound = 0;
   for (std::size_t i = 0; i < deg; ++i) bound = std::max(bound, fabsl(p[i] / p[deg]));
-  bound = std::isfinite(bound) ? bound + 1 : LDBL_MAX;  // coefficients of extreme ratio
+  bound = 2 * (bound + 1);
+  if (!std::isfinite(bound)) bound = LDBL_MAX;  // coefficients of extreme ratio
   std::vector<Extended> points{-bound};
   for (Extended x : IsolatedRoots(dp))
     if (x > points.back() && x < bound) points.push_back(x);

@@ -31,6 +31,11 @@ const Case Cases[] = {
     {1, 1, 0, 1, 1, "L = {-1}"},                    // (x + 1)²(x² - x + 1)
     {1, 0, 0, -3, 0, "L = {1.44225; 0}"},           // x(x³ - 3)
     {1, -1, 0, 0, 0, "L = {1; 0}"},
+    // A root just inside the bound of all roots, -10^15 - 10^-15 + ...: the sign of p at the
+    // bound itself is lost in rounding.
+    {1e-15L, 1, -1, 1, -1, "L = {-1E15; 1}"},
+    {5e-12L, 1.5e12L, 0, 1.5e-2L, 1.5e-7L, "L = {-3E23; -0.000000456978}"},
+    {3e-10L, 3e10L, -70, -3e7L, -20, "L = {-1E20; -0.0316224; -0.000000666667; 0.0316231}"},
 };
 }  // namespace
 
