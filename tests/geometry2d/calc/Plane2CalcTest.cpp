@@ -305,6 +305,10 @@ TEST(Abb, EachKindAtItsSpots) {
       {5, {0, 0, 2}, {{0, 0}, {2, 0}, {0, 2}}, "1. Zentr. Streckung: Z(0/0), k = 2"},
       {5, {1, 2, -1}, {{2, 4}, {1, 4}, {2, 3}}, "1. Zentr. Streckung: Z(1/2), k = -1"},
       {6, {0, 0, 1, 0, 45}, {{0, 0}, {1, 0}, {-1, 1}}, "1. Scherung: a=(PQ), P(0/0), Q(1/0), alpha = 45°"},
+      // An axis given by a far point keeps every digit of the images.
+      {2, {0, 1e300L, 0, 1}, {{0, 0}, {-1, 0}, {0, 1}}, "1. Geradenspiegelung: a=(PQ), P(0/1e+300), Q(0/1)"},
+      {2, {-1e300L, -1e300L, 3, 8}, {{-5, 5}, {-5, 6}, {-4, 5}}, "1. Geradenspiegelung: a=(PQ), P(-1e+300/-1e+300), Q(3/8)"},
+      {6, {0, 1e300L, 0, 1, 45}, {{0, 0}, {1, 1}, {0, 1}}, "1. Scherung: a=(PQ), P(0/1e+300), Q(0/1), alpha = 45°"},
   };
   for (const auto& c : cases) {
     TAbbChain chain;
