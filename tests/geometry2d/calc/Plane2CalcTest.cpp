@@ -83,6 +83,25 @@ TEST(XGerKr, IntersectionsTangencyAndNone) {
   EXPECT_EQ(touch.count, 1);
   EXPECT_EQ(std::vector<std::string>(touch.lines.begin() + 5, touch.lines.end()),
             (std::vector<std::string>{"Berührpunkt", "===========", "  B(0|5)"}));
+  // Tangents typed in decimals touch at any scale; a line just off the circle stays off it.
+  const struct {
+    TXGerKrGivens g;
+    TVec2 b;
+  } touching[] = {
+      {{3, 4, 0.5L, {0, 0}, 0.1L}, {0.06L, 0.08L}},
+      {{3, 4, 0.05L, {0, 0}, 0.01L}, {0.006L, 0.008L}},
+      {{0, 1, 0.3L, {0.1L, 0}, 0.3L}, {0.1L, 0.3L}},
+      {{0.3L, 0.4L, -0.5L, {0, 0}, 1}, {-0.6L, -0.8L}},
+      {{3, 4, 7e9L + 0.5L, {1e9L, 1e9L}, 0.1L}, {1e9L + 0.06L, 1e9L + 0.08L}},
+  };
+  for (const auto& c : touching) {
+    const TXGerKrResult r = SolveXGerKr(c.g);
+    EXPECT_EQ(r.count, 1) << c.g.c;
+    EXPECT_EXT_NEAR(r.s1.x, c.b.x, 1e-17L * (1 + fabsl(c.b.x)));
+    EXPECT_EXT_NEAR(r.s1.y, c.b.y, 1e-17L * (1 + fabsl(c.b.y)));
+  }
+  EXPECT_EQ(SolveXGerKr({3, 4, 0.5000000001L, {0, 0}, 0.1L}).count, 0);
+  EXPECT_EQ(SolveXGerKr({3, 4, 0.4999999999L, {0, 0}, 0.1L}).count, 2);
   const TXGerKrResult none = SolveXGerKr({0, 1, 6, {0, 0}, 5});
   EXPECT_EQ(none.lines.back(), "Kreis und Gerade schneiden sich nicht");
   EXPECT_EQ(none.count, 0);
@@ -124,6 +143,13 @@ TEST(XKreis, ExamplesOfEachCase) {
        {"Berührpunkt", "===========", "  B(0|2)", "", "Tangente", "========", "  y = 2"}},
       {{{0, 0}, 5, {6, 8}, 5},
        {"Berührpunkt", "===========", "  B(3|4)", "", "Tangente", "========", "  y = -0.75x + 6.25"}},
+      // Touching circles typed in decimals, outside, inside and at a larger scale.
+      {{{0.1L, 0.1L}, 0.3L, {0.4L, 0.5L}, 0.2L},
+       {"Berührpunkt", "===========", "  B(0.28|0.34)", "", "Tangente", "========", "  y = -0.75x + 0.55"}},
+      {{{0.1L, 0.1L}, 0.7L, {0.4L, 0.5L}, 0.2L},
+       {"Berührpunkt", "===========", "  B(0.52|0.66)", "", "Tangente", "========", "  y = -0.75x + 1.05"}},
+      {{{0, 0}, 1000.1L, {3000.3L, 4000.4L}, 4000.4L},
+       {"Berührpunkt", "===========", "  B(600.06|800.08)", "", "Tangente", "========", "  y = -0.75x + 1250.125"}},
       {{{0, 0}, 1, {5, 0}, 1}, {"Die beiden Kreise schneiden sich nicht"}},
       {{{0, 0}, 1, {0.5L, 0}, 3}, {"Die beiden Kreise schneiden sich nicht"}},  // one inside the other
       {{{2, -1}, 1, {2, -1}, 3}, {"Die beiden Kreise schneiden sich nicht"}},   // concentric
