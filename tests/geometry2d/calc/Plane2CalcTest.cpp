@@ -328,6 +328,16 @@ TEST(Poly2, Figures) {
     EXPECT_EXT_NEAR(f.fs.x, c.fs.x, tol);
     EXPECT_EXT_NEAR(f.fs.y, c.fs.y, tol);
   }
+  // A triangle far from the origin (vertices exact in binary) keeps its area and centroid.
+  const Extended o = 1073741824;  // 2^30
+  std::array<TVec2, MaxVertices> far{};
+  far[0] = {o + 0.125L, o};
+  far[1] = {o + 1, o + 0.25L};
+  far[2] = {o + 0.75L, o + 1};
+  const TPolygonFigures f = PolygonFigures(far, 3);
+  EXPECT_EQ(f.area, 0.359375L);
+  EXPECT_EXT_NEAR(f.fs.x, o + 0.625L, 1e-9L);
+  EXPECT_EXT_NEAR(f.fs.y, o + 1.25L / 3, 1e-9L);
 }
 
 TEST(Abb, EachKindAtItsSpots) {
