@@ -52,10 +52,14 @@ void FromVertices(TTriangle& t, Extended twiceArea) {
 TDrei3Result SolveDrei3(TVec2 A, TVec2 B, TVec2 C) {
   TDrei3Result r;
   const TDrei s{Dist(B, C), Dist(C, A), Dist(A, B)};
-  const Extended cross = (B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x);
+  const Extended ux = B.x - A.x, uy = B.y - A.y, vx = C.x - A.x, vy = C.y - A.y;
+  const Extended cross = ux * vy - uy * vx;
   Extended size = 0;
   for (const TVec2& p : {A, B, C}) size = fmaxl(size, fmaxl(fabsl(p.x), fabsl(p.y)));
-  if (s.c >= s.a + s.b || s.b >= s.a + s.c || s.a >= s.b + s.c || !(fabsl(cross) > 8 * LDBL_EPSILON * size * size)) {
+  // The rounding of the cross product: coordinates rounded at their size move it by up to
+  // size·(|AB| + |AC|), its two products by their own size.
+  const Extended rounding = size * (s.c + s.b) + fabsl(ux * vy) + fabsl(uy * vx);
+  if (s.c >= s.a + s.b || s.b >= s.a + s.c || s.a >= s.b + s.c || !(fabsl(cross) > 8 * LDBL_EPSILON * rounding)) {
     r.message = Collinear;
     return r;
   }

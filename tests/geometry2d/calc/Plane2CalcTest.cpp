@@ -255,6 +255,9 @@ TEST(Drei3, CollinearPoints) {
   }
   // A slim triangle far from the origin is still one.
   EXPECT_EQ(SolveDrei3({1e6L, 1e6L}, {1e6L + 1, 1e6L}, {1e6L, 1e6L + 1e-3L}).message, 0);
+  const TDrei3Result far = SolveDrei3({1e9L + 0.1L, 1e9L}, {1e9L + 1, 1e9L + 0.3L}, {1e9L + 0.7L, 1e9L + 1});
+  EXPECT_EQ(far.message, 0);
+  EXPECT_EXT_NEAR(far.t.uf.a, 0.36L, 1e-9L);
 }
 
 TEST(Poly2, ReadingTheVertexCells) {
