@@ -16,9 +16,10 @@ constexpr Extended ErfTiny = 1e-20L;
 
 bool IsEven(Extended whole) { return fmodl(whole, 2) == 0; }
 
-// An angle brought into [0, full circle).
+// An angle brought into [0, full circle); one already there keeps every digit.
 Extended Reduced(Extended angle) {
   const Extended full = FullAngle();
+  if (angle >= 0 && angle < full) return angle;
   return RealMod(angle + full, full);
 }
 

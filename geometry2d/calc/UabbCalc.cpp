@@ -129,9 +129,15 @@ TAbbResult ComputeImages(const std::vector<TVec2>& polygon, const TAbbChain& cha
       const int kind = Kind(chain, k);
       const auto& a = chain.map[k];
       CheckMath(kind >= 1 && kind <= 6 && !AxisDegenerate(kind, a), ImproperData);
-      // The axis PQ as y = m·x + b; a vertical axis has the slope 1e100.
-      const Extended m = a[1] != a[3] ? (a[2] - a[4]) / (a[1] - a[3]) : 1e100L;
-      const Extended b = a[2] - m * a[1];
+      // The axis PQ through its point B nearer the origin, with the direction d of Q - P (scaled
+      // to a largest component of 1) and the normal n; reflection and shear move a point along n
+      // or d by its offset n·(v - B).
+      const TVec2 P{a[1], a[2]}, Q{a[3], a[4]};
+      const TVec2 B = std::max(fabsl(P.x), fabsl(P.y)) <= std::max(fabsl(Q.x), fabsl(Q.y)) ? P : Q;
+      const Extended dx = Q.x - P.x, dy = Q.y - P.y, dmax = std::max(fabsl(dx), fabsl(dy));
+      const TVec2 d = dmax > 0 && std::isfinite(dmax) ? TVec2{dx / dmax, dy / dmax} : TVec2{dx, dy};
+      const TVec2 n{d.y, -d.x};
+      const Extended dd = d.x * d.x + d.y * d.y;
       const Extended s = kind == 4 ? SinDeg(a[3]) : 0, c = kind == 4 ? CosDeg(a[3]) : 1;
       const Extended t = kind == 6 ? TanDeg(a[5]) : 0;
       std::vector<TVec2> image;
@@ -141,16 +147,16 @@ TAbbResult ComputeImages(const std::vector<TVec2>& polygon, const TAbbChain& cha
         switch (kind) {
           case 1: w = {x + a[1], y + a[2]}; break;
           case 2: {
-            const Extended l = m * m + 1;
-            w = {2 * ((y - b) * m + x) / l - x, 2 * ((m * y + x) * m + b) / l - y};
+            const Extended k = 2 * (n.x * (x - B.x) + n.y * (y - B.y)) / dd;
+            w = {x - k * n.x, y - k * n.y};
             break;
           }
           case 3: w = {2 * a[1] - x, 2 * a[2] - y}; break;
           case 4: w = {a[1] + (x - a[1]) * c - (y - a[2]) * s, a[2] + (x - a[1]) * s + (y - a[2]) * c}; break;
           case 5: w = {a[1] + a[3] * (x - a[1]), a[2] + a[3] * (y - a[2])}; break;
           case 6: {
-            const Extended kk = (m * x - y + b) * t / (m * m + 1);
-            w = {x + kk, y + m * kk};
+            const Extended k = (n.x * (x - B.x) + n.y * (y - B.y)) * t / dd;
+            w = {x + k * d.x, y + k * d.y};
             break;
           }
           default: break;

@@ -14,6 +14,7 @@ struct TDrei3Result {
 };
 
 // Points count as collinear when a side is not below the sum of the other two, or when the
-// cross product (B - A) × (C - A) lies within the rounding of the coordinates' size (so points
-// typed on a line but not exactly representable are found too).
+// cross product (B - A) × (C - A) lies within the rounding that coordinates of their size and
+// sides of their length give it (so points typed on a line but not exactly representable are
+// found too, and a small triangle far from the origin is still one).
 TDrei3Result SolveDrei3(TVec2 A, TVec2 B, TVec2 C);

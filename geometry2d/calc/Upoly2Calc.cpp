@@ -47,18 +47,22 @@ TPolygonInput ReadVertexCells(const TVertexCells& cells) {
 TPolygonFigures PolygonFigures(const std::array<TVec2, MaxVertices>& p, int anz) {
   TPolygonFigures f;
   TVec2 sum{0, 0}, moment{0, 0};
+  // Area and moments of the vertices taken from the first one, so that a polygon far from the
+  // origin keeps its digits.
+  const TVec2 o = p[0];
   for (int i = 0; i < anz; ++i) {
     const TVec2 a = p[i], b = p[(i + 1) % anz];
-    const Extended g = (a.x * b.y - b.x * a.y) / 2;
+    const Extended ax = a.x - o.x, ay = a.y - o.y, bx = b.x - o.x, by = b.y - o.y;
+    const Extended g = (ax * by - bx * ay) / 2;
     f.area += g;
     f.perimeter += hypotl(a.x - b.x, a.y - b.y);
     sum.x += a.x;
     sum.y += a.y;
-    moment.x += g * (a.x + b.x) / 3;
-    moment.y += g * (a.y + b.y) / 3;
+    moment.x += g * (ax + bx) / 3;
+    moment.y += g * (ay + by) / 3;
   }
   f.es = {sum.x / anz, sum.y / anz};
-  if (f.area != 0) f.fs = {CheckedDiv(moment.x, f.area), CheckedDiv(moment.y, f.area)};
+  if (f.area != 0) f.fs = {o.x + CheckedDiv(moment.x, f.area), o.y + CheckedDiv(moment.y, f.area)};
   for (const Extended v : {f.area, f.perimeter, f.es.x, f.es.y, f.fs.x, f.fs.y}) CheckFinite(v);
   return f;
 }

@@ -1,5 +1,6 @@
 #include "UxgerkrCalc.h"
 
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
@@ -24,19 +25,25 @@ TXGerKrResult SolveXGerKr(const TXGerKrGivens& g) {
     std::swap(mx, my);
   }
   const Extended n = a * a + b * b;
-  const Extended p = ((b * my - c) * a - b * b * mx) / n;
-  const Extended q = (b * b * (mx * mx + my * my) - 2 * b * c * my + c * c - r * r * b * b) / n;
-  const Extended d = p * p - q;
+  // The line relative to the centre, a·x' + b·y' = e with x' = x - mx, y' = y - my, put into k:
+  // x'² + 2p·x' + q = 0 with the discriminant d = p² - q = b²·(r²·n - e²)/n².
+  const Extended e = c - a * mx - b * my;
+  const Extended p = -e * a / n;
+  const Extended rn = r * sqrtl(n), ae = fabsl(e);
+  Extended d = b * b * ((rn - ae) * (rn + ae)) / (n * n);
   // Coefficients so small that their squares vanish.
-  if (!std::isfinite(d)) {
+  if (!std::isfinite(d) || !std::isfinite(p)) {
     res.message = 21;
     return res;
   }
+  // The line touches where its distance |e|/√n from the centre is r up to the rounding of e
+  // (a tangent typed in decimals, 3x + 4y = 0.5 to the circle of radius 0.1).
+  if (fabsl(rn - ae) <= 16 * LDBL_EPSILON * (fabsl(c) + fabsl(a * mx) + fabsl(b * my) + rn)) d = 0;
   TVec2 s1{0, 0}, s2{0, 0};
   if (d >= 0) {
     const Extended x1 = -p + sqrtl(d), x2 = -p - sqrtl(d);
-    s1 = {x1, (c - a * x1) / b};
-    s2 = {x2, (c - a * x2) / b};
+    s1 = {mx + x1, my + (e - a * x1) / b};
+    s2 = {mx + x2, my + (e - a * x2) / b};
     if (mirrored) {
       std::swap(s1.x, s1.y);
       std::swap(s2.x, s2.y);

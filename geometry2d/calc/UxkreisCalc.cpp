@@ -1,5 +1,6 @@
 #include "UxkreisCalc.h"
 
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
@@ -40,6 +41,11 @@ TXKreisResult SolveXKreis(const TXKreisGivens& g) {
       return res;
     }
     if (fabsl(d) < 1e-18L) d = 0;
+    // Circles touch where the distance of the centres is the sum or the difference of the radii
+    // up to the rounding of the givens (touching circles typed in decimals, at any scale).
+    const Extended D = hypotl(x2 - x1, y2 - y1);
+    const Extended tol = 16 * LDBL_EPSILON * (fabsl(x1) + fabsl(x2) + fabsl(y1) + fabsl(y2) + r1 + r2);
+    if (fabsl(D - (r1 + r2)) <= tol || fabsl(D - fabsl(r1 - r2)) <= tol) d = 0;
     if (d >= 0) {
       s1.x = -p + sqrtl(d);
       s2.x = -p - sqrtl(d);

@@ -31,18 +31,22 @@ std::vector<std::string> Kugel2Lines(const TVec3 (&p)[4]) {
   CheckMath(!InOnePlane(p), Coplanar);
   Matrix a{};
   Vektor b{}, x{};
+  // The centre relative to A, c = M - A, from 2·(Q - A)·c = |Q - A|² for Q = B, C, D: with the
+  // points far from the origin their squares would cancel away the digits.
   for (int k = 1; k <= 3; ++k) {
-    const TVec3 &P = p[0], &Q = p[k];
-    a[k][1] = 2 * (P.x - Q.x);
-    a[k][2] = 2 * (P.y - Q.y);
-    a[k][3] = 2 * (P.z - Q.z);
-    b[k] = (P.x * P.x - Q.x * Q.x) + (P.y * P.y - Q.y * Q.y) + (P.z * P.z - Q.z * Q.z);
+    const TVec3 e = VecSub(p[k], p[0]);
+    a[k][1] = 2 * e.x;
+    a[k][2] = 2 * e.y;
+    a[k][3] = 2 * e.z;
+    b[k] = VecDot(e, e);
   }
   int status = 0;
   GaussSolve(a, b, 3, x, status);
   CheckMath(status == 1, Coplanar);
-  const TVec3 m{CheckFinite(x[1], Coplanar), CheckFinite(x[2], Coplanar), CheckFinite(x[3], Coplanar)};
-  const Extended r = CheckFinite(PointDist(p[0], m), Coplanar);
+  const TVec3 c{CheckFinite(x[1], Coplanar), CheckFinite(x[2], Coplanar), CheckFinite(x[3], Coplanar)};
+  const TVec3 m{CheckFinite(p[0].x + c.x, Coplanar), CheckFinite(p[0].y + c.y, Coplanar),
+                CheckFinite(p[0].z + c.z, Coplanar)};
+  const Extended r = CheckFinite(VecNorm(c), Coplanar);
   std::vector<std::string> lines;
   lines.push_back(GetText(IKugel2, 2));
   lines.push_back(PointText3("A", p[0], 15) + ", " + PointText3("B", p[1], 15) + ", " + PointText3("C", p[2], 15) +

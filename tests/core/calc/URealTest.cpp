@@ -206,5 +206,10 @@ TEST_F(AngleUnit, CoordinateConversions) {
     EXPECT_EXT_NEAR(x, c.x, 1e-17L);
     EXPECT_EXT_NEAR(y, c.y, 1e-17L);
     EXPECT_EQ(z, c.z);
-  }
+  }  // Small angles keep their digits (no full circle added and taken off again).
+  AngleMode = 0;
+  Extended r, phi, theta;
+  CartToSpherical(1, 1e-15L, 1e-15L, r, phi, theta);
+  EXPECT_EXT_NEAR(phi, 5.72957795130823208768e-14L, 1e-32L);
+  EXPECT_EXT_NEAR(theta, 5.72957795130823208768e-14L, 1e-32L);
 }

@@ -83,6 +83,25 @@ TEST(XGerKr, IntersectionsTangencyAndNone) {
   EXPECT_EQ(touch.count, 1);
   EXPECT_EQ(std::vector<std::string>(touch.lines.begin() + 5, touch.lines.end()),
             (std::vector<std::string>{"Berührpunkt", "===========", "  B(0|5)"}));
+  // Tangents typed in decimals touch at any scale; a line just off the circle stays off it.
+  const struct {
+    TXGerKrGivens g;
+    TVec2 b;
+  } touching[] = {
+      {{3, 4, 0.5L, {0, 0}, 0.1L}, {0.06L, 0.08L}},
+      {{3, 4, 0.05L, {0, 0}, 0.01L}, {0.006L, 0.008L}},
+      {{0, 1, 0.3L, {0.1L, 0}, 0.3L}, {0.1L, 0.3L}},
+      {{0.3L, 0.4L, -0.5L, {0, 0}, 1}, {-0.6L, -0.8L}},
+      {{3, 4, 7e9L + 0.5L, {1e9L, 1e9L}, 0.1L}, {1e9L + 0.06L, 1e9L + 0.08L}},
+  };
+  for (const auto& c : touching) {
+    const TXGerKrResult r = SolveXGerKr(c.g);
+    EXPECT_EQ(r.count, 1) << c.g.c;
+    EXPECT_EXT_NEAR(r.s1.x, c.b.x, 1e-17L * (1 + fabsl(c.b.x)));
+    EXPECT_EXT_NEAR(r.s1.y, c.b.y, 1e-17L * (1 + fabsl(c.b.y)));
+  }
+  EXPECT_EQ(SolveXGerKr({3, 4, 0.5000000001L, {0, 0}, 0.1L}).count, 0);
+  EXPECT_EQ(SolveXGerKr({3, 4, 0.4999999999L, {0, 0}, 0.1L}).count, 2);
   const TXGerKrResult none = SolveXGerKr({0, 1, 6, {0, 0}, 5});
   EXPECT_EQ(none.lines.back(), "Kreis und Gerade schneiden sich nicht");
   EXPECT_EQ(none.count, 0);
@@ -124,6 +143,13 @@ TEST(XKreis, ExamplesOfEachCase) {
        {"Berührpunkt", "===========", "  B(0|2)", "", "Tangente", "========", "  y = 2"}},
       {{{0, 0}, 5, {6, 8}, 5},
        {"Berührpunkt", "===========", "  B(3|4)", "", "Tangente", "========", "  y = -0.75x + 6.25"}},
+      // Touching circles typed in decimals, outside, inside and at a larger scale.
+      {{{0.1L, 0.1L}, 0.3L, {0.4L, 0.5L}, 0.2L},
+       {"Berührpunkt", "===========", "  B(0.28|0.34)", "", "Tangente", "========", "  y = -0.75x + 0.55"}},
+      {{{0.1L, 0.1L}, 0.7L, {0.4L, 0.5L}, 0.2L},
+       {"Berührpunkt", "===========", "  B(0.52|0.66)", "", "Tangente", "========", "  y = -0.75x + 1.05"}},
+      {{{0, 0}, 1000.1L, {3000.3L, 4000.4L}, 4000.4L},
+       {"Berührpunkt", "===========", "  B(600.06|800.08)", "", "Tangente", "========", "  y = -0.75x + 1250.125"}},
       {{{0, 0}, 1, {5, 0}, 1}, {"Die beiden Kreise schneiden sich nicht"}},
       {{{0, 0}, 1, {0.5L, 0}, 3}, {"Die beiden Kreise schneiden sich nicht"}},  // one inside the other
       {{{2, -1}, 1, {2, -1}, 3}, {"Die beiden Kreise schneiden sich nicht"}},   // concentric
@@ -180,6 +206,20 @@ TEST(Drei3, EveryReportValueAgainstIndependentValues) {
         4.40573619122750593009L, 4.47771372226052142958L, 3.50851072904922992902L, 0.310483870967741935484L,
         1.41532258064516129032L, 2.84100553237116727804L, 0.329550153616383906759L, 2.0888883220647251383L,
         1.34059191666865913794L, 9.6875L, 14.4525711061621501402L}},
+      // Slim triangles: angles, bisectors and circumcentre from the vertices keep their digits.
+      {{1e15L, 0}, {4, 0}, {0, 3},
+       {5.0L, 1000000000000000.0L, 999999999999996.0L, 0.00000000000017188733853924696263L,
+        143.130102354155978703L, 36.8698976458438494095L, 599999999999997.6L, 2.999999999999988L, 3.0L,
+        999999999999998.0L, 499999999999996.0L, 500000000000002.0L, 999999999999998.0L,
+        3.16227766016836352061L, 9.48683298050509530525L, 500000000000002.0L, 666666666666668.166667L,
+        833333333333333.333333L, 4.49999999999999775L, 1.49999999999999325L, 1.49999999999999325L,
+        1499999999999994.0L, 2000000000000001.0L}},
+      {{0, 0}, {1e15L, 0}, {0, 3},
+       {1000000000000000.0L, 3.0L, 1000000000000000.0L, 90.0L, 0.00000000000017188733853924696263L,
+        89.9999999999998281127L, 3.0L, 1000000000000000.0L, 3.0L, 500000000000000.0L, 1000000000000000.0L,
+        500000000000000.0L, 4.24264068711927241848L, 1000000000000000.0L, 4.24264068711927878244L,
+        500000000000000.0L, 1.5L, 500000000000000.0L, 1.49999999999999775L, 1.49999999999999775L,
+        1.49999999999999775L, 1500000000000000.0L, 2000000000000003.0L}},
   };
   for (const auto& c : cases) {
     const TDrei3Result r = SolveDrei3(c.A, c.B, c.C);
@@ -215,6 +255,9 @@ TEST(Drei3, CollinearPoints) {
   }
   // A slim triangle far from the origin is still one.
   EXPECT_EQ(SolveDrei3({1e6L, 1e6L}, {1e6L + 1, 1e6L}, {1e6L, 1e6L + 1e-3L}).message, 0);
+  const TDrei3Result far = SolveDrei3({1e9L + 0.1L, 1e9L}, {1e9L + 1, 1e9L + 0.3L}, {1e9L + 0.7L, 1e9L + 1});
+  EXPECT_EQ(far.message, 0);
+  EXPECT_EXT_NEAR(far.t.uf.a, 0.36L, 1e-9L);
 }
 
 TEST(Poly2, ReadingTheVertexCells) {
@@ -288,6 +331,16 @@ TEST(Poly2, Figures) {
     EXPECT_EXT_NEAR(f.fs.x, c.fs.x, tol);
     EXPECT_EXT_NEAR(f.fs.y, c.fs.y, tol);
   }
+  // A triangle far from the origin (vertices exact in binary) keeps its area and centroid.
+  const Extended o = 1073741824;  // 2^30
+  std::array<TVec2, MaxVertices> far{};
+  far[0] = {o + 0.125L, o};
+  far[1] = {o + 1, o + 0.25L};
+  far[2] = {o + 0.75L, o + 1};
+  const TPolygonFigures f = PolygonFigures(far, 3);
+  EXPECT_EQ(f.area, 0.359375L);
+  EXPECT_EXT_NEAR(f.fs.x, o + 0.625L, 1e-9L);
+  EXPECT_EXT_NEAR(f.fs.y, o + 1.25L / 3, 1e-9L);
 }
 
 TEST(Abb, EachKindAtItsSpots) {
@@ -305,6 +358,10 @@ TEST(Abb, EachKindAtItsSpots) {
       {5, {0, 0, 2}, {{0, 0}, {2, 0}, {0, 2}}, "1. Zentr. Streckung: Z(0/0), k = 2"},
       {5, {1, 2, -1}, {{2, 4}, {1, 4}, {2, 3}}, "1. Zentr. Streckung: Z(1/2), k = -1"},
       {6, {0, 0, 1, 0, 45}, {{0, 0}, {1, 0}, {-1, 1}}, "1. Scherung: a=(PQ), P(0/0), Q(1/0), alpha = 45°"},
+      // An axis given by a far point keeps every digit of the images.
+      {2, {0, 1e300L, 0, 1}, {{0, 0}, {-1, 0}, {0, 1}}, "1. Geradenspiegelung: a=(PQ), P(0/1e+300), Q(0/1)"},
+      {2, {-1e300L, -1e300L, 3, 8}, {{-5, 5}, {-5, 6}, {-4, 5}}, "1. Geradenspiegelung: a=(PQ), P(-1e+300/-1e+300), Q(3/8)"},
+      {6, {0, 1e300L, 0, 1, 45}, {{0, 0}, {1, 1}, {0, 1}}, "1. Scherung: a=(PQ), P(0/1e+300), Q(0/1), alpha = 45°"},
   };
   for (const auto& c : cases) {
     TAbbChain chain;

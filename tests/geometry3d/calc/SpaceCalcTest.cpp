@@ -148,6 +148,14 @@ TEST(SpaceThroughPoints, FourPointsInOnePlaneAtEveryScale) {
                       {1000.6L, 1000.7L, 1001.3L}};
   const std::vector<std::string> lines = Kugel2Lines(p);
   EXPECT_EQ(lines.back(), "  r = 0.75");
+  // The sphere around (1e9, 1e9, 1e9) of radius 0.1.
+  const Extended g = 1e9L;
+  const TVec3 far[4] = {{g + 0.1L, g, g}, {g, g + 0.1L, g}, {g, g, g + 0.1L}, {g - 0.1L, g, g}};
+  const std::vector<std::string> farLines = Kugel2Lines(far);
+  EXPECT_EQ(std::vector<std::string>(farLines.end() - 8, farLines.end()),
+            (std::vector<std::string>{"     | ->    | 1000000000 | |2 ", " K : | x   - | 1000000000 | |   = 0.01",
+                                      "     |       | 1000000000 | |", "", "Mittelpunkt und Radius",
+                                      "======================", "  M(1E9|1E9|1E9)", "  r = 0.1"}));
 }
 
 TEST(SpaceScenes, ObjectsStayInsideTheCube) {
