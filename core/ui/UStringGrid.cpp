@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <algorithm>
 #include <QLabel>
+#include <QLineEdit>
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(this)) {
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -106,6 +107,20 @@ QStringList TStringGrid::RowLines() const {
     lines << cells.join(QLatin1Char('\t'));
   }
   return lines;
+}
+
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool editing = QTableWidget::edit(index, trigger, event);
+  if (editing) editing_ = index;
+  return editing;
+}
+
+void TStringGrid::commitData(QWidget* editor) {
+  if (const auto* line = qobject_cast<QLineEdit*>(editor); line && !line->isModified()) {
+    const QString text = editing_.data(Qt::EditRole).toString();
+    if (text.size() > line->maxLength() && line->text() == text.left(line->maxLength())) return;
+  }
+  QTableWidget::commitData(editor);
 }
 
 void TStringGrid::resizeEvent(QResizeEvent* e) {

@@ -48,10 +48,16 @@ class TStringGrid : public QTableWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // A cell whose text is longer than its editor holds keeps that text when the editor closes
+  // without an edit: only a changed editor writes back.
+  using QTableWidget::edit;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void commitData(QWidget* editor) override;
 
  private:
   void PlaceCorner();
   QLabel* corner_;
+  QPersistentModelIndex editing_;  // the cell of the editor opened last
   int fixedCols_ = 1, fixedRows_ = 1;
 };
 

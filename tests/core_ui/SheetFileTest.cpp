@@ -1,6 +1,7 @@
 // Worksheet files, fields and outside texts: a load or save never loses or bends data. A path
 // that is no readable file is reported and left as it is, a read-only file is not replaced, a
-// value longer than its field is refused and kept whole, and outside text shows as it stands.
+// value longer than its field is refused and kept whole, a grid cell longer than its editor is
+// kept whole, and outside text shows as it stands.
 #include <sys/stat.h>
 
 #include <QClipboard>
@@ -243,6 +244,17 @@ class SheetFileTest : public QObject {
         DriverLines(kDriver, {QStringLiteral("--save"), out, file, QStringLiteral("prim")}, &code);
     QCOMPARE(lines, QStringList{QStringLiteral("MESSAGE 22: ") + M(22)});
     QVERIFY(ReadFile(out).contains("[prim]\r\na=" + value + "\r\nb=100\r\n"));
+
+    // A grid cell beyond what its editor holds, the editor opened on it, computes and saves
+    // whole: the term is 2, its first 32,767 characters 0.
+    const QByteArray term = QByteArray("0+").repeated(20000) + "2";
+    const QString grid = Path("lgs.dat");
+    WriteFile(grid, "[lgs]\r\nn=2\r\na0101=" + term + "\r\na0102=0\r\nb1=4\r\na0201=0\r\na0202=1\r\nb2=3\r\n");
+    const QStringList solved =
+        DriverLines(kDriver, {QStringLiteral("--save"), out, grid, QStringLiteral("lgs")}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(solved.contains(QStringLiteral("L = { ( 2; 3)}")), qPrintable(solved.join(QLatin1Char('|'))));
+    QVERIFY(ReadFile(out).contains("\r\na0101=" + term + "\r\n"));
   }
 };
 
