@@ -167,13 +167,16 @@ bool ParseInt(std::string_view text, int& value) {
 }
 
 void ReplaceFileContents(const std::string& fileName, std::string_view content) {
-  // Write through a symbolic link to the file it names, so that the link stays.
+  // Write through symbolic links to the file they name, also one that does not exist yet, so
+  // that the links stay.
   std::error_code ec;
   fs::path target = fileName;
-  if (fs::is_symlink(target, ec)) {
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (!ec) target = resolved;
+  for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
   }
+  if (fs::is_symlink(target, ec)) Fail(fileName, ELOOP);
   // Keep the permissions of the file replaced; a new file gets the usual ones. A file that
   // nobody may write stays as it is, whoever asks.
   struct stat st;
@@ -189,9 +192,10 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
     mode &= ~mask;
   }
 
+  // The temporary name stays within the longest name a folder takes (255 bytes).
   fs::path folder = target.parent_path();
   std::string tmpl = (folder.empty() ? fs::path(".") : folder).string() + "/." +
-                     target.filename().string() + ".XXXXXX";
+                     target.filename().string().substr(0, 200) + ".XXXXXX";
   std::vector<char> tmpName(tmpl.begin(), tmpl.end());
   tmpName.push_back('\0');
 

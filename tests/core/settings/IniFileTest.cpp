@@ -201,6 +201,28 @@ TEST(IniFile, WritesThroughASymbolicLink) {
   }
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
   EXPECT_EQ(ReadFile(dir / "real.ini"), "[s]\nk=2\n");
+
+  // A relative link to a file not there yet: the file is made where the link points.
+  std::filesystem::create_directory(dir / "sub");
+  std::filesystem::create_symlink("../new.ini", dir / "sub/ahead.ini");
+  {
+    IniFile ini(dir / "sub/ahead.ini");
+    ini.WriteString("s", "k", "3");
+    ini.UpdateFile();
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "sub/ahead.ini"));
+  EXPECT_EQ(ReadFile(dir / "new.ini"), "[s]\r\nk=3\r\n");
+}
+
+// A name of 255 bytes, the longest a folder takes, is saved like any other.
+TEST(IniFile, SavesAFileWithTheLongestName) {
+  TempDir dir;
+  const std::string file = dir / (std::string(251, 'n') + ".dat");
+  WriteFile(file, "[s]\nk=1\n");
+  IniFile ini(file);
+  ini.WriteString("s", "k", "2");
+  ASSERT_NO_THROW(ini.UpdateFile());
+  EXPECT_EQ(ReadFile(file), "[s]\nk=2\n");
 }
 
 // A save that cannot finish, because the process dies in the middle of writing or the write
