@@ -31,13 +31,13 @@ std::string CsvText(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::vector<std::string> SplitCsvItems(std::string_view line) {
+std::vector<std::string> SplitCsvItems(std::string_view line, std::size_t maxItems) {
   line = line.substr(0, line.find('\0'));
   std::vector<std::string> items;
   const size_t n = line.size();
   size_t p = 0;
   while (p < n && BlankOrControl(line[p])) ++p;
-  while (p < n) {
+  while (p < n && items.size() < maxItems) {
     std::string item;
     if (line[p] == '"') {
       ++p;
@@ -62,7 +62,7 @@ std::vector<std::string> SplitCsvItems(std::string_view line) {
       const bool last = p + 1 == n;
       ++p;
       while (p < n && BlankOrControl(line[p])) ++p;
-      if (last) items.emplace_back();
+      if (last && items.size() < maxItems) items.emplace_back();
     }
   }
   return items;
@@ -159,7 +159,11 @@ std::size_t TCsvReader::MaxLineBytes() const {
 bool TCsvReader::AddLine(std::string_view line) {
   if (failed_ || full_) return false;
   if (!dropBeyond_ && line.size() > MaxLineBytes()) return !(failed_ = true);
-  std::vector<std::string> items = SplitCsvItems(normalize_ ? NormalizeCsvLine(line) : line);
+  // Items beyond the columns are dropped, so a dropping reader splits no more of a line than
+  // it keeps (a pasted line may be very long).
+  std::vector<std::string> items =
+      SplitCsvItems(normalize_ ? NormalizeCsvLine(line) : line,
+                    dropBeyond_ ? std::max<std::size_t>(std::size_t(maxCols_), 1) : std::numeric_limits<std::size_t>::max());
   if (items.empty()) return true;  // a blank line
   if (dropBeyond_) {
     if (static_cast<int>(items.size()) > maxCols_) items.resize(std::size_t(maxCols_));

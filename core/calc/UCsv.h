@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,9 @@ std::string CsvText(const std::vector<std::string>& lines);
 // - after an item, blanks and control characters are skipped; a ";" there is passed over with
 //   the blanks behind it, and when that ";" ends the line one empty item is added.
 // "1;2;3" -> 1, 2, 3; "1;;3" -> 1, "", 3; "1;" -> 1, ""; "1 2" -> 1, 2; "" -> none.
-// A NUL character ends the line.
-std::vector<std::string> SplitCsvItems(std::string_view line);
+// A NUL character ends the line. The reading ends after maxItems items.
+std::vector<std::string> SplitCsvItems(std::string_view line,
+                                       std::size_t maxItems = std::numeric_limits<std::size_t>::max());
 
 // A pasted line cleaned for SplitCsvItems: every "|" deleted, then blanks and control
 // characters trimmed at both ends, runs of blanks reduced to one, and each blank turned into

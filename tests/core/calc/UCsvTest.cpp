@@ -34,6 +34,11 @@ TEST(SplitCsvItems, ReadingRule) {
       {"Ä;ö", {"Ä", "ö"}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitCsvItems(c.line), c.items) << c.line;
+  // At most so many items: the rest of the line is not read.
+  EXPECT_EQ(SplitCsvItems("1;2;3", 2), (Items{"1", "2"}));
+  EXPECT_EQ(SplitCsvItems("1;", 1), (Items{"1"}));
+  EXPECT_EQ(SplitCsvItems("1;", 2), (Items{"1", ""}));
+  EXPECT_EQ(SplitCsvItems(";;;", 0), Items{});
 }
 
 TEST(NormalizeCsvLine, PastedLinesAreCleaned) {
