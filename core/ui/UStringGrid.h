@@ -40,6 +40,7 @@ class TStringGrid : public QTableWidget {
 
   // Makes (col, row) the current data cell and opens its editor.
   void EditCell(int col, int row);
+  using QTableWidget::edit;
   int CurrentCol() const { return currentColumn() + fixedCols_; }
   int CurrentRow() const { return currentRow() + fixedRows_; }
 
@@ -50,7 +51,6 @@ class TStringGrid : public QTableWidget {
   void resizeEvent(QResizeEvent* e) override;
   // A cell whose text is longer than its editor holds keeps that text when the editor closes
   // without an edit: only a changed editor writes back.
-  using QTableWidget::edit;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void commitData(QWidget* editor) override;
 
