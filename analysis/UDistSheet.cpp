@@ -1,3 +1,4 @@
+#include "core/ui/ULayout.h"
 #include "UDistSheet.h"
 
 #include <QGroupBox>
@@ -12,11 +13,7 @@ TDistSheet::TDistSheet(QWidget* owner, TTextIndex topic, std::string section, in
   SBarDepth->setMaximum(50);
 }
 
-QLineEdit* TDistSheet::NewEdit(const char* name) {
-  auto* e = new QLineEdit(Eingabe());
-  e->setObjectName(QString::fromLatin1(name));
-  return e;
-}
+QLineEdit* TDistSheet::NewEdit(const char* name) { return ::NewEdit(Eingabe(), name); }
 
 void TDistSheet::ShowPage(int page) {
   if (!ReadInput()) return;

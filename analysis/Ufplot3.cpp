@@ -23,11 +23,7 @@ TFFPLot3::TFFPLot3(QWidget* owner) : TChartSheet(owner, IFPLot3, "fplot3") {
   AddPage(IPage, 1);
   RChart1 = AddChartPage(IPage, 4);
   RChart1->SetRange(1, FPlot3XLo, FPlot3YLo, FPlot3XHi, FPlot3YHi);
-  auto edit = [this](const char* name) {
-    auto* e = new QLineEdit(Eingabe());
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-  };
+  auto edit = [this](const char* name) { return NewEdit(Eingabe(), name); };
   edx_fktLbl = new QLabel(Eingabe());
   edx_fkt = edit("edx_fkt");
   edy_fktLbl = new QLabel(Eingabe());

@@ -29,11 +29,7 @@ TFInteg::TFInteg(QWidget* owner) : TChartSheet(owner, IInteg, "integ") {
   Memo = AddMemo(ResultPage);
   Memo->setObjectName(QStringLiteral("Memo"));
   RChart1 = AddChartPage(IPage, 4);
-  auto edit = [this](const char* name) {
-    auto* e = new QLineEdit(Eingabe());
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-  };
+  auto edit = [this](const char* name) { return NewEdit(Eingabe(), name); };
   Lblf1 = new QLabel(Eingabe());
   Editf1 = edit("Editf1");
   Lblf2 = new QLabel(Eingabe());

@@ -37,17 +37,12 @@ TFKudis::TFKudis(QWidget* owner) : TChartSheet(owner, IKudis, "kudis") {
   RChart1 = AddChartPage(IKudis, 3);
   AddPage(IKudis, 4);
 
-  auto edit = [](QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-  };
   Edit11Lbl = new QLabel(Eingabe());
-  Edit11 = edit(Eingabe(), "Edit11");
+  Edit11 = NewEdit(Eingabe(), "Edit11");
   edxminLbl = new QLabel(Eingabe());
-  edxmin = edit(Eingabe(), "edxmin");
+  edxmin = NewEdit(Eingabe(), "edxmin");
   edxmaxLbl = new QLabel(Eingabe());
-  edxmax = edit(Eingabe(), "edxmax");
+  edxmax = NewEdit(Eingabe(), "edxmax");
   edxmin->setText(QStringLiteral("-10"));
   edxmax->setText(QStringLiteral("10"));
   Genau = new TRadioGroup(Eingabe());
@@ -67,7 +62,7 @@ TFKudis::TFKudis(QWidget* owner) : TChartSheet(owner, IKudis, "kudis") {
   const char* keys[3] = {" f", " f'", " f\""};
   QLineEdit** keyEdits[3] = {&Edit1, &Edit2, &Edit3};
   for (int i = 0; i < 3; ++i) {
-    *keyEdits[i] = edit(Content(GraphPage), i == 0 ? "Edit1" : i == 1 ? "Edit2" : "Edit3");
+    *keyEdits[i] = NewEdit(Content(GraphPage), i == 0 ? "Edit1" : i == 1 ? "Edit2" : "Edit3");
     (*keyEdits[i])->setText(QString::fromLatin1(keys[i]));
     (*keyEdits[i])->setReadOnly(true);
     (*keyEdits[i])->setFocusPolicy(Qt::NoFocus);

@@ -35,11 +35,7 @@ bool FieldValue(const QLineEdit* e, Extended& v) {
 TFPlot3d::TFPlot3d(QWidget* owner) : TWorksheet(owner, IPlot3d, "plot3d") {
   AddPage(IPage, 1);
   AddPage(IPage, 4);
-  auto edit = [this](const char* name) {
-    auto* e = new QLineEdit(Eingabe());
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-  };
+  auto edit = [this](const char* name) { return NewEdit(Eingabe(), name); };
   auto label = [this] { return new QLabel(Eingabe()); };
   Lblf1 = label();
   Editf1 = edit("Editf1");

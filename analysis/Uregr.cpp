@@ -57,11 +57,6 @@ TFRegr::TFRegr(QWidget* owner) : TChartSheet(owner, IRegr, kSection) {
   RChart1 = AddChartPage(IPage, 4);
   AddPage(IPage, 5);
 
-  auto edit = [](QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-  };
   sgWerte = new TStringGrid(Eingabe());
   sgWerte->setObjectName(QStringLiteral("sgWerte"));
   sgWerte->setLayoutDirection(Qt::LeftToRight);
@@ -82,17 +77,17 @@ TFRegr::TFRegr(QWidget* owner) : TChartSheet(owner, IRegr, kSection) {
   HtmFormel = new HtmlLab(gbFormel);
   gbVerschiebung = new QGroupBox(Eingabe());
   Lbldx = new QLabel(gbVerschiebung);
-  eddx = edit(gbVerschiebung, "eddx");
+  eddx = NewEdit(gbVerschiebung, "eddx");
   Lbldy = new QLabel(gbVerschiebung);
-  eddy = edit(gbVerschiebung, "eddy");
+  eddy = NewEdit(gbVerschiebung, "eddy");
   gbStreckung = new QGroupBox(Eingabe());
   Lblsx = new QLabel(gbStreckung);
-  edsx = edit(gbStreckung, "edsx");
+  edsx = NewEdit(gbStreckung, "edsx");
   Lblsy = new QLabel(gbStreckung);
-  edsy = edit(gbStreckung, "edsy");
+  edsy = NewEdit(gbStreckung, "edsy");
   gbGrad = new QGroupBox(Eingabe());
   LblGrad = new QLabel(gbGrad);
-  edSpin = edit(gbGrad, "edSpin");
+  edSpin = NewEdit(gbGrad, "edSpin");
   udSpin = new TUpDown(gbGrad);
   udSpin->setObjectName(QStringLiteral("udSpin"));
   udSpin->SetRange(1, RegrMaxDegree);

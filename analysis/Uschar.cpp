@@ -21,11 +21,7 @@ constexpr int GraphPage = 1;
 TFSchar::TFSchar(QWidget* owner) : TChartSheet(owner, ISchar, "schar") {
   AddPage(IPage, 1);
   RChart1 = AddChartPage(IPage, 4);
-  auto edit = [this](const char* name) {
-    auto* e = new QLineEdit(Eingabe());
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-  };
+  auto edit = [this](const char* name) { return NewEdit(Eingabe(), name); };
   ed_fktLbl = new QLabel(Eingabe());
   ed_fkt = edit("ed_fkt");
   edkausLbl = new QLabel(Eingabe());

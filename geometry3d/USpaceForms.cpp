@@ -29,25 +29,6 @@ void SetPlane(QWidget* owner, QLineEdit* const (&edits)[4], const TVec4& e, int 
 
 }  // namespace
 
-QLineEdit* NewEdit(QWidget* parent, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  return e;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name) {
-  auto* b = new QPushButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 TStringGrid* NewPointGrid(QWidget* parent, int points) {
   auto* grid = new TStringGrid(parent);
   grid->setObjectName(QStringLiteral("Punkte"));

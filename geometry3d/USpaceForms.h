@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
+#include "core/ui/ULayout.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,10 +18,6 @@ class QTabWidget;
 class QWidget;
 class TStringGrid;
 
-QLineEdit* NewEdit(QWidget* parent, const char* name);
-QLabel* NewLabel(QWidget* parent, const char* name);
-// A button that is never the default one (Enter stays OK of the page).
-QPushButton* NewButton(QWidget* parent, const char* name);
 
 // The grid "Punkte" for `points` points: columns x, y, z, one row per point (A, B, ...), no
 // scroll bars, always left to right, every data cell's text centred both ways.

@@ -22,9 +22,16 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+
+// Controls with an object name (the name tests, the driver and the worksheet files refer to).
+QLineEdit* NewEdit(QWidget* parent, const char* name);
+QLabel* NewLabel(QWidget* parent, const char* name);
+// A button that is never the default one (Enter stays OK of the page).
+QPushButton* NewButton(QWidget* parent, const char* name);
 
 // The default window size of a worksheet by its topic, already zoomed.
 void DefaultFormSize(TTextIndex topic, int& width, int& height);
