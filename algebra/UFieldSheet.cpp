@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "core/ui/ULayout.h"
+#include "core/frame/ULayout.h"
 
 QPlainTextEdit* TFieldSheet::AddResultPages() {
   AddPage(IPage, 1);

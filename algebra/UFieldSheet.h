@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <vector>
 
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class QLabel;
 class QPlainTextEdit;

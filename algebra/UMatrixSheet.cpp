@@ -13,10 +13,10 @@
 #include "core/calc/UCheck.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/uMatExport.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/UUpDown.h"
+#include "core/frame/uMatExport.h"
 
 namespace {
 

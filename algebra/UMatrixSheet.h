@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/UWorksheet.h"
 
 class IniFile;
 class QAction;

@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 #include "core/settings/Uinit.h"
-#include "core/ui/UHelp.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UMessage.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/UHelp.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UMessage.h"
+#include "core/frame/Usetup.h"
 
 TPocketForm::TPocketForm(QWidget* owner, TTextIndex topic, TPocketKeys& calc)
     : QWidget(owner),

@@ -21,7 +21,7 @@
 
 #include "algebra/calc/UPocketCalc.h"
 #include "core/text/UText.h"
-#include "core/ui/WorksheetCalls.h"
+#include "core/frame/WorksheetCalls.h"
 
 class QFrame;
 class QGroupBox;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "core/ui/ULayout.h"
+#include "core/frame/ULayout.h"
 
 TVectorSheet::TVectorSheet(QWidget* owner, TTextIndex topic, std::string section,
                            const std::string& names, QString labelSample, int gapRows)

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class QLabel;
 class QLineEdit;

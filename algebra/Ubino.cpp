@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 
 #include "algebra/calc/UbinoCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 
 namespace {
 const bool registered = RegisterSheet({"MBino", "bino", [](QWidget* owner) { return new TFBino(owner); }});

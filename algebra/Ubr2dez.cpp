@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 
 #include "algebra/calc/Ubr2dezCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 
 namespace {
 const bool registered = RegisterSheet({"MBr2Dez", "Br2Dez", [](QWidget* owner) { return new TFBr2Dez(owner); }});

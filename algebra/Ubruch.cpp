@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Uopt.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/URadioGroup.h"
+#include "core/frame/Usetup.h"
 
 TFBruch::TFBruch(QWidget* owner) : TPocketForm(owner, IBruch, calc_) {
   lbDezimal = AddDisplay(paDisplay2, "paDezimal", "lbDezimal");

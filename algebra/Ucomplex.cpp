@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "core/calc/Uformat.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 
 TFComplex::TFComplex(QWidget* owner) : TPocketForm(owner, IComplex, calc_) {
   lbRho = AddDisplay(paDisplay2, "paRho", "lbRho");

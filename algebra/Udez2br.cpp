@@ -5,8 +5,8 @@
 
 #include "algebra/calc/Udez2brCalc.h"
 #include "core/calc/Umath.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 
 namespace {
 const bool registered = RegisterSheet({"MDez2Br", "Dez2Br", [](QWidget* owner) { return new TFDez2Br(owner); }});

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 
 #include "algebra/calc/UdioCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 
 namespace {
 const bool registered = RegisterSheet({"MDio", "dio", [](QWidget* owner) { return new TFDio(owner); }});

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 
 #include "algebra/calc/UggtCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 
 namespace {
 const bool registered = RegisterSheet({"MggT", "ggt", [](QWidget* owner) { return new TFggT(owner); }});

@@ -3,7 +3,7 @@
 // was opened.
 #pragma once
 
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class HtmlLab;
 class QPlainTextEdit;

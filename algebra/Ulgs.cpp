@@ -10,10 +10,10 @@
 
 #include "algebra/calc/UlgsCalc.h"
 #include "core/settings/IniFile.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/uMatExport.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UUpDown.h"
+#include "core/frame/uMatExport.h"
 #include "platform/HtmlLab.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "algebra/calc/UlinkomCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 
 namespace {
 const bool registered = RegisterSheet({"MLinKomb", "linkom", [](QWidget* owner) { return new TFLinKom(owner); }});

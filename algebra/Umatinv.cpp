@@ -5,9 +5,9 @@
 
 #include "algebra/calc/UmatinvCalc.h"
 #include "core/settings/IniFile.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UUpDown.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UUpDown.h"
 
 namespace {
 const bool registered = RegisterSheet({"MMatInv", "matinv", [](QWidget* owner) { return new TFMatInv(owner); }});

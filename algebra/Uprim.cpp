@@ -9,9 +9,9 @@
 #include <QPointer>
 
 #include "algebra/calc/UprimCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Uopt.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/URadioGroup.h"
 
 namespace {
 const bool registered = RegisterSheet({"MPrim", "prim", [](QWidget* owner) { return new TFPrim(owner); }});

@@ -7,12 +7,12 @@
 
 #include <QElapsedTimer>
 
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class QLabel;
 #include <QLineEdit>
 class QPlainTextEdit;
-#include "core/ui/Uopt.h"
+#include "core/frame/URadioGroup.h"
 
 class TFPrim : public TWorksheet {
   Q_OBJECT

@@ -7,8 +7,8 @@
 
 #include "algebra/calc/UprimfzCalc.h"
 #include "core/calc/UCheck.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 
 namespace {
 const bool registered = RegisterSheet({"MPrfz", "primfz", [](QWidget* owner) { return new TFPrimFz(owner); }});

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class QLabel;
 #include <QLineEdit>

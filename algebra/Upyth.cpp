@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 
 #include "algebra/calc/UpythCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 
 namespace {
 const bool registered = RegisterSheet({"MPyth", "pyth", [](QWidget* owner) { return new TFPyth(owner); }});

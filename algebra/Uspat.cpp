@@ -1,7 +1,7 @@
 #include "Uspat.h"
 
 #include "algebra/calc/UspatCalc.h"
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 
 namespace {
 const bool registered = RegisterSheet({"MSpat", "spat", [](QWidget* owner) { return new TFSpat(owner); }});

@@ -1,7 +1,7 @@
 #include "Usprod.h"
 
 #include "algebra/calc/UsprodCalc.h"
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 
 namespace {
 const bool registered = RegisterSheet({"MSProd", "sprod", [](QWidget* owner) { return new TFSProd(owner); }});

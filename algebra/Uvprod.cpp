@@ -1,7 +1,7 @@
 #include "Uvprod.h"
 
 #include "algebra/calc/UvprodCalc.h"
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 
 namespace {
 const bool registered = RegisterSheet({"MVProd", "vprod", [](QWidget* owner) { return new TFVProd(owner); }});

@@ -6,9 +6,9 @@
 
 #include "algebra/calc/uPseudoCalc.h"
 #include "core/settings/IniFile.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UUpDown.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UUpDown.h"
 
 namespace {
 const bool registered = RegisterSheet({"MPseudo", "pseudo", [](QWidget* owner) { return new TFPseudo(owner); }});

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "core/ui/Usetup.h"
+#include "core/frame/Usetup.h"
 #include "platform/RChart.h"
 
 TBarSheet::TBarSheet(QWidget* owner, TTextIndex topic, std::string section, int barWidthNum,

@@ -5,7 +5,7 @@
 // fraction of the row height.
 #pragma once
 
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class QPlainTextEdit;
 class QScrollBar;

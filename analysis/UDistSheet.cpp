@@ -1,4 +1,4 @@
-#include "core/ui/ULayout.h"
+#include "core/frame/ULayout.h"
 #include "UDistSheet.h"
 
 #include <QGroupBox>

@@ -4,9 +4,9 @@
 #include <QLabel>
 
 #include "analysis/calc/UbinverCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 
 namespace {
 const bool registered = RegisterSheet({"MBinVer", "binver", [](QWidget* owner) { return new TFBinVer(owner); }});

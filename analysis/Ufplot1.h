@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "analysis/calc/Ufplot1Calc.h"
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class TRadioGroup;
 class TStringGrid;

@@ -6,11 +6,11 @@
 
 #include "core/calc/Uformat.h"
 #include "core/settings/Uinit.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UPrint.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/Uopt.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UPrint.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/URadioGroup.h"
 #include "platform/RChart.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "analysis/calc/Ufplot2Calc.h"
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -6,9 +6,9 @@
 #include <QPainter>
 
 #include "analysis/calc/Ufplot3Calc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UPrint.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UPrint.h"
 #include "platform/RChart.h"
 
 namespace {

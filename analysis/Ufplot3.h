@@ -3,7 +3,7 @@
 // and checks the inputs again and makes the current range isometric.
 #pragma once
 
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class QLabel;
 class QLineEdit;

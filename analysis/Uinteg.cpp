@@ -6,8 +6,8 @@
 
 #include "analysis/calc/UintegCalc.h"
 #include "core/calc/UCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 #include "platform/RChart.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "analysis/calc/UiterCalc.h"
 #include "core/calc/UCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
 
 namespace {
 const bool registered = RegisterSheet({"MIter", "iter", [](QWidget* owner) { return new TFIter(owner); }});

@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 
 #include "analysis/calc/UkombiCalc.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 
 namespace {
 const bool registered = RegisterSheet({"MKombi", "kombi", [](QWidget* owner) { return new TFKombi(owner); }});

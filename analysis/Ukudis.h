@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "analysis/calc/UkudisCalc.h"
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class QCheckBox;
 class QGroupBox;

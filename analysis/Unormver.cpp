@@ -11,9 +11,9 @@
 #include "core/calc/MathFault.h"
 #include "core/calc/UCheck.h"
 #include "core/calc/Uformat.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "platform/RChart.h"
 
 namespace {

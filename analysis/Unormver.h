@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "analysis/calc/UnormverCalc.h"
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class QLabel;
 class QPushButton;

@@ -11,10 +11,10 @@
 #include "core/calc/Umath.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UPrint.h"
-#include "core/ui/UUpDown.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UPrint.h"
+#include "core/frame/UUpDown.h"
 #include "platform/Plot3D.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class Plot3D;
 class QCheckBox;

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 
 #include "analysis/calc/UregrCalc.h"
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class HtmlLab;
 class QGroupBox;

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UPrint.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UPrint.h"
 #include "platform/RChart.h"
 
 namespace {

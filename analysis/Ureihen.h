@@ -6,7 +6,7 @@
 #include <array>
 
 #include "analysis/calc/UreihenCalc.h"
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class QLabel;
 

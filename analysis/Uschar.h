@@ -3,7 +3,7 @@
 #pragma once
 
 #include "analysis/calc/UscharCalc.h"
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class QLabel;
 class QLineEdit;

@@ -12,9 +12,9 @@
 #include "core/calc/Uformat.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "platform/RChart.h"
 
 namespace {

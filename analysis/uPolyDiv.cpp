@@ -5,9 +5,9 @@
 
 #include "analysis/calc/uPolyDivCalc.h"
 #include "core/calc/UCheck.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UStringGrid.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UStringGrid.h"
 #include "platform/HtmlLab.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // has rows for the degrees up to 19; those above 9 are kept in the worksheet file but not read.
 #pragma once
 
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class HtmlLab;
 class QPlainTextEdit;

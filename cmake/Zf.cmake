@@ -2,9 +2,11 @@
 #
 # Layers:
 #   computation libraries (zf_std_library): standard C++ only, never Qt;
-#   Qt libraries (zf_qt_library): platform widgets, the core's windows, the worksheet forms.
+#   Qt libraries (zf_qt_library): platform widgets, the worksheet frame, the program's shell, the
+#   worksheet forms.
 # zf_check_layers() at the end of the top-level file fails the configure step when a
-# computation library reaches Qt through its link interface.
+# computation library reaches Qt through its link interface, or when a library kept apart from
+# another (zf_keep_apart) links it or includes one of its headers.
 
 set(ZF_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined,float-cast-overflow)
@@ -23,16 +25,19 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 set_property(GLOBAL PROPERTY ZF_STD_TARGETS "")
+set_property(GLOBAL PROPERTY ZF_KEPT_APART "")
+# The project root, as includes name folders from it.
+get_filename_component(ZF_ROOT_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 # The forms libraries of the calculator folders. The program, the worksheet test driver and the
 # start-up benchmark link them whole (zf_link_forms), since each form registers itself from a
 # static initialiser that nothing else references.
 set(ZF_FORMS_LIBRARIES zf_analysis_forms zf_algebra_forms zf_geometry2d_forms zf_geometry3d_forms)
 
-# zf_link_forms(<target>): every forms library whole, and the main window's library.
+# zf_link_forms(<target>): every forms library whole, and the worksheet frame they stand on.
 function(zf_link_forms target)
   list(JOIN ZF_FORMS_LIBRARIES "," forms)
-  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${forms}>" zf_ui)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${forms}>" zf_frame)
 endfunction()
 
 # zf_std_library(<name> [DIR <folder>] [DEPS <targets...>])
@@ -54,6 +59,7 @@ function(zf_std_library name)
     target_link_libraries(${name} INTERFACE ${A_DEPS})
   endif()
   set_property(GLOBAL APPEND PROPERTY ZF_STD_TARGETS ${name})
+  _zf_record_folder(${name} ${A_DIR})
 endfunction()
 
 # zf_qt_library(<name> [DIR <folder>] [DEPS <targets...>])
@@ -81,6 +87,85 @@ function(zf_qt_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR})
     target_link_libraries(${name} INTERFACE ${A_DEPS})
   endif()
+  _zf_record_folder(${name} ${A_DIR})
+endfunction()
+
+# The folder of a library's sources, relative to the project root as includes name it.
+function(_zf_record_folder name dir)
+  get_filename_component(abs ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ABSOLUTE)
+  file(RELATIVE_PATH rel ${ZF_ROOT_DIR} ${abs})
+  set_property(GLOBAL PROPERTY ZF_FOLDER_${name} ${rel})
+endfunction()
+
+# zf_keep_apart(<library> FROM <libraries...>)
+# <library> stands below the others: it never links them and none of its files includes a header
+# of their folders. zf_check_layers() enforces it.
+function(zf_keep_apart library)
+  cmake_parse_arguments(A "" "" "FROM" ${ARGN})
+  foreach(upper ${A_FROM})
+    set_property(GLOBAL APPEND PROPERTY ZF_KEPT_APART "${library}>${upper}")
+  endforeach()
+endfunction()
+
+# Whether <target> links <wanted>, directly or through other targets.
+function(_zf_reaches target wanted out visited)
+  set(${out} FALSE PARENT_SCOPE)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  set(libs "")
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(l1 ${target} LINK_LIBRARIES)
+    if(l1)
+      list(APPEND libs ${l1})
+    endif()
+  endif()
+  get_target_property(l2 ${target} INTERFACE_LINK_LIBRARIES)
+  if(l2)
+    list(APPEND libs ${l2})
+  endif()
+  foreach(l ${libs})
+    if(l STREQUAL wanted)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT l IN_LIST visited)
+      list(APPEND visited ${l})
+      _zf_reaches(${l} ${wanted} r "${visited}")
+      if(r)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# The files of <target> that include a header of <folder>, as "file includes header" entries.
+function(_zf_includes_of target folder out)
+  set(found "")
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(srcdir ${target} SOURCE_DIR)
+  if(srcs)
+    foreach(src ${srcs})
+      if(src MATCHES "^\\$<")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE ${src})
+        set(src ${srcdir}/${src})
+      endif()
+      if(NOT EXISTS ${src} OR NOT src MATCHES "\\.(h|cpp)$")
+        continue()
+      endif()
+      file(STRINGS ${src} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${folder}/")
+      foreach(line ${lines})
+        string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
+        file(RELATIVE_PATH shown ${ZF_ROOT_DIR} ${src})
+        list(APPEND found "${shown} includes ${header}")
+      endforeach()
+    endforeach()
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 function(_zf_reaches_qt target out visited)
@@ -133,6 +218,32 @@ function(zf_check_layers)
   if(violations)
     list(JOIN violations " " names)
     message(FATAL_ERROR "Layer violation: computation libraries that link Qt: ${names}")
+  endif()
+
+  get_property(pairs GLOBAL PROPERTY ZF_KEPT_APART)
+  set(reports "")
+  foreach(pair ${pairs})
+    string(REPLACE ">" ";" parts ${pair})
+    list(GET parts 0 lower)
+    list(GET parts 1 upper)
+    if(NOT TARGET ${lower} OR NOT TARGET ${upper})
+      continue()
+    endif()
+    _zf_reaches(${lower} ${upper} links "")
+    if(links)
+      list(APPEND reports "${lower} links ${upper}")
+    endif()
+    get_property(folder GLOBAL PROPERTY ZF_FOLDER_${upper})
+    if(folder)
+      _zf_includes_of(${lower} ${folder} includes)
+      foreach(i ${includes})
+        list(APPEND reports "${lower}: ${i}")
+      endforeach()
+    endif()
+  endforeach()
+  if(reports)
+    list(JOIN reports "\n  " text)
+    message(FATAL_ERROR "Layer violation: a library reaches one that stands above it:\n  ${text}")
   endif()
 endfunction()
 

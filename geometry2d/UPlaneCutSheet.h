@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 
 class QPlainTextEdit;
 class RChart;

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "core/ui/Usetup.h"
+#include "core/frame/Usetup.h"
 
 namespace {
 QFont PlainCaptionFont() {

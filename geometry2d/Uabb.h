@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 #include "geometry2d/calc/UabbCalc.h"
 
 class QLabel;

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "geometry2d/USketch.h"
 #include "geometry2d/calc/Udrei1Calc.h"
 

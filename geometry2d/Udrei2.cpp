@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "core/settings/Uinit.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/uFormChart.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/uFormChart.h"
 #include "platform/RChart.h"
 #include "platform/ZfColor.h"
 

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <vector>
 
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 #include "geometry2d/calc/Udrei2Calc.h"
 
 class QLabel;

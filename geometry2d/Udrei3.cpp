@@ -4,10 +4,10 @@
 #include <QPlainTextEdit>
 
 #include "core/calc/UCheck.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/Usetup.h"
 #include "platform/RChart.h"
 
 namespace {

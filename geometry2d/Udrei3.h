@@ -3,7 +3,7 @@
 // up on the first visit only; the chart pans from the start).
 #pragma once
 
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 #include "geometry2d/calc/Udrei3Calc.h"
 
 class QPlainTextEdit;

@@ -6,10 +6,10 @@
 #include <QScreen>
 
 #include "core/calc/UCheck.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/UWorksheet.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/UWorksheet.h"
+#include "core/frame/Usetup.h"
 #include "geometry2d/calc/Ugetab2dCalc.h"
 
 TFGetAB2D::TFGetAB2D(QWidget* owner)

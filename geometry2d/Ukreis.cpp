@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <cmath>
 
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "geometry2d/USketch.h"
 #include "platform/RChart.h"
 

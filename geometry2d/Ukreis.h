@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 #include "geometry2d/calc/UkreisCalc.h"
 
 class QLabel;

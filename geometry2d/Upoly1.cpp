@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "core/settings/Uinit.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UUpDown.h"
+#include "core/frame/Usetup.h"
 #include "geometry2d/USketch.h"
 #include "geometry2d/calc/Upoly1Calc.h"
 

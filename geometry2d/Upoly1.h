@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class QLabel;
 class QPlainTextEdit;

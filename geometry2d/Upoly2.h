@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/UChartSheet.h"
+#include "core/frame/UChartSheet.h"
 #include "geometry2d/calc/Upoly2Calc.h"
 
 class QPlainTextEdit;

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "core/settings/Uinit.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "geometry2d/Ugetab2d.h"
 #include "platform/RChart.h"
 

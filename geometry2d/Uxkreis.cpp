@@ -3,9 +3,9 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "platform/RChart.h"
 
 namespace {

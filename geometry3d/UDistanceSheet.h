@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class TDistanceSheet : public TWorksheet {
   Q_OBJECT

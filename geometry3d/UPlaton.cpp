@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 
 namespace {
 // The keys of a solid's rows; the labels of the edge and of the rows 2 and 3 in the colours the

@@ -2,9 +2,9 @@
 
 #include <QGroupBox>
 
-#include "core/ui/ULayout.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/Usetup.h"
 #include "geometry3d/USpaceForms.h"
 
 TPointGridSheet::TPointGridSheet(QWidget* owner, TTextIndex topic, std::string section, int points)

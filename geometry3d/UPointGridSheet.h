@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class TStringGrid;
 

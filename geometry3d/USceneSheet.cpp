@@ -7,7 +7,7 @@
 
 #include "core/calc/Umath.h"
 #include "core/settings/Uinit.h"
-#include "core/ui/UPrint.h"
+#include "core/frame/UPrint.h"
 #include "geometry3d/calc/Ugeo3d.h"
 #include "platform/Rot3D.h"
 

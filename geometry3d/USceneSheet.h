@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 
 class QPlainTextEdit;
 class Rot3D;

@@ -12,8 +12,8 @@
 
 #include "core/calc/UCheck.h"
 #include "core/settings/Uinit.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "platform/ZfColor.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/UWorksheet.h"
+#include "core/frame/UWorksheet.h"
 #include "geometry3d/calc/USolidCalc.h"
 
 class QLabel;

@@ -5,10 +5,10 @@
 #include <QScreen>
 
 #include "core/calc/UCheck.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/UWorksheet.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/UWorksheet.h"
+#include "core/frame/Usetup.h"
 
 TSpaceDialog::TSpaceDialog(QWidget* owner, TTextIndex topic)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
-#include "core/ui/ULayout.h"
+#include "core/frame/ULayout.h"
 
 class QLabel;
 class QLineEdit;

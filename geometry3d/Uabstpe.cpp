@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "geometry3d/USpaceForms.h"
 #include "geometry3d/calc/UabstpeCalc.h"
 

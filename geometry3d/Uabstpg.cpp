@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "core/settings/Uinit.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "geometry3d/USpaceForms.h"
 #include "geometry3d/Uabstpe.h"
 #include "geometry3d/calc/UabstpgCalc.h"

@@ -1,6 +1,6 @@
 #include "Udodeka.h"
 
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 
 namespace {
 const bool registered = RegisterSheet({"MDodeka", "dodeka", [](QWidget* owner) { return new TFDodeka(owner); }});

@@ -2,10 +2,10 @@
 
 #include <QGroupBox>
 
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/Usetup.h"
 #include "geometry3d/USpaceForms.h"
 #include "platform/Rot3D.h"
 

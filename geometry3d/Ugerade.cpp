@@ -1,6 +1,6 @@
 #include "Ugerade.h"
 
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 #include "geometry3d/calc/UgeradeCalc.h"
 
 namespace {

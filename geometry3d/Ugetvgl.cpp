@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "core/calc/UCheck.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UWorksheet.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UWorksheet.h"
+#include "core/frame/Usetup.h"
 
 TFGetVGl::TFGetVGl(QWidget* owner) : TSpaceDialog(owner, IGetVGl) {
   const char* edits[] = {"Epx", "Epy", "Epz", "Eux", "Euy", "Euz", "Evx", "Evy", "Evz"};

@@ -1,6 +1,6 @@
 #include "Uhexa.h"
 
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 
 namespace {
 const bool registered = RegisterSheet({"MHexa", "hexa", [](QWidget* owner) { return new TFHexa(owner); }});

@@ -1,6 +1,6 @@
 #include "Uikosa.h"
 
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 
 namespace {
 const bool registered = RegisterSheet({"MIkosa", "ikosa", [](QWidget* owner) { return new TFIkosa(owner); }});

@@ -9,9 +9,9 @@
 #include "core/calc/UCheck.h"
 #include "core/calc/Uformat.h"
 #include "core/settings/IniFile.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "geometry3d/calc/UkosysCalc.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "core/ui/UWorksheet.h"
-#include "core/ui/Uopt.h"
+#include "core/frame/UWorksheet.h"
+#include "core/frame/URadioGroup.h"
 
 class TFKoSys : public TWorksheet {
   Q_OBJECT

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/calc/UCheck.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "geometry3d/calc/Ukugel1Calc.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Ukugel2.h"
 
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 #include "geometry3d/calc/Ukugel2Calc.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Uokta.h"
 
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 
 namespace {
 const bool registered = RegisterSheet({"MOkta", "okta", [](QWidget* owner) { return new TFOkta(owner); }});

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 
 #include "core/settings/IniFile.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UUpDown.h"
+#include "core/frame/Usetup.h"
 #include "geometry3d/calc/UprismaCalc.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Upyra.h"
 
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 #include "geometry3d/calc/UpyraCalc.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Utetra.h"
 
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 
 namespace {
 const bool registered = RegisterSheet({"MTetra", "tetra", [](QWidget* owner) { return new TFTetra(owner); }});

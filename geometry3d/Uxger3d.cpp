@@ -7,9 +7,9 @@
 
 #include "core/calc/Uformat.h"
 #include "core/settings/Uinit.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/Usetup.h"
 #include "geometry3d/calc/Ugeo3d.h"
 #include "geometry3d/uGetAB3D.h"
 #include "platform/Rot3D.h"

@@ -1,6 +1,6 @@
 #include "Uzyl.h"
 
-#include "core/ui/SheetRegistry.h"
+#include "core/frame/SheetRegistry.h"
 #include "geometry3d/calc/UzylCalc.h"
 
 namespace {

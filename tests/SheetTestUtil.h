@@ -15,10 +15,10 @@
 
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
-#include "core/ui/UMessage.h"
-#include "core/ui/UPrint.h"
-#include "core/ui/UWorksheet.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/UMessage.h"
+#include "core/frame/UPrint.h"
+#include "core/frame/UWorksheet.h"
+#include "core/frame/Usetup.h"
 
 // Answers every message box with OK and records "n: text".
 class MessageLog {

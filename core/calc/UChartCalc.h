@@ -1,4 +1,4 @@
-// The arithmetic behind the chart helpers (core/ui/uFormChart.h): grid steps, equal scaling of
+// The arithmetic behind the chart helpers (core/frame/uFormChart.h): grid steps, equal scaling of
 // the two axes, and the sampling of graphs, parametric curves, series sums and hatching. It
 // knows nothing of a chart: the helpers hand it the ranges and pixel columns and receive the
 // points and segments to draw.

@@ -28,10 +28,10 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/UMessage.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/UMessage.h"
+#include "core/frame/UUpDown.h"
+#include "core/frame/Usetup.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/UMessage.h"
-#include "core/ui/UWorksheet.h"
-#include "core/ui/Usetup.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/UMessage.h"
+#include "core/frame/UWorksheet.h"
+#include "core/frame/Usetup.h"
 
 namespace fs = std::filesystem;
 

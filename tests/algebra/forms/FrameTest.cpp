@@ -9,9 +9,9 @@
 #include "SheetTestUtil.h"
 #include "algebra/Uprim.h"
 #include "algebra/Uprimfz.h"
-#include "core/ui/ULayout.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/Umenu.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UStringGrid.h"
+#include "core/shell/Umenu.h"
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -15,8 +15,8 @@
 #include "SheetTestUtil.h"
 #include "algebra/Ulgs.h"
 #include "core/settings/IniFile.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/uMatExport.h"
+#include "core/frame/UUpDown.h"
+#include "core/frame/uMatExport.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "algebra/Uglei4.h"
 #include "algebra/Upyth.h"
 #include "core/settings/IniFile.h"
-#include "core/ui/UStringGrid.h"
+#include "core/frame/UStringGrid.h"
 
 namespace {
 // The text of a named edit, or of data cell col of the degree-four grid ("Parameter:col").

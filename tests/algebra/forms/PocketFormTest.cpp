@@ -13,8 +13,8 @@
 #include "algebra/Usysteme.h"
 #include "core/calc/UCalc.h"
 #include "core/calc/Uformat.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/Umenu.h"
+#include "core/frame/UUpDown.h"
+#include "core/shell/Umenu.h"
 
 namespace {
 QString Text(QWidget* form, const char* label) { return Child<QLabel>(form, label)->text(); }

@@ -9,7 +9,7 @@
 
 #include "SheetTestUtil.h"
 #include "algebra/Uprim.h"
-#include "core/ui/Uopt.h"
+#include "core/frame/URadioGroup.h"
 
 class PrimFormTest : public QObject {
   Q_OBJECT

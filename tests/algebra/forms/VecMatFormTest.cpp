@@ -21,11 +21,11 @@
 #include "algebra/Umatinv.h"
 #include "algebra/Umatmul.h"
 #include "algebra/uPseudo.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/Umenu.h"
-#include "core/ui/uMatExport.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/UUpDown.h"
+#include "core/shell/Umenu.h"
+#include "core/frame/uMatExport.h"
 
 namespace {
 

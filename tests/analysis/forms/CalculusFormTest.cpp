@@ -10,8 +10,8 @@
 #include "analysis/Uplot3d.h"
 #include "analysis/Ureihen.h"
 #include "analysis/uPolyDiv.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/UUpDown.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/UUpDown.h"
 #include "platform/Plot3D.h"
 #include "tests/ChartSettingsGuard.h"
 

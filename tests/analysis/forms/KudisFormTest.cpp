@@ -10,7 +10,7 @@
 #include "analysis/Ukudis.h"
 #include "core/calc/UCalc.h"
 #include "tests/EvaluatorGuard.h"
-#include "core/ui/Uopt.h"
+#include "core/frame/URadioGroup.h"
 #include "platform/RChart.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "analysis/Ufplot3.h"
 #include "analysis/Uschar.h"
 #include "core/draw/UChartDraw.h"
-#include "core/ui/UPrint.h"
-#include "core/ui/UStringGrid.h"
+#include "core/frame/UPrint.h"
+#include "core/frame/UStringGrid.h"
 #include "platform/RChart.h"
 #include "platform/ZfColor.h"
 

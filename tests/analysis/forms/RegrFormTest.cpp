@@ -11,10 +11,10 @@
 
 #include "SheetTestUtil.h"
 #include "analysis/Uregr.h"
-#include "core/ui/UStringGrid.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/Uopt.h"
-#include "core/ui/uMatExport.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/UUpDown.h"
+#include "core/frame/URadioGroup.h"
+#include "core/frame/uMatExport.h"
 #include "platform/RChart.h"
 
 namespace {

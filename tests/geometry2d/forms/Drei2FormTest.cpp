@@ -20,9 +20,9 @@
 #include <QTimer>
 
 #include "SheetTestUtil.h"
-#include "core/ui/UPrint.h"
-#include "core/ui/Usetup.h"
-#include "core/ui/uFormChart.h"
+#include "core/frame/UPrint.h"
+#include "core/frame/Usetup.h"
+#include "core/frame/uFormChart.h"
 #include "geometry2d/Udrei2.h"
 #include "platform/RChart.h"
 

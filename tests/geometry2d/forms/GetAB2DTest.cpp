@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "SheetTestUtil.h"
-#include "core/ui/UStringGrid.h"
+#include "core/frame/UStringGrid.h"
 #include "geometry2d/Ugetab2d.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <QTimer>
 
 #include "SheetTestUtil.h"
-#include "core/ui/UPrint.h"
-#include "core/ui/UStringGrid.h"
+#include "core/frame/UPrint.h"
+#include "core/frame/UStringGrid.h"
 #include "geometry2d/Uabb.h"
 #include "geometry2d/Udrei3.h"
 #include "geometry2d/Ugetab2d.h"

@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "SheetTestUtil.h"
-#include "core/ui/UUpDown.h"
-#include "core/ui/uFormChart.h"
+#include "core/frame/UUpDown.h"
+#include "core/frame/uFormChart.h"
 #include "geometry2d/Udrei1.h"
 #include "geometry2d/Ukreis.h"
 #include "geometry2d/Upoly1.h"

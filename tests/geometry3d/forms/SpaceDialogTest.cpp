@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "SheetTestUtil.h"
-#include "core/ui/UStringGrid.h"
+#include "core/frame/UStringGrid.h"
 #include "geometry3d/Ugetabc.h"
 #include "geometry3d/Ugetvgl.h"
 #include "geometry3d/uGetAB3D.h"

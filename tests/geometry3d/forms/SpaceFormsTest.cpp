@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "SheetTestUtil.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/UStringGrid.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/UStringGrid.h"
 #include "geometry3d/Uabstpg.h"
 #include "geometry3d/Uabstpp.h"
 #include "geometry3d/Uebene.h"

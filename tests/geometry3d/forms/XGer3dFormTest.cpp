@@ -13,9 +13,9 @@
 #include <QTimer>
 
 #include "SheetTestUtil.h"
-#include "core/ui/SheetRegistry.h"
-#include "core/ui/UPrint.h"
-#include "core/ui/UStringGrid.h"
+#include "core/frame/SheetRegistry.h"
+#include "core/frame/UPrint.h"
+#include "core/frame/UStringGrid.h"
 #include "geometry3d/Uxger3d.h"
 #include "geometry3d/uGetAB3D.h"
 #include "platform/Rot3D.h"

@@ -1,0 +1,432 @@
+#include "UWorksheet.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStringList>
+#include <QTabWidget>
+
+#include "core/calc/MathFault.h"
+#include "core/calc/UCheck.h"
+#include "core/calc/Umath.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Uinit.h"
+#include "core/frame/UHelp.h"
+#include "core/frame/ULayout.h"
+#include "core/frame/UMessage.h"
+#include "core/frame/UPrint.h"
+#include "core/frame/Usetup.h"
+
+namespace {
+int lastMessage = 0;
+
+// The whole text of a field whose loaded value is longer than the field holds.
+constexpr char kFullText[] = "zfFullText";
+
+QString FileCaption() { return QString::fromStdString(SheetFileName); }
+}  // namespace
+
+int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type, const QString& caption) {
+  lastMessage = n;
+  return ShowMessage(parent, caption, QString::fromStdString(MessageText(n)), type);
+}
+
+int LastCatalogueMessage() { return lastMessage; }
+
+bool SheetFileReadable(QWidget* parent, const IniFile& ini) {
+  if (ini.Readable()) return true;
+  ShowCatalogueMessage(parent, FileFaultMessage(ini.Fault()), TMsgDlgType::mtError, FileCaption());
+  return false;
+}
+
+void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write) {
+  try {
+    IniFile ini(SheetFileName);
+    if (!SheetFileReadable(parent, ini)) return;
+    write(ini);
+    ini.UpdateFile();
+  } catch (const IniFileError& e) {
+    ShowCatalogueMessage(parent, e.Message(), TMsgDlgType::mtError, FileCaption());
+  }
+}
+
+void CheckEdit(QLineEdit* edit, Extended& value, char cls, QTabWidget* pages, int tabIndex, int& ok) {
+  int good = 1;
+  EvalCheck(edit->text().toStdString(), value, cls, good);
+  if (good) return;
+  if (pages) pages->setCurrentIndex(tabIndex);
+  ShowCatalogueMessage(edit, 22);
+  edit->setFocus();
+  ok = 0;
+}
+
+void CheckGrid(TStringGrid* grid, QTabWidget* pages, int tabIndex, int& ok) {
+  const auto bad = BadGridCells(grid->ColCount(), grid->RowCount(),
+                                [grid](int col, int row) { return grid->Cell(col, row).toStdString(); });
+  ok = bad.empty() ? 1 : 0;
+  for (const GridCell& cell : bad) {  // each bad cell in turn; the last keeps the focus
+    if (pages) pages->setCurrentIndex(tabIndex);
+    ShowCatalogueMessage(grid, 22);
+    FocusGridCell(grid, cell.col, cell.row);
+  }
+}
+
+TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
+    : QWidget(owner),
+      tx(topic),
+      section_(std::move(section)),
+      scroll_(new QScrollArea(this)),
+      tabulator_(new QTabWidget) {
+  // A window smaller than its inputs scrolls them (the form's scroll ranges).
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setWidget(tabulator_);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAutoFillBackground(true);
+  setFont(CaptionFont.font);
+  tabulator_->setObjectName(QStringLiteral("Tabulator"));
+  connect(tabulator_, &QTabWidget::currentChanged, this, [this] {
+    if (!settingPage_) TabulatorClick();
+  });
+}
+
+TWorksheet::~TWorksheet() = default;
+
+int TWorksheet::AddPage(TTextIndex captionTopic, int captionIndex) {
+  Page p{NewLegendPage(), captionTopic, captionIndex};
+  // The pages' component names (TabSheet1, ...), for tests and style sheets.
+  const QString n = QString::number(pages_.size() + 1);
+  p.sheet->setObjectName(QStringLiteral("TabSheet") + n);
+  p.legend->setObjectName(QStringLiteral("Legende") + n);
+  p.ok->setObjectName(QStringLiteral("btnOK") + n);
+  p.esc->setObjectName(QStringLiteral("btnESC") + n);
+  p.help->setObjectName(QStringLiteral("btnHelp") + n);
+  if (pages_.empty()) p.content->setObjectName(QStringLiteral("Eingabe"));
+  if (pages_.size() == 1) p.content->setObjectName(QStringLiteral("Ausgabe"));
+  connect(p.ok, &QPushButton::clicked, this, &TWorksheet::Legende1BtnOkClick);
+  connect(p.esc, &QPushButton::clicked, this, &TWorksheet::Legende1BtnEscClick);
+  connect(p.help, &QPushButton::clicked, this, &TWorksheet::Legende1BtnHelpClick);
+  p.legend->installEventFilter(this);
+  p.sheet->installEventFilter(this);  // a resized page lays the worksheet out again
+  settingPage_ = true;
+  tabulator_->addTab(p.sheet, QString());
+  settingPage_ = false;
+  pages_.push_back(p);
+  if (pages_.size() == 1) {
+    Aufgabe = new QLabel(p.content);
+    Aufgabe->setObjectName(QStringLiteral("Aufgabe"));
+    Aufgabe->setAlignment(Qt::AlignLeading | Qt::AlignTop);  // the text starts at the top row
+  }
+  return static_cast<int>(pages_.size()) - 1;
+}
+
+QPlainTextEdit* TWorksheet::AddMemo(int page) {
+  auto* memo = new QPlainTextEdit(pages_[page].content);
+  memo->setObjectName(QStringLiteral("Memo"));
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);  // a fixed-width report scrolls sideways
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Result lines are columns of numbers and terms: they read left to right in every language.
+  memo->setLayoutDirection(Qt::LeftToRight);
+  pages_[page].memo = memo;
+  return memo;
+}
+
+void TWorksheet::ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  ClearMemo(memo);
+  memo->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void TWorksheet::BindKey(std::string key, QLineEdit* edit) {
+  // A loaded value longer than the field holds stays whole for the next save, and the field is
+  // refused by the check until it is edited.
+  BindKey(key,
+          [edit] {
+            const QVariant full = edit->property(kFullText);
+            return (full.isValid() ? full.toString() : edit->text()).toStdString();
+          },
+          [edit](const std::string& v) {
+            const QString text = QString::fromStdString(v);
+            edit->setText(text);
+            edit->setProperty(kFullText, text.size() > edit->maxLength() ? QVariant(text) : QVariant());
+          });
+  // Typed or pasted text that the field cut is refused as well. An edit that leaves the field
+  // below its limit is the user's text; one at the limit stays refused.
+  connect(edit, &QLineEdit::inputRejected, edit, [edit] { edit->setProperty(kFullText, edit->text()); });
+  connect(edit, &QLineEdit::textEdited, edit, [edit] {
+    const bool refused = edit->property(kFullText).isValid() && edit->text().size() >= edit->maxLength();
+    edit->setProperty(kFullText, refused ? QVariant(edit->text()) : QVariant());
+  });
+  fields_.push_back({std::move(key), edit});
+}
+
+bool TWorksheet::FieldsWhole() {
+  for (const auto& f : fields_)
+    if (f.edit->property(kFullText).isValid()) {
+      ShowError(22, f.edit, QString::fromStdString(f.key));
+      return false;
+    }
+  return true;
+}
+
+void TWorksheet::BindKey(std::string key, std::function<std::string()> get,
+                         std::function<void(const std::string&)> set) {
+  keys_.push_back({std::move(key), std::move(get), std::move(set)});
+}
+
+void TWorksheet::FinishCreate() {
+  ApplyDefaultSize();
+  for (auto& p : pages_) {
+    p.content->setTitle(QString());
+    if (p.memo) ClearMemo(p.memo);
+  }
+  SetPage(0);
+  relayout();
+}
+
+QString TWorksheet::T(int n) const { return QString::fromStdString(GetText(tx, n)); }
+QString TWorksheet::T(TTextIndex topic, int n) const { return QString::fromStdString(GetText(topic, n)); }
+QString TWorksheet::Te(int n) const { return QString::fromStdString(GetTextEq(tx, n)); }
+QString TWorksheet::M(int n) const { return QString::fromStdString(MessageText(n)); }
+
+void TWorksheet::relayout() {
+  if (pages_.empty() || inLayout_) return;
+  inLayout_ = true;
+  setFont(CaptionFont.font);  // the font the forms measure their label widths in
+  // Pages that were never shown have no size yet; they take the current page's.
+  const QSize size = tabulator_->currentWidget()->size();
+  for (auto& p : pages_)
+    if (p.sheet->size() != size) p.sheet->resize(size);
+  const int width = pages_[0].sheet->width();
+  for (auto& p : pages_) SetLegendBox(width, p);
+  setWindowTitle(T(0));
+  for (int i = 0; i < PageCount(); ++i)
+    tabulator_->setTabText(i, T(pages_[i].captionTopic, pages_[i].captionIndex));
+  ApplyFont(tabulator_->tabBar(), CaptionFont);
+  ApplyFont(Eingabe(), CaptionFont);
+  if (PageCount() > 1) ApplyFont(Ausgabe(), ResultFont);
+  for (auto& p : pages_)
+    if (p.memo) {
+      const QRect r = p.content->contentsRect();
+      p.memo->setGeometry(r);
+      p.memo->setFont(p.content->font());
+    }
+  const QString task = TaskText();
+  Aufgabe->setVisible(!task.isEmpty());
+  SetLabel(Aufgabe, ColLeft[1], RowTop[1], Eingabe()->width() - 2 * ColLeft[1], ColLeft[2], task, CommentFont);
+  LayoutForm();
+  // Labels show catalogue texts and values as they stand: no markup is interpreted.
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  KeepGroupsClearOfTitles(this);
+  inLayout_ = false;
+}
+
+void TWorksheet::SetScrollRanges(const QWidget* rightMost, const QWidget* lowest) {
+  const QWidget* page = pages_[0].sheet;
+  const int width = rightMost->mapTo(page, QPoint(rightMost->width(), 0)).x() + Legend(0)->width();
+  const int height = lowest->mapTo(page, QPoint(0, lowest->height())).y() + tabulator_->height() - page->height();
+  // Before the first layout the pages have no size yet: nothing to scroll then.
+  tabulator_->setMinimumSize(std::max(width, 0), std::max(height, 0));
+}
+
+QStringList TWorksheet::PageLines(int page) const {
+  if (page < 0 || page >= PageCount()) return {};
+  if (!pages_[page].memo) {  // a value table
+    const auto* grid = pages_[page].content->findChild<TStringGrid*>();
+    return grid ? grid->RowLines() : QStringList();
+  }
+  QStringList lines = pages_[page].memo->toPlainText().split(QLatin1Char('\n'));
+  if (lines.size() == 1 && lines[0].isEmpty()) lines.clear();
+  return lines;
+}
+
+void TWorksheet::SetPage(int index) {
+  settingPage_ = true;
+  tabulator_->setCurrentIndex(index);
+  settingPage_ = false;
+}
+
+void TWorksheet::Legende1BtnOkClick() {
+  if (Busy()) return;
+  SetPage(NextPage(tabulator_->currentIndex()));
+  TabulatorClick();
+}
+
+void TWorksheet::Legende1BtnHelpClick() { ShowHelpContext(this, HelpContextOf(tx)); }
+
+void TWorksheet::TabulatorClick() {
+  if (Busy()) return;
+  const int page = tabulator_->currentIndex();
+  if (page <= 0)
+    FocusFirstInput();
+  else if (FieldsWhole())
+    ShowPage(page);
+}
+
+void TWorksheet::ApplyDefaultSize() {
+  // In a child window of the main window the worksheet itself gets the size, the window's frame
+  // and title come on top.
+  QWidget* window = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
+  const QSize size = sizeHint();
+  window->resize(size + window->size() - this->size());
+}
+
+void TWorksheet::CloseSheet() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->close();
+  else
+    close();
+}
+
+void TWorksheet::ShowError(int message, QWidget* field, const QString& caption) {
+  SetPage(0);
+  ShowCatalogueMessage(this, message, TMsgDlgType::mtError, caption);
+  if (!field) field = FirstInput();
+  if (field) field->setFocus();
+}
+
+bool TWorksheet::Trap(const std::function<void()>& compute, int defaultMessage) {
+  err = 0;
+  try {
+    compute();
+    return true;
+  } catch (const MathFault& f) {
+    ShowError(f.message() ? f.message() : err ? err : defaultMessage);
+  } catch (const std::exception&) {
+    ShowError(err ? err : defaultMessage);
+  }
+  return false;
+}
+
+bool TWorksheet::CheckFields(std::initializer_list<TFieldCheck> fields, const QString& caption) {
+  std::vector<QLineEdit*> failed;
+  for (const auto& f : fields) {
+    int ok = 1;
+    EvalCheck(f.edit->text().toStdString(), *f.value, f.cls, ok);
+    if (!ok) failed.push_back(f.edit);
+  }
+  if (failed.empty()) return true;
+  ShowError(22, failed.front(), caption);
+  return false;
+}
+
+void TWorksheet::ShowInputPage() {
+  SetPage(0);
+  FocusFirstInput();
+}
+
+void TWorksheet::FocusFirstInput() {
+  if (tabulator_->currentIndex() != 0) return;
+  QWidget* w = FirstInput();
+  if (auto* grid = qobject_cast<TStringGrid*>(w))
+    FocusGrid(grid);
+  else if (w)
+    w->setFocus();
+}
+
+void TWorksheet::LoadSheet() {
+  if (section_.empty()) return;
+  const IniFile ini(SheetFileName);
+  if (!SheetFileReadable(this, ini)) return;  // the fields keep their texts
+  for (const auto& k : keys_) k.set(ini.ReadString(section_, k.key, ""));
+}
+
+void TWorksheet::SaveSheet() {
+  if (section_.empty()) return;
+  SaveSheetFile(this, [this](IniFile& ini) {
+    if (eraseSection_) ini.EraseSection(section_);
+    for (const auto& k : keys_) {
+      const std::string value = filledKeysOnly_ ? Trim(k.get()) : k.get();
+      if (!filledKeysOnly_ || !value.empty()) ini.WriteString(section_, k.key, value);
+    }
+  });
+}
+
+void TWorksheet::PrintSheet() {
+  if (!ExecPrintDialog(this)) return;
+  QPainter canvas(&AppPrinter());
+  if (!canvas.isActive()) return;
+  int x = 0, y = 0, lineHeight = 0;
+  PrintTitle(canvas, x, y, lineHeight, T(0));
+  for (int i = 1; i < PageCount(); ++i)
+    if (pages_[i].memo) {
+      PrintLines(canvas, x, y, lineHeight, PageLines(i));
+      break;
+    }
+  PrintExtras(canvas, x, y, lineHeight);
+  canvas.end();
+}
+
+void TWorksheet::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  scroll_->setGeometry(rect());
+}
+
+void TWorksheet::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  relayout();
+  FocusFirstInput();
+  HookActivation();
+}
+
+void TWorksheet::HookActivation() {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!pageOnActivate_ || activationHooked_ || !sub || !sub->mdiArea()) return;
+  activationHooked_ = true;
+  isActiveSheet_ = sub->mdiArea()->activeSubWindow() == sub;
+  // The area reports its active window again when the program's window is activated anew (after
+  // a message box): only a change from another worksheet counts.
+  connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
+    if (!w) return;
+    const bool was = isActiveSheet_;
+    isActiveSheet_ = w == sub;
+    if (isActiveSheet_ && !was) TabulatorClick();
+  });
+}
+
+void TWorksheet::closeEvent(QCloseEvent* e) {
+  if (Busy())
+    e->ignore();
+  else
+    QWidget::closeEvent(e);
+}
+
+void TWorksheet::keyPressEvent(QKeyEvent* e) {
+  const int page = tabulator_->currentIndex();
+  if (page >= 0 && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    pages_[page].ok->click();
+  } else if (page >= 0 && e->key() == Qt::Key_Escape) {
+    pages_[page].esc->click();
+  } else {
+    QWidget::keyPressEvent(e);
+  }
+}
+
+QSize TWorksheet::sizeHint() const {
+  int w = 0, h = 0;
+  DefaultFormSize(tx, w, h);
+  return {w, h};
+}
+
+bool TWorksheet::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    for (const auto& p : pages_)
+      if (watched == p.legend) ApplyDefaultSize();
+  } else if (e->type() == QEvent::Resize && !pages_.empty() && watched == tabulator_->currentWidget()) {
+    relayout();
+  }
+  return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,250 @@
+// The options dialog: choices shown from the settings, choices that act at once, saving and its
+// refusal when the program may not write the settings file.
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "FakeSheet.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Uinit.h"
+#include "core/text/UText.h"
+#include "core/frame/ULayout.h"
+#include "core/shell/Uopt.h"
+#include "core/frame/Usetup.h"
+#include "core/frame/uFormChart.h"
+
+namespace {
+// The shown children that reach into the title band of their group, on each page of the dialog.
+QStringList TitleOverlaps(QDialog* dialog, int zoom) {
+  QStringList found;
+  QTabWidget* tabs = dialog->findChild<QTabWidget*>();
+  for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+    if (tabs) tabs->setCurrentIndex(page);
+    for (const QGroupBox* box : dialog->findChildren<QGroupBox*>()) {
+      const QRect band = GroupTitleBand(box);
+      if (band.isEmpty() || !box->isVisible()) continue;
+      for (const QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->geometry().intersects(band))
+          found << QStringLiteral("%1 %: %2 in \"%3\"").arg(zoom).arg(QString::fromLatin1(child->metaObject()->className()), box->title());
+    }
+  }
+  return found;
+}
+}  // namespace
+
+class OptTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+  struct Saved {
+    int language = Language, zoom = Zoom, grid = GridStyleSetting;
+    double scale = PrintScale;
+    bool mdi = UseMDI, max = StartMaximized, portable = PortableMode, blackWhite = PrintBlackWhite;
+    std::string ini = IniFileName, data = DataDir, accessory = AccessoryDir, program = ProgramDir;
+  } saved;
+
+  static std::string Read(const char* section, const char* key) {
+    return IniFile(IniFileName).ReadString(section, key, "missing");
+  }
+
+ private slots:
+  void init() {
+    saved = Saved{};
+    ProgramDir = dir.path().toStdString() + "/";
+    IniFileName = ProgramDir + "ZF82.INI";
+    QFile::remove(QString::fromStdString(IniFileName));
+  }
+  void cleanup() {
+    Language = saved.language;
+    Zoom = saved.zoom;
+    GridStyleSetting = saved.grid;
+    PrintScale = saved.scale;
+    UseMDI = saved.mdi;
+    StartMaximized = saved.max;
+    PortableMode = saved.portable;
+    PrintBlackWhite = saved.blackWhite;
+    IniFileName = saved.ini;
+    DataDir = saved.data;
+    AccessoryDir = saved.accessory;
+    ProgramDir = saved.program;
+  }
+
+  void showsSettings_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<int>("sizeItem");
+    QTest::addColumn<int>("printItem");
+    QTest::addColumn<int>("gridItem");
+    QTest::newRow("defaults") << 100 << 1.0 << 3 << 5 << 0 << 2;
+    QTest::newRow("zoom 105") << 105 << 0.7 << 1 << 5 << 3 << 0;
+    QTest::newRow("zoom 200") << 200 << 0.5 << 0 << -1 << 5 << -1;
+    QTest::newRow("zoom 50") << 50 << 0.9 << 7 << 7 << 1 << -1;
+  }
+  void showsSettings() {
+    QFETCH(int, zoom);
+    QFETCH(double, scale);
+    QFETCH(int, grid);
+    Zoom = zoom;
+    PrintScale = scale;
+    GridStyleSetting = grid;
+    TFOpt dialog;
+    QTEST(dialog.OptSize->itemIndex(), "sizeItem");
+    QTEST(dialog.rgPrintSize->itemIndex(), "printItem");
+    QTEST(dialog.rgLineStyle->itemIndex(), "gridItem");
+    QCOMPARE(dialog.OptSpr->item(3), QStringLiteral(" None"));
+  }
+
+  // In a local installation that may not write the settings file, Save shows message 49, writes
+  // nothing and closes the dialog; the choices stay in force.
+  void saveRefused() {
+    IniFileName = dir.filePath(QStringLiteral("missing/ZF82.INI")).toStdString();
+    PortableMode = false;
+    TFOpt dialog;
+    dialog.OptSize->findChildren<QRadioButton*>()[7]->click();  // 80 %
+    QCOMPARE(Zoom, 80);
+    MessageLog log;
+    dialog.btnSave->click();
+    QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(49))});
+    QCOMPARE(log.boxes[0].type, TMsgDlgType::mtError);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(IniFileName)));
+    QCOMPARE(Zoom, 80);
+  }
+
+  // Choices made by the user that only count when saving survive every new layout.
+  void layoutKeepsUnsavedChoices() {
+    PortableMode = true;
+    PrintBlackWhite = false;
+    GridStyleSetting = 3;
+    TFOpt dialog;
+    dialog.rgLineStyle->findChildren<QRadioButton*>()[0]->click();  // points
+    dialog.CheckFarbe->click();                                     // colour off
+    dialog.relayout();
+    dialog.resize(700, 500);
+    QCOMPARE(dialog.rgLineStyle->itemIndex(), 0);
+    QVERIFY(!dialog.CheckFarbe->isChecked());
+    QCOMPARE(GridStyleSetting, 3);  // nothing changes for the running program
+    QVERIFY(!PrintBlackWhite);
+    dialog.btnSave->click();
+    QCOMPARE(Read("grid", "gridstyle"), std::string("1"));
+    QCOMPARE(Read("grid", "printcol"), std::string("false"));
+  }
+
+  void savesEveryKey() {
+    PortableMode = true;
+    TFOpt dialog;
+    dialog.OptSpr->findChildren<QRadioButton*>()[1]->click();       // English
+    QCOMPARE(Language, 1);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
+    dialog.rgPrintSize->findChildren<QRadioButton*>()[3]->click();  // 70 %
+    QVERIFY(qAbs(PrintScale - 0.7) < 1e-9);
+    dialog.CheckMDI->click();
+    QVERIFY(!UseMDI);
+    dialog.btnSave->click();
+    QCOMPARE(Read("options", "language"), std::string("1"));
+    QCOMPARE(Read("options", "zoom"), std::to_string(Zoom));
+    QCOMPARE(Read("options", "MDI"), std::string("0"));
+    QCOMPARE(Read("options", "Portable"), std::string("true"));
+    QCOMPARE(Read("grid", "printsize"), std::string("4"));
+    QCOMPARE(Read("options", "extern"), std::string("missing"));
+  }
+
+  void installationKind() {
+    ProgramFilesDir = "/usr/share/zifferon/";
+    LocalDataDir = "/home/user/.local/share/Zifferon/";
+    TFOpt dialog;
+    dialog.rbPortable->click();
+    QVERIFY(PortableMode);
+    QCOMPARE(DataDir, ProgramDir);
+    QVERIFY(dialog.lblDatenverz->text().endsWith(QString::fromStdString(ProgramDir)));
+    dialog.rbLocal->click();
+    QVERIFY(!PortableMode);
+    QCOMPARE(DataDir, LocalDataDir);
+    QCOMPARE(AccessoryDir, ProgramFilesDir);
+  }
+
+  void defaultsRestoreLanguageZoomAndPrintFactor() {
+    Language = 2;
+    Zoom = 130;
+    PrintScale = 0.6;
+    TFOpt dialog;
+    dialog.BtnDefault->click();
+    QCOMPARE(Language, 0);
+    QCOMPARE(Zoom, 100);
+    QCOMPARE(PrintScale, 1.0);
+    QCOMPARE(dialog.OptSize->itemIndex(), 5);
+  }
+
+  // OK in the font dialog without a change keeps the face in use: the dialog opens on the
+  // resolved family, size and weight, and the result font stays fixed-width and bold.
+  void fontDialogRoundTrip_data() {
+    QTest::addColumn<int>("label");
+    QTest::newRow("input font") << 1;
+    QTest::newRow("result font") << 4;
+  }
+  void fontDialogRoundTrip() {
+    QFETCH(int, label);
+    SetSharedFonts();
+    TFOpt dialog;
+    dialog.show();
+    QLabel* fontLabel = label == 1 ? dialog.FontLbl1 : dialog.FontLbl4;
+    TSharedFont& shared = label == 1 ? CaptionFont : ResultFont;
+    const QFontInfo before(shared.font);
+    QFont offered;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+      if (auto* fonts = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+        offered = fonts->currentFont();
+        fonts->accept();
+      } else if (auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+        colours->accept();
+      }
+    });
+    answer.start(5);
+    QTest::mouseClick(fontLabel, Qt::LeftButton);
+    answer.stop();
+    QCOMPARE(offered.family(), before.family());
+    QCOMPARE(offered.bold(), true);
+    const QFontInfo after(shared.font);
+    QCOMPARE(after.family(), before.family());
+    QCOMPARE(after.bold(), true);
+    if (label == 4) QVERIFY(after.fixedPitch());
+    SetSharedFonts();
+  }
+
+  // The contents of every titled group of the options and chart settings dialogs stay below
+  // its title at every zoom step, on every page.
+  void groupContentsBelowTitles() {
+    QStringList overlaps;
+    for (int zoom = 80; zoom <= 150; zoom += 10) {
+      Zoom = zoom;
+      SetSharedFonts();
+      ApplyZoomLayout();
+      TFOpt options;
+      TFFormChart chartSettings;
+      for (QDialog* dialog : {static_cast<QDialog*>(&options), static_cast<QDialog*>(&chartSettings)}) {
+        dialog->show();
+        overlaps += TitleOverlaps(dialog, zoom);
+      }
+    }
+    Zoom = 100;
+    SetSharedFonts();
+    ApplyZoomLayout();
+    QCOMPARE(overlaps, QStringList());
+  }
+};
+
+QTEST_MAIN(OptTest)
+#include "OptTest.moc"
+#include "moc_FakeSheet.cpp"
