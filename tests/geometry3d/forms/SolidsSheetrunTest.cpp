@@ -125,6 +125,11 @@ class SolidsSheetrunTest : public QObject {
     Row("z axis down RAD", "a=0\nb=0\nc=-2\nsystem=0\nwinkel=1", 1, {"0", "2", "0", "0", "0", "0", "-2", "4.712389", "-2"});
     Row("z axis up DEG", "a=0\nb=0\nc=5\nsystem=0\nwinkel=0", 0, {"0", "5", "0", "0", "0", "0", "5", "90", "5"});
     Row("z axis spherical GON", "a=5\nb=0\nc=100\nsystem=1\nwinkel=2", 2, {"0", "5", "0", "0", "0", "0", "5", "100", "5"});
+    // Right angles are exact: x is 0, not -1.0033115E-18, and the azimuth stays where it was.
+    Row("cylindrical DEG, right angle", "a=40\nb=90\nc=3\nsystem=2\nwinkel=0", 0,
+        {"0", "40.112342", "40", "40", "90", "90", "3", "4.2891533", "3"});
+    Row("spherical GON, right angle", "a=2\nb=100\nc=0\nsystem=1\nwinkel=2", 2, {"0", "2", "2", "2", "100", "100", "0", "0", "0"});
+    Row("spherical DEG, three right angles", "a=1\nb=270\nc=0\nsystem=1\nwinkel=0", 0, {"0", "1", "1", "-1", "270", "270", "0", "0", "0"});
   }
   void coordinates() {
     QFETCH(QByteArray, body);
