@@ -43,6 +43,13 @@ class LgsSheetrunTest : public QObject {
                           "L = { ( 2; 1)}"}));
   }
 
+  // Coefficients far below 1 are shown as they are beside the solution they give.
+  void tinyCoefficients() {
+    QCOMPARE(Run("[lgs]\nn=2\na0101=1e-20\na0102=0\nb1=1e-20\na0201=0\na0202=1e-20\nb2=2e-20\n"),
+             (QStringList{"", "    1E-20·x1 +     0·x2 =    1E-20", "        0·x1 + 1E-20·x2 =    2E-20", "",
+                          "L = { ( 1; 2)}"}));
+  }
+
   void threeByThree_data() {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<QString>("line");

@@ -637,6 +637,17 @@ class VecMatSheetrunTest : public QObject {
     QCOMPARE(Run(section, "matinv"), lines);
   }
 
+  // A regular matrix of tiny entries shows them, its inverse and its determinant as they are,
+  // not as 0 beside "Rang = n".
+  void tinyEntriesKeepTheirValues() {
+    Cells diagonal(4, QStringList(4, QStringLiteral("0")));
+    for (int i = 0; i < 4; ++i) diagonal[i][i] = QStringLiteral("1e-5");
+    QCOMPARE(Run(MatInvSection(diagonal), "matinv").back(), QStringLiteral("Ordnung = 4,  Rang = 4,  Determinante = 1E-20"));
+    QCOMPARE(Run(MatInvSection({{"1e-20", "0"}, {"0", "2e-20"}}), "matinv"),
+             (QStringList{"", "Matrix:  ", "", "  1E-20      0", "      0  2E-20", "", "Inverse Matrix", "",
+                          "  1E20     0", "     0  5E19", "", "Ordnung = 2,  Rang = 2,  Determinante = 2E-40"}));
+  }
+
   void inversionOrders2To30() {
     for (int n = 2; n <= 30; ++n) {
       const QStringList lines = Run(MatInvSection(FamilyMatrix(n)), "matinv");
