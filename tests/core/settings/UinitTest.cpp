@@ -61,6 +61,24 @@ struct SettingsCase {
   Expected expected;
 };
 
+// Checks the shared settings a start gave.
+void ExpectSettings(const Expected& e, const std::string& programDir) {
+  EXPECT_EQ(Language, e.language);
+  EXPECT_EQ(HelpFile, programDir + e.help);
+  EXPECT_EQ(Zoom, e.zoom);
+  EXPECT_EQ(UseMDI, e.mdi);
+  EXPECT_EQ(StartMaximized, e.max);
+  EXPECT_EQ(UseBigFont, e.bigFont);
+  EXPECT_EQ(PortableMode, e.portable);
+  EXPECT_EQ(GridStyleSetting, e.gridStyle);
+  EXPECT_EQ(PrintScale, e.printScale);
+  EXPECT_EQ(PrintBlackWhite, e.blackWhite);
+  EXPECT_EQ(CopyBlackWhite, e.blackWhite);
+  EXPECT_EQ(CsvSeparator, e.csv);
+  EXPECT_EQ(DecimalSign, e.decimal);
+  EXPECT_EQ(BiDi, 0);
+}
+
 }  // namespace
 
 TEST_F(Startup, SettingsFileKeys) {
@@ -107,21 +125,7 @@ TEST_F(Startup, SettingsFileKeys) {
     AngleMode = 0;
     Start(c.ini);
     EXPECT_EQ(AngleMode, 1);  // radians at start
-    const Expected& e = c.expected;
-    EXPECT_EQ(Language, e.language);
-    EXPECT_EQ(HelpFile, folders_.programDir + e.help);
-    EXPECT_EQ(Zoom, e.zoom);
-    EXPECT_EQ(UseMDI, e.mdi);
-    EXPECT_EQ(StartMaximized, e.max);
-    EXPECT_EQ(UseBigFont, e.bigFont);
-    EXPECT_EQ(PortableMode, e.portable);
-    EXPECT_EQ(GridStyleSetting, e.gridStyle);
-    EXPECT_EQ(PrintScale, e.printScale);
-    EXPECT_EQ(PrintBlackWhite, e.blackWhite);
-    EXPECT_EQ(CopyBlackWhite, e.blackWhite);
-    EXPECT_EQ(CsvSeparator, e.csv);
-    EXPECT_EQ(DecimalSign, e.decimal);
-    EXPECT_EQ(BiDi, 0);
+    ExpectSettings(c.expected, folders_.programDir);
   }
 }
 
@@ -211,18 +215,19 @@ TEST_F(Startup, UserSettingsOverlayAReadOnlySharedFile) {
     const char* name;
     const char* shared;
     bool readOnly;
-    int language, zoom, gridStyle;
-    bool blackWhite, portable;
+    Expected expected;
     const char* saveFile;  // "shared", "user" or ""
   };
   const Case cases[] = {
       // The user's keys win, also a value that is no integer (its default); Portable is the
       // program folder's.
-      {"read-only, local", "[options]\nlanguage=2\nzoom=120\n[grid]\ngridstyle=1\n", true, 0, 90, 1, true,
-       false, "user"},
-      {"writable", "[options]\nlanguage=2\nzoom=120\n", false, 2, 120, 3, false, false, "shared"},
-      {"read-only, portable", "[options]\nPortable=TRUE\nzoom=120\n", true, 0, 120, 3, false, true, ""},
-      {"writable, portable", "[options]\nPortable=TRUE\n", false, 0, 100, 3, false, true, "shared"},
+      {"read-only, local", "[options]\nlanguage=2\nzoom=120\n[grid]\ngridstyle=1\n", true,
+       {.zoom = 90, .gridStyle = 1, .blackWhite = true}, "user"},
+      {"writable", "[options]\nlanguage=2\nzoom=120\n", false,
+       {.language = 2, .help = "ZF82f.chm", .zoom = 120}, "shared"},
+      {"read-only, portable", "[options]\nPortable=TRUE\nzoom=120\n", true,
+       {.zoom = 120, .portable = true}, ""},
+      {"writable, portable", "[options]\nPortable=TRUE\n", false, {.portable = true}, "shared"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,11 +236,7 @@ TEST_F(Startup, UserSettingsOverlayAReadOnlySharedFile) {
     chmod(shared.c_str(), c.readOnly ? 0444 : 0644);
     InitSettings(folders_);
     EXPECT_EQ(UserIniFileName, user);
-    EXPECT_EQ(Language, c.language);
-    EXPECT_EQ(Zoom, c.zoom);
-    EXPECT_EQ(GridStyleSetting, c.gridStyle);
-    EXPECT_EQ(PrintBlackWhite, c.blackWhite);
-    EXPECT_EQ(PortableMode, c.portable);
+    ExpectSettings(c.expected, folders_.programDir);
     EXPECT_EQ(SettingsFault, 0);
     const std::string expected = c.saveFile == std::string("shared") ? shared
                                  : c.saveFile == std::string("user") ? user
