@@ -179,7 +179,6 @@ void TFRegr::LayoutForm() {
   ApplyFont(edSpin, CaptionFont);
   ApplyFont(LblGrad, CaptionFont);
   SetSpinRow(LblGrad, edSpin, udSpin, Zoomed(6), RowHeight, RowHeight, QStringLiteral("n = "));
-  SetScrollRanges(gbGrad, gbGrad);
 
   // The value table: the three fields in one row with "Berechnen", the table below.
   Content(TablePage)->setTitle(QString());

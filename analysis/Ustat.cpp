@@ -55,7 +55,6 @@ void TFStat::LayoutForm() {
   const QRect area = Eingabe()->contentsRect();
   Memo1->setGeometry(area.left(), RowTop[4], area.width(), area.bottom() - RowTop[4]);
   ApplyFont(Memo1, ResultFont);
-  SetScrollRanges(gbKlabreit, Lbl1);
 }
 
 bool TFStat::ReadData() {

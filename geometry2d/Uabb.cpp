@@ -181,7 +181,6 @@ void TFAbb::LayoutForm() {
     SetButton2(BtnAdd[i], pageWidth - bw - 8, RowTop[1], bw, bh, T(201), CaptionFont);
     SetButton2(BtnDel[i], pageWidth - bw - 8, RowTop[1] + bh + 4, bw, bh, T(202), CaptionFont);
   }
-  SetScrollRanges(Punkte, Punkte);
   ListMappings();  // in the language of the layout
   RedrawChart();
 }
