@@ -97,7 +97,7 @@ void TFLGS::LayoutForm() {
     ApplyFont(labels[k], CommentFont);
     labels[k]->SetPosY(QFontMetrics(labels[k]->font()).ascent());
     labels[k]->SetCaption(rows[k]);
-    labels[k]->setGeometry(formulaLeft, tops[k], labels[k]->sizeHint().width(), 3 * RowHeight);
+    labels[k]->setGeometry(formulaLeft, tops[k], labels[k]->sizeHint().width(), labels[k]->sizeHint().height());
   }
 
   // Echelon forms on request.

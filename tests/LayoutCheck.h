@@ -46,7 +46,7 @@ inline QString Describe(const QWidget* w) {
 }
 
 inline bool IsInput(const QWidget* w) {
-  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return !memo->isReadOnly() && false;
+  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return !memo->isReadOnly();
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
          qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
          qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
@@ -162,6 +162,7 @@ inline void Collect(const QWidget* parent, const QWidget* root, const QRect& cli
       for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
         if (!arrow->isHidden()) faults << QStringLiteral("tabs of %1 need scroll arrows").arg(Describe(parent));
       for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i)) continue;
         const QRect tab(bar->mapTo(root, bar->tabRect(i).topLeft()), bar->tabRect(i).size());
         if ((tab & clip) != tab || !bar->rect().contains(bar->tabRect(i)))
           faults << QStringLiteral("tab \"%1\" clipped").arg(bar->tabText(i));
@@ -177,6 +178,18 @@ inline void Collect(const QWidget* parent, const QWidget* root, const QRect& cli
 }
 
 inline bool Related(const QWidget* a, const QWidget* b) { return a->isAncestorOf(b) || b->isAncestorOf(a); }
+
+// Whether a is painted over b: of the two branches below their nearest common parent, a's comes
+// later among the parent's children.
+inline bool Above(const QWidget* a, const QWidget* b) {
+  for (const QWidget* pa = a; pa->parentWidget(); pa = pa->parentWidget())
+    for (const QWidget* pb = b; pb->parentWidget(); pb = pb->parentWidget())
+      if (pa->parentWidget() == pb->parentWidget()) {
+        const QObjectList& order = pa->parentWidget()->children();
+        return order.indexOf(const_cast<QWidget*>(pa)) > order.indexOf(const_cast<QWidget*>(pb));
+      }
+  return false;
+}
 
 // The faults of the widgets under root, as shown now (hidden widgets and pages not shown count
 // not).
@@ -206,6 +219,8 @@ inline QStringList LayoutFaults(const QWidget* root) {
         over = text.translated(l->mapTo(root, QPoint(0, 0))) & other.shown;
       } else if (IsContainer(other.w) && !qobject_cast<const QGroupBox*>(other.w)) {
         continue;  // a page or panel without frame
+      } else if (!Above(other.w, it.w)) {
+        continue;  // hidden below the input (a label's text shows through nothing)
       }
       if (over.intersects(it.shown))
         faults << QStringLiteral("%1 covered by %2").arg(Describe(it.w), Describe(other.w));

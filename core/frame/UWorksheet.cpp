@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStringList>
 #include <QTabBar>
@@ -212,7 +213,9 @@ void TWorksheet::relayout() {
   // widen, controls at the right edge) then take their designed room, whatever the window's size.
   const QSize size = tabulator_->currentWidget()->size();
   const QSize chrome = tabulator_->size() - size;
-  LayoutPages(sizeHint() - chrome);
+  QSize hint = sizeHint();
+  LayoutPages(hint - chrome);
+  if (sizeHint() != hint) LayoutPages(sizeHint() - chrome);  // a default size that follows the texts
   const QSize need = NeededPageSize();
   LayoutPages(size);
   // A window smaller than that scrolls; the tabs show whole too.
@@ -222,8 +225,15 @@ void TWorksheet::relayout() {
     tabulator_->setMinimumSize(std::max(need.width() + chrome.width(), tabsWidth), need.height() + chrome.height());
   inLayout_ = false;
   // The scroll area fits the pages to the window anew (they may need less room than before).
-  QEvent request(QEvent::LayoutRequest);
-  QCoreApplication::sendEvent(scroll_, &request);
+  QResizeEvent fit(scroll_->size(), scroll_->size());
+  QCoreApplication::sendEvent(scroll_, &fit);
+  // Pages that grew to the room they need while they were laid out take their new size.
+  const QSize now = tabulator_->currentWidget()->size();
+  if (now != size && !inLayout_) {
+    inLayout_ = true;
+    LayoutPages(now);
+    inLayout_ = false;
+  }
 }
 
 void TWorksheet::LayoutPages(QSize size) {
@@ -299,8 +309,11 @@ QSize TWorksheet::NeededPageSize() const {
         used |= c->geometry();
       }
       if (used.isEmpty()) continue;
+      // Controls beyond the box's frame get a margin to it; the others find room in the box as it
+      // is now (a control that fills the rest keeps its own small margin).
+      auto room = [margin](int end, int box) { return end <= box ? std::min(end + margin, box) : end + margin; };
+      const int right = room(used.right() + 1, box->width()), bottom = room(used.bottom() + 1, box->height());
       // The content box is as wide as the page less the legend; the legend keeps its width.
-      const int right = used.right() + 1 + margin, bottom = used.bottom() + 1 + margin;
       if (box == p.content) need.setWidth(std::max(need.width(), right + p.sheet->width() - box->width()));
       need.setHeight(std::max(need.height(), bottom));
     }

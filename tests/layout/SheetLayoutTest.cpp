@@ -3,9 +3,9 @@
 // every input can be scrolled into view; also at the smallest and largest zoom. The options
 // dialog likewise at every zoom it offers, with normal and big fonts.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,9 +30,18 @@ QStringList FormFaults(QWidget* form, bool defaultSize) {
   if (!sheet) return layoutcheck::LayoutFaults(form);
   QTabWidget* tabs = sheet->Tabulator();
   QStringList faults = layoutcheck::LayoutFaults(tabs);
-  for (int page = 1; page < sheet->PageCount(); ++page)
-    for (const QString& f : layoutcheck::LayoutFaults(tabs->widget(page)))
-      faults << tabs->tabText(page) + QStringLiteral(": ") + f;
+  {
+    // Each page shown as a tab shows it (the worksheet computes nothing for it).
+    const QSignalBlocker quiet(tabs);
+    for (int page = 1; page < sheet->PageCount(); ++page) {
+      if (!tabs->isTabVisible(page)) continue;
+      tabs->setCurrentIndex(page);
+      QApplication::processEvents();
+      for (const QString& f : layoutcheck::LayoutFaults(tabs->widget(page)))
+        faults << tabs->tabText(page) + QStringLiteral(": ") + f;
+    }
+    tabs->setCurrentIndex(0);
+  }
   if (auto* area = sheet->findChild<QScrollArea*>(); area && area->widget() == tabs) {
     const QSize beyond = tabs->size() - area->viewport()->size();
     if (beyond.width() > area->horizontalScrollBar()->maximum() || beyond.height() > area->verticalScrollBar()->maximum())
@@ -78,10 +87,10 @@ class SheetLayoutTest : public QObject {
       for (std::size_t i = 0; i < forms.size(); ++i) {
         QWidget* form = forms[i];
         auto* sheet = qobject_cast<TWorksheet*>(form);
+        if (!sheet && !size.isEmpty()) continue;  // a form of fixed size has only its size
+        RefreshForm(form);  // the language
         if (size.isEmpty() && sheet) sheet->ApplyDefaultSize();
         else if (sheet) form->resize(size);
-        else if (!size.isEmpty()) continue;  // a form of fixed size has only its size
-        RefreshForm(form);
         Settle();
         const QString head = QStringLiteral("%1 lang %2 %3 x %4 zoom %5: ")
                                  .arg(QString::fromStdString(kinds[i].command))
@@ -89,22 +98,7 @@ class SheetLayoutTest : public QObject {
                                  .arg(form->width())
                                  .arg(form->height())
                                  .arg(Zoom);
-        if (!qEnvironmentVariableIsEmpty("ZF_LAYOUT_SHOTS"))
-          form->grab().save(qEnvironmentVariable("ZF_LAYOUT_SHOTS") + QStringLiteral("/%1-%2-%3x%4-z%5.png")
-                                                                         .arg(QString::fromStdString(kinds[i].command))
-                                                                         .arg(lang)
-                                                                         .arg(form->width())
-                                                                         .arg(form->height())
-                                                                         .arg(Zoom));
         for (const QString& f : FormFaults(form, size.isEmpty())) faults << head + f;
-        if (sheet && qEnvironmentVariableIsSet("ZF_DBG") && size.isEmpty()) {
-          for (int p = 0; p < sheet->PageCount(); ++p)
-            for (QGroupBox* box : {sheet->Content(p), sheet->Legend(p)})
-              for (QWidget* c : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (c->geometry().right() + Zoomed(8) >= box->width() || c->geometry().bottom() + Zoomed(8) >= box->height())
-                  if (c->geometry() != box->contentsRect())
-                    qInfo().noquote() << head << p << layoutcheck::Describe(c) << c->geometry() << box->size() << c->isHidden();
-        }
       }
     }
     return faults;
@@ -137,11 +131,8 @@ class SheetLayoutTest : public QObject {
 
   // Each language at the default size and at 260 x 160.
   void everyWorksheetInEveryLanguage() {
-    QElapsedTimer t;
-    t.start();
     QStringList faults = Check({0, 1, 2}, QSize());
     faults += Check({0, 1, 2}, QSize(260, 160));
-    qInfo() << "checked in" << t.elapsed() << "ms";
     Report(faults);
   }
 
