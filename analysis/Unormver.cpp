@@ -144,7 +144,6 @@ void TFNormVer::LayoutForm() {
   y += Image2->height() + RowHeight;
   SetLabelEditFont2(Lbl1, Edit1, ColLeft[1], y, 0, EditWidth, QStringLiteral("μ = "), CaptionFont);
   SetLabelEditFont2(Lbl2, Edit2, ColLeft[4], y, 0, EditWidth, QStringLiteral("σ = "), CaptionFont);
-  SetScrollRanges(Image1, Edit2);
 
   const int w = EditWidth, h = RowHeight;
   QLabel* labels[3] = {Lbl41, Lbl42, Lbl43};

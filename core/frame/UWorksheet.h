@@ -97,7 +97,9 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   TWorksheet(QWidget* owner, TTextIndex topic, std::string section);
   ~TWorksheet() override;
 
-  // Lays every page out anew (on language and zoom changes, resizing and showing).
+  // Lays every page out anew (on language and zoom changes, changes of the form's controls and
+  // showing) and sets the room the pages need: a window smaller than that scrolls. Resizing the
+  // window lays the pages out at the new size.
   Q_INVOKABLE void relayout();
 
   TTextIndex Topic() const { return tx; }
@@ -206,9 +208,6 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Runs the computation; a MathFault (or another error) shows the input page with the fault's
   // message, else err, else defaultMessage. Returns whether it ran through.
   bool Trap(const std::function<void()>& compute, int defaultMessage = 21);
-  // The scroll ranges: a window too small to show the input page up to the right edge of
-  // rightMost (plus the legend) and the bottom of lowest scrolls. Called from LayoutForm.
-  void SetScrollRanges(const QWidget* rightMost, const QWidget* lowest);
   // Shows the input page without computing and focuses the first input.
   void ShowInputPage();
   // Shows the page without running TabulatorClick.
@@ -260,4 +259,11 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   void HookActivation();
   bool settingPage_ = false;
   bool inLayout_ = false;
+  int taskWidth_ = 0;  // the narrowest width of the task text that keeps it above the inputs
+  // Lays every page out at the given page size.
+  void LayoutPages(QSize size);
+  // Widens the task text where it would run into the controls below it and keeps it above them.
+  void FitTaskText();
+  // The page size that holds every control (with the pages laid out as they are).
+  QSize NeededPageSize() const;
 };
