@@ -20,6 +20,7 @@
 #include "core/frame/UHelp.h"
 #include "core/frame/ULayout.h"
 #include "core/frame/UMessage.h"
+#include "core/frame/UWorksheet.h"
 #include "core/frame/Usetup.h"
 #include "core/shell/Umenu.h"
 #include "platform/ZfColor.h"
@@ -98,6 +99,9 @@ TFOpt::TFOpt(QWidget* parent) : QDialog(parent) {
 
   lineStyleChoice_ = GridStyleSetting >= 1 && GridStyleSetting <= 3 ? GridStyleSetting - 1 : -1;
   colourChoice_ = !PrintBlackWhite;
+  openPortable_ = PortableMode;
+  openAccessoryDir_ = AccessoryDir;
+  openDataDir_ = DataDir;
   ResizeDialog();
   relayout();
 }
@@ -322,7 +326,12 @@ void TFOpt::btnSaveClick() {
     try {
       SaveOptions();
     } catch (const IniFileError& e) {
-      ShowMessage(this, QStringLiteral("Zifferon"), QString::fromUtf8(e.what()), TMsgDlgType::mtError);
+      // The installation kind stands for where the settings live: a save that failed leaves
+      // the one the dialog opened with.
+      PortableMode = openPortable_;
+      AccessoryDir = openAccessoryDir_;
+      DataDir = openDataDir_;
+      ShowSaveError(this, e, QStringLiteral("Zifferon"));
     }
   } else {
     ShowMessage(this, QStringLiteral("Zifferon"), QString::fromStdString(MessageText(49)), TMsgDlgType::mtError);
@@ -331,7 +340,7 @@ void TFOpt::btnSaveClick() {
 }
 
 void TFOpt::SaveOptions() {
-  IniFile ini(IniFileName);
+  IniFile ini(IniFileName, TIniAccess::Update);
   ini.WriteString("options", "language", std::to_string(static_cast<int>(Language)));
   ini.WriteString("options", "zoom", std::to_string(Zoom));
   ini.WriteString("options", "MDI", UseMDI ? "1" : "0");

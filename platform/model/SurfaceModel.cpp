@@ -8,6 +8,10 @@
 namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180;
+// Tick steps below this fraction of the values' size are not resolved by doubles.
+constexpr double kTickResolution = 1e-13;
+// No axis carries more ticks than this.
+constexpr int kMaxTicks = 100;
 
 bool Flat(double lo, double hi) { return !(std::isfinite(lo) && std::isfinite(hi)) || lo == hi; }
 
@@ -69,17 +73,27 @@ std::vector<double> Plot3DModel::Ticks(int axis) const {
   BoxRange(axis, lo, hi);
   if (lo > hi) std::swap(lo, hi);
   const double span = hi - lo;
+  const double magnitude = std::max(std::fabs(lo), std::fabs(hi));
   std::vector<double> out;
-  if (!(span > 0) || !std::isfinite(span)) return out;
-  const int need = std::max(MinTicks, 2);
+  // A range that doubles barely resolve at its size gets no ticks: a step must stay above
+  // kTickResolution times the values' size, so the multiples it counts are exact.
+  if (!(span > magnitude * kTickResolution) || !(span >= std::numeric_limits<double>::min()) ||
+      !std::isfinite(span))
+    return out;
+  const int need = std::clamp(MinTicks, 2, kMaxTicks);
   // From the power of ten at the span downwards; two powers always give enough ticks.
   const int top = static_cast<int>(std::floor(std::log10(span)));
   for (int k = top; k >= top - 2 && out.empty(); --k) {
     for (double m : {5.0, 2.0, 1.0}) {
       const double step = m * std::pow(10.0, k);
+      if (!(step > magnitude * kTickResolution) || !std::isnormal(step)) continue;
       const double first = std::ceil(lo / step), last = std::floor(hi / step);
-      if (last - first + 1 < need) continue;
-      for (double t = first; t <= last; ++t) out.push_back(t * step == 0 ? 0 : t * step);
+      const double count = last - first + 1;
+      if (!(count >= need) || count > kMaxTicks) continue;
+      for (int i = 0; i < static_cast<int>(count); ++i) {
+        const double t = (first + i) * step;
+        out.push_back(t == 0 ? 0 : t);
+      }
       break;
     }
   }

@@ -62,7 +62,8 @@ class Plot3DModel {
   int MinTicks = 3;
   std::string DecimalSign = ".";
   // The tick values of an axis: multiples of 1, 2 or 5 times a power of ten inside the box
-  // range, the widest such step that gives at least MinTicks of them.
+  // range, the widest such step that gives at least MinTicks of them; at most 100, and none on
+  // a range too narrow for doubles to resolve such steps at its size (one rounding step wide).
   std::vector<double> Ticks(int axis) const;
   std::string TickLabel(int axis, double value) const;
 

@@ -122,6 +122,41 @@ class OptTest : public QObject {
     QCOMPARE(Zoom, 80);
   }
 
+  // A save that fails says why in the interface language, and leaves the program as it was:
+  // the portable choice that asked for it does not stay with the program folder as data folder.
+  void aFailedSaveChangesNothing() {
+    ProgramFilesDir = "/usr/share/zifferon/";
+    LocalDataDir = "/home/user/.local/share/Zifferon/";
+    PortableMode = false;
+    AccessoryDir = ProgramFilesDir;
+    DataDir = LocalDataDir;
+    const QByteArray old = "[options]\nzoom=100\n";
+    QFile file(QString::fromStdString(IniFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    for (int language : {0, 1, 2}) {
+      Language = language;
+      TFOpt dialog;
+      dialog.rbPortable->click();
+      QCOMPARE(DataDir, ProgramDir);
+      MessageLog log;
+      dialog.btnSave->click();
+      const QString expected = QString::fromStdString(MessageText(31) + "\r" + GetText(IDatei, 40));
+      QCOMPARE(log.texts(), QStringList{expected});
+      QCOMPARE(log.boxes[0].type, TMsgDlgType::mtError);
+      QVERIFY(!PortableMode);
+      QCOMPARE(DataDir, LocalDataDir);
+      QCOMPARE(AccessoryDir, ProgramFilesDir);
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QString::fromStdString(GetTextDe(IDatei, 40)), QStringLiteral("Zugriff verweigert"));
+    QCOMPARE(QString::fromStdString(GetTextEn(IDatei, 40)), QStringLiteral("Permission denied"));
+    QCOMPARE(QString::fromStdString(GetTextFr(IDatei, 40)), QStringLiteral("Accès refusé"));
+  }
+
   // Choices made by the user that only count when saving survive every new layout.
   void layoutKeepsUnsavedChoices() {
     PortableMode = true;

@@ -119,6 +119,32 @@ TEST(SurfaceBox, TicksAndLabels) {
   EXPECT_EQ(m.TickLabel(1, 2.5), "3");
 }
 
+// Ranges one rounding step wide, or of subnormal width, get no ticks at once (the count of
+// multiples there exceeds what doubles count exactly); every axis has at most 100 ticks.
+TEST(SurfaceBox, RangesDoublesBarelyResolveGetNoTicks) {
+  const struct {
+    double lo, hi;
+    bool ticks;
+  } cases[] = {{1 - 1e-16, 1, false}, {1, 1 + 2.3e-16, false}, {-1e300, std::nextafter(-1e300, 0.0), false},
+               {0, 5e-324, false},    {-5e-324, 5e-324, false}, {1e-310, 3e-310, false},
+               {1 - 1e-12, 1, true},  {0, 1e-300, true}};
+  Plot3DModel m;
+  for (const auto& c : cases) {
+    for (int axis = 0; axis < 3; ++axis) {
+      double r[3][2] = {{0, 1}, {0, 1}, {0, 1}};
+      r[axis][0] = c.lo;
+      r[axis][1] = c.hi;
+      m.SetRanges(r[0][0], r[0][1], r[1][0], r[1][1], r[2][0], r[2][1]);
+      const std::size_t n = m.Ticks(axis).size();
+      EXPECT_EQ(n >= 3, c.ticks) << c.lo << " " << c.hi << " axis " << axis;
+      EXPECT_LE(n, 100u);
+    }
+  }
+  m.SetRanges(0, 1, 0, 1, 0, 1);
+  m.MinTicks = 1000;
+  EXPECT_LE(m.Ticks(0).size(), 100u);
+}
+
 TEST(SurfaceCells, BackToFrontWithoutHoles) {
   Plot3DModel m = Grid(4);
   m.ClearValue(1, 1);  // leaves out the four cells around it
