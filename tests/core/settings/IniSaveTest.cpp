@@ -102,7 +102,8 @@ TEST(IniSave, AStoppedWriteInAClosedFolderLeavesTheFileWhole) {
   fs::permissions(folder, fs::perms::owner_all);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 3);  // the save failed with "file too large"
-  EXPECT_EQ(ReadFile(file), old);
+  const std::string kept = ReadFile(file);
+  EXPECT_TRUE(kept == old) << kept.size() << " bytes instead of " << old.size();
   EXPECT_EQ(Names(folder), std::vector<std::string>{"sheet.dat"});
 
   // Within the limit the same save goes through in place.
