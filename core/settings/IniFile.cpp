@@ -343,7 +343,7 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
   // The temporary file is locked while this save lives (a second descriptor keeps the lock
   // after the first is closed), so that no other save takes it for a leftover.
   const int holder = dup(fd);
-  if (holder >= 0 && flock(holder, LOCK_EX | LOCK_NB) != 0) {}  // a fresh file: nobody holds it
+  if (holder >= 0) (void)flock(holder, LOCK_EX | LOCK_NB);  // a fresh file: nobody holds it
   auto fail = [&](int err, bool open) {
     if (open) close(fd);
     unlink(tmpName.data());

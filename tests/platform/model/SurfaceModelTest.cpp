@@ -215,8 +215,9 @@ TEST(SurfaceLabels, ClearOfTheDrawingAndOfEachOther) {
         EXPECT_FALSE(p.left < q.left + q.width && q.left < p.left + p.width && p.top < q.top + q.height &&
                      q.top < p.top + p.height)
             << p.text << " over " << q.text;
-        if (!p.name && !q.name && p.text == q.text)
+        if (!p.name && !q.name && p.text == q.text) {
           EXPECT_GT(std::hypot(p.tickX - q.tickX, p.tickY - q.tickY), 1) << p.text << " twice";
+        }
       }
     for (const auto& t : texts) {
       for (const auto& e : m.MeshEdges()) {
