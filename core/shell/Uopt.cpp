@@ -322,25 +322,29 @@ void TFOpt::BtnDefaultClick() {
 }
 
 void TFOpt::btnSaveClick() {
-  if (PortableMode || IsAdmin()) {
+  bool saved = false;
+  if (!OptionsSaveFile().empty()) {
     try {
       SaveOptions();
+      saved = true;
     } catch (const IniFileError& e) {
-      // The installation kind stands for where the settings live: a save that failed leaves
-      // the one the dialog opened with.
-      PortableMode = openPortable_;
-      AccessoryDir = openAccessoryDir_;
-      DataDir = openDataDir_;
       ShowSaveError(this, e, QStringLiteral("Zifferon"));
     }
   } else {
     ShowMessage(this, QStringLiteral("Zifferon"), QString::fromStdString(MessageText(49)), TMsgDlgType::mtError);
   }
+  if (!saved) {
+    // The installation kind says where the settings live: one that could not be saved leaves
+    // the kind and the folders the dialog opened with.
+    PortableMode = openPortable_;
+    AccessoryDir = openAccessoryDir_;
+    DataDir = openDataDir_;
+  }
   accept();
 }
 
 void TFOpt::SaveOptions() {
-  IniFile ini(IniFileName, TIniAccess::Update);
+  IniFile ini(OptionsSaveFile(), TIniAccess::Update);
   ini.WriteString("options", "language", std::to_string(static_cast<int>(Language)));
   ini.WriteString("options", "zoom", std::to_string(Zoom));
   ini.WriteString("options", "MDI", UseMDI ? "1" : "0");
