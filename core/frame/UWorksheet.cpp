@@ -54,14 +54,19 @@ bool SheetFileReadable(QWidget* parent, const IniFile& ini) {
   return false;
 }
 
+void ShowSaveError(QWidget* parent, const IniFileError& e, const QString& caption) {
+  lastMessage = e.Message();
+  ShowMessage(parent, caption, QString::fromStdString(e.Text()), TMsgDlgType::mtError);
+}
+
 void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write) {
   try {
-    IniFile ini(SheetFileName);
+    IniFile ini(SheetFileName, TIniAccess::Update);
     if (!SheetFileReadable(parent, ini)) return;
     write(ini);
     ini.UpdateFile();
   } catch (const IniFileError& e) {
-    ShowCatalogueMessage(parent, e.Message(), TMsgDlgType::mtError, FileCaption());
+    ShowSaveError(parent, e, FileCaption());
   }
 }
 

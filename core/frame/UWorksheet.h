@@ -61,11 +61,16 @@ int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type = TMsgDlgType:
 int LastCatalogueMessage();
 
 class IniFile;
+class IniFileError;
+// Shows why a file could not be saved: its catalogue message with the reason, in the interface
+// language, in an error box with the caption.
+void ShowSaveError(QWidget* parent, const IniFileError& e, const QString& caption);
 // Whether the worksheet file was read (or does not exist yet); otherwise shows the file's error
 // message (30 beyond the size cap, else 31) with the file name as caption and returns false.
 bool SheetFileReadable(QWidget* parent, const IniFile& ini);
-// Saves into SheetFileName: opens it, lets `write` change it and writes it back. A file that
-// could not be read is left as it is; every failure shows its message with the file name.
+// Saves into SheetFileName: opens it, lets `write` change it and writes it back, while other
+// saves of the file wait. A file that could not be read is left as it is; every failure shows
+// its message and reason with the file name.
 void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write);
 
 // The input check of one edit: EvalCheck of its text with the class letter into value; when it
