@@ -203,7 +203,7 @@ TEST(SymbolicInterface, MacroWhoseAnswerIsCutIsNotStored) {
 // A derivative of a term that is not defined, or that the rules cannot differentiate, fails
 // with an error text at every order; a constant that is defined has the derivative 0.
 TEST(SymbolicInterface, DerivativesOfUndefinedTermsFail) {
-  const Case failures[] = {
+  const Case cases[] = {
       {"diff(foo(x),x)", -15, "not_implemented"},
       {"diff(foo(x),x,2)", -32, "__singularity__(not_implemented)"},
       {"diff(x+foo(x),x,2)", -34, "__singularity__(1+not_implemented)"},
@@ -211,17 +211,12 @@ TEST(SymbolicInterface, DerivativesOfUndefinedTermsFail) {
       {"diff(1/0,x,2)", -20, "__singularity__(1/0)"},
       {"diff(1/(x-x),x)", -20, "__singularity__(1/0)"},
       {"diff(sin(x)/0+x,x)", -27, "__singularity__(sin(x)/0+x)"},
+      {"diff(asin(1)+x,x)", 1, "1"},
+      {"diff(2/3,x)", 1, "0"},
+      {"diff(x^3,x,2)", 3, "6*x"},
+      {"diff(x/2,x,2)", 1, "0"},
   };
-  for (const Case& c : failures) {
-    SymbolicAnswer a = Symbolic(c.in);
-    EXPECT_EQ(a.code, c.code) << c.in;
-    EXPECT_EQ(a.text, c.out) << c.in;
-  }
-  const Case defined[] = {
-      {"diff(asin(1)+x,x)", 1, "1"}, {"diff(2/3,x)", 1, "0"},
-      {"diff(x^3,x,2)", 3, "6*x"},  {"diff(x/2,x,2)", 1, "0"},
-  };
-  for (const Case& c : defined) {
+  for (const Case& c : cases) {
     SymbolicAnswer a = Symbolic(c.in);
     EXPECT_EQ(a.code, c.code) << c.in;
     EXPECT_EQ(a.text, c.out) << c.in;

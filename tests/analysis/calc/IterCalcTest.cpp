@@ -24,48 +24,45 @@ Lines Table(const std::string& f, const std::string& start, const Lines& rows) {
   return out;
 }
 
-// The table ends with the first iterate that shows the digits of the one before it.
-TEST(IterCalc, SquareRootOfTwo) {
-  const TNewtonResult r = NewtonTable("x^2-2", 1);
-  EXPECT_EQ(r.lines, Table("x^2-2", "1               ",
-                           {
-                               "   x1  = 1.5             -1              2               ",
-                               "   x2  = 1.4166667       0.25            3               ",
-                               "   x3  = 1.4142157       0.0069444444    2.8333333       ",
-                               "   x4  = 1.4142136       6.0073049E-6    2.8284314       ",
-                               "   x5  = 1.4142136       4.5109504E-12   2.8284271       ",
-                           }));
-  EXPECT_TRUE(r.settled);
-  EXPECT_NEAR(static_cast<double>(r.x), 1.4142135623730950488, 1e-15);
-}
-
-// f at x3 takes 15 characters: the columns still line up, a blank apart.
-TEST(IterCalc, CosineFixedPoint) {
-  const TNewtonResult r = NewtonTable("cos(x)-x", 0);
-  EXPECT_EQ(r.lines, Table("cos(x)-x", "0               ",
-                           {
-                               "   x1  = 1               1               -1              ",
-                               "   x2  = 0.75036387      -0.45969769     -1.841471       ",
-                               "   x3  = 0.73911289      -0.018923074    -1.681905       ",
-                               "   x4  = 0.73908513      -0.000046455899 -1.6736325      ",
-                               "   x5  = 0.73908513      -2.8472045E-10  -1.673612       ",
-                           }));
-  EXPECT_NEAR(static_cast<double>(r.x), 0.73908513321516064166, 1e-15);
-}
-
-// Once x has settled, f there is rounding noise that changes its sign from row to row
+// The table ends with the first iterate that shows the digits of the one before it. For
+// cos(x)-x, f at x3 takes 15 characters: the columns still line up, a blank apart. For
+// x^3-2x-5, f at the settled x is rounding noise that changes its sign from row to row
 // (±1.7E-18): the table ends at x4 all the same.
-TEST(IterCalc, SettledWhileTheValueFlickers) {
-  const TNewtonResult r = NewtonTable("x^3-2x-5", 2);
-  EXPECT_EQ(r.lines, Table("x^3-2x-5", "2               ",
-                           {
-                               "   x1  = 2.1             -1              10              ",
-                               "   x2  = 2.0945681       0.061           11.23           ",
-                               "   x3  = 2.0945515       0.00018572317   11.161647       ",
-                               "   x4  = 2.0945515       1.7397636E-9    11.161438       ",
-                           }));
-  EXPECT_TRUE(r.settled);
-  EXPECT_NEAR(static_cast<double>(r.x), 2.0945514815423265915, 1e-15);
+TEST(IterCalc, TablesEndOnceTheIterateSettles) {
+  const struct {
+    const char* f;
+    Extended x0;
+    const char* start;
+    Lines rows;
+    long double x;  // the last iterate
+  } cases[] = {
+      {"x^2-2", 1, "1               ",
+       {"   x1  = 1.5             -1              2               ",
+        "   x2  = 1.4166667       0.25            3               ",
+        "   x3  = 1.4142157       0.0069444444    2.8333333       ",
+        "   x4  = 1.4142136       6.0073049E-6    2.8284314       ",
+        "   x5  = 1.4142136       4.5109504E-12   2.8284271       "},
+       1.4142135623730950488L},
+      {"cos(x)-x", 0, "0               ",
+       {"   x1  = 1               1               -1              ",
+        "   x2  = 0.75036387      -0.45969769     -1.841471       ",
+        "   x3  = 0.73911289      -0.018923074    -1.681905       ",
+        "   x4  = 0.73908513      -0.000046455899 -1.6736325      ",
+        "   x5  = 0.73908513      -2.8472045E-10  -1.673612       "},
+       0.73908513321516064166L},
+      {"x^3-2x-5", 2, "2               ",
+       {"   x1  = 2.1             -1              10              ",
+        "   x2  = 2.0945681       0.061           11.23           ",
+        "   x3  = 2.0945515       0.00018572317   11.161647       ",
+        "   x4  = 2.0945515       1.7397636E-9    11.161438       "},
+       2.0945514815423265915L},
+  };
+  for (const auto& c : cases) {
+    const TNewtonResult r = NewtonTable(c.f, c.x0);
+    EXPECT_EQ(r.lines, Table(c.f, c.start, c.rows)) << c.f;
+    EXPECT_TRUE(r.settled) << c.f;
+    EXPECT_NEAR(static_cast<double>(r.x), static_cast<double>(c.x), 1e-15) << c.f;
+  }
 }
 
 TEST(IterCalc, HowATableEnds) {
