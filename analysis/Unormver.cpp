@@ -156,6 +156,7 @@ void TFNormVer::LayoutForm() {
   }
   SetButton(BtnNeu, Edit43->x() + w + ColLeft[1], RowTop[1], 2 * h, 2 * h, T(ITabelle, 4), CaptionFont);
   const QRect area = Content(TablePage)->contentsRect();
+  ApplyFont(Memo, ResultFont);  // the table's columns need the fixed-width result font
   Memo->setGeometry(area.left(), RowTop[3], area.width(), area.bottom() - RowTop[3]);
 }
 
@@ -220,7 +221,7 @@ void TFNormVer::ShowTable() {
 }
 
 void TFNormVer::ResetChart() {
-  ResetNormalChart(*RChart1, range_.x1, range_.x2);
+  ResetNormalChart(*RChart1, range_.x1, range_.x2, my, sig);
   neuzeichnen = false;
   RedrawChart();
 }

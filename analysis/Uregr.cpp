@@ -329,7 +329,7 @@ void TFRegr::pmImportClick() {
   const QString name = AskCsvOpenName(this);
   TCsvTable table;
   if (name.isEmpty() || !ReadCsvFile(name, table, this, RegrGridRows, 2, true)) return;
-  SetGridRows(RegrImportRows(table));
+  SetGridRows(RegrImportRows(table, GridRows()));
   sgWerte->viewport()->update();
 }
 
@@ -343,7 +343,7 @@ void TFRegr::LoadSheet() {
   if (IsCsvFile()) {
     std::string text;
     if (ReadCsvText(QString::fromStdString(SheetFileName), text, this))
-      SetGridRows(RegrCsvRows(SplitTextLines(text), CsvSeparator));
+      SetGridRows(RegrCsvRows(SplitTextLines(text), CsvSeparator, GridRows()));
     return;
   }
   const IniFile ini(SheetFileName);
