@@ -477,7 +477,8 @@ std::string Generator::Expand(const std::string& text, bool headingOnly) {
   return out;
 }
 
-// Every page's title and the keywords of the written pages, in alphabetical order, each a link.
+// Every page's title and the keywords of the written pages in alphabetical order, each a link;
+// a word that leads to several pages names each of them by its title.
 std::string Generator::Index() const {
   std::vector<std::pair<std::string, std::string>> entries = titles_;
   entries.insert(entries.end(), keywords_->begin(), keywords_->end());
@@ -487,8 +488,24 @@ std::string Generator::Index() const {
     return collator.compare(QString::fromStdString(a.first), QString::fromStdString(b.first)) < 0;
   });
   entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+  auto titleOf = [this](const std::string& page) {
+    const auto t = std::find_if(titles_.begin(), titles_.end(), [&](const auto& e) { return e.second == page; });
+    return t != titles_.end() ? t->first : page;
+  };
   std::string out = "<ul class=\"index\">\n";
-  for (const auto& [word, page] : entries) out += "<li><a href=\"" + page + "\">" + Html(word) + "</a></li>\n";
+  for (std::size_t i = 0; i < entries.size();) {
+    std::size_t end = i + 1;
+    while (end < entries.size() && entries[end].first == entries[i].first) ++end;
+    if (end == i + 1) {
+      out += "<li><a href=\"" + entries[i].second + "\">" + Html(entries[i].first) + "</a></li>\n";
+    } else {
+      out += "<li>" + Html(entries[i].first) + ": ";
+      for (std::size_t k = i; k < end; ++k)
+        out += std::string(k > i ? ", " : "") + "<a href=\"" + entries[k].second + "\">" + Html(titleOf(entries[k].second)) + "</a>";
+      out += "</li>\n";
+    }
+    i = end;
+  }
   return out + "</ul>";
 }
 
@@ -596,7 +613,7 @@ int Generator::Run() {
       std::string title;
       const std::string body = CataloguePage(number, topics, title);
       pages[out] = Page(code, title, "catalogue", body);
-      if (number != 1000 && title != kProgram) titles_.emplace_back(title, out);
+      if (number != 1000 && title != kProgram) titles_.emplace_back(Simplified(title), out);
     }
     // The contents: written, or a list of the pages.
     const auto contents = std::find_if(sources.begin(), sources.end(), [](const auto& e) { return e.second.out == "index.html"; });
