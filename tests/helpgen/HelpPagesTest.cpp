@@ -127,12 +127,19 @@ class HelpPagesTest : public QObject {
     QCOMPARE(written[QStringLiteral("fr")], written[QStringLiteral("de")]);
   }
 
-  // Every link leads to a page of the same folder and, with "#name", to a place on it.
+  // Every link leads to a page of the same folder and, with "#name", to a place on it; every
+  // picture is a file of the folder.
   void linksResolve() {
     static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    static const QRegularExpression src(QStringLiteral("src=\"([^\"]*)\""));
     for (const QString& language : kLanguages) {
       const QDir folder(kHelp + QLatin1Char('/') + language);
       for (const QString& file : folder.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        for (auto it = src.globalMatch(ReadText(folder.filePath(file))); it.hasNext();) {
+          const QString picture = it.next().captured(1);
+          QVERIFY2(!picture.contains(QLatin1Char('/')) && folder.exists(picture),
+                   qPrintable(language + QLatin1Char('/') + file + QStringLiteral(": ") + picture));
+        }
         for (auto it = href.globalMatch(ReadText(folder.filePath(file))); it.hasNext();) {
           const QString link = it.next().captured(1);
           const QString where = language + QLatin1Char('/') + file + QStringLiteral(": ") + link;
@@ -154,7 +161,8 @@ class HelpPagesTest : public QObject {
   }
 
   // Every worked example shows exactly what the worksheet test driver prints for it, and every
-  // written page of a calculator with a demonstration section holds that calculator's example.
+  // written page of a calculator with a demonstration section holds that calculator's example
+  // (its result lines, or the picture of its chart for a worksheet that only draws).
   void examplesAsTheDriverPrintsThem() {
     QList<Example> examples;
     for (const QString& language : kLanguages) {
@@ -185,11 +193,13 @@ class HelpPagesTest : public QObject {
         const QString where = language + QLatin1Char('/') + file + QLatin1Char(' ') + QString::fromLatin1(c.item);
         if (!kEveryPageWritten && Kind(ReadText(kHelp + QLatin1Char('/') + language + QLatin1Char('/') + file)) != QStringLiteral("written"))
           continue;
-        const QList<Example> own = ExamplesOf(language, file);
-        const bool found = std::any_of(own.begin(), own.end(), [&](const Example& e) {
-          const std::string sheet = e.sheet.toStdString();
-          return sheet == c.item || (!FindSheetByCommand(sheet) && FindSheetBySection(sheet) == kind);
-        });
+        static const QRegularExpression marker(QStringLiteral("<!-- (?:example|chart) (\\S+) \\d+ -->"));
+        bool found = false;
+        for (auto it = marker.globalMatch(ReadText(kHelp + QLatin1Char('/') + language + QLatin1Char('/') + file));
+             it.hasNext() && !found;) {
+          const std::string sheet = it.next().captured(1).toStdString();
+          found = sheet == c.item || (!FindSheetByCommand(sheet) && FindSheetBySection(sheet) == kind);
+        }
         QVERIFY2(found, qPrintable(where));
       }
     }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCollator>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,6 +41,9 @@
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/UCommands.h"
 #include "core/frame/UWorksheet.h"
+#include "platform/Plot3D.h"
+#include "platform/RChart.h"
+#include "platform/Rot3D.h"
 #include "tools/sheetdriver/SheetDriver.h"
 
 namespace fs = std::filesystem;
@@ -258,6 +262,10 @@ class Generator {
   std::string Placeholder(const std::string& inside, bool headingOnly);
   std::string CatalogueText(const std::vector<std::string>& args);
   std::string Example(const std::vector<std::string>& args);
+  std::string Chart(const std::vector<std::string>& args);
+  // The worksheet (menu command or section) and page a placeholder names, or the page's own
+  // worksheet; page 0 when the placeholder names none. False after reporting the fault.
+  bool SheetAndPage(const std::vector<std::string>& args, std::string& sheet, int& page);
   std::string Demo(const std::vector<std::string>& args);
   std::string Link(const std::vector<std::string>& args);
   std::string Index() const;
@@ -265,6 +273,7 @@ class Generator {
   std::string CataloguePage(int number, const std::vector<TTextIndex>& topics, std::string& title);
 
   std::vector<std::pair<std::string, std::string>> titles_;  // title, page (of the language)
+  std::map<std::string, QImage>* images_ = nullptr;  // the pictures of the language's pages
 };
 
 void Generator::ReadSources(const std::string& lang, std::map<std::string, Source>& out) {
@@ -319,24 +328,21 @@ std::string Generator::CatalogueText(const std::vector<std::string>& args) {
   return "<b>" + Html(text) + "</b>";
 }
 
-std::string Generator::Example(const std::vector<std::string>& args) {
-  // example, example:PAGE, example:SHEET, example:SHEET:PAGE
-  std::string sheet;
-  int page = 2;
+bool Generator::SheetAndPage(const std::vector<std::string>& args, std::string& sheet, int& page) {
+  page = 0;
   std::vector<std::string> rest(args.begin() + 1, args.end());
   if (!rest.empty() && ParseIndex(rest.back(), page)) rest.pop_back();
-  else page = 2;
-  if (rest.size() > 1 || page < 1) {
-    Fault("{{example}} takes a worksheet and a page number");
-    return {};
+  if (rest.size() > 1 || page < 0) {
+    Fault("{{" + args[0] + "}} takes a worksheet and a page number");
+    return false;
   }
   if (!rest.empty()) {
     sheet = rest[0];
   } else {
     const auto own = page_->topic ? sheets_.find(*page_->topic) : sheets_.end();
     if (own == sheets_.end()) {
-      Fault("{{example}} on a page of no worksheet: name the worksheet ({{example:MInteg}})");
-      return {};
+      Fault("{{" + args[0] + "}} on a page of no worksheet: name the worksheet ({{" + args[0] + ":MInteg}})");
+      return false;
     }
     sheet = own->second.command;
   }
@@ -344,8 +350,17 @@ std::string Generator::Example(const std::vector<std::string>& args) {
   if (!kind) kind = FindSheetBySection(sheet);
   if (!kind || kind->section.empty() || !demoFile_.SectionExists(kind->section)) {
     Fault("the demonstration file holds no section for the worksheet " + sheet);
-    return {};
+    return false;
   }
+  return true;
+}
+
+std::string Generator::Example(const std::vector<std::string>& args) {
+  // example, example:PAGE, example:SHEET, example:SHEET:PAGE
+  std::string sheet;
+  int page = 0;
+  if (!SheetAndPage(args, sheet, page)) return {};
+  if (page == 0) page = 2;
   // Each run starts as the worksheet test driver does, from a fresh program state.
   StartSheetRun(settings_, Language);
   std::vector<std::string> lines;
@@ -361,6 +376,49 @@ std::string Generator::Example(const std::vector<std::string>& args) {
   std::string joined;
   for (std::size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + Html(lines[i]);
   return "<!-- example " + sheet + " " + std::to_string(page) + " -->\n<pre class=\"example\">" + joined + "</pre>";
+}
+
+namespace {
+// The picture of the chart, scene or surface a worksheet's page shows; null when it shows none.
+QImage DrawingOf(const TWorksheet& sheet, int page) {
+  const QWidget* content = sheet.Content(page);
+  if (const auto* chart = content->findChild<const RChart*>()) return chart->ToImage(false);
+  if (const auto* scene = content->findChild<const Rot3D*>()) return scene->ToImage(false, true);
+  if (const auto* surface = content->findChild<const Plot3D*>()) return surface->ToImage(false);
+  return {};
+}
+}  // namespace
+
+std::string Generator::Chart(const std::vector<std::string>& args) {
+  // chart, chart:PAGE, chart:SHEET, chart:SHEET:PAGE; without a page the first page OK reaches
+  // that shows a drawing.
+  std::string sheet;
+  int page = 0;
+  if (!SheetAndPage(args, sheet, page)) return {};
+  StartSheetRun(settings_, Language);
+  TSheetRun run;
+  std::string error;
+  if (!run.Open(sheet, error)) {
+    Fault(error);
+    return {};
+  }
+  run.Load(demo_);
+  QImage image;
+  for (int i = 1; i < run.PageCount() && run.Messages().empty() && image.isNull(); ++i) {
+    run.Ok();
+    const int shown = run.CurrentPage() + 1;
+    if (page == 0 || shown == page) {
+      image = DrawingOf(run.Sheet(), shown - 1);
+      if (!image.isNull()) page = shown;
+    }
+  }
+  if (image.isNull()) {
+    Fault("the worksheet " + sheet + " shows no drawing" + (page ? " on page " + std::to_string(page) : std::string()));
+    return {};
+  }
+  const std::string file = sheet + "-" + std::to_string(page) + ".png";
+  (*images_)[file] = image;
+  return "<!-- chart " + sheet + " " + std::to_string(page) + " -->\n<p class=\"chart\"><img src=\"" + file + "\"></p>";
 }
 
 std::string Generator::Demo(const std::vector<std::string>& args) {
@@ -441,6 +499,7 @@ std::string Generator::Placeholder(const std::string& inside, bool headingOnly) 
   }
   if (headingOnly) return {};
   if (kind == "example") return Example(args);
+  if (kind == "chart") return Chart(args);
   if (kind == "demo") return Demo(args);
   if (kind == "link") return Link(args);
   if (kind == "keywords" && args.size() == 2) {
@@ -571,6 +630,7 @@ int Generator::Run() {
   sheets_ = SheetsByTopic();
 
   std::map<std::string, std::map<std::string, std::string>> pagesOf;  // language -> file -> content
+  std::map<std::string, std::map<std::string, QImage>> imagesOf;      // language -> file -> picture
   for (const auto& [language, code] : kLanguages) {
     lang_ = code;
     StartSheetRun(settings_, language);
@@ -579,6 +639,7 @@ int Generator::Run() {
     langSources_ = &sources;
     std::vector<std::pair<std::string, std::string>> keywords;
     keywords_ = &keywords;
+    images_ = &imagesOf[code];
     titles_.clear();
 
     // Every page's title first, so that links can name the page they lead to.
@@ -641,6 +702,12 @@ int Generator::Run() {
     fs::create_directories(folder, ec);
     for (const auto& [file, content] : pages) {
       if (!Write(folder / file, content)) {
+        std::cerr << "zf_helpgen: cannot write " << (folder / file) << '\n';
+        return 1;
+      }
+    }
+    for (const auto& [file, image] : imagesOf[code]) {
+      if (!image.save(QString::fromStdString((folder / file).string()), "PNG")) {
         std::cerr << "zf_helpgen: cannot write " << (folder / file) << '\n';
         return 1;
       }
