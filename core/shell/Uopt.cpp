@@ -318,7 +318,7 @@ void TFOpt::BtnDefaultClick() {
 }
 
 void TFOpt::btnSaveClick() {
-  if (PortableMode || IsAdmin()) {
+  if (!OptionsSaveFile().empty()) {
     try {
       SaveOptions();
     } catch (const IniFileError& e) {
@@ -331,7 +331,7 @@ void TFOpt::btnSaveClick() {
 }
 
 void TFOpt::SaveOptions() {
-  IniFile ini(IniFileName);
+  IniFile ini(OptionsSaveFile());
   ini.WriteString("options", "language", std::to_string(static_cast<int>(Language)));
   ini.WriteString("options", "zoom", std::to_string(Zoom));
   ini.WriteString("options", "MDI", UseMDI ? "1" : "0");

@@ -1,6 +1,7 @@
 // The options dialog: language, zoom, window layout, four shared fonts, installation kind and the
 // chart print factor act at once for the running program; "Save" writes them with the grid style
-// and colour printing to the settings file, when the program may write it.
+// and colour printing to the settings file, when the program may write it, or else, in a local
+// installation, to the user's own settings file.
 #pragma once
 
 #include <QDialog>

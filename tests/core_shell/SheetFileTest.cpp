@@ -201,8 +201,8 @@ class SheetFileTest : public QObject {
   }
 
   void anUnreadableSettingsFileIsReportedOnce() {
-    const std::string savedName = IniFileName;
-    IniFileName = Path("ZF82.INI").toStdString();
+    const std::string savedName = SettingsFaultFile;
+    SettingsFaultFile = Path("ZF82.INI").toStdString();
     SettingsFault = 31;
     Boxes boxes;
     QVERIFY(ReportSettingsFault(nullptr));
@@ -210,7 +210,7 @@ class SheetFileTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes[0].caption, Path("ZF82.INI"));
     QCOMPARE(boxes.boxes[0].text, M(31));
-    IniFileName = savedName;
+    SettingsFaultFile = savedName;
   }
 
   // Through the driver, on a real worksheet: the other sections of the file survive the save

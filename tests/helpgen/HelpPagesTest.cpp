@@ -99,18 +99,25 @@ class HelpPagesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Every page a Help button, the options or chart settings dialog or the contents command can
-  // open exists in each language (the external language uses the English pages).
+  // Every topic's context number has a page in each language (the external language uses the
+  // English pages). Once every page is written, the pages the program opens (each calculator's,
+  // the options and chart settings dialogs', the start page) and the menu groups' pages that the
+  // contents lead to are written by hand; topics no window shows may keep the catalogue's page.
   void pageForEveryContextNumber() {
+    QStringList required = {QStringLiteral("index.html")};
+    for (TTextIndex t : {IOpt, IRange, IHelp, IAlg, IGeo, IAna, ISto, ILinAlg, IPLaton}) required << PageOf(t);
+    for (const TCalcCommand& c : CalculatorCommands())
+      if (c.item != std::string(DesktopCalcItem)) required << PageOf(c.topic);
     for (const QString& language : kLanguages) {
       const QDir folder(kHelp + QLatin1Char('/') + language);
       QVERIFY2(folder.exists(QStringLiteral("index.html")), qPrintable(folder.path()));
       for (int t = 0; t < TextTopicCount; ++t) {
         const QString page = PageOf(TTextIndex(t));
         QVERIFY2(folder.exists(page), qPrintable(language + QLatin1Char('/') + page));
-        if (kEveryPageWritten)
-          QVERIFY2(Kind(ReadText(folder.filePath(page))) == QStringLiteral("written"), qPrintable(language + QLatin1Char('/') + page));
       }
+      if (!kEveryPageWritten) continue;
+      for (const QString& page : required)
+        QVERIFY2(Kind(ReadText(folder.filePath(page))) == QStringLiteral("written"), qPrintable(language + QLatin1Char('/') + page));
     }
   }
 
