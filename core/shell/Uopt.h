@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QStringList>
+#include <string>
 
 #include "core/frame/URadioGroup.h"
 
@@ -59,5 +60,8 @@ class TFOpt : public QDialog {
   // kept through every layout.
   int lineStyleChoice_ = -1;
   bool colourChoice_ = false;
+  // The installation kind and folders when the dialog opened.
+  bool openPortable_ = false;
+  std::string openAccessoryDir_, openDataDir_;
   bool laying_ = false;
 };

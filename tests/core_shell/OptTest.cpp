@@ -203,6 +203,66 @@ class OptTest : public QObject {
     UserIniFileName.clear();
   }
 
+  // A save that cannot be done leaves the installation kind the dialog opened with: choosing
+  // portable where the program folder's settings file may not be written (message 49) does
+  // not leave the data folder in the program folder, and a save into the user's file that
+  // fails says why, in the interface language, and goes back to portable as it was.
+  void aFailedSaveChangesTheInstallationKindBack() {
+    ProgramFilesDir = "/usr/share/zifferon/";
+    LocalDataDir = "/home/user/.local/share/Zifferon/";
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QByteArray old = "[options]\nzoom=100\n";
+    const QString user = dir.filePath(QStringLiteral("user/ZF82.INI"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("user"))));
+    for (const QString& name : {QString::fromStdString(IniFileName), user}) {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(old);
+      file.close();
+      QVERIFY(file.setPermissions(readOnly));
+    }
+    UserIniFileName = user.toStdString();
+    PortableMode = false;
+    AccessoryDir = ProgramFilesDir;
+    DataDir = LocalDataDir;
+    {
+      TFOpt dialog;
+      dialog.rbPortable->click();
+      QCOMPARE(DataDir, ProgramDir);
+      MessageLog log;
+      dialog.btnSave->click();
+      QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(49))});
+      QVERIFY(!PortableMode);
+      QCOMPARE(DataDir, LocalDataDir);
+      QCOMPARE(AccessoryDir, ProgramFilesDir);
+    }
+    for (int language : {0, 1, 2}) {
+      Language = language;
+      PortableMode = true;
+      AccessoryDir = DataDir = ProgramDir;
+      TFOpt dialog;
+      dialog.rbLocal->click();
+      QCOMPARE(DataDir, LocalDataDir);
+      MessageLog log;
+      dialog.btnSave->click();
+      const QString expected = QString::fromStdString(MessageText(31) + "\r" + GetText(IDatei, 40));
+      QCOMPARE(log.texts(), QStringList{expected});
+      QCOMPARE(log.boxes[0].type, TMsgDlgType::mtError);
+      QVERIFY(PortableMode);
+      QCOMPARE(DataDir, ProgramDir);
+      QCOMPARE(AccessoryDir, ProgramDir);
+    }
+    for (const QString& name : {QString::fromStdString(IniFileName), user}) {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), old);
+    }
+    QCOMPARE(QString::fromStdString(GetTextDe(IDatei, 40)), QStringLiteral("Zugriff verweigert"));
+    QCOMPARE(QString::fromStdString(GetTextEn(IDatei, 40)), QStringLiteral("Permission denied"));
+    QCOMPARE(QString::fromStdString(GetTextFr(IDatei, 40)), QStringLiteral("Accès refusé"));
+    UserIniFileName.clear();
+  }
+
   // Choices made by the user that only count when saving survive every new layout.
   void layoutKeepsUnsavedChoices() {
     PortableMode = true;
