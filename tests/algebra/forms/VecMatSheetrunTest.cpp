@@ -596,6 +596,26 @@ class VecMatSheetrunTest : public QObject {
     QTest::newRow("empty") << QStringList(12, QString()) << QStringList{"", "Die Vektoren sind linear abhängig"};
     QTest::newRow("two equal") << QStringList{"1", "2", "3", "1", "2", "3", "0", "1", "0", "2", "4", "6"}
                                << QStringList{"", "Die Vektoren sind linear abhängig"};
+    // The columns (1, 2, 3), (4, 5, 6), (7, 8, 10) and d = (2, -1, 5) give 13/3, -49/3, 9 at
+    // any scale; dependent vectors are dependent at any scale, also where the rounding of their
+    // components leaves noise of that scale.
+    const auto scaled = [](const char* factor, std::initializer_list<const char*> values) {
+      QStringList l;
+      for (const char* v : values) l << QString::fromLatin1(v) + QLatin1String(factor);
+      return l;
+    };
+    const QStringList regular{"Lösung :", "  a = 4.3333333  b = -16.333333  c = 9"};
+    const QStringList dependent{"", "Die Vektoren sind linear abhängig"};
+    QTest::newRow("scale 1E9") << scaled("e9", {"1", "2", "3", "4", "5", "6", "7", "8", "10", "2", "-1", "5"})
+                               << regular;
+    QTest::newRow("scale 1E-16") << scaled("e-16", {"1", "2", "3", "4", "5", "6", "7", "8", "10", "2", "-1", "5"})
+                                 << regular;
+    QTest::newRow("dependent, scale 1E-16")
+        << scaled("e-16", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "2", "-1", "5"}) << dependent;
+    QTest::newRow("dependent up to rounding, scale 1E9")
+        << QStringList{"1e9/3", "2e9/3", "1e9", "1e9/7", "1e9/5", "1e9/11",
+                       "1e9/3+1e9/7", "2e9/3+1e9/5", "1e9+1e9/11", "1", "0", "0"}
+        << dependent;
   }
   void linearCombination() {
     QFETCH(QStringList, values);
