@@ -8,7 +8,9 @@ ZF_RUN_PACKAGES=(
 )
 # Added for the tests, the fuzz targets and the benchmarks (test.sh, bench.sh): test and
 # benchmark libraries, clang's fuzzer runtime, the reference libraries and tools the benchmarks
-# and tests compare with, PDF tools and the spreadsheet program for the round trips.
+# and tests compare with, PDF tools and the spreadsheet program for the round trips, and the extra
+# fonts a desktop commonly has (the URW base fonts with their symbol face, a Noto mono face), so
+# the font tests meet them.
 ZF_TEST_PACKAGES=(
   "${ZF_RUN_PACKAGES[@]}"
   clang libclang-rt-14-dev
@@ -17,6 +19,7 @@ ZF_TEST_PACKAGES=(
   poppler-utils
   libreoffice-calc-nogui
   desktop-file-utils dpkg-dev file
+  fonts-urw-base35 fonts-noto-mono
 )
 
 # Installs the packages of the arguments that are missing, with apt-get (as root or via sudo).
