@@ -20,12 +20,16 @@ QColor FromHsl(float hue, float saturation, float lightness, int alpha) {
 }
 }  // namespace
 
+bool IsDark(const QColor& background) {
+  return ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background);
+}
+
 QColor ToQColor(TColor c) {
   if (IsSystemColor(c)) {
     const QPalette pal = QGuiApplication::palette();
     const bool window = c == clWindow;
     const QColor face = pal.color(window ? QPalette::Base : QPalette::Button);
-    if (ContrastRatio(face, Qt::black) >= kReadableContrast) return face;
+    if (!IsDark(face)) return face;
     return window ? QColor(Qt::white) : QColor(0xF0, 0xF0, 0xF0);
   }
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -42,14 +46,13 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 QColor ReadableColor(const QColor& design, const QColor& background) {
-  if (ContrastRatio(design, background) >= kReadableContrast) return design;
+  if (ContrastRatio(design, background) >= kReadableContrast || !IsDark(background)) return design;
   const QColor hsl = design.toHsl();
   const float hue = std::max(0.0f, hsl.hslHueF());  // -1 for greys: any hue does
   const float saturation = hsl.hslSaturationF();
-  // Towards white on a background darker than the middle, towards black otherwise; the
-  // contrast grows steadily on the way, so the nearest lightness that reaches it is a bisection.
-  const bool lighter = ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background);
-  float reached = lighter ? 1.0f : 0.0f;
+  // Lighter shades raise the luminance steadily: between the design's lightness (short of the
+  // contrast) and white (reaching it) the contrast crosses it once, found by bisection.
+  float reached = 1.0f;
   float missed = hsl.lightnessF();
   const QColor end = FromHsl(hue, saturation, reached, design.alpha());
   if (ContrastRatio(end, background) < kReadableContrast) return end;

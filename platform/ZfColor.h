@@ -8,8 +8,8 @@
 
 // The colour to draw with; a palette colour (clBtnFace, clWindow) comes from the application's
 // current palette. Drawings (charts, scenes, sketches) are made for a light face with dark ink:
-// on a dark palette a palette colour gives the light face of the design instead ($F0F0F0 for
-// clBtnFace, white for clWindow).
+// when the palette's face is dark, a palette colour gives the light face of the design instead
+// ($F0F0F0 for clBtnFace, white for clWindow).
 QColor ToQColor(TColor c);
 
 // The stored form of an opaque colour.
@@ -22,8 +22,11 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // The contrast every text keeps against its background.
 constexpr double kReadableContrast = 4.5;
 
-// The colour that shows text of the design colour on the background: the design colour itself
-// when it reaches kReadableContrast there; otherwise the colour of the same hue and saturation
-// whose lightness is nearest to the design's and reaches it (lighter on a dark background,
-// darker on a light one), or the lightest or darkest of them when none does.
+// Whether text reads better in white than in black on the background.
+bool IsDark(const QColor& background);
+
+// The colour that shows text of the design colour on the background. On a light background it
+// is the design colour itself: the look as designed. On a dark one it is the design colour when
+// that reaches kReadableContrast there, otherwise the colour of the same hue and saturation
+// whose lightness is the nearest above the design's that reaches it (white when none does).
 QColor ReadableColor(const QColor& design, const QColor& background);

@@ -455,7 +455,6 @@ void TFMenu::changeEvent(QEvent* e) {
 }
 
 void TFMenu::ApplyPalette() {
-  palettePending_ = true;  // the changes made here ask for nothing more
   const QColor panel = palette().color(QPalette::Window);
   for (QToolButton* b : findChildren<QToolButton*>()) {
     const QVariant glyph = b->property(kGlyph);
