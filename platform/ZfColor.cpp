@@ -46,13 +46,14 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 QColor ReadableColor(const QColor& design, const QColor& background) {
-  if (ContrastRatio(design, background) >= kReadableContrast || !IsDark(background)) return design;
+  if (ContrastRatio(design, background) >= kReadableContrast) return design;
   const QColor hsl = design.toHsl();
   const float hue = std::max(0.0f, hsl.hslHueF());  // -1 for greys: any hue does
   const float saturation = hsl.hslSaturationF();
-  // Lighter shades raise the luminance steadily: between the design's lightness (short of the
-  // contrast) and white (reaching it) the contrast crosses it once, found by bisection.
-  float reached = 1.0f;
+  // Lighter shades (on a dark background) or darker ones (on a light background) move the
+  // contrast steadily: between the design's lightness (short of the contrast) and white or black
+  // (reaching it) the contrast crosses it once, found by bisection.
+  float reached = IsDark(background) ? 1.0f : 0.0f;
   float missed = hsl.lightnessF();
   const QColor end = FromHsl(hue, saturation, reached, design.alpha());
   if (ContrastRatio(end, background) < kReadableContrast) return end;

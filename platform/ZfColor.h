@@ -25,8 +25,8 @@ constexpr double kReadableContrast = 4.5;
 // Whether text reads better in white than in black on the background.
 bool IsDark(const QColor& background);
 
-// The colour that shows text of the design colour on the background. On a light background it
-// is the design colour itself: the look as designed. On a dark one it is the design colour when
+// The colour that shows text of the design colour on the background: the design colour when
 // that reaches kReadableContrast there, otherwise the colour of the same hue and saturation
-// whose lightness is the nearest above the design's that reaches it (white when none does).
+// whose lightness is the nearest to the design's that reaches it, lighter on a dark background
+// and darker on a light one (white or black when none does).
 QColor ReadableColor(const QColor& design, const QColor& background);

@@ -1,8 +1,7 @@
-// Text and icons under a light and a dark desktop palette: on the light one every colour stays
-// as designed; on the dark one every fixed colour of the labels reaches a contrast of 4.5:1 on
-// the palette's backgrounds and the main window, the options dialog and a worksheet show their
-// texts so; the tool-bar glyphs stay visible on both, and drawings keep a face that dark ink
-// reads on.
+// Text and icons under a light and a dark desktop palette: every fixed colour of the labels
+// reaches a contrast of 4.5:1 on the palette's backgrounds and the main window, the options
+// dialog and a worksheet show their texts so; the tool-bar glyphs stay visible on both, and
+// drawings keep a face that dark ink reads on.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -146,32 +145,31 @@ class ContrastTest : public QObject {
     QTest::newRow("dark") << QStringLiteral("dark");
   }
 
-  // Every label colour on the dark palette reaches 4.5:1 on the window, edit and button faces,
-  // as designed where the design does, else in a lighter shade of its hue. On the light palette
-  // every colour stays as designed: black, navy and maroon reach 4.5:1 on its window, red,
-  // teal and green stay a little below as they always were.
+  // Every label colour reaches 4.5:1 on the window, edit and button faces of either palette: as
+  // designed where the design does (black, navy and maroon on the light one), else in a shade of
+  // its hue, lighter on the dark palette and darker on the light one (red, teal and green fall a
+  // little short on a light window as designed).
   void labelColours_data() { palettes_data(); }
   void labelColours() {
     QFETCH(QString, palette);
     UsePalette(palette);
+    const bool light = palette == QStringLiteral("light");
     const QPalette p = QApplication::palette();
     for (TColor stored : kLabelColours) {
       const QColor design = ToQColor(stored);
       for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
         const QColor back = p.color(role), shown = ReadableColor(design, back);
-        if (palette == QStringLiteral("light")) {
-          QCOMPARE(shown, design);
-          continue;
-        }
         QVERIFY2(ContrastRatio(shown, back) >= kReadableContrast, qPrintable(design.name() + " on " + back.name()));
         if (ContrastRatio(design, back) >= kReadableContrast) QCOMPARE(shown, design);
         if (design.hslSaturation() > 0) QVERIFY(std::abs(shown.hslHue() - design.hslHue()) <= 2);
-        QVERIFY(shown.lightness() >= design.lightness());
+        QVERIFY(light ? shown.lightness() <= design.lightness() : shown.lightness() >= design.lightness());
       }
     }
-    if (palette == QStringLiteral("light"))
+    if (light) {
       for (TColor stored : {clBlack, clNavy, clMaroon})
-        QVERIFY(ContrastRatio(ToQColor(stored), p.color(QPalette::Window)) >= kReadableContrast);
+        QCOMPARE(ReadableColor(ToQColor(stored), p.color(QPalette::Window)), ToQColor(stored));
+      QVERIFY(ReadableColor(ToQColor(clGreen), p.color(QPalette::Window)) != ToQColor(clGreen));
+    }
   }
 
   // On a dark palette the main window, the options dialog and a worksheet show every text at
