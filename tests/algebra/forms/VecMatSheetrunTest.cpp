@@ -15,7 +15,7 @@ using Cells = std::vector<QStringList>;
 QByteArray CellKeys(char letter, const Cells& rows) {
   QByteArray s;
   for (size_t i = 0; i < rows.size(); ++i)
-    for (size_t j = 0; j < rows[i].size(); ++j)
+    for (qsizetype j = 0; j < rows[i].size(); ++j)
       s += QString::asprintf("%c%02d%02d=", letter, int(i + 1), int(j + 1)).toLatin1() +
            rows[i][j].toUtf8() + "\n";
   return s;
