@@ -166,6 +166,10 @@ std::string Derivative(const std::string& term, const char* open, const char* cl
   // The angle unit was the library's business only.
   ReplaceAll(r, "_deg(", "(");
   ReplaceAll(r, "_gon(", "(");
+  // An exact answer the evaluator cannot read (a whole number of thousands of digits) is no
+  // derivative the worksheets can use.
+  std::string readable;
+  if (!LibraryTerm(r, AngleMode, readable)) return kFailure;
   return r;
 }
 

@@ -138,6 +138,9 @@ TEST(Derive, FailuresGiveFehler) {
   std::string fractions = "x";
   for (int k = 1; k < 20; ++k) fractions += "+sin((3^18000+1)/(7^10000-" + std::to_string(k) + "))";
   EXPECT_EQ(FirstDerivative(fractions), "Fehler");
+  // An exact answer beyond what the evaluator reads: 2^22262 written out has 6,702 digits.
+  EXPECT_EQ(FirstDerivative("4+2^22262x"), "Fehler");
+  EXPECT_EQ(SecondDerivative("2^22262x^2"), "Fehler");
 }
 
 // Terms and answers longer than the first exchange buffers (1023 bytes) are differentiated
