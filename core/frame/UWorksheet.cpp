@@ -87,7 +87,8 @@ TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
       tx(topic),
       section_(std::move(section)),
       scroll_(new QScrollArea(this)),
-      tabulator_(new QTabWidget) {
+      tabulator_(new QTabWidget),
+      longWork_(new TLongWork(this)) {
   // A window smaller than its inputs scrolls them (the form's scroll ranges).
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
@@ -264,6 +265,21 @@ void TWorksheet::Legende1BtnOkClick() {
   TabulatorClick();
 }
 
+void TWorksheet::Legende1BtnEscClick() {
+  if (longWork_->Running())
+    longWork_->Stop();
+  else
+    EscClicked();
+}
+
+bool TWorksheet::Busy() const { return longWork_->Running(); }
+
+bool TWorksheet::LongWorkRunning() const { return longWork_->Running(); }
+
+bool TWorksheet::RunLongWork(const TLongWork::TWork& work, const std::function<void()>& show) {
+  return longWork_->Run(work, show);
+}
+
 void TWorksheet::Legende1BtnHelpClick() { ShowHelpContext(this, HelpContextOf(tx)); }
 
 void TWorksheet::TabulatorClick() {
@@ -398,10 +414,14 @@ void TWorksheet::HookActivation() {
 }
 
 void TWorksheet::closeEvent(QCloseEvent* e) {
-  if (Busy())
+  if (longWork_->Running()) {
+    longWork_->StopAndClose();
     e->ignore();
-  else
+  } else if (Busy()) {
+    e->ignore();
+  } else {
     QWidget::closeEvent(e);
+  }
 }
 
 void TWorksheet::keyPressEvent(QKeyEvent* e) {

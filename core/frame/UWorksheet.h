@@ -40,6 +40,7 @@
 #include "core/calc/ZfTypes.h"
 #include "core/text/UText.h"
 #include "core/frame/ULayout.h"
+#include "core/frame/ULongWork.h"
 #include "core/frame/UMessage.h"
 #include "core/frame/WorksheetCalls.h"
 
@@ -114,9 +115,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // driver); by default the lines of the page's memo, or the data rows of the first string
   // grid on a page without one (cells joined by a tab).
   virtual QStringList PageLines(int page) const;
-  // Whether a computation that lets events run is in progress; the worksheet then neither
-  // closes nor starts another computation.
-  virtual bool Busy() const { return false; }
+  // Whether a computation that lets events run is in progress; the worksheet then starts no
+  // other computation, and closing it waits for the computation to end (a long work, see
+  // RunLongWork, is stopped first).
+  virtual bool Busy() const;
 
   // The worksheet calls of the main window.
   void LoadSheet() override;
@@ -125,8 +127,9 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
 
   // OK of any page: the next page (after the last the input page), then TabulatorClick.
   void Legende1BtnOkClick();
-  // ESC of any page: closes the worksheet (EscClicked may do otherwise).
-  void Legende1BtnEscClick() { EscClicked(); }
+  // ESC of any page: stops a long work that runs, else closes the worksheet (EscClicked may do
+  // otherwise).
+  void Legende1BtnEscClick();
   // Help of any page: the help page of the topic.
   void Legende1BtnHelpClick();
   // The page driver: on the input page focus the first input, on another page ShowPage.
@@ -206,6 +209,12 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Runs the computation; a MathFault (or another error) shows the input page with the fault's
   // message, else err, else defaultMessage. Returns whether it ran through.
   bool Trap(const std::function<void()>& compute, int defaultMessage = 21);
+  // Runs work that can take longer than a frame so that the window stays responsive and ESC
+  // or closing the worksheet stops it (ULongWork.h); show runs every tenth of a second (a chart
+  // shows what is drawn so far). True when the work ran to its end. Called again while the
+  // work runs, it starts the running work over and returns false.
+  bool RunLongWork(const TLongWork::TWork& work, const std::function<void()>& show = {});
+  bool LongWorkRunning() const;
   // The scroll ranges: a window too small to show the input page up to the right edge of
   // rightMost (plus the legend) and the bottom of lowest scrolls. Called from LayoutForm.
   void SetScrollRanges(const QWidget* rightMost, const QWidget* lowest);
@@ -260,4 +269,5 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   void HookActivation();
   bool settingPage_ = false;
   bool inLayout_ = false;
+  TLongWork* longWork_;
 };
