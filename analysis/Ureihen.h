@@ -34,6 +34,7 @@ class TFReihen : public TChartSheet {
   QLabel* Lbl1;
   std::array<std::array<QLabel*, 3>, 3> Lbl;
   TReihenGivens givens_;
+  TReihenSummands summands_;  // compiled, kept for the next redraw
   bool neuzeichnen = true;
   bool ReadInput();
 };
