@@ -157,6 +157,7 @@ void RunRow(benchmark::State& state, const Row& row) {
     const Took first = Step(*sheet, row.first);
     total.wall += first.wall;
     total.cpu += first.cpu;
+    QCoreApplication::processEvents();  // as between two things a user does
     if (row.later) {
       const Took next = Step(*sheet, row.later);
       later.wall += next.wall;
