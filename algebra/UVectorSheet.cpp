@@ -1,5 +1,8 @@
 #include "UVectorSheet.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +40,8 @@ void TVectorSheet::LayoutForm() {
   for (const TBlock& b : blocks_) {
     const QString name = QLatin1Char(b.name) + QStringLiteral(" =");
     ApplyFont(b.label, CaptionFont);
-    const int labelWidth = TextWidth(b.label, labelSample_);
+    const int labelWidth = std::max(TextWidth(b.label, labelSample_),
+                                    QFontMetrics(ResultFont.font).horizontalAdvance(QStringLiteral("-> ")));
     SetLabel2(b.arrow, left, RowTop[3] + RowHeight / 4, labelWidth, RowHeight,
               QStringLiteral("-> "), ResultFont);
     SetLabel2(b.label, left, RowTop[3] + RowHeight, labelWidth, RowHeight, name, CaptionFont);

@@ -29,7 +29,6 @@ void TFBino::LayoutForm() {
   PlaceField(0, ColLeft[1], RowTop[3] + HalfRow, labelWidth, QStringLiteral("a = "));
   PlaceField(1, ColLeft[1], RowTop[5], labelWidth, QStringLiteral("b = "));
   PlaceField(2, ColLeft[1], RowTop[6] + HalfRow, labelWidth, QStringLiteral("n = "));
-  SetScrollRanges(Edit3, Edit3);
 }
 
 void TFBino::ShowPage(int page) {

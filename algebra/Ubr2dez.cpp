@@ -23,7 +23,6 @@ void TFBr2Dez::LayoutForm() {
   const int labelWidth = std::max(TextWidth(Eingabe(), Te(2)), TextWidth(Eingabe(), Te(3)));
   PlaceField(0, ColLeft[1], RowTop[3] + HalfRow, labelWidth, Te(2));
   PlaceField(1, ColLeft[1], RowTop[5], labelWidth, Te(3));
-  SetScrollRanges(Edit2, Edit2);
 }
 
 void TFBr2Dez::ShowPage(int page) {

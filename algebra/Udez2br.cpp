@@ -24,7 +24,6 @@ void TFDez2Br::LayoutForm() {
   const int labelWidth = TextWidth(Eingabe(), Te(2));
   PlaceField(0, ColLeft[1], RowTop[3] + HalfRow, labelWidth, Te(2));
   PlaceField(1, ColLeft[1], RowTop[5], labelWidth, Te(3));
-  SetScrollRanges(Edit2, Edit2);
 }
 
 void TFDez2Br::ShowPage(int page) {

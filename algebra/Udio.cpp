@@ -26,7 +26,6 @@ void TFDio::LayoutForm() {
   PlaceField(0, ColLeft[1], RowTop[3] + HalfRow, labelWidth, QStringLiteral("a = "));
   PlaceField(1, ColLeft[1], RowTop[5], labelWidth, QStringLiteral("b = "));
   PlaceField(2, ColLeft[1], RowTop[6] + HalfRow, labelWidth, QStringLiteral("c = "));
-  SetScrollRanges(Edit3, Edit3);
 }
 
 void TFDio::ShowPage(int page) {

@@ -23,7 +23,6 @@ void TFggT::LayoutForm() {
     const int left = Zoomed(i < 5 ? 16 : 196), top = RowTop[2] + Zoomed(24 * (i % 5 + 1));
     PlaceField(i, left, top, Zoomed(30), QString(QLatin1Char(GgtLetters[i])) + " =");
   }
-  SetScrollRanges(Edit[9], Edit[9]);
 }
 
 void TFggT::ShowPage(int page) {

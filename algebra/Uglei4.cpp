@@ -57,7 +57,6 @@ void TFGlei4::LayoutForm() {
   ApplyFont(HtmlGleichung, CommentFont);
   HtmlGleichung->setGeometry(ColLeft[1], RowTop[2], width, RowHeight);
   HtmlGleichung->SetPosY(Zoomed(12));
-  SetScrollRanges(Parameter, Parameter);
 }
 
 void TFGlei4::ShowPage(int page) {

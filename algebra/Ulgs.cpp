@@ -95,9 +95,9 @@ void TFLGS::LayoutForm() {
   HtmlLab* labels[3] = {HtmlGleichung1, HtmlGleichung2, HtmlGleichung3};
   for (int k = 0; k < 3; ++k) {
     ApplyFont(labels[k], CommentFont);
-    labels[k]->setGeometry(formulaLeft, tops[k], Eingabe()->width(), 3 * RowHeight);
     labels[k]->SetPosY(QFontMetrics(labels[k]->font()).ascent());
     labels[k]->SetCaption(rows[k]);
+    labels[k]->setGeometry(formulaLeft, tops[k], labels[k]->sizeHint().width(), labels[k]->sizeHint().height());
   }
 
   // Echelon forms on request.

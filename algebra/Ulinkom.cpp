@@ -1,5 +1,6 @@
 #include "Ulinkom.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -32,8 +33,11 @@ void TFLinKom::LayoutForm() {
   for (const TBlock& b : Blocks()) {
     const QString caption = QString::fromUtf8(captions[i++]);
     ApplyFont(b.label, CaptionFont);
-    const int width = TextWidth(b.label, caption);
+    const int width = std::max(TextWidth(b.label, caption),
+                               QFontMetrics(ResultFont.font).horizontalAdvance(QStringLiteral("-> ")));
     SetLabel2(b.label, left, RowTop[3] + RowHeight, width, RowHeight, caption, CaptionFont);
+    // The vector arrow above the name, as in the other vector worksheets.
+    SetLabel2(b.arrow, left, RowTop[3] + RowHeight / 4, width, RowHeight, QStringLiteral("-> "), ResultFont);
     left += width;
     for (int k = 0; k < 3; ++k) {
       b.edit[k]->setGeometry(left, RowTop[3] + k * RowHeight, editWidth, RowHeight);

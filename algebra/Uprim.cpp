@@ -49,7 +49,6 @@ void TFPrim::LayoutForm() {
   SetLabelEdit(Edit2Lbl, Edit2, ColLeft[1], RowTop[5] + HalfRow, labelWidth, caption2);
   Auswahl->setGeometry(ColLeft[5], RowTop[3], ColLeft[3], RowTop[4]);
   Auswahl->layoutItems((RowTop[4] - QFontMetrics(Auswahl->font()).height()) / 2 - 2);
-  SetScrollRanges(Auswahl, Auswahl);
 }
 
 void TFPrim::ShowPage(int page) {

@@ -29,7 +29,6 @@ TFPrimFz::TFPrimFz(QWidget* owner) : TWorksheet(owner, IPrfz, "primfz") {
 void TFPrimFz::LayoutForm() {
   const QString caption = QStringLiteral("n = ");
   SetLabelEdit(Edit1Lbl, Edit1, ColLeft[1], RowTop[3], TextWidth(Eingabe(), caption), caption);
-  SetScrollRanges(Edit1, Edit1);
 }
 
 void TFPrimFz::ShowPage(int page) {

@@ -40,7 +40,6 @@ void TFBinVer::LayoutForm() {
   SetLabelEditFont2(Lbl4, Edit4, ColLeft[4], top2, w, EditWidth, QStringLiteral("k-max = "), CaptionFont);
   SetLabel2(Label2, Edit2->x() + Edit2->width() + ColLeft[1], top, 0, RowHeight,
             QStringLiteral("( 0 < p < 1 )"), CaptionFont);
-  SetScrollRanges(Label2, Edit4);
 }
 
 bool TFBinVer::ReadInput() {

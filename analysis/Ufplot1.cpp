@@ -71,7 +71,6 @@ void TFFPlot1::LayoutForm() {
   rbWinkel->setTitle(T(4));
   rbWinkel->setGeometry(ColLeft[1], RowTop[3] + gridHeight, gridWidth / 2, 2 * RowHeight);
   rbWinkel->layoutItems(RowHeight - Zoomed(4), 3);
-  SetScrollRanges(Funktionen, rbWinkel);
 
   // The chart leaves a column at its right for the keys, one below the other.
   const QRect area = Content(GraphPage)->contentsRect();

@@ -112,7 +112,6 @@ void TFFPLot2::LayoutForm() {
   rbWinkel->setTitle(T(7));
   rbWinkel->setGeometry(ColLeft[1] + half, boxTop, half - RowHeight, 2 * RowHeight);
   rbWinkel->layoutItems(RowHeight - Zoomed(4), 3);
-  SetScrollRanges(intervalle, rbWinkel);
 }
 
 bool TFFPLot2::ReadSections() {

@@ -54,7 +54,6 @@ void TFFPLot3::LayoutForm() {
   SetLabelEdit2(edkminLbl, edkmin, ColLeft[1], top, 0, T(21));
   SetLabelEdit2(edkmaxLbl, edkmax, edkmin->x() + EditWidth, top, 0,
                 QStringLiteral("  ") + T(22) + QStringLiteral("  "));
-  SetScrollRanges(edkmax, edkmax);
 }
 
 void TFFPLot3::ShowPage(int page) {

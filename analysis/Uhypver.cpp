@@ -44,7 +44,6 @@ void TFHypVer::LayoutForm() {
                     CaptionFont);
   SetLabelEditFont2(Lbl4, Edit4, ColLeft[1], top2, w, EditWidth, QStringLiteral("k-min = "), CaptionFont);
   SetLabelEditFont2(Lbl5, Edit5, ColLeft[4], top2, w, EditWidth, QStringLiteral("k-max = "), CaptionFont);
-  SetScrollRanges(Edit3, Edit5);
 }
 
 bool TFHypVer::ReadInput() {

@@ -58,7 +58,6 @@ void TFInteg::LayoutForm() {
   SetLabelEdit2(Lblb, Editb, Edita->x() + Edita->width(), RowTop[6], 0,
                 QStringLiteral("  ") + T(3) + QStringLiteral("  "));
   Editb->resize(EditWidth / 2, Editb->height());
-  SetScrollRanges(Editb, Editb);
 }
 
 bool TFInteg::ReadInput() { return CheckFields({{Edita, &a, 'e'}, {Editb, &b, 'e'}}); }

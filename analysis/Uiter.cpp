@@ -36,7 +36,6 @@ void TFIter::LayoutForm() {
   SetLabelEdit2(Edit1Lbl, Edit1, ColLeft[1], RowTop[3], labelWidth, termCaption);
   Edit1->resize(std::max(EditWidth, Eingabe()->width() - Edit1->x() - ColLeft[1]), Edit1->height());
   SetLabelEdit2(Edit2Lbl, Edit2, ColLeft[1], RowTop[3] + RowTop[2], labelWidth, startCaption);
-  SetScrollRanges(Edit2, Edit2);
 }
 
 void TFIter::ShowPage(int page) {

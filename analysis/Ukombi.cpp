@@ -31,7 +31,6 @@ TFKombi::TFKombi(QWidget* owner) : TWorksheet(owner, IKombi, "kombi") {
 void TFKombi::LayoutForm() {
   SetLabelEdit2(Lbl1, Edit1, ColLeft[1], RowTop[3], ColLeft[2], QStringLiteral("n = "));
   SetLabelEdit2(Lbl2, Edit2, ColLeft[1], RowTop[4], ColLeft[2], QStringLiteral("k = "));
-  SetScrollRanges(Edit2, Edit2);
 }
 
 void TFKombi::ShowPage(int) {

@@ -103,7 +103,6 @@ void TFKudis::LayoutForm() {
   QCheckBox* checks[3] = {cbFkt, cbFkt1, cbFkt2};
   for (int i = 0; i < 3; ++i)
     checks[i]->setGeometry(Zoomed(8), itemTop + i * itemHeight, boxWidth - Zoomed(12), itemHeight);
-  SetScrollRanges(Zeichnen, Zeichnen);
 
   // The chart page: the chart leaves a column at its right for the three colour keys.
   const QRect area = Content(GraphPage)->contentsRect();

@@ -144,7 +144,6 @@ void TFNormVer::LayoutForm() {
   y += Image2->height() + RowHeight;
   SetLabelEditFont2(Lbl1, Edit1, ColLeft[1], y, 0, EditWidth, QStringLiteral("μ = "), CaptionFont);
   SetLabelEditFont2(Lbl2, Edit2, ColLeft[4], y, 0, EditWidth, QStringLiteral("σ = "), CaptionFont);
-  SetScrollRanges(Image1, Edit2);
 
   const int w = EditWidth, h = RowHeight;
   QLabel* labels[3] = {Lbl41, Lbl42, Lbl43};
@@ -157,6 +156,7 @@ void TFNormVer::LayoutForm() {
   }
   SetButton(BtnNeu, Edit43->x() + w + ColLeft[1], RowTop[1], 2 * h, 2 * h, T(ITabelle, 4), CaptionFont);
   const QRect area = Content(TablePage)->contentsRect();
+  ApplyFont(Memo, ResultFont);  // the table's columns need the fixed-width result font
   Memo->setGeometry(area.left(), RowTop[3], area.width(), area.bottom() - RowTop[3]);
 }
 
@@ -221,7 +221,7 @@ void TFNormVer::ShowTable() {
 }
 
 void TFNormVer::ResetChart() {
-  ResetNormalChart(*RChart1, range_.x1, range_.x2);
+  ResetNormalChart(*RChart1, range_.x1, range_.x2, my, sig);
   neuzeichnen = false;
   RedrawChart();
 }

@@ -124,7 +124,6 @@ void TFPlot3d::LayoutForm() {
     boxes[i]->setText(T(9 + i));
     boxes[i]->setGeometry(boxLeft, boxTops[i], std::max(EditWidth, right - boxLeft), RowHeight);
   }
-  SetScrollRanges(cbSymmetrisch, udSpin);
   Plot3D1->setGeometry(Content(PlotPage)->contentsRect());
 }
 

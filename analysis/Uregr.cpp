@@ -142,26 +142,26 @@ void TFRegr::LayoutForm() {
 
   // Right of it the choice of type with the formula below; right of that shift, stretch and
   // the degree.
-  const int boxLeft = sgWerte->x() + sgWerte->width() + ColLeft[1];
+  const int boxLeft = sgWerte->x() + sgWerte->width() + HalfRow;
   ApplyFont(rgRegrTyp, OptionFont);
   rgRegrTyp->setTitle(T(31));
   QStringList types;
-  int boxWidth = Zoomed(170);
+  int boxWidth = Zoomed(150);
   for (int i = 0; i < 6; ++i) {
     types << QStringLiteral("  ") + T(11 + i).trimmed();
-    boxWidth = std::max(boxWidth, QFontMetrics(OptionFont.font).horizontalAdvance(types.back()) + Zoomed(48));
+    boxWidth = std::max(boxWidth, QFontMetrics(OptionFont.font).horizontalAdvance(types.back()) + Zoomed(36));
   }
   rgRegrTyp->setItems(types);
   const int itemTop = QFontMetrics(OptionFont.font).height() + 2;
   const int itemHeight = RowHeight;
   rgRegrTyp->setGeometry(boxLeft, gridTop, boxWidth, itemTop + 6 * itemHeight + Zoomed(6));
   rgRegrTyp->layoutItems(itemHeight);
-  gbFormel->setGeometry(boxLeft, rgRegrTyp->y() + rgRegrTyp->height() + HalfRow, boxWidth, 3 * RowHeight);
-  HtmFormel->setGeometry(Zoomed(6), RowHeight, boxWidth - Zoomed(12), RowHeight + Zoomed(4));
+  gbFormel->setGeometry(boxLeft, rgRegrTyp->y() + rgRegrTyp->height() + HalfRow, rgRegrTyp->width(), 3 * RowHeight);
+  HtmFormel->setGeometry(Zoomed(6), RowHeight, rgRegrTyp->width() - Zoomed(12), RowHeight + Zoomed(4));
 
-  const int groupLeft = boxLeft + boxWidth + ColLeft[1];
+  const int groupLeft = rgRegrTyp->x() + rgRegrTyp->width() + HalfRow;  // right of the grown choice
   const int labelWidth = TextWidth(Lbldx, QStringLiteral("dx = ")) + Zoomed(4);
-  const int groupWidth = labelWidth + EditWidth + Zoomed(16);
+  const int groupWidth = labelWidth + EditWidth * 3 / 4 + Zoomed(12);
   const int groupHeight = 3 * RowHeight + HalfRow;
   QGroupBox* groups[2] = {gbVerschiebung, gbStreckung};
   QLabel* labels[4] = {Lbldx, Lbldy, Lblsx, Lblsy};
@@ -172,14 +172,13 @@ void TFRegr::LayoutForm() {
     groups[g]->setTitle(T(32 + g));
     groups[g]->setGeometry(groupLeft, gridTop + g * (groupHeight + HalfRow), groupWidth, groupHeight);
     for (int i = 0; i < 2; ++i)
-      SetLabelEdit2(labels[2 * g + i], edits[2 * g + i], Zoomed(6), RowHeight * (2 * i + 2) / 2 + Zoomed(2) * i,
+      SetLabelEditShort(labels[2 * g + i], edits[2 * g + i], Zoomed(6), RowHeight * (2 * i + 2) / 2 + Zoomed(2) * i,
                     labelWidth, QString::fromLatin1(captions[2 * g + i]));
   }
   gbGrad->setGeometry(groupLeft, gridTop + 2 * (groupHeight + HalfRow), groupWidth, 2 * RowHeight + HalfRow);
   ApplyFont(edSpin, CaptionFont);
   ApplyFont(LblGrad, CaptionFont);
   SetSpinRow(LblGrad, edSpin, udSpin, Zoomed(6), RowHeight, RowHeight, QStringLiteral("n = "));
-  SetScrollRanges(gbGrad, gbGrad);
 
   // The value table: the three fields in one row with "Berechnen", the table below.
   Content(TablePage)->setTitle(QString());
@@ -330,7 +329,7 @@ void TFRegr::pmImportClick() {
   const QString name = AskCsvOpenName(this);
   TCsvTable table;
   if (name.isEmpty() || !ReadCsvFile(name, table, this, RegrGridRows, 2, true)) return;
-  SetGridRows(RegrImportRows(table));
+  SetGridRows(RegrImportRows(table, GridRows()));
   sgWerte->viewport()->update();
 }
 
@@ -344,7 +343,7 @@ void TFRegr::LoadSheet() {
   if (IsCsvFile()) {
     std::string text;
     if (ReadCsvText(QString::fromStdString(SheetFileName), text, this))
-      SetGridRows(RegrCsvRows(SplitTextLines(text), CsvSeparator));
+      SetGridRows(RegrCsvRows(SplitTextLines(text), CsvSeparator, GridRows()));
     return;
   }
   const IniFile ini(SheetFileName);

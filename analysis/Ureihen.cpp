@@ -52,7 +52,6 @@ void TFReihen::LayoutForm() {
       left = Edit[r][c]->x() + Edit[r][c]->width();
     }
   }
-  SetScrollRanges(Edit[2][2], Edit[2][2]);
 }
 
 bool TFReihen::ReadInput() {

@@ -62,7 +62,6 @@ void TFSchar::LayoutForm() {
   SetLabelEdit2(edkStepLbl, edkStep, edkmax->x() + edkmax->width(), top, 0,
                 QStringLiteral("  ") + T(24) + QStringLiteral("  "));
   edkStep->resize(EditWidth / 2, edkStep->height());
-  SetScrollRanges(edkStep, edkStep);
 }
 
 void TFSchar::ShowPage(int page) {

@@ -45,22 +45,25 @@ TFStat::TFStat(QWidget* owner) : TBarSheet(owner, IStat, "stat", 3, 4) {
 
 void TFStat::LayoutForm() {
   TBarSheet::LayoutForm();
-  const int groupLeft = Eingabe()->width() + 2 * ColLeft[1] - EditWidth - 4;
   const int groupWidth = EditWidth - 2 * ColLeft[1];
-  gbKlabreit->setGeometry(groupLeft, RowTop[1], groupWidth, 2 * RowHeight);
+  const int groupLeft = Eingabe()->width() - groupWidth - Zoomed(8);
   gbKlabreit->setTitle(T(3));
   ApplyFont(gbKlabreit, CaptionFont);
-  EdKlaBreit->setGeometry(0, RowHeight, groupWidth, RowHeight);
-  cbFarbe->setGeometry(groupLeft, 2 * RowHeight + RowTop[1], groupWidth, RowHeight);
+  // The field inside the group's frame, below its title.
+  const int inset = Zoomed(4), fieldTop = std::max(RowHeight, GroupContentTop(gbKlabreit));
+  gbKlabreit->setGeometry(groupLeft, RowTop[1], groupWidth, fieldTop + RowHeight + inset);
+  EdKlaBreit->setGeometry(inset, fieldTop, groupWidth - 2 * inset, RowHeight);
+  cbFarbe->setGeometry(groupLeft, gbKlabreit->geometry().bottom() + 1 + Zoomed(2), groupWidth, RowHeight);
   cbFarbe->setText(T(4));
   ApplyFont(cbFarbe, CaptionFont);
   SetLabel2(Aufgabe, ColLeft[1], RowTop[1], groupLeft - 2 * ColLeft[1], ColLeft[2], T(1), CommentFont);
   Aufgabe->setWordWrap(true);
-  SetLabel2(Lbl1, ColLeft[1], RowTop[3], Eingabe()->width(), RowHeight, T(2), OptionFont);
-  const QRect area = Eingabe()->contentsRect();
-  Memo1->setGeometry(area.left(), RowTop[4], area.width(), area.bottom() - RowTop[4]);
+  SetLabel2(Lbl1, ColLeft[1], RowTop[3], Eingabe()->width() - 2 * ColLeft[1], RowHeight, T(2), OptionFont);
+  // The data fill the rest of the group inside its frame.
+  const QRect area = Eingabe()->contentsRect().adjusted(Zoomed(4), 0, -Zoomed(4), -Zoomed(4));
+  const int memoTop = std::max(RowTop[4], cbFarbe->geometry().bottom() + 1 + Zoomed(2));
+  Memo1->setGeometry(area.left(), memoTop, area.width(), area.bottom() - memoTop);
   ApplyFont(Memo1, ResultFont);
-  SetScrollRanges(gbKlabreit, Lbl1);
 }
 
 bool TFStat::ReadData() {

@@ -54,11 +54,10 @@ void TFPolyDiv::LayoutForm() {
       QStringLiteral("p<sub>1</sub>(x) = a<sub>0</sub> + a<sub>1</sub>·x + a<sub>2</sub>·x<sup>2</sup> + ..."),
       QStringLiteral("p<sub>2</sub>(x) = b<sub>0</sub> + b<sub>1</sub>·x + b<sub>2</sub>·x<sup>2</sup> + ...")};
   for (int i = 0; i < 2; ++i) {
-    labels[i]->setGeometry(left, RowTop[2 + i] + HalfRow, 3 * EditWidth, RowHeight);
     ApplyFont(labels[i], CommentFont);
     labels[i]->SetCaption(captions[i]);
+    labels[i]->setGeometry(left, RowTop[2 + i] + HalfRow, labels[i]->sizeHint().width(), RowHeight);
   }
-  SetScrollRanges(HtmlLab1, Parameter);
 }
 
 void TFPolyDiv::ShowPage(int page) {

@@ -1,5 +1,14 @@
-# The Debian package (cpack -G DEB in the release build): every file the install rules put under
-# /usr. Its dependencies are computed by dpkg-shlibdeps from the installed binaries.
+# The Debian package (cpack -G DEB): every file the install rules put under /usr, laid out for
+# Debian by cmake/ZfDebianLayout.cmake once cpack has installed them into its staging folder:
+# the settings for all users become the conffile /etc/zifferon/ZF82.INI, which the program folder
+# reaches through a link; the package gets its copyright file, its changelog and a compressed
+# manual page, and depends on the libraries its binaries link (dpkg-shlibdeps) and on the
+# packages the program needs at run time besides them (ZF_PROGRAM_PACKAGES in
+# scripts/packages.sh). The private library lives in /usr/lib/zifferon, so nothing calls
+# ldconfig.
+set(ZF_PACKAGE_MAINTAINER "The Zifferon team <team@zifferon.org>"
+    CACHE STRING "Maintainer of the Debian package: name <address>")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zifferon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -7,10 +16,32 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Workbench for school mathematics")
 set(CPACK_PACKAGE_DESCRIPTION "Some seventy calculators for algebra, plane and solid geometry, analysis,
 stochastics and linear algebra, with charts and rotatable 3-D scenes, in
 German, English and French.")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zifferon developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZF_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# cpack's own dependency scan would also add ldconfig calls for a library below /usr/lib; the
+# layout script runs dpkg-shlibdeps itself.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+
+# The packages the installed program needs besides the libraries it links.
+file(READ ${PROJECT_SOURCE_DIR}/scripts/packages.sh zf_packages_sh)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/packages.sh)
+if(NOT zf_packages_sh MATCHES "ZF_PROGRAM_PACKAGES=\\(([^)]*)\\)")
+  message(FATAL_ERROR "scripts/packages.sh lists no ZF_PROGRAM_PACKAGES")
+endif()
+string(REGEX REPLACE "#[^\n]*" "" zf_program_packages "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "[ \t\r\n]+" ";" zf_program_packages "${zf_program_packages}")
+list(REMOVE_ITEM zf_program_packages "")
+list(JOIN zf_program_packages ", " CPACK_ZF_PROGRAM_DEPENDS)
+
+set(zf_debian ${PROJECT_BINARY_DIR}/debian)
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright.in ${zf_debian}/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in ${zf_debian}/changelog @ONLY)
+file(WRITE ${zf_debian}/conffiles "/etc/zifferon/ZF82.INI\n")
+set(CPACK_ZF_DEBIAN_DIR ${zf_debian})
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${zf_debian}/conffiles)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ZfDebianLayout.cmake)
 include(CPack)

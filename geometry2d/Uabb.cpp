@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <charconv>
@@ -71,7 +72,7 @@ TFAbb::TFAbb(QWidget* owner) : TChartSheet(owner, IAbb, "abb") {
   for (int i = 0; i < 6; ++i) {
     TabSheet[i] = new QWidget;
     TabSheet[i]->setObjectName(QLatin1String(sheetNames[i]));
-    Tabulator2->addTab(TabSheet[i], QString());
+    Tabulator2->addTab(TabSheet[i], T(210 + 10 * i));  // the default size makes room for them
     PageLbl[i] = new QLabel(TabSheet[i]);
     BtnAdd[i] = new QPushButton(TabSheet[i]);
     BtnAdd[i]->setObjectName(QStringLiteral("BtnAdd") + QLatin1Char(kindNames[i]));
@@ -140,6 +141,16 @@ TFAbb::TFAbb(QWidget* owner) : TChartSheet(owner, IAbb, "abb") {
 
 QWidget* TFAbb::FirstInput() const { return Punkte; }
 
+QSize TFAbb::sizeHint() const {
+  // Wide enough for the tabs of the mappings in one row.
+  QSize size = TChartSheet::sizeHint();
+  if (!Tabulator2) return size;
+  const int chrome = Tabulator()->width() - Tabulator()->currentWidget()->width();
+  const int inner = size.width() - std::max(0, chrome) - Zoomed(77) - 2 * ColLeft[1];
+  size.rwidth() += std::max(0, Tabulator2->tabBar()->sizeHint().width() + 2 * Zoomed(4) - inner);
+  return size;
+}
+
 void TFAbb::LayoutForm() {
   TChartSheet::LayoutForm();
   QGroupBox* const rahmen1 = Content(0);
@@ -151,10 +162,12 @@ void TFAbb::LayoutForm() {
   StyleGrid2(Punkte);
 
   const int inner = rahmen2->width() - 2 * ColLeft[1];
-  Tabulator2->setGeometry(ColLeft[1] / 2, RowTop[1] / 2, std::max(inner, 1), Zoomed(160) + RowHeight + 8);
   for (int i = 0; i < 6; ++i) Tabulator2->setTabText(i, T(210 + 10 * i));
+  // As wide as the group, at least as wide as its tabs.
+  const int tabsWidth = Tabulator2->tabBar()->sizeHint().width() + 2 * Zoomed(4);
+  Tabulator2->setGeometry(ColLeft[1] / 2, RowTop[1] / 2, std::max(inner, tabsWidth), Zoomed(160) + RowHeight + 8);
   const int memoTop = Tabulator2->geometry().bottom() + RowTop[1] / 2;
-  Memo1->setGeometry(ColLeft[1] / 2, memoTop, std::max(inner, 1), std::max(rahmen2->height() - memoTop - 8, RowHeight));
+  Memo1->setGeometry(ColLeft[1] / 2, memoTop, Tabulator2->width(), std::max(rahmen2->height() - memoTop - 8, RowHeight));
 
   SetTwoPointGrid(SpAx);
   SetTwoPointGrid(ScherAx);
@@ -181,7 +194,6 @@ void TFAbb::LayoutForm() {
     SetButton2(BtnAdd[i], pageWidth - bw - 8, RowTop[1], bw, bh, T(201), CaptionFont);
     SetButton2(BtnDel[i], pageWidth - bw - 8, RowTop[1] + bh + 4, bw, bh, T(202), CaptionFont);
   }
-  SetScrollRanges(Punkte, Punkte);
   ListMappings();  // in the language of the layout
   RedrawChart();
 }

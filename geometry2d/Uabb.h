@@ -38,7 +38,7 @@ class TFAbb : public TChartSheet {
   void BtnDelVClick();
 
   TStringGrid* Punkte;
-  QTabWidget* Tabulator2;
+  QTabWidget* Tabulator2 = nullptr;
   QWidget* TabSheet[6];  // V, G, P, D, Z, S
   QLineEdit *EditV1, *EditV2, *EditD1, *EditZ1, *EditS1;
   TStringGrid *SpAx, *SpZtr, *DrehZtr, *StreckZtr, *ScherAx;
@@ -52,6 +52,7 @@ class TFAbb : public TChartSheet {
   QString TaskText() const override { return T(101); }
   void ShowPage(int page) override;
   QWidget* FirstInput() const override;
+  QSize sizeHint() const override;
   void ResetChart() override;
   void RedrawChart() override;
   std::pair<int, int> ColorRange() const override { return {0, 10}; }

@@ -62,9 +62,8 @@ void TFDrei1::LayoutForm() {
   const int H = ed_c->y() - top, W = qRound(1.5 * H);
   Panel1->setGeometry(Eingabe()->width() - W - 5, top, W, H);
   Image1->setGeometry(Panel1->rect());
-  Aufgabe->setFixedWidth(std::max(0, Panel1->x() - 2 * ColLeft[1]));
+  Aufgabe->resize(std::max(0, Panel1->x() - 2 * ColLeft[1]), Aufgabe->height());
   DrawSketch();
-  SetScrollRanges(ed_F, ed_F);
   ed_a->selectAll();
 }
 

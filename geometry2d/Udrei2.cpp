@@ -77,7 +77,6 @@ void TFDrei2::LayoutForm() {
   Panel1->setGeometry(right + labelWidth + EditWidth + ColLeft[1], top, qRound(1.5 * height), height);
   Image1->setGeometry(Panel1->rect());
   DrawSketch();
-  SetScrollRanges(Panel1, Edit3);
 }
 
 void TFDrei2::DrawSketch() {

@@ -46,7 +46,6 @@ void TFDrei3::LayoutForm() {
   TChartSheet::LayoutForm();
   SetPointGrid(Parameter, ColLeft[1], RowTop[4]);
   StyleGrid2(Parameter);
-  SetScrollRanges(Parameter, Parameter);
 }
 
 bool TFDrei3::CheckPoints() {

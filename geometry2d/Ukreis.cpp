@@ -75,7 +75,6 @@ void TFKreis::LayoutForm() {
   Panel1->setGeometry(col2 + labelWidth + EditWidth + ColLeft[1], top, side, side);
   Image1->setGeometry(Panel1->rect());
   DrawSketch();
-  SetScrollRanges(Panel1, Edit5);
 }
 
 void TFKreis::DrawSketch() {

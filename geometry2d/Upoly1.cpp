@@ -80,7 +80,6 @@ void TFPoly1::LayoutForm() {
   Panel1->setGeometry(left, top, side, side);
   Image1->setGeometry(Panel1->rect());
   DrawSketch();
-  SetScrollRanges(Panel1, Edit5);
 }
 
 void TFPoly1::DrawSketch() {

@@ -60,7 +60,6 @@ void TFPoly2::LayoutForm() {
   const int top = RowTop[2] + HalfRow;
   SetXYGrid2(Parameter, ColLeft[1], top, std::max(Eingabe()->height() - RowTop[2] - RowHeight, 2 * RowHeight - 1));
   StyleGrid2(Parameter);
-  SetScrollRanges(Parameter, Parameter);
 }
 
 bool TFPoly2::ReadPolygon() {

@@ -39,7 +39,6 @@ void TFXGer2d::LayoutForm() {
   const int height = Zoom * 28 / 100;
   SetButton2(Btn1, RowLbl[4]->x() - width, top, width, height, T(5), CaptionFont);
   SetButton2(Btn2, RowLbl[5]->x() - width, top, width, height, T(6), CaptionFont);
-  SetScrollRanges(Edit23, Btn1);
 }
 
 void TFXGer2d::Btn1Click() { AskLineThroughPoints(this, Edit11, Edit12, Edit13, 10, Edit11); }

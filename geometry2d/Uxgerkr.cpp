@@ -32,7 +32,6 @@ void TFXGerKr::LayoutForm() {
   SetCircleRow(RowLbl[3], RowLbl[4], Edit21, Edit22, Edit23, QStringLiteral("k"), ColLeft[1], RowTop[4] + RowTop[2]);
   const int width = Edit11->geometry().right() + 1 - RowLbl[0]->x();
   SetButton(Btn1, RowLbl[1]->x() - width, RowTop[4] + 2 * RowTop[2], width, Zoom * 28 / 100, T(2), CaptionFont);
-  SetScrollRanges(Edit23, Btn1);
 }
 
 void TFXGerKr::Btn1Click() { AskLineThroughPoints(this, Edit11, Edit12, Edit13, 10, Edit11); }

@@ -24,7 +24,6 @@ void TFXKreis::LayoutForm() {
   TChartSheet::LayoutForm();
   SetCircleRow(RowLbl[0], RowLbl[1], Edit11, Edit12, Edit13, QStringLiteral("k1"), ColLeft[1], RowTop[4]);
   SetCircleRow(RowLbl[2], RowLbl[3], Edit21, Edit22, Edit23, QStringLiteral("k2"), ColLeft[1], RowTop[4] + RowTop[2]);
-  SetScrollRanges(Edit23, Edit23);
 }
 
 int TFXKreis::Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) {

@@ -19,7 +19,6 @@ TPointGridSheet::TPointGridSheet(QWidget* owner, TTextIndex topic, std::string s
 
 void TPointGridSheet::LayoutForm() {
   SetPointGrid(Punkte, ColLeft[1], RowTop[4]);
-  SetScrollRanges(Punkte, Punkte);
 }
 
 QWidget* TPointGridSheet::FirstInput() const { return Punkte; }

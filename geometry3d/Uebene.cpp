@@ -22,7 +22,6 @@ TFEbene::TFEbene(QWidget* owner) : TSceneWorksheet(owner, IEbene, "ebene") {
 
 void TFEbene::LayoutInputs() {
   SetPointGrid(Punkte, ColLeft[1], RowTop[4]);
-  SetScrollRanges(Punkte, Punkte);
 }
 
 QWidget* TFEbene::FirstInput() const { return Punkte; }

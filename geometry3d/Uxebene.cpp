@@ -48,7 +48,6 @@ void TFXEbene::LayoutInputs() {
                  {Btn3, E2z, "E1 " + vectors}, {Btn4, E2t, "E2 " + vectors}};
   for (const auto& b : buttons)
     SetButton(b.button, b.under->x() + b.under->width() - w, top, w, h, b.caption, CaptionFont);
-  SetScrollRanges(E2t, Btn4);
 }
 
 bool TFXEbene::ReadInput() {

@@ -41,7 +41,6 @@ void TFXEbKu::LayoutInputs() {
   const int w = Lbl12->width() + Edit11->width() - 1, h = Zoom * 28 / 100, top = Lbl21->y() + RowTop[2];
   SetButton2(Btn1, Edit11->x(), top, w, h, "E " + T(11), CaptionFont);
   SetButton2(Btn2, Edit12->x(), top, w, h, "E " + T(12), CaptionFont);
-  SetScrollRanges(Edit14, Btn1);
 }
 
 bool TFXEbKu::ReadInput() {

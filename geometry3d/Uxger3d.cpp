@@ -61,7 +61,6 @@ void TFXGer3d::LayoutInputs() {
   const int left = Editux->x() + Editux->width() + ColLeft[1];
   SetButton(Btn1, left, Editux->y(), Editux->width(), Zoom * 28 / 100, T(2), CaptionFont);
   SetButton(Btn2, left, Editvx->y(), Editux->width(), Zoom * 28 / 100, T(3), CaptionFont);
-  SetScrollRanges(Btn1, Editvz);
 }
 
 bool TFXGer3d::ReadInput() {

@@ -47,7 +47,6 @@ void TFXGerEb::LayoutInputs() {
   SetButton(Btn1, ColLeft[1], top, w, h, T(2), CaptionFont);
   SetButton(Btn2, ColLeft[1] + w + 1, top, w, h, T(3), CaptionFont);
   SetButton(Btn3, ColLeft[1] + 2 * w + 2, top, w, h, T(4), CaptionFont);
-  SetScrollRanges(Edit14, Btn3);
 }
 
 bool TFXGerEb::ReadInput() {

@@ -37,8 +37,9 @@ void TFXGerK::LayoutInputs() {
                ColLeft[1], RowTop[2]);
   SetLineVectorRows2(Lblpx, Lblpy, Lbluy, EDitpx, Editpy, Editpz, Editux, Edituy, Edituz, QStringLiteral("g"),
                      QStringLiteral("t"), ColLeft[1], Lbl21->y() + RowTop[2]);
-  SetButton2(Btn1, Lbl24->x(), Editux->y(), Edit24->width(), Zoom * 28 / 100, "g " + T(2), CaptionFont);
-  SetScrollRanges(Edit24, Edituz);
+  // Beside the direction's column, below the radius where there is room.
+  const int buttonLeft = std::max(Lbl24->x(), Editux->x() + Editux->width() + ColLeft[1] / 2);
+  SetButton2(Btn1, buttonLeft, Editux->y(), Edit24->width(), Zoom * 28 / 100, "g " + T(2), CaptionFont);
 }
 
 bool TFXGerK::ReadInput() {

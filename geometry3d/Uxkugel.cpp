@@ -33,7 +33,6 @@ void TFXKugel::LayoutInputs() {
                QStringLiteral(")    r1 = "), ColLeft[1], RowTop[4]);
   SetSphereRow(Lbl21, Lbl24, Edit21, Edit22, Edit23, Edit24, QStringLiteral("K2 : M2( "),
                QStringLiteral(")    r2 = "), ColLeft[1], RowTop[6]);
-  SetScrollRanges(Edit14, Edit24);
 }
 
 bool TFXKugel::ReadInput() {

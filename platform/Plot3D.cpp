@@ -56,77 +56,21 @@ void PaintCells(QPainter& p, const Plot3DModel& plot, const Inks& inks) {
   p.setBrush(Qt::NoBrush);
 }
 
-// The sign of the floor edge along x (y) that is nearest the viewer: the y (x) side it lies on.
-int NearSide(const Plot3DModel& plot, int axis) {
-  const int other = 1 - axis;
-  double u[3] = {0, 0, -0.5};
-  u[other] = -0.5;
-  const double minus = plot.ProjectUnit(u[0], u[1], u[2]).depth;
-  u[other] = 0.5;
-  return plot.ProjectUnit(u[0], u[1], u[2]).depth < minus ? 1 : -1;
-}
-
-// One axis: its ticks and labels along a box edge, and its name beyond the middle of that
-// edge (the height's name above it). x and y run along the floor edges nearest the viewer, z
-// up the edge at the opposite corner, so that no two scales meet.
-void PaintAxis(QPainter& p, const Plot3DModel& plot, const Inks& inks, int axis) {
-  int best[3] = {0, 0, -1};
-  if (axis < 2)
-    best[1 - axis] = NearSide(plot, axis);
-  else {
-    best[0] = -NearSide(plot, 1);
-    best[1] = -NearSide(plot, 0);
-    best[2] = 0;
-  }
-  const ScreenPoint centre = plot.ProjectUnit(0, 0, best[2] * 0.5 * (axis < 2));
-  double lo = 0, hi = 0;
-  plot.BoxRange(axis, lo, hi);
+// The scales: each tick's mark, the tick labels and the axis names where the model puts them.
+void PaintAxes(QPainter& p, const Plot3DModel& plot, const Inks& inks) {
   const QFontMetrics fm(p.font(), p.device());
-  const double distance = plot.LabelDistance[axis] / 2.0;
+  const auto labels = plot.AxisLabels([&fm](const std::string& text, double& w, double& h) {
+    w = fm.horizontalAdvance(QString::fromStdString(text)) + 2;
+    h = fm.height();
+  });
   p.setPen(QPen(inks.line(plot.ColorAxes), 1));
-  auto outward = [&](const ScreenPoint& at, double& dx, double& dy) {
-    if (axis == 2) {  // the heights beside their edge
-      dx = at.x < centre.x ? -1 : 1;
-      dy = 0;
-      return;
-    }
-    dx = at.x - centre.x;
-    dy = at.y - centre.y;
-    const double d = std::hypot(dx, dy);
-    if (d > 1e-9) {
-      dx /= d;
-      dy /= d;
-    } else {
-      dx = 0;
-      dy = 1;
-    }
-  };
-  auto pointAt = [&](double t) {
-    double u[3] = {best[0] * 0.5, best[1] * 0.5, best[2] * 0.5};
-    u[axis] = t;
-    return plot.ProjectUnit(u[0], u[1], u[2]);
-  };
-  for (double v : plot.Ticks(axis)) {
-    const ScreenPoint at = pointAt((v - lo) / (hi - lo) - 0.5);
-    if (!Near(at)) continue;
-    double dx = 0, dy = 0;
-    outward(at, dx, dy);
-    p.drawLine(QPointF(at.x, at.y), QPointF(at.x + 5 * dx, at.y + 5 * dy));
-    const QString label = QString::fromStdString(plot.TickLabel(axis, v));
-    const double w = fm.horizontalAdvance(label) + 2;
-    const QPointF c(at.x + distance * dx, at.y + distance * dy);
-    p.drawText(QRectF(c.x() - w / 2, c.y() - fm.height() / 2.0, w, fm.height()), Qt::AlignCenter, label);
+  for (const Plot3DModel::AxisLabel& l : labels) {
+    if (!l.name)
+      p.drawLine(QPointF(l.tickX, l.tickY),
+                 QPointF(l.tickX + Plot3DModel::TickMark * l.dirX, l.tickY + Plot3DModel::TickMark * l.dirY));
+    if (!l.text.empty())
+      p.drawText(QRectF(l.left, l.top, l.width, l.height), Qt::AlignCenter, QString::fromStdString(l.text));
   }
-  const QString name = QString::fromStdString(plot.AxisNames[axis]);
-  const ScreenPoint mid = pointAt(0);
-  if (name.isEmpty() || !Near(mid)) return;
-  double dx = 0, dy = 0;
-  outward(mid, dx, dy);
-  const double w = fm.horizontalAdvance(name) + 2;
-  const ScreenPoint top = pointAt(0.5);
-  const QPointF c = axis == 2 ? QPointF(top.x, std::min(top.y, pointAt(-0.5).y) - 1.5 * fm.height())
-                              : QPointF(mid.x + 2 * distance * dx, mid.y + 2 * distance * dy);
-  p.drawText(QRectF(c.x() - w / 2, c.y() - fm.height() / 2.0, w, fm.height()), Qt::AlignCenter, name);
 }
 
 }  // namespace
@@ -149,7 +93,7 @@ void PaintSurface(QPainter& painter, const Plot3DModel& plot, const QFont& font,
   }
   PaintCells(painter, plot, inks);
   if (box) PaintEdges(painter, plot, inks, true);
-  for (int axis = 0; axis < 3; ++axis) PaintAxis(painter, plot, inks, axis);
+  PaintAxes(painter, plot, inks);
   painter.restore();
 }
 

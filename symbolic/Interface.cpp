@@ -1,6 +1,7 @@
 // The library's entry: one call parses its input into a fresh node store, simplifies it with the
 // global interpreter and renders the result. Nothing raised inside crosses this boundary.
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ namespace {
 
 // The rule base: the built-in rules and the user macros, from load to unload.
 s_interpreter g_interpreter;
+// One call at a time: the rule base, its node store and the node recycling are shared by all.
+std::mutex g_calls;
+
+constexpr std::string_view kMacroInserted = "Macro inserted !";
 
 // One parsed input; its node store lives as long as its nodes.
 struct ausdrucktyp {
@@ -37,13 +42,16 @@ struct ausdrucktyp {
   }
 };
 
-int32_t CopyOut(const std::string& text, bool failure, char* out, int32_t size) {
+// Copies text into out. Returns its length, minus its length for a failure, and for a text cut
+// to fit minus the buffer size it needs (its length + 1), which is more than size.
+int32_t CopyOut(std::string_view text, bool failure, char* out, int32_t size) {
   const size_t n = text.size();
   const bool cut = n >= static_cast<size_t>(size);
   const size_t copied = cut ? static_cast<size_t>(size) - 1 : n;
   std::memcpy(out, text.data(), copied);
   out[copied] = '\0';
-  const int32_t length = n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
+  const size_t reported = cut ? n + 1 : n;
+  const int32_t length = reported > INT32_MAX ? INT32_MAX : static_cast<int32_t>(reported);
   return (failure || cut) ? -length : length;
 }
 
@@ -56,7 +64,9 @@ int32_t Calculate(const char* in, char* out, int32_t size) {
   try {
     Knoten* parts[2];
     if (match_call("_add_macro", expr.root.get(), 2, parts) && parts[0]->kind == kCall) {
-      if (g_interpreter.add_macro(in)) return CopyOut("Macro inserted !", false, out, size);
+      // A buffer too small for the answer takes no macro: the caller sees the cut and asks again.
+      const bool answerFits = kMacroInserted.size() < static_cast<size_t>(size);
+      if (g_interpreter.add_macro(in, answerFits)) return CopyOut(kMacroInserted, false, out, size);
       return CopyOut("Macro has not been inserted", true, out, size);
     }
     {
@@ -84,7 +94,10 @@ int32_t Calculate(const char* in, char* out, int32_t size) {
 
 }  // namespace
 
-void forget_user_macros() { g_interpreter.forget_macros(); }
+void forget_user_macros() {
+  std::lock_guard<std::mutex> lock(g_calls);
+  g_interpreter.forget_macros();
+}
 
 }  // namespace zfs
 
@@ -92,6 +105,7 @@ extern "C" __attribute__((visibility("default"))) int32_t symbolic_calculate(con
                                                                             char* out,
                                                                             int32_t size) {
   if (!in || !out || size < 1) return -1;
+  std::lock_guard<std::mutex> lock(zfs::g_calls);
   try {
     return zfs::Calculate(in, out, size);
   } catch (...) {

@@ -1,7 +1,7 @@
 // The built-in rule table. Within a bucket (Rules.h) the rules are tried in the order they
 // stand here, before any user macro. Pattern identifiers are variables; a condition is a
 // Boolean expression of tests ("+" and, "/" or) on the bound values:
-//   a atom, c numerically constant, h independent of the other bound values, k list, p power,
+//   a atom, c numerically constant, d defined (no failure mark, no division by 0), h independent of the other bound values, k list, p power,
 //   u not the integer 0, v identifier, z integer, n(...) negation, $f(names) function names.
 #include "Rules.h"
 
@@ -9,9 +9,13 @@ namespace zfs {
 
 const RuleText kRuleLibrary[] = {
     // Derivatives in x: diff(f,x) and diff(f,x,2). Sums and products keep the order of their
-    // operands. A term without x has the derivative 0 before any other rule is tried, so that
-    // a constant such as asin(1) never meets a rule that would divide by 0 there.
+    // operands. A term that is not defined (a division by 0, or a part the rules could not
+    // differentiate) has no derivative: the failure stays marked. Then a term without x has the
+    // derivative 0 before any other rule is tried, so that a constant such as asin(1) never
+    // meets a rule that would divide by 0 there.
     {"diff(u,x,2)", "diff(diff(u,x),x)", "v(x)"},
+    {"diff(__singularity__(u),x)", "__singularity__(u)", "v(x)"},
+    {"diff(u,x)", "__singularity__(u)", "v(x)+n(d(u))"},
     {"diff(u,x)", "0", "v(x)+h(u)"},
     {"diff(x,x)", "1", "v(x)"},
     {"diff(v+u,x)", "diff(u,x)+diff(v,x)", "v(x)"},

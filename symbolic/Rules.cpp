@@ -75,6 +75,18 @@ bool Occurs(Knoten* w, Knoten* v, uint32_t mark) {
   return Occurs(w, v->left, mark) || Occurs(w, v->right, mark);
 }
 
+// True when v holds no mark of a failure (the identifier not_implemented, a call of
+// __singularity__) and no quotient by the integer 0: a term with a value wherever its
+// variables have one.
+bool Defined(Knoten* v, uint32_t mark) {
+  if (!v || v->mark == mark) return true;
+  v->mark = mark;
+  if (v->kind == kIdent && NameEq(v->name, "not_implemented")) return false;
+  if (IsCallNamed(v, "__singularity__")) return false;
+  if (v->kind == kDiv && IsInt(v->right, "0")) return false;
+  return Defined(v->left, mark) && Defined(v->right, mark);
+}
+
 bool IndependentTest(Knoten* v, const Bindings& b) {
   if (NumericallyConstant(v, NextMark())) return true;
   for (int i = 0; i < b.count; ++i)
@@ -90,6 +102,7 @@ bool RunTest(char test, Knoten* v, const Bindings& b) {
   switch (test) {
     case 'a': return v->kind == kInt || v->kind == kIdent || v->kind == kDec;
     case 'c': return NumericallyConstant(v, NextMark());
+    case 'd': return Defined(v, NextMark());
     case 'h': return IndependentTest(v, b);
     case 'k': return v->kind == kList;
     case 'p': return v->kind == kPow;
@@ -396,7 +409,7 @@ Ref s_interpreter::apply_rules(Knoten* n) {
   return Ref(n);
 }
 
-bool s_interpreter::add_macro(std::string_view text) {
+bool s_interpreter::add_macro(std::string_view text, bool insert) {
   Parsertyp parser;
   parser.set_rule_syntax(true);
   Ref root = parser.parse(text, holder_.get());
@@ -411,6 +424,7 @@ bool s_interpreter::add_macro(std::string_view text) {
   if (CountVariables(pattern, NextMark()) > kMaxBindings) return false;
   if (PlainLength(pattern) > kMaxPatternText || PlainLength(replacement) > kMaxReplacementText)
     return false;
+  if (!insert) return true;
   bucket.emplace_back(Ref(pattern), Ref(replacement), Ref());
   ++macros_;
   return true;

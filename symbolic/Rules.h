@@ -70,8 +70,8 @@ class s_interpreter {
   // The node that replaces n, or n itself when nothing applies.
   Ref apply_rules(Knoten* n);
   // Inserts a user rule from the whole _ADD_MACRO text; false when it is refused (also when
-  // kMaxMacros are held).
-  bool add_macro(std::string_view text);
+  // kMaxMacros are held). With insert false it only tells whether the rule would be taken.
+  bool add_macro(std::string_view text, bool insert = true);
   // Removes every user macro; the built-in rules stay.
   void forget_macros();
 

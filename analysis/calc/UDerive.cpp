@@ -14,7 +14,7 @@
 namespace {
 
 const char* const kFailure = "Fehler";
-constexpr int32_t kBufferSize = 1023;  // each exchange buffer, terminating NUL included
+constexpr int32_t kFirstAnswerSize = 1023;  // the answer buffer of a first try, NUL included
 constexpr int kMaxCleanups = 100;      // "ln(e)" passes of one derivative
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -47,7 +47,7 @@ struct Piece {
 std::string Wrapped(const Piece& p, bool wrap) { return wrap ? "(" + p.text + ")" : p.text; }
 
 // A number of the evaluator (digits [. digits] [E [sign] digits]) as a plain decimal; false
-// when it does not fit the exchange buffer.
+// for an exponent of more than five digits.
 bool PlainDecimal(std::string_view number, std::string& out) {
   const size_t e = std::min(number.find('E'), number.size());
   std::string mantissa;
@@ -81,7 +81,6 @@ bool PlainDecimal(std::string_view number, std::string& out) {
     fraction = mantissa.substr(static_cast<size_t>(at));
   }
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  if (whole.size() + fraction.size() > static_cast<size_t>(kBufferSize)) return false;
   out = fraction.empty() ? whole : whole + "." + fraction;
   return true;
 }
@@ -199,22 +198,30 @@ void InsertExplicitStars(std::string& text) {
 std::string SymbolicText(const std::string& text) {
   std::string prepared = text;
   InsertExplicitStars(prepared);
-  if (prepared.size() + 1 > static_cast<size_t>(kBufferSize)) return kFailure;
-  auto in = std::make_unique<char[]>(kBufferSize);
-  auto out = std::make_unique<char[]>(kBufferSize);
+  auto in = std::make_unique<char[]>(prepared.size() + 1);
   std::memcpy(in.get(), prepared.c_str(), prepared.size() + 1);
-  if (symbolic_calculate(in.get(), out.get(), kBufferSize) < 0) return kFailure;
-  return std::string(out.get());
+  // An answer that did not fit comes with the size it needs: the call is made once more with
+  // that size (a text that still grows between the calls only repeats this).
+  int32_t size = kFirstAnswerSize;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    auto out = std::make_unique<char[]>(static_cast<size_t>(size));
+    const int32_t code = symbolic_calculate(in.get(), out.get(), size);
+    if (code >= 0) return std::string(out.get());
+    if (code >= -size) return kFailure;
+    size = -code;
+  }
+  return kFailure;
 }
 
 bool LibraryTerm(const std::string& term, int angleMode, std::string& out) {
   std::string normalised;
   int code = 0;
-  if (!Normalise(term, normalised, code) || normalised.size() >= static_cast<size_t>(kBufferSize))
-    return false;
+  if (!Normalise(term, normalised, code)) return false;
   LibraryWriter writer(angleMode);
   return ReadTerm(normalised, writer) && writer.Result(out);
 }
+
+bool DerivativeFailed(const std::string& derivative) { return derivative == kFailure; }
 
 std::string FirstDerivative(const std::string& term) { return Derivative(term, "diff(", ",x)"); }
 

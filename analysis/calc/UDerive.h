@@ -13,6 +13,8 @@
 
 std::string FirstDerivative(const std::string& term);
 std::string SecondDerivative(const std::string& term);
+// True for the text a derivative has when the library could not give one.
+bool DerivativeFailed(const std::string& derivative);
 
 // Rewrites function names into the library's (in place), case-insensitively, one pass per pair:
 // atn, arctan -> atan; arcsin -> asin; arccos -> acos; sqr( -> sqrt(; fac -> fak; exp -> e^;
@@ -20,7 +22,9 @@ std::string SecondDerivative(const std::string& term);
 void SymbolicAliases(std::string& term);
 // Inserts the multiplication signs that may be left out (2x, 3sin(x), x(x+1), )().
 void InsertExplicitStars(std::string& text);
-// One call of the library with its 1023-byte buffers: the answer, or "Fehler".
+// One question to the library: the answer, or "Fehler" when the library reports an error. An
+// answer longer than the first answer buffer (1023 bytes) is asked for again with the size the
+// library names, so that no derivative fails for its length alone.
 std::string SymbolicText(const std::string& text);
 
 // The term as the evaluator reads it in the given angle mode (0 degrees, 1 radians, 2 gon),

@@ -8,15 +8,18 @@
 
 namespace {
 
-// A number with eight digits in a column of 15.
-std::string Column(Extended v) { return PadColumn(FloatText(8, v), 15); }
+// Columns of 16 characters: every number FloatText writes with eight digits (at most 15
+// characters) fits with a blank after it, so the columns line up.
+constexpr int ColumnWidth = 16;
+
+std::string Column(Extended v) { return PadColumn(FloatText(8, v), ColumnWidth); }
 
 // The term's value at x as a column, or "---" when it cannot be evaluated.
 std::string Column(const std::string& term, Extended x) {
   Extended v = 0;
   int code = 0;
   Evaluate(term, v, code, x);
-  return code == 0 ? Column(v) : PadColumn("---", 15);
+  return code == 0 ? Column(v) : PadColumn("---", ColumnWidth);
 }
 
 }  // namespace
@@ -29,18 +32,12 @@ TNewtonResult NewtonTable(const std::string& typed, Extended x0) {
   TNewtonResult r;
   r.x = x0;
   std::vector<std::string>& L = r.lines;
-  std::string s, t, u;
   L.push_back("  f(x) = " + f0);
   L.push_back("");
-  PadRight("x", 15, s);
-  PadRight("f(x)", 15, t);
-  PadRight("f\u00b4(x)", 15, u);
-  L.push_back("         " + s + t + u);
-  RepeatStr("-", 45, s);
-  L.push_back("---------" + s);
-  FloatText(8, t, x0);
-  PadRight(t, 15, s);
-  L.push_back("   x0  = " + s);
+  L.push_back("         " + PadRight("x", ColumnWidth) + PadRight("f(x)", ColumnWidth) +
+              PadRight("f\u00b4(x)", ColumnWidth));
+  L.push_back("---------" + RepeatStr("-", 3 * ColumnWidth));
+  L.push_back("   x0  = " + PadRight(FloatText(8, x0), ColumnWidth));
 
   Extended y = 0;
   int code = 0;
@@ -49,7 +46,6 @@ TNewtonResult NewtonTable(const std::string& typed, Extended x0) {
 
   const std::string f1 = FirstDerivative(f0);
   const std::string f = "x-(" + f0 + ")/(" + f1 + ")";
-  std::string prev;
   for (int i = 1; i <= MaxNewtonRows; ++i) {
     Extended xn = 0;
     Evaluate(f, xn, code, r.x);
@@ -58,21 +54,18 @@ TNewtonResult NewtonTable(const std::string& typed, Extended x0) {
       r.divergent = true;
       return r;
     }
-    std::string row;
-    if (i == MaxNewtonRows) {
-      row = " ...";
-    } else {
-      row = Column(xn) + Column(f0, r.x) + Column(f1, r.x);
-    }
-    PadRight("x" + std::to_string(i), 3, s);
-    L.push_back("   " + s + " = " + row);
+    // Settled: the new iterate shows the digits of the one before it.
+    const bool settled = FloatText(8, xn) == FloatText(8, r.x);
+    const std::string row = i == MaxNewtonRows && !settled
+                                ? " ..."
+                                : Column(xn) + Column(f0, r.x) + Column(f1, r.x);
+    L.push_back("   " + PadRight("x" + std::to_string(i), 3) + " = " + row);
     r.rows = i;
     r.x = xn;
-    if (row == prev) {
+    if (settled) {
       r.settled = true;
       return r;
     }
-    prev = row;
   }
   return r;
 }

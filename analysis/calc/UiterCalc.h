@@ -1,10 +1,11 @@
 // Newton iteration: the computation of the Newton-iteration worksheet.
 //
 // From a start value x0 the term x - f(x)/f'(x) is iterated, with f' from the symbolic library
-// (UDerive.h), and each iterate is listed beside f and f' at the iterate it was computed from.
-// The table ends when a row repeats the previous one at eight significant digits (the iteration
-// has settled), when the iteration term cannot be evaluated ("divergent"), or after
-// MaxNewtonRows rows, the last of which then reads " ...".
+// (UDerive.h), and each iterate is listed beside f and f' at the iterate it was computed from,
+// in columns that line up. The table ends when an iterate shows the same eight significant
+// digits as the one before it (the iteration has settled, whatever rounding noise f shows
+// there), when the iteration term cannot be evaluated ("divergent"), or after MaxNewtonRows
+// rows, the last of which then reads " ..." unless it settles.
 #pragma once
 
 #include <string>
@@ -18,7 +19,7 @@ struct TNewtonResult {
   std::vector<std::string> lines;  // the result memo
   Extended x = 0;                  // the last iterate (the start value when there is none)
   int rows = 0;                    // iteration rows written
-  bool settled = false;            // the last row repeats the one before it
+  bool settled = false;            // the last iterate repeats the one before it (8 digits)
   bool divergent = false;          // the iteration term could not be evaluated
 };
 

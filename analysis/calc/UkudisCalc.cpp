@@ -158,12 +158,30 @@ TKudisResult Discuss(const TKudisGivens& g) {
 
   TKudisResult r;
   r.f0 = KudisTerm(g.term);
-  r.f1 = FirstDerivative(r.f0);
-  r.f2 = SecondDerivative(r.f0);
   r.chartLo = {g.xvon, g.xvon / 2};
   r.chartHi = {g.xbis, g.xbis / 2};
+  std::vector<std::string>& L = r.lines;
+  L.push_back(GetText(IKudis, 1) + " :");
+  L.push_back(GetTextUnderline(IKudis, 1) + "==");
+  L.push_back("  f (x) = " + r.f0);
+  L.push_back("  " + GetText(IKudis, 12) + "  " + Trim(g.fromText) + "  " + GetText(IKudis, 13) +
+              "  " + Trim(g.toText));
+  L.push_back("");
 
-  const Samples f(r.f0, grid), d1(r.f1, grid), d2(r.f2, grid);
+  const Samples f(r.f0, grid);
+  // A term defined at no point of the interval has nothing to discuss, nor derivatives.
+  bool defined = Value(r.f0, g.xvon) || Value(r.f0, g.xbis);
+  for (std::size_t i = 0; i < grid.size() && !defined; ++i)
+    defined = f.v[i] && grid[i] > g.xvon && grid[i] < g.xbis;
+  if (!defined) {
+    L.push_back("  " + GetText(IKudis, 40));
+    L.push_back("");
+    return r;
+  }
+
+  r.f1 = FirstDerivative(r.f0);
+  r.f2 = SecondDerivative(r.f0);
+  const Samples d1(r.f1, grid), d2(r.f2, grid);
   const std::size_t cells = grid.size() - 1;
 
   // A finding at m: its point on the graph and the slope there.
@@ -241,13 +259,6 @@ TKudisResult Discuss(const TKudisGivens& g) {
   for (auto* list : {&r.zeros, &r.extrema, &r.inflections})
     for (TKudisPoint& p : *list) p.number = ++counters[p.kind];
 
-  std::vector<std::string>& L = r.lines;
-  L.push_back(GetText(IKudis, 1) + " :");
-  L.push_back(GetTextUnderline(IKudis, 1) + "==");
-  L.push_back("  f (x) = " + r.f0);
-  L.push_back("  " + GetText(IKudis, 12) + "  " + Trim(g.fromText) + "  " + GetText(IKudis, 13) +
-              "  " + Trim(g.toText));
-  L.push_back("");
   AddHeading(L, 20);
   L.push_back("  f'(x) = " + r.f1);
   L.push_back("  f\"(x) = " + r.f2);
@@ -256,6 +267,9 @@ TKudisResult Discuss(const TKudisGivens& g) {
   for (const auto& [heading, list] : sections) {
     L.push_back("");
     AddHeading(L, heading);
+    // Extrema need f', inflection points f''.
+    if ((heading == 32 && DerivativeFailed(r.f1)) || (heading == 33 && DerivativeFailed(r.f2)))
+      L.push_back("  " + GetText(IKudis, 41));
     for (const TKudisPoint& p : *list)
       L.push_back(PointLine(p, PointPrefix(p.kind) + std::to_string(p.number)));
   }

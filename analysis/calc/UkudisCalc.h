@@ -5,9 +5,11 @@
 // the first point beyond xbis is scanned for sign changes of f, f' and f''. Each sign change is
 // refined by bisection: a sign change of f gives a zero, of f' an extremum (and a touching zero
 // where f is 0 there), of f'' an inflection point; only points inside [xvon, xbis] where f is
-// defined are kept. The result memo lists them with their
-// slopes; the value table lists f, f' and f'' from a start to an end in equal steps; the chart
-// shows the graphs of f, f' and f'', drawn into the chart model.
+// defined are kept. The result memo lists them with their slopes; a term defined nowhere in the
+// interval gets that said instead, and a section whose derivative the library could not give
+// says that its points cannot be determined. The value table lists f, f' and f'' from a start
+// to an end in equal steps; the chart shows the graphs of f, f' and f'', drawn into the chart
+// model.
 //
 // Every loop is bounded: the scan stops with message 39 when its grid cannot advance, a
 // bisection ends when its bracket can no longer shrink, and a value table asks for a positive
@@ -57,7 +59,9 @@ struct TKudisGivens {
 };
 
 struct TKudisResult {
-  std::string f0, f1, f2;  // the term as read, its first and second derivative
+  // The term as read, its first and second derivative ("Fehler" when the library gave none;
+  // empty when the term is defined nowhere in the interval and so was not differentiated).
+  std::string f0, f1, f2;
   std::vector<TKudisPoint> zeros, extrema, inflections;
   std::vector<std::string> lines;  // the result memo
   TVec2 chartLo, chartHi;          // start range of the chart: the interval, y half its bounds

@@ -1,5 +1,6 @@
 #include "UnormverCalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/calc/UDistCalc.h"
@@ -34,28 +35,46 @@ std::vector<std::string> NormalTable(const std::string& muText, const std::strin
     if (from + rows * step < to) ++rows;
     CheckMath(rows <= MaxTableRows, 39);
   }
-  std::vector<std::string> lines = {
-      "  My = " + PadRight(muText, 15) + "Sigma = " + sigmaText, "",
-      "  " + PadRight("  x", 10) + PadRight("  f(x)", 15) + PadRight(" Phi(x))", 11),
-      "  ------    ----------     ----------"};
+  // The cells first: each column is as wide as its widest cell and a blank, at least as wide
+  // as its head, so the columns line up for whole and fractional x alike.
+  struct Cells {
+    std::string x, f, phi;
+  };
+  std::vector<Cells> cells;
+  cells.reserve(static_cast<size_t>(rows));
+  size_t wx = 10, wf = 15;
   for (long i = 0; i < static_cast<long>(rows); ++i) {
     Extended xi = from + i * step;
     if (fabsl(xi) < 1e-12L * step) xi = 0;
     Extended P;
     int ok;
     NormalCdf(xi, mu, sigma, P, ok);
-    lines.push_back("  " + PadColumn(GeneralFloatText(15, xi), 10) +
-                    PadColumn(FixedFloatText(10, 8, NormalDensity(xi, mu, sigma)), 15) +
-                    PadRight(ok == 1 ? FixedFloatText(10, 8, P) : std::string("---"), 10));
+    Cells c{GeneralFloatText(15, xi), FixedFloatText(10, 8, NormalDensity(xi, mu, sigma)),
+            ok == 1 ? FixedFloatText(10, 8, P) : std::string("---")};
+    wx = std::max(wx, c.x.size() + 1);
+    wf = std::max(wf, c.f.size() + 1);
+    cells.push_back(std::move(c));
   }
+  const int x = static_cast<int>(wx), f = static_cast<int>(wf);
+  std::vector<std::string> lines = {
+      "  My = " + PadRight(muText, 15) + "Sigma = " + sigmaText, "",
+      "  " + PadRight("  x", x) + PadRight("  f(x)", f) + PadRight(" Phi(x))", 11),
+      "  " + PadRight("------", x) + PadRight("----------", f) + "----------"};
+  for (const Cells& c : cells) lines.push_back("  " + PadRight(c.x, x) + PadRight(c.f, f) + PadRight(c.phi, 10));
   return lines;
 }
 
-void ResetNormalChart(RChartModel& chart, Extended x1, Extended x2) {
+void ResetNormalChart(RChartModel& chart, Extended x1, Extended x2, Extended mu, Extended sigma) {
+  CheckMath(sigma > 0, 22);
   chart.ClearGraf();
   const TRange x = WidenedRange(static_cast<double>(x1), static_cast<double>(x2));
-  chart.SetRange(1, x.lo, 0, x.hi, 1);
-  EqualizeAxes(chart);
+  // The bell fills the height below a tenth to spare; a bell of 0.2 or more leaves room for
+  // the whole distribution function as well.
+  const double peak = static_cast<double>(NormalDensity(mu, mu, sigma));
+  double top = 1.1 * peak;
+  if (peak >= 0.2) top = std::max(top, 1.05);
+  if (!(top > 0) || !std::isfinite(top)) top = 1;
+  chart.SetRange(1, x.lo, 0, x.hi, top);
   InitChartScale(chart);
   InitChartColors(chart);
 }

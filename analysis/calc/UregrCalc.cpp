@@ -229,6 +229,7 @@ TRegrFit FitRegression(const TRegrGivens& g) {
     else
       FitLineType(X, Y, f);
     if (f.r2 == 1) f.st = 0;
+    f.correlation = f.type == rtPolynomial ? sqrtl(f.r2) : copysignl(sqrtl(f.r2), f.r1);
   } catch (const MathFault&) {
     throw MathFault(FitFault, "data the fit cannot take");
   }
@@ -250,7 +251,7 @@ std::vector<std::string> RegrResultLines(const TRegrFit& f) {
     L.push_back(std::to_string(f.count) + GetTextPadded(IRegr, 38));
   }
   L.push_back(GetTextEq(IRegr, 34) + FloatText(8, f.r2));
-  L.push_back(GetTextEq(IRegr, 35) + FloatText(8, sqrtl(f.r2)));
+  L.push_back(GetTextEq(IRegr, 35) + FloatText(8, f.correlation));
   L.push_back(GetTextEq(IRegr, 36) + FloatText(8, sqrtl(f.st)));
   if (f.type != rtPolynomial && !f.inverse.empty()) {
     L.push_back("");
@@ -360,13 +361,23 @@ std::vector<std::string> RegrCsvLines(const std::vector<TRegrRow>& rows, const s
   return lines;
 }
 
-std::vector<TRegrRow> RegrCsvRows(const std::vector<std::string>& lines, const std::string& separator) {
+namespace {
+
+// Row i as it stands now, or an empty row.
+TRegrRow CurrentRow(const std::vector<TRegrRow>& current, size_t i) {
+  return i < current.size() ? current[i] : TRegrRow{};
+}
+
+}  // namespace
+
+std::vector<TRegrRow> RegrCsvRows(const std::vector<std::string>& lines, const std::string& separator,
+                                  const std::vector<TRegrRow>& current) {
   std::vector<TRegrRow> rows;
   for (const std::string& line : lines) {
     if (static_cast<int>(rows.size()) == RegrGridRows) break;
     const size_t at = separator.empty() ? std::string::npos : line.find(separator);
     if (at == std::string::npos)
-      rows.push_back({line, ""});
+      rows.push_back(CurrentRow(current, rows.size()));
     else
       rows.push_back({line.substr(0, at), line.substr(at + separator.size())});
   }
@@ -382,11 +393,11 @@ std::vector<std::string> RegrExportLines(const std::vector<TRegrRow>& rows) {
   return lines;
 }
 
-std::vector<TRegrRow> RegrImportRows(const TCsvTable& table) {
+std::vector<TRegrRow> RegrImportRows(const TCsvTable& table, const std::vector<TRegrRow>& current) {
   std::vector<TRegrRow> rows;
   for (const auto& items : table.rows) {
     if (static_cast<int>(rows.size()) == RegrGridRows) break;
-    rows.push_back({items.empty() ? "" : items[0], items.size() < 2 ? "" : items[1]});
+    rows.push_back(items.size() < 2 ? CurrentRow(current, rows.size()) : TRegrRow{items[0], items[1]});
   }
   return rows;
 }

@@ -7,8 +7,8 @@
 // counts as 1). The line types fit a straight line to (X, Y), (ln X, ln Y), (X, ln Y) or
 // (ln X, Y); the polynomial solves its normal equations by Gauss-Jordan elimination.
 //
-// The result memo gives the equation, the coefficient of determination R², its root and the
-// standard deviation of the residuals, and the inverse function where there is one; the value
+// The result memo gives the equation, the coefficient of determination R², the correlation
+// coefficient and the standard deviation of the residuals, and the inverse function where there is one; the value
 // table lists the fitted function in equal steps; the chart shows the points and the curve,
 // drawn into the chart model. Where the fitted function cannot be evaluated (a logarithm of a
 // value not above 0, an overflow) the table shows "---" and the curve breaks.
@@ -61,6 +61,10 @@ struct TRegrFit {
   int degree = 0;                     // the fitted degree of the polynomial
   Extended r0 = 0, r1 = 0;            // intercept and slope of the line types (transformed)
   Extended r2 = 0;                    // coefficient of determination
+  // The correlation coefficient: for the line types that of the pairs the line is fitted to
+  // ((X, Y), (ln X, ln Y), ...), √R² with the sign of the slope; for the polynomial the
+  // multiple correlation coefficient √R².
+  Extended correlation = 0;
   Extended st = 0;                    // residual variance
   std::array<Extended, RegrMaxDegree + 1> koeff{};  // polynomial coefficients, index = power
   // The same polynomial in t = (x - centre) / scale, by which it is evaluated.
@@ -105,12 +109,15 @@ void DrawRegrChart(RChartModel& chart, const TRegrFit& f);
 // numbers are written with ".", so that the file reads back as saved.
 std::vector<std::string> RegrCsvLines(const std::vector<TRegrRow>& rows, const std::string& separator,
                                       const std::string& decimal);
-// The rows of a CSV file's lines (at most RegrGridRows): each split at its first separator,
-// the part after it the y cell; a line without the separator is an x cell with an empty y.
-std::vector<TRegrRow> RegrCsvRows(const std::vector<std::string>& lines, const std::string& separator);
+// The grid rows once a CSV file's lines (at most RegrGridRows) are read into the rows held now
+// (current): line i is split at its first separator into the x cell and the y cell of row i; a
+// line without the separator leaves row i as it was. The rows after the last line are empty.
+std::vector<TRegrRow> RegrCsvRows(const std::vector<std::string>& lines, const std::string& separator,
+                                  const std::vector<TRegrRow>& current);
 // The export lines: trimmed x, ";", trimmed y for every row whose trimmed x and y are both
 // filled.
 std::vector<std::string> RegrExportLines(const std::vector<TRegrRow>& rows);
-// The rows of an imported table (at most RegrGridRows): item 1 the x cell, item 2 the y cell
-// (empty when the line has one item), further items dropped.
-std::vector<TRegrRow> RegrImportRows(const TCsvTable& table);
+// The grid rows once an imported table (at most RegrGridRows lines) is read into the rows held
+// now: item 1 the x cell, item 2 the y cell, further items dropped; a line of one item (no ";")
+// leaves its row as it was. The rows after the last line are empty.
+std::vector<TRegrRow> RegrImportRows(const TCsvTable& table, const std::vector<TRegrRow>& current);

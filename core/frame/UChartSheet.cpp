@@ -1,5 +1,7 @@
 #include "UChartSheet.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +95,13 @@ void TChartSheet::LayoutValueTable(const TValueTablePage& t, const QString (&cap
                                    bool memoInRow) {
   QLabel* labels[3] = {t.Lbl41, t.Lbl42, t.Lbl43};
   QLineEdit* edits[3] = {t.Edit41, t.Edit42, t.Edit43};
+  // Fields in one row with their labels become narrower where the row would not fit the group.
+  if (!labelsAbove) {
+    int labelsWidth = 0;
+    for (int i = 0; i < 3; ++i) labelsWidth += TextWidth(labels[i], captions[i]);
+    const int room = Content(t.TablePageIndex)->width() - 2 * ColLeft[1] - EditWidth - Zoomed(8);
+    EditWidth = std::clamp((room - labelsWidth) / 3, EditWidth / 2, EditWidth);
+  }
   int left = ColLeft[1];
   for (int i = 0; i < 3; ++i) {
     if (labelsAbove) {
@@ -105,6 +114,7 @@ void TChartSheet::LayoutValueTable(const TValueTablePage& t, const QString (&cap
     // A label after the field before it keeps the gap in its own text.
     left = edits[i]->x() + edits[i]->width() + (labelsAbove ? ColLeft[1] : 0);
   }
+  EditWidth = Zoomed(EditWidthBase);
   SetButton(t.BtnNeu, edits[2]->x() + edits[2]->width() + ColLeft[1], edits[2]->y(), EditWidth, RowHeight,
             captions[3], CaptionFont);
   const QRect table = Content(t.TablePageIndex)->contentsRect();

@@ -109,6 +109,7 @@ void SetLegendBox(int formWidth, QGroupBox* inputBox, QGroupBox* legendBox, QPus
   inputBox->setTitle(QString());
   legendBox->setGeometry(mirrored ? 0 : formWidth - legendWidth, 0, legendWidth, height);
   inputBox->setGeometry(mirrored ? formWidth - inputWidth : 0, 0, inputWidth, height);
+  inputBox->raise();  // where the boxes meet, the content (a memo, a chart) lies over the legend's frame
   const QString captions[3] = {QStringLiteral("OK"), QString::fromStdString(GetText(IQuit, 3)),
                                QString::fromStdString(GetText(IHelp, 0))};
   QPushButton* buttons[3] = {btnOK, btnESC, btnHelp};

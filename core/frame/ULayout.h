@@ -55,7 +55,8 @@ int TextWidth(const QWidget* w, const QString& caption);
 // The legend of a page: the legend box Zoomed(80) wide at the right of the page, the content
 // box formWidth - Zoomed(77) wide at its left, both as high as the page and without caption;
 // the buttons OK, ESC ("Abbrechen") and Help, Zoomed(72) x Zoomed(20) at left Zoomed(4), tops
-// Zoomed(12), Zoomed(36), Zoomed(60), in CaptionFont. Mirrored on a right-to-left page.
+// Zoomed(12), Zoomed(36), Zoomed(60), in CaptionFont. Mirrored on a right-to-left page. Where
+// the boxes meet, the content box lies over the legend's frame.
 void SetLegendBox(int formWidth, QGroupBox* inputBox, QGroupBox* legendBox, QPushButton* btnOK,
                   QPushButton* btnESC, QPushButton* btnHelp);
 

@@ -44,6 +44,15 @@ void TRadioGroup::setItemIndex(int index) {
 void TRadioGroup::layoutItems(int itemHeight, int columns) {
   const int top = std::max(QFontMetrics(font()).height() + 2, GroupContentTop(this));
   columns = std::max(1, columns);
+  // The group grows to hold its shown items whole: each caption beside its circle, every row.
+  int itemWidth = 0, shown = 0;
+  for (const QRadioButton* b : buttons_)
+    if (!b->isHidden()) {
+      itemWidth = std::max(itemWidth, b->sizeHint().width());
+      ++shown;
+    }
+  const int rows = (shown + columns - 1) / columns;
+  resize(std::max(width(), Zoomed(12) + columns * itemWidth), std::max(height(), top + rows * itemHeight + Zoomed(4)));
   const int w = (width() - Zoomed(12)) / columns;
   for (int i = 0; i < buttons_.size(); ++i)
     buttons_[i]->setGeometry(Zoomed(8) + (i % columns) * w, top + (i / columns) * itemHeight, w, itemHeight);

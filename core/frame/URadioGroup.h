@@ -19,7 +19,8 @@ class TRadioGroup : public QGroupBox {
   QString item(int index) const;
   int itemIndex() const;
   void setItemIndex(int index);
-  // Places the items from the top, each itemHeight high, in `columns` columns side by side.
+  // Places the items from the top, each itemHeight high, in `columns` columns side by side; the
+  // group grows where it is too small to show them whole.
   void layoutItems(int itemHeight, int columns = 1);
 
  signals:

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "core/calc/MathFault.h"
@@ -50,14 +54,19 @@ bool SheetFileReadable(QWidget* parent, const IniFile& ini) {
   return false;
 }
 
+void ShowSaveError(QWidget* parent, const IniFileError& e, const QString& caption) {
+  lastMessage = e.Message();
+  ShowMessage(parent, caption, QString::fromStdString(e.Text()), TMsgDlgType::mtError);
+}
+
 void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write) {
   try {
-    IniFile ini(SheetFileName);
+    IniFile ini(SheetFileName, TIniAccess::Update);
     if (!SheetFileReadable(parent, ini)) return;
     write(ini);
     ini.UpdateFile();
   } catch (const IniFileError& e) {
-    ShowCatalogueMessage(parent, e.Message(), TMsgDlgType::mtError, FileCaption());
+    ShowSaveError(parent, e, FileCaption());
   }
 }
 
@@ -205,9 +214,37 @@ QString TWorksheet::M(int n) const { return QString::fromStdString(MessageText(n
 void TWorksheet::relayout() {
   if (pages_.empty() || inLayout_) return;
   inLayout_ = true;
+  // The room the pages need is measured on the pages laid out at the default size, where the
+  // form shows as designed: controls that follow the window's size (memos, charts, fields that
+  // widen, controls at the right edge) then take their designed room, whatever the window's size.
+  const QSize size = tabulator_->currentWidget()->size();
+  const QSize chrome = tabulator_->size() - size;
+  QSize hint = sizeHint();
+  LayoutPages(hint - chrome);
+  if (sizeHint() != hint) LayoutPages(sizeHint() - chrome);  // a default size that follows the texts
+  const QSize need = NeededPageSize();
+  LayoutPages(size);
+  // A window smaller than that scrolls; the tabs show whole too.
+  const QTabBar* bar = tabulator_->tabBar();
+  const int tabsWidth = bar->sizeHint().width() + 2 * std::max(0, bar->x());
+  if (!size.isEmpty() && chrome.width() >= 0 && chrome.height() >= 0)
+    tabulator_->setMinimumSize(std::max(need.width() + chrome.width(), tabsWidth), need.height() + chrome.height());
+  inLayout_ = false;
+  // The scroll area fits the pages to the window anew (they may need less room than before).
+  QResizeEvent fit(scroll_->size(), scroll_->size());
+  QCoreApplication::sendEvent(scroll_, &fit);
+  // Pages that grew to the room they need while they were laid out take their new size.
+  const QSize now = tabulator_->currentWidget()->size();
+  if (now != size && !inLayout_) {
+    inLayout_ = true;
+    LayoutPages(now);
+    inLayout_ = false;
+  }
+}
+
+void TWorksheet::LayoutPages(QSize size) {
   setFont(CaptionFont.font);  // the font the forms measure their label widths in
   // Pages that were never shown have no size yet; they take the current page's.
-  const QSize size = tabulator_->currentWidget()->size();
   for (auto& p : pages_)
     if (p.sheet->size() != size) p.sheet->resize(size);
   const int width = pages_[0].sheet->width();
@@ -231,15 +268,62 @@ void TWorksheet::relayout() {
   // Labels show catalogue texts and values as they stand: no markup is interpreted.
   for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   KeepGroupsClearOfTitles(this);
-  inLayout_ = false;
+  FitTaskText();
 }
 
-void TWorksheet::SetScrollRanges(const QWidget* rightMost, const QWidget* lowest) {
-  const QWidget* page = pages_[0].sheet;
-  const int width = rightMost->mapTo(page, QPoint(rightMost->width(), 0)).x() + Legend(0)->width();
-  const int height = lowest->mapTo(page, QPoint(0, lowest->height())).y() + tabulator_->height() - page->height();
-  // Before the first layout the pages have no size yet: nothing to scroll then.
-  tabulator_->setMinimumSize(std::max(width, 0), std::max(height, 0));
+void TWorksheet::FitTaskText() {
+  taskWidth_ = 0;
+  const QString text = Aufgabe->text();
+  if (Aufgabe->isHidden() || text.isEmpty()) return;
+  // The room down to the first control below the text.
+  const QRect task = Aufgabe->geometry();
+  int room = -1;
+  for (const QWidget* c : Eingabe()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (c != Aufgabe && !c->isHidden() && c->y() >= task.y() && c->x() <= task.right() &&
+        c->geometry().right() >= task.x())
+      room = room < 0 ? c->y() - task.y() : std::min(room, c->y() - task.y());
+  if (room < 0) return;
+  // The narrowest width at which the wrapped text ends above it (the text on one line at most).
+  const QFontMetrics fm(Aufgabe->font());
+  auto height = [&](int w) { return fm.boundingRect(QRect(0, 0, w, 1 << 20), Qt::TextWordWrap, text).height(); };
+  int low = 1, high = std::max(1, fm.horizontalAdvance(text) + 1);
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (height(mid) <= room)
+      high = mid;
+    else
+      low = mid + 1;
+  }
+  taskWidth_ = high;
+  Aufgabe->setGeometry(task.x(), task.y(), std::max(task.width(), taskWidth_), std::max(room, fm.height()));
+}
+
+QSize TWorksheet::NeededPageSize() const {
+  // Every control of the content and legend boxes with a margin to the box's frame; the task text
+  // at the width it needs; a control that fills its box (a memo, a chart) takes what is left.
+  const int margin = Zoomed(8);
+  QSize need(0, 0);
+  for (const auto& p : pages_)
+    for (const QGroupBox* box : {p.content, p.legend}) {
+      QRect used;
+      for (const QWidget* c : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow() || c->geometry() == box->contentsRect()) continue;
+        if (c == Aufgabe) {
+          if (taskWidth_ > 0) used |= QRect(c->pos(), QSize(taskWidth_, c->height()));
+          continue;
+        }
+        used |= c->geometry();
+      }
+      if (used.isEmpty()) continue;
+      // Controls beyond the box's frame get a margin to it; the others find room in the box as it
+      // is now (a control that fills the rest keeps its own small margin).
+      auto room = [margin](int end, int box) { return end <= box ? std::min(end + margin, box) : end + margin; };
+      const int right = room(used.right() + 1, box->width()), bottom = room(used.bottom() + 1, box->height());
+      // The content box is as wide as the page less the legend; the legend keeps its width.
+      if (box == p.content) need.setWidth(std::max(need.width(), right + p.sheet->width() - box->width()));
+      need.setHeight(std::max(need.height(), bottom));
+    }
+  return need;
 }
 
 QStringList TWorksheet::PageLines(int page) const {
@@ -445,8 +529,11 @@ bool TWorksheet::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) {
     for (const auto& p : pages_)
       if (watched == p.legend) ApplyDefaultSize();
-  } else if (e->type() == QEvent::Resize && !pages_.empty() && watched == tabulator_->currentWidget()) {
-    relayout();
+  } else if (e->type() == QEvent::Resize && !pages_.empty() && watched == tabulator_->currentWidget() && !inLayout_) {
+    // The room the pages need stays as measured: only the window's size changed.
+    inLayout_ = true;
+    LayoutPages(tabulator_->currentWidget()->size());
+    inLayout_ = false;
   }
   return QWidget::eventFilter(watched, e);
 }

@@ -62,11 +62,16 @@ int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type = TMsgDlgType:
 int LastCatalogueMessage();
 
 class IniFile;
+class IniFileError;
+// Shows why a file could not be saved: its catalogue message with the reason, in the interface
+// language, in an error box with the caption.
+void ShowSaveError(QWidget* parent, const IniFileError& e, const QString& caption);
 // Whether the worksheet file was read (or does not exist yet); otherwise shows the file's error
 // message (30 beyond the size cap, else 31) with the file name as caption and returns false.
 bool SheetFileReadable(QWidget* parent, const IniFile& ini);
-// Saves into SheetFileName: opens it, lets `write` change it and writes it back. A file that
-// could not be read is left as it is; every failure shows its message with the file name.
+// Saves into SheetFileName: opens it, lets `write` change it and writes it back, while other
+// saves of the file wait. A file that could not be read is left as it is; every failure shows
+// its message and reason with the file name.
 void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write);
 
 // The input check of one edit: EvalCheck of its text with the class letter into value; when it
@@ -98,7 +103,9 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   TWorksheet(QWidget* owner, TTextIndex topic, std::string section);
   ~TWorksheet() override;
 
-  // Lays every page out anew (on language and zoom changes, resizing and showing).
+  // Lays every page out anew (on language and zoom changes, changes of the form's controls and
+  // showing) and sets the room the pages need: a window smaller than that scrolls. Resizing the
+  // window lays the pages out at the new size.
   Q_INVOKABLE void relayout();
 
   TTextIndex Topic() const { return tx; }
@@ -215,9 +222,6 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // work runs, it starts the running work over and returns false.
   bool RunLongWork(const TLongWork::TWork& work, const std::function<void()>& show = {});
   bool LongWorkRunning() const;
-  // The scroll ranges: a window too small to show the input page up to the right edge of
-  // rightMost (plus the legend) and the bottom of lowest scrolls. Called from LayoutForm.
-  void SetScrollRanges(const QWidget* rightMost, const QWidget* lowest);
   // Shows the input page without computing and focuses the first input.
   void ShowInputPage();
   // Shows the page without running TabulatorClick.
@@ -270,4 +274,11 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   bool settingPage_ = false;
   bool inLayout_ = false;
   TLongWork* longWork_;
+  int taskWidth_ = 0;  // the narrowest width of the task text that keeps it above the inputs
+  // Lays every page out at the given page size.
+  void LayoutPages(QSize size);
+  // Widens the task text where it would run into the controls below it and keeps it above them.
+  void FitTaskText();
+  // The page size that holds every control (with the pages laid out as they are).
+  QSize NeededPageSize() const;
 };

@@ -1,11 +1,14 @@
 #include "IniFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -113,38 +116,179 @@ std::string_view LineText(const std::string& bytes, bool cp1252, std::string& sc
 }
 
 [[noreturn]] void Fail(const std::string& fileName, int err, int message = 31) {
-  throw IniFileError("cannot write " + fileName + ": " + std::strerror(err), message);
+  throw IniFileError("cannot write " + fileName + ": " + std::strerror(err), message, err);
 }
 
-// Writes all of content to fd; false with errno set when a write fails.
-bool WriteAll(int fd, std::string_view content) {
+// Writes all of content to fd at offset; false with errno set when a write fails.
+bool WriteAllAt(int fd, std::string_view content, off_t offset) {
   const char* p = content.data();
   std::size_t left = content.size();
   while (left > 0) {
-    ssize_t n = write(fd, p, left);
+    ssize_t n = pwrite(fd, p, left, offset);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
     p += n;
+    offset += n;
     left -= std::size_t(n);
   }
   return true;
 }
 
-// Overwrites the file where it stands (its folder takes no new file).
+// Reads the first size bytes of fd; false with errno set when that fails.
+bool ReadAllAt(int fd, std::string& bytes, std::size_t size) {
+  bytes.resize(size);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = pread(fd, bytes.data() + done, size - done, off_t(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;  // shorter than it was a moment ago
+    done += std::size_t(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
+// The file a name stands for: symbolic links followed to the file they name, also to one that
+// does not exist yet, so that a save keeps the links. False for a loop of links.
+bool LinkTarget(const std::string& fileName, fs::path& target) {
+  std::error_code ec;
+  target = fileName;
+  for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return !fs::is_symlink(target, ec);
+}
+
+fs::path FolderOf(const fs::path& target) {
+  return target.parent_path().empty() ? fs::path(".") : target.parent_path();
+}
+
+// The start of the temporary names of a file: "." and the name, kept within the longest name a
+// folder takes (255 bytes) with the "." and six characters mkstemp adds.
+std::string TemporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string().substr(0, 200) + ".";
+}
+
+// Waits for the advisory lock of a save of the file: on the file itself, or on its folder
+// while the file does not exist. The descriptor that holds it, or -1 where no lock can be had
+// (the file cannot be opened for reading or is no regular file: such a file is never written).
+int LockForSave(const std::string& fileName) {
+  fs::path target;
+  if (!LinkTarget(fileName, target)) return -1;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    bool folder = false;
+    int fd = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+      if (errno != ENOENT) return -1;
+      fd = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0) return -1;
+      folder = true;
+    }
+    struct stat held;
+    if (fstat(fd, &held) != 0 || (!folder && !S_ISREG(held.st_mode))) {
+      close(fd);
+      return -1;
+    }
+    int locked;
+    while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
+    if (locked != 0) {
+      close(fd);
+      return -1;
+    }
+    // The lock counts only while the name still leads where it was taken: a save that ran
+    // meanwhile has put a new file in place of the one locked, or created the missing one.
+    struct stat now;
+    const bool found = stat(target.c_str(), &now) == 0;
+    if (folder ? !found && errno == ENOENT
+               : found && now.st_dev == held.st_dev && now.st_ino == held.st_ino)
+      return fd;
+    close(fd);
+  }
+  return -1;
+}
+
+// Removes the temporary files (prefix and six letters or digits) that saves of the file left
+// when they were killed. A running save holds a lock on its temporary file, which stays.
+void RemoveLeftovers(const fs::path& folder, const std::string& prefix) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  const int dfd = dirfd(dir);
+  while (const dirent* e = readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) continue;
+    if (!std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      continue;
+    const int fd = openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) continue;
+    struct stat held, named;
+    if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+      unlinkat(dfd, e->d_name, 0);
+    close(fd);
+  }
+  closedir(dir);
+}
+
+// Overwrites the file where it stands (its folder takes no new file). The space the new content
+// needs is reserved before the first byte changes, and a write that fails all the same puts the
+// old content back, so a failed save leaves the file as it was.
 void WriteInPlace(const std::string& fileName, const fs::path& target, std::string_view content) {
-  int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  int fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) Fail(fileName, errno);
-  if (!WriteAll(fd, content) || ftruncate(fd, off_t(content.size())) != 0 || fsync(fd) != 0) {
-    int err = errno;
+  auto fail = [&](int err) {
     close(fd);
     Fail(fileName, err);
+  };
+  struct stat st;
+  if (fstat(fd, &st) != 0) fail(errno);
+  std::string old;
+  if (!ReadAllAt(fd, old, std::size_t(st.st_size))) fail(errno);
+  if (content.size() > old.size()) {
+    if (int err = posix_fallocate(fd, 0, off_t(content.size())); err != 0) {
+      if (ftruncate(fd, off_t(old.size())) != 0) {}  // a reservation cut short grows nothing
+      fail(err);
+    }
+  }
+  if (!WriteAllAt(fd, content, 0) || ftruncate(fd, off_t(content.size())) != 0 || fsync(fd) != 0) {
+    const int err = errno;
+    if (WriteAllAt(fd, old, 0) && ftruncate(fd, off_t(old.size())) == 0) fsync(fd);
+    fail(err);
   }
   if (close(fd) != 0) Fail(fileName, errno);
 }
-
 }  // namespace
+
+std::string WriteFaultReason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return GetText(IDatei, 40);
+    case ENOSPC:
+    case EDQUOT: return GetText(IDatei, 41);
+    case EFBIG: return GetText(IDatei, 42);
+    case EROFS: return GetText(IDatei, 43);
+    default: return "";
+  }
+}
+
+std::string IniFileError::Text() const {
+  std::string text = MessageText(message_);
+  const std::string reason = WriteFaultReason(error_);
+  if (!reason.empty()) text += "\r" + reason;
+  return text;
+}
 
 int FileFaultMessage(TFileFault fault) {
   switch (fault) {
@@ -181,16 +325,8 @@ bool ParseInt(std::string_view text, int& value) {
 }
 
 void ReplaceFileContents(const std::string& fileName, std::string_view content) {
-  // Write through symbolic links to the file they name, also one that does not exist yet, so
-  // that the links stay.
-  std::error_code ec;
-  fs::path target = fileName;
-  for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
-    const fs::path next = fs::read_symlink(target, ec);
-    if (ec) break;
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  if (fs::is_symlink(target, ec)) Fail(fileName, ELOOP);
+  fs::path target;
+  if (!LinkTarget(fileName, target)) Fail(fileName, ELOOP);
   // Keep the permissions of the file replaced; a new file gets the usual ones. A file that
   // nobody may write stays as it is, whoever asks.
   struct stat st;
@@ -206,10 +342,10 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
     mode &= ~mask;
   }
 
-  // The temporary name stays within the longest name a folder takes (255 bytes).
-  fs::path folder = target.parent_path();
-  std::string tmpl = (folder.empty() ? fs::path(".") : folder).string() + "/." +
-                     target.filename().string().substr(0, 200) + ".XXXXXX";
+  const fs::path folder = FolderOf(target);
+  const std::string prefix = TemporaryPrefix(target);
+  RemoveLeftovers(folder, prefix);
+  std::string tmpl = (folder / (prefix + "XXXXXX")).string();
   std::vector<char> tmpName(tmpl.begin(), tmpl.end());
   tmpName.push_back('\0');
 
@@ -218,27 +354,26 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
     if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(fileName, target, content);
     Fail(fileName, errno);
   }
-  auto fail = [&](int err) {
-    close(fd);
+  // The temporary file is locked while this save lives (a second descriptor keeps the lock
+  // after the first is closed), so that no other save takes it for a leftover.
+  const int holder = dup(fd);
+  if (holder >= 0) (void)flock(holder, LOCK_EX | LOCK_NB);  // a fresh file: nobody holds it
+  auto fail = [&](int err, bool open) {
+    if (open) close(fd);
     unlink(tmpName.data());
+    if (holder >= 0) close(holder);
     Fail(fileName, err);
   };
-  if (fchmod(fd, mode) != 0) fail(errno);
-  if (!WriteAll(fd, content)) fail(errno);
-  if (fsync(fd) != 0) fail(errno);
-  if (close(fd) != 0) {
-    int err = errno;
-    unlink(tmpName.data());
-    Fail(fileName, err);
-  }
-  if (rename(tmpName.data(), target.c_str()) != 0) {
-    int err = errno;
-    unlink(tmpName.data());
-    Fail(fileName, err);
-  }
+  if (fchmod(fd, mode) != 0) fail(errno, true);
+  if (!WriteAllAt(fd, content, 0)) fail(errno, true);
+  if (fsync(fd) != 0) fail(errno, true);
+  if (close(fd) != 0) fail(errno, false);
+  if (rename(tmpName.data(), target.c_str()) != 0) fail(errno, false);
+  if (holder >= 0) close(holder);
 }
 
-IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {
+IniFile::IniFile(std::string fileName, TIniAccess access)
+    : fileName_(std::move(fileName)), lock_(access == TIniAccess::Update ? LockForSave(fileName_) : -1) {
   sections_.emplace_back();  // the lines before the first heading
   std::string bytes;
   fault_ = ReadRegularFile(fileName_, bytes);
@@ -341,12 +476,14 @@ const IniFile::Line* IniFile::FindKey(const Section& s, std::string_view key) {
 }
 
 IniFile::~IniFile() {
-  if (!dirty_) return;
-  try {
-    UpdateFile();
-  } catch (...) {
-    // Nothing to report to here; UpdateFile() tells callers that ask.
+  if (dirty_) {
+    try {
+      UpdateFile();
+    } catch (...) {
+      // Nothing to report to here; UpdateFile() tells callers that ask.
+    }
   }
+  if (lock_ >= 0) close(lock_);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,

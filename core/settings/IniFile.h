@@ -17,9 +17,17 @@
 //
 // Writes are kept in memory until UpdateFile(), which replaces the file through a temporary file
 // in the same folder, so an interrupted save leaves the old file intact; in a folder where no
-// file can be created, a writable file is written in place instead. A file without any write
-// permission bit is never replaced. The destructor writes what is still pending but cannot
-// report a failure: call UpdateFile() to learn of it.
+// file can be created, a writable file is written in place instead, with its space reserved
+// first and its old content put back when the write fails. A file without any write permission
+// bit is never replaced. The destructor writes what is still pending but cannot report a
+// failure: call UpdateFile() to learn of it.
+//
+// A save reads the file, changes it and writes it back: opened with TIniAccess::Update, the
+// file (or its folder, while the file does not exist) carries an advisory lock from before the
+// read until the IniFile is gone, so saves of one file, in this process or another, run one
+// after the other and none loses the changes of another. One thread must not hold two such
+// IniFiles of one file (or of two missing files in one folder) at once: the second waits for
+// the first.
 #pragma once
 
 #include <cstddef>
@@ -37,21 +45,38 @@
 // size cap, 31 ("device not available") for the others; 0 for None and Missing.
 int FileFaultMessage(TFileFault fault);
 
+// Why a file could not be written, in the interface language, for the system's error numbers
+// that say it: permission denied, disk full (also a quota), file too large (a file-size limit)
+// and read-only file system; "" for the others.
+std::string WriteFaultReason(int error);
+
 class IniFileError : public std::runtime_error {
  public:
-  explicit IniFileError(const std::string& what, int message = 31)
-      : std::runtime_error(what), message_(message) {}
+  explicit IniFileError(const std::string& what, int message = 31, int error = 0)
+      : std::runtime_error(what), message_(message), error_(error) {}
   // The catalogue message that reports it.
   int Message() const { return message_; }
+  // The system's error number of the failed step (errno); 0 when there is none.
+  int Error() const { return error_; }
+  // What the user is shown, in the interface language: the catalogue message and, on a line of
+  // its own, the reason when there is one.
+  std::string Text() const;
 
  private:
   int message_;
+  int error_;
+};
+
+enum class TIniAccess {
+  Read,    // reading, or writing without waiting for other saves
+  Update,  // a save: locked from the read to the end of the IniFile
 };
 
 class IniFile {
  public:
-  // Reads the file; a file that is missing or cannot be read gives an empty one.
-  explicit IniFile(std::string fileName);
+  // Reads the file; a file that is missing or cannot be read gives an empty one. Update first
+  // waits until no other save of the file runs.
+  explicit IniFile(std::string fileName, TIniAccess access = TIniAccess::Read);
   // Why the file could not be read (None, or Missing for a file that does not exist yet).
   TFileFault Fault() const { return fault_; }
   // Whether the file was read or does not exist: what it holds is known.
@@ -117,6 +142,7 @@ class IniFile {
   static const Line* FindKey(const Section& s, std::string_view key);
 
   std::string fileName_;
+  int lock_ = -1;  // the descriptor that holds the lock of an Update
   TFileFault fault_ = TFileFault::None;
   std::vector<Section> sections_;
   std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section
@@ -133,7 +159,8 @@ bool ParseInt(std::string_view text, int& value);
 // Replaces `fileName` by `content` through a temporary file in the same folder, or in place when
 // the folder takes no new file but the file is writable; throws IniFileError when it fails,
 // leaving the old file as it was, and for a file that is no regular file or has no write
-// permission bit at all.
+// permission bit at all. Temporary files of the name (".NAME.XXXXXX") that killed saves left
+// behind go first; one that a running save holds stays.
 void ReplaceFileContents(const std::string& fileName, std::string_view content);
 
 // Converts file bytes to UTF-8 text: byte-order mark, else UTF-8, else Windows-1252.

@@ -1,11 +1,13 @@
 #include "Uinit.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "IniFile.h"
 #include "core/calc/UCalc.h"
@@ -19,6 +21,7 @@ std::array<int, 11> GraphWidths = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 int ParamSteps = 400;
 int BiDi = 0;
 std::string ProgramDir, ProgramFilesDir, LocalDataDir, DataDir, AccessoryDir, IniFileName;
+std::string UserIniFileName;
 std::string HelpFile;
 std::string CsvSeparator, DecimalSign;
 int Zoom = 100;
@@ -29,9 +32,11 @@ double PrintScale = 1.0;
 bool PrintBlackWhite = true, CopyBlackWhite = true;
 std::string SheetFileName;
 int SettingsFault = 0;
+std::string SettingsFaultFile;
 
 namespace {
 
+constexpr int kCsidlAppData = 26;
 constexpr int kCsidlLocalAppData = 28;
 constexpr int kCsidlProgramFiles = 38;
 constexpr int kMaxZoom = 1000;
@@ -58,9 +63,54 @@ std::string InstallPrefix(const std::string& exeDir) {
   return {};
 }
 
-bool Exists(const std::string& path) {
+// $HOME, else the user's home from the password database; "" when neither is absolute.
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/') {
+    const passwd* pw = getpwuid(getuid());
+    home = pw ? pw->pw_dir : nullptr;
+  }
+  return home && home[0] == '/' ? std::string(home) : std::string();
+}
+
+// An XDG base folder without a trailing "/": the variable's value when it is absolute, else
+// `fallback` under the home folder; "" when there is neither.
+std::string XdgFolder(const char* variable, const char* fallback) {
+  const char* value = std::getenv(variable);
+  fs::path folder;
+  if (value && value[0] == '/') {
+    folder = value;
+  } else {
+    std::string home = HomeFolder();
+    if (home.empty()) return {};
+    folder = fs::path(home) / fallback;
+  }
+  std::string normal = folder.lexically_normal().string();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return normal;
+}
+
+// The program's folder in the user's data home: "zifferon", or a folder of that name in another
+// letter case while there is none in lower case.
+std::string UserProductFolder(const std::string& dataHome) {
+  const std::string wanted = dataHome + "/zifferon";
   std::error_code ec;
-  return fs::exists(path, ec);
+  if (!fs::is_directory(wanted, ec)) {
+    fs::directory_iterator it(dataHome, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+      std::string name = it->path().filename().string();
+      if (Upper(name) == "ZIFFERON" && it->is_directory(ec)) return dataHome + "/" + name + "/";
+    }
+  }
+  return wanted + "/";
+}
+
+// Makes the folder and its missing parents, each open to the user alone.
+void MakePrivateFolder(const fs::path& dir) {
+  std::error_code ec;
+  if (dir.empty() || fs::is_directory(dir, ec)) return;
+  MakePrivateFolder(dir.parent_path() == dir ? fs::path() : dir.parent_path());
+  mkdir(dir.c_str(), 0700);
 }
 
 // An external language name may only name a file in the program folder.
@@ -78,22 +128,57 @@ void CopyDemoSheet() {
   fs::copy_file(source, DataDir + "DEMO.DAT", fs::copy_options::overwrite_existing, ec);
 }
 
+// The settings as they are read: a key of the user's own file, when one is read, replaces that
+// key of the program folder's file.
+class SettingsReader {
+ public:
+  SettingsReader(const IniFile& shared, const IniFile* user) : shared_(shared), user_(user) {}
+  std::string String(const char* section, const char* key, const char* def) const {
+    return From(section, key).ReadString(section, key, def);
+  }
+  int Integer(const char* section, const char* key, int def) const {
+    return From(section, key).ReadInteger(section, key, def);
+  }
+
+ private:
+  const IniFile& From(const char* section, const char* key) const {
+    return user_ && user_->ValueExists(section, key) ? *user_ : shared_;
+  }
+  const IniFile& shared_;
+  const IniFile* user_;
+};
+
+// Notes the first settings file that exists but could not be read.
+void NoteFault(const IniFile& file) {
+  if (SettingsFault != 0) return;
+  SettingsFault = FileFaultMessage(file.Fault());
+  if (SettingsFault != 0) SettingsFaultFile = file.FileName();
+}
+
 void ReadSettings() {
   // A settings file that cannot be read gives the defaults; the main window says so.
-  const IniFile ini(IniFileName);
-  SettingsFault = FileFaultMessage(ini.Fault());
+  const IniFile shared(IniFileName);
+  NoteFault(shared);
+  // Only the program folder's file makes an installation portable.
+  PortableMode = Upper(shared.ReadString("options", "Portable", "FALSE")) == "TRUE";
+  std::optional<IniFile> user;
+  if (!PortableMode && !UserIniFileName.empty() && !IsAdmin()) {
+    user.emplace(UserIniFileName);
+    NoteFault(*user);
+  }
+  const SettingsReader ini(shared, user ? &*user : nullptr);
 
-  std::string sep = Upper(ini.ReadString("regression", "seperator", "S"));
+  std::string sep = Upper(ini.String("regression", "seperator", "S"));
   CsvSeparator = (!sep.empty() && sep[0] == 'S') ? ";" : ",";
-  std::string dec = Upper(ini.ReadString("regression", "decimal", "P"));
+  std::string dec = Upper(ini.String("regression", "decimal", "P"));
   DecimalSign = (!dec.empty() && dec[0] == 'P') ? "." : ",";
 
-  int language = ini.ReadInteger("options", "language", 0);
+  int language = ini.Integer("options", "language", 0);
   Language = (language >= 0 && language <= 2) ? language : 3;
   HelpFile = HelpFileOf(Language);
   BiDi = 0;
 
-  ExternName = ini.ReadString("options", "extern", "None");
+  ExternName = ini.String("options", "extern", "None");
   if (ExternName.empty() || !SafeExternName(ExternName)) ExternName = "None";
   std::string externFile =
       ExternName == "None" ? std::string() : FindFileNoCase(ProgramDir, ExternName + ".txt");
@@ -102,17 +187,15 @@ void ReadSettings() {
     ExternName = "None";
   ExternTexts = std::move(lines);
 
-  Zoom = ini.ReadInteger("options", "zoom", 100);
+  Zoom = ini.Integer("options", "zoom", 100);
   if (Zoom <= 0 || Zoom > kMaxZoom) Zoom = 100;
 
-  std::string mdi = ini.ReadString("options", "MDI", "1");
+  std::string mdi = ini.String("options", "MDI", "1");
   UseMDI = mdi.empty() || mdi == "1";
-  std::string max = ini.ReadString("options", "MAX", "1");
+  std::string max = ini.String("options", "MAX", "1");
   StartMaximized = max.empty() || max == "1";
-  std::string big = Upper(ini.ReadString("options", "BigFont", "FALSE"));
+  std::string big = Upper(ini.String("options", "BigFont", "FALSE"));
   UseBigFont = big == "TRUE";
-  std::string portable = Upper(ini.ReadString("options", "Portable", "FALSE"));
-  PortableMode = portable == "TRUE";
 
   if (PortableMode) {
     AccessoryDir = ProgramDir;
@@ -123,10 +206,10 @@ void ReadSettings() {
     CopyDemoSheet();
   }
 
-  GridStyleSetting = ini.ReadInteger("grid", "gridstyle", 3);
-  int printSize = ini.ReadInteger("grid", "printsize", 1);
+  GridStyleSetting = ini.Integer("grid", "gridstyle", 3);
+  int printSize = ini.Integer("grid", "printsize", 1);
   if (printSize >= 1 && printSize <= 6) PrintScale = (10 - (printSize - 1)) / 10.0;
-  PrintBlackWhite = Upper(ini.ReadString("grid", "printcol", "TRUE")) != "TRUE";
+  PrintBlackWhite = Upper(ini.String("grid", "printcol", "TRUE")) != "TRUE";
   CopyBlackWhite = PrintBlackWhite;
 }
 
@@ -140,17 +223,8 @@ std::string ApplicationPath() {
 }
 
 std::string FolderPath(int csidl) {
-  if (csidl == kCsidlLocalAppData) {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return fs::path(xdg).lexically_normal().string();
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') {
-      const passwd* pw = getpwuid(getuid());
-      home = pw ? pw->pw_dir : nullptr;
-    }
-    if (!home || home[0] != '/') return {};
-    return (fs::path(home) / ".local" / "share").lexically_normal().string();
-  }
+  if (csidl == kCsidlAppData) return XdgFolder("XDG_CONFIG_HOME", ".config");
+  if (csidl == kCsidlLocalAppData) return XdgFolder("XDG_DATA_HOME", ".local/share");
   if (csidl == kCsidlProgramFiles) {
     std::string prefix = InstallPrefix(ApplicationPath());
     return prefix.empty() ? std::string() : prefix + "/share";
@@ -165,7 +239,9 @@ SettingsFolders FoldersOf(const std::string& exeDir) {
   std::string prefix = InstallPrefix(exeDir);
   f.programDir = prefix.empty() ? WithSlash(exeDir) : prefix + "/share/zifferon/";
   f.programFilesDir = f.programDir;
-  f.localDataDir = FolderPath(kCsidlLocalAppData) + "/Zifferon/";
+  f.localDataDir = UserProductFolder(FolderPath(kCsidlLocalAppData));
+  std::string config = FolderPath(kCsidlAppData);
+  if (!config.empty()) f.userConfigDir = config + "/zifferon/";
   return f;
 }
 
@@ -189,9 +265,18 @@ std::string ExternPictureFile() {
 
 bool IsAdmin() {
   if (IniFileName.empty()) return false;
-  if (Exists(IniFileName)) return access(IniFileName.c_str(), W_OK) == 0;
+  struct stat st {};
+  if (stat(IniFileName.c_str(), &st) == 0)
+    return (st.st_mode & 0222) != 0 && access(IniFileName.c_str(), W_OK) == 0;
   std::string folder = fs::path(IniFileName).parent_path().string();
   return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+std::string OptionsSaveFile() {
+  if (IsAdmin()) return IniFileName;
+  if (PortableMode || UserIniFileName.empty()) return {};
+  MakePrivateFolder(fs::path(UserIniFileName).parent_path());
+  return UserIniFileName;
 }
 
 std::string HelpFileOf(int language) {
@@ -233,6 +318,7 @@ void InitSettings() { InitSettings(DefaultFolders()); }
 void InitSettings(const SettingsFolders& folders) {
   ExternTexts.clear();
   SettingsFault = 0;
+  SettingsFaultFile.clear();
   AngleMode = 1;
   LogScaleX = 0;
   LogScaleY = 0;
@@ -247,6 +333,12 @@ void InitSettings(const SettingsFolders& folders) {
   LocalDataDir = WithSlash(folders.localDataDir);
   IniFileName = FindFileNoCase(ProgramDir, "ZF82.INI");
   if (IniFileName.empty()) IniFileName = ProgramDir + "ZF82.INI";
+  UserIniFileName.clear();
+  if (!folders.userConfigDir.empty()) {
+    const std::string config = WithSlash(folders.userConfigDir);
+    UserIniFileName = FindFileNoCase(config, "ZF82.INI");
+    if (UserIniFileName.empty()) UserIniFileName = config + "ZF82.INI";
+  }
 
   ReadSettings();
 }
@@ -255,7 +347,7 @@ void FreeSettings() {
   ExternTexts.clear();
   ExternTexts.shrink_to_fit();
   for (std::string* s : {&ProgramDir, &ProgramFilesDir, &LocalDataDir, &DataDir, &AccessoryDir,
-                         &IniFileName, &HelpFile, &CsvSeparator, &DecimalSign, &ExternName,
+                         &IniFileName, &UserIniFileName, &SettingsFaultFile, &HelpFile, &CsvSeparator, &DecimalSign, &ExternName,
                          &SheetFileName})
     s->clear();
 }

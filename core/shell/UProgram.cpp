@@ -15,7 +15,7 @@
 bool ReportSettingsFault(QWidget* parent) {
   if (SettingsFault == 0) return false;
   const int message = std::exchange(SettingsFault, 0);
-  ShowMessage(parent, QString::fromStdString(IniFileName), QString::fromStdString(MessageText(message)),
+  ShowMessage(parent, QString::fromStdString(SettingsFaultFile), QString::fromStdString(MessageText(message)),
               TMsgDlgType::mtWarning);
   return true;
 }

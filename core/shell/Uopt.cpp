@@ -20,6 +20,7 @@
 #include "core/frame/UHelp.h"
 #include "core/frame/ULayout.h"
 #include "core/frame/UMessage.h"
+#include "core/frame/UWorksheet.h"
 #include "core/frame/Usetup.h"
 #include "core/shell/Umenu.h"
 #include "platform/ZfColor.h"
@@ -98,6 +99,9 @@ TFOpt::TFOpt(QWidget* parent) : QDialog(parent) {
 
   lineStyleChoice_ = GridStyleSetting >= 1 && GridStyleSetting <= 3 ? GridStyleSetting - 1 : -1;
   colourChoice_ = !PrintBlackWhite;
+  openPortable_ = PortableMode;
+  openAccessoryDir_ = AccessoryDir;
+  openDataDir_ = DataDir;
   ResizeDialog();
   relayout();
 }
@@ -318,20 +322,29 @@ void TFOpt::BtnDefaultClick() {
 }
 
 void TFOpt::btnSaveClick() {
-  if (PortableMode || IsAdmin()) {
+  bool saved = false;
+  if (!OptionsSaveFile().empty()) {
     try {
       SaveOptions();
+      saved = true;
     } catch (const IniFileError& e) {
-      ShowMessage(this, QStringLiteral("Zifferon"), QString::fromUtf8(e.what()), TMsgDlgType::mtError);
+      ShowSaveError(this, e, QStringLiteral("Zifferon"));
     }
   } else {
     ShowMessage(this, QStringLiteral("Zifferon"), QString::fromStdString(MessageText(49)), TMsgDlgType::mtError);
+  }
+  if (!saved) {
+    // The installation kind says where the settings live: one that could not be saved leaves
+    // the kind and the folders the dialog opened with.
+    PortableMode = openPortable_;
+    AccessoryDir = openAccessoryDir_;
+    DataDir = openDataDir_;
   }
   accept();
 }
 
 void TFOpt::SaveOptions() {
-  IniFile ini(IniFileName);
+  IniFile ini(OptionsSaveFile(), TIniAccess::Update);
   ini.WriteString("options", "language", std::to_string(static_cast<int>(Language)));
   ini.WriteString("options", "zoom", std::to_string(Zoom));
   ini.WriteString("options", "MDI", UseMDI ? "1" : "0");

@@ -1,11 +1,13 @@
 // The options dialog: language, zoom, window layout, four shared fonts, installation kind and the
 // chart print factor act at once for the running program; "Save" writes them with the grid style
-// and colour printing to the settings file, when the program may write it.
+// and colour printing to the settings file, when the program may write it, or else, in a local
+// installation, to the user's own settings file.
 #pragma once
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QStringList>
+#include <string>
 
 #include "core/frame/URadioGroup.h"
 
@@ -58,5 +60,8 @@ class TFOpt : public QDialog {
   // kept through every layout.
   int lineStyleChoice_ = -1;
   bool colourChoice_ = false;
+  // The installation kind and folders when the dialog opened.
+  bool openPortable_ = false;
+  std::string openAccessoryDir_, openDataDir_;
   bool laying_ = false;
 };

@@ -556,6 +556,8 @@ constexpr TextEntry kTexts[] = {
     {IKudis, 37, "Funktionswerte berechnen ..."},
     {IKudis, 38, "Vorzeichenwechsel suchen ..."},
     {IKudis, 39, "Prüfen Sie, ob alle Punkte im Definitionsbereich liegen."},
+    {IKudis, 40, "f(x) ist im Untersuchungsbereich nicht definiert."},
+    {IKudis, 41, "Die Punkte können nicht bestimmt werden, da sich die Ableitung nicht berechnen lässt."},
     {IKudis, 51, "von"},
     {IKudis, 52, "bis"},
     {IKudis, 53, "Schrittweite"},

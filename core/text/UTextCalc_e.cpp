@@ -515,6 +515,8 @@ constexpr TextEntry kTexts[] = {
     {IKudis, 37, "Calculating function values ..."},
     {IKudis, 38, "Searching for changes of sign ..."},
     {IKudis, 39, "Check whether all points lie in the domain of the function."},
+    {IKudis, 40, "f(x) is not defined in the interval examined."},
+    {IKudis, 41, "The points cannot be determined, since the derivative cannot be computed."},
     {IKudis, 51, "from"},
     {IKudis, 52, "to"},
     {IKudis, 53, "Step"},

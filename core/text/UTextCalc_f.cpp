@@ -501,6 +501,8 @@ constexpr TextEntry kTexts[] = {
     {IKudis, 37, "Calcul des valeurs de la fonction ..."},
     {IKudis, 38, "Recherche des changements de signe ..."},
     {IKudis, 39, "Vérifiez que tous les points appartiennent au domaine de définition."},
+    {IKudis, 40, "f(x) n'est pas définie dans l'intervalle étudié."},
+    {IKudis, 41, "Les points ne peuvent pas être déterminés, car la dérivée ne peut pas être calculée."},
     {IKudis, 51, "de"},
     {IKudis, 52, "à"},
     {IKudis, 53, "Pas"},

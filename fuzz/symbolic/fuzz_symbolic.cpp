@@ -19,6 +19,12 @@ void Call(const std::string& in, int32_t outSize) {
   if (std::memchr(out.data(), '\0', static_cast<size_t>(outSize)) == nullptr) abort();
   const size_t length = std::strlen(out.data());
   if (r >= 0 && static_cast<size_t>(r) != length) abort();  // success is never cut
+  // A failure is either whole (minus its length) or cut (minus the size it needs).
+  if (r < 0) {
+    const int64_t magnitude = -static_cast<int64_t>(r);
+    if (magnitude > outSize ? length != static_cast<size_t>(outSize) - 1 : static_cast<size_t>(magnitude) != length)
+      abort();
+  }
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ std::string ApplyInscript(const RScale& scale, const std::string& number) {
 // Decimals that show a value of the given size (a step, or a value on a logarithmic axis).
 int DecimalsFor(const RScale& scale, double size) {
   if (scale.DecPlaces >= 0) return scale.DecPlaces;
-  return std::max(0, static_cast<int>(-std::floor(std::log10(size) + 1e-9)));
+  const double decimals = -std::floor(std::log10(size) + 1e-9);
+  return decimals > 0 ? static_cast<int>(std::min(decimals, 400.0)) : 0;  // also for NaN
 }
 
 // The largest 1, 2 or 5 times a power of ten not above raw (raw > 0).
@@ -78,16 +79,21 @@ double CountMultiples(double lo, double hi, double step) {
 void LinearTicks(const RScale& scale, double lo, double hi, int maxMajor, std::vector<RTick>& out) {
   const double span = hi - lo;
   const double magnitude = std::max(std::fabs(lo), std::fabs(hi));
-  if (!(span > magnitude * kTickResolution) || !std::isfinite(span)) return;
+  // Steps are normal doubles: below that (a span of subnormal width) there is no step whose
+  // size and decimals can be worked out.
+  auto resolved = [magnitude](double step) {
+    return std::isnormal(step) && step >= magnitude * kTickResolution;
+  };
+  if (!(span > magnitude * kTickResolution) || !resolved(span)) return;
   const int minTicks = std::clamp(scale.MinTicks, 2, maxMajor);
   double step = NiceStepAtMost(span / (minTicks - 1));
   for (int i = 0; i < 3 && CountMultiples(lo, hi, step) < minTicks; ++i) {
     const double smaller = NiceStepAtMost(step * 0.99);
-    if (smaller < magnitude * kTickResolution) break;
+    if (!resolved(smaller)) break;
     step = smaller;
   }
   for (int i = 0; i < 64 && CountMultiples(lo, hi, step) > maxMajor; ++i) step = NextNiceStep(step);
-  if (!std::isfinite(step) || step < magnitude * kTickResolution) return;
+  if (!resolved(step)) return;
 
   const int decimals = DecimalsFor(scale, step);
   const double k0 = FirstMultiple(lo, step);

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,33 @@ class Plot3DModel {
   int MinTicks = 3;
   std::string DecimalSign = ".";
   // The tick values of an axis: multiples of 1, 2 or 5 times a power of ten inside the box
-  // range, the widest such step that gives at least MinTicks of them.
+  // range, the widest such step that gives at least MinTicks of them; at most 100, and none on
+  // a range too narrow for doubles to resolve such steps at its size (one rounding step wide).
   std::vector<double> Ticks(int axis) const;
   std::string TickLabel(int axis, double value) const;
+
+  // The scales as the picture shows them. Each runs along the edge of its axis that lies
+  // outermost on the picture: x and y the lowest of their four parallel edges, z the leftmost
+  // upright one. Each tick has a mark of TickMark pixels outward from its edge and its label
+  // beyond it; the names stand beyond the middle of their edges (z: above its edge). Every text
+  // lies clear of the box and the surface where the picture has room for that, and no text
+  // covers another: a tick label that would cover one placed before it is left out (x first,
+  // then y, then z), and a corner where two scales meet with the same value is labelled once.
+  static constexpr double TickMark = 5;
+  struct AxisLabel {
+    int axis = 0;                     // 0 x, 1 y, 2 z
+    bool name = false;                // the axis name, else a tick
+    std::string text;                 // "" for a tick whose label is left out
+    double tickX = 0, tickY = 0;      // a tick: its point on the edge
+    double dirX = 0, dirY = 0;        // a tick: the unit direction its mark points to
+    double left = 0, top = 0, width = 0, height = 0;  // where the text goes, in pixels
+  };
+  // The ticks and names for texts whose size (width, height in pixels) `measure` gives.
+  std::vector<AxisLabel> AxisLabels(
+      const std::function<void(const std::string& text, double& width, double& height)>& measure) const;
+  // The outline of the box and the surface on the screen: the convex hull of the box's corners
+  // and the grid points with a value, counter-clockwise (screen y downwards).
+  std::vector<ScreenPoint> Outline() const;
 
   // The cells are filled with the blend from ColorLow to ColorHigh over the mean height of
   // their corners on the colour scale ColorScaleLow .. ColorScaleHigh.

@@ -1,4 +1,4 @@
-// The help pages the build writes beside the program, shown in the help window.
+// Help from the shell: the help folder of each language, shown in the help window.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -27,9 +27,9 @@ class HelpTest : public QObject {
     Language = savedLanguage;
   }
 
-  // Every topic's help context has a page in each built-in language; the external language
-  // uses the English pages.
-  void pageForEveryTopic_data() {
+  // The help folder of each built-in language; the external language uses the English pages
+  // (the help pages themselves are tested in tests/helpgen).
+  void folderOfEveryLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("folder");
     QTest::newRow("German") << 0 << "help/de/";
@@ -37,46 +37,12 @@ class HelpTest : public QObject {
     QTest::newRow("French") << 2 << "help/fr/";
     QTest::newRow("external") << 3 << "help/en/";
   }
-  void pageForEveryTopic() {
+  void folderOfEveryLanguage() {
     QFETCH(int, language);
     QFETCH(QString, folder);
     HelpFile = HelpFileOf(language);
     QCOMPARE(HelpFolder(), QString::fromStdString(ProgramDir) + folder);
     QVERIFY(QFileInfo::exists(HelpFolder() + QStringLiteral("index.html")));
-    for (int t = 0; t < TextTopicCount; ++t) {
-      const QString page = HelpFolder() + QString::number(HelpContextOf(TTextIndex(t))) + QStringLiteral(".html");
-      QVERIFY2(QFileInfo::exists(page), qPrintable(page));
-    }
-  }
-
-  void pagesShowCaptionAndTask() {
-    HelpFile = HelpFileOf(0);
-    QFile page(HelpFolder() + QString::number(HelpContextOf(IKreis)) + QStringLiteral(".html"));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
-    QVERIFY(html.contains(QString::fromStdString(GetText(IKreis, 0)).toHtmlEscaped()));
-    QVERIFY(html.contains(QString::fromStdString(GetText(IKreis, 1)).left(20).toHtmlEscaped()));
-  }
-
-  // A calculator's page holds its worksheet's title, its task text and the names of its
-  // inputs in each language (curve sketching: the range, the accuracy choices).
-  void calculatorPageShowsTitleTaskAndInputs_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("German") << 0;
-    QTest::newRow("English") << 1;
-    QTest::newRow("French") << 2;
-  }
-  void calculatorPageShowsTitleTaskAndInputs() {
-    QFETCH(int, language);
-    Language = language;
-    HelpFile = HelpFileOf(language);
-    QFile page(HelpFolder() + QString::number(HelpContextOf(IKudis)) + QStringLiteral(".html"));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
-    auto text = [](int index) { return QString::fromStdString(GetText(IKudis, index)).simplified().toHtmlEscaped(); };
-    QVERIFY(html.contains(QStringLiteral("<h1>") + text(0) + QStringLiteral("</h1>")));
-    QVERIFY(html.contains(text(11).left(40)));
-    for (int input : {12, 14, 16, 19, 21}) QVERIFY2(html.contains(QStringLiteral("<li>") + text(input)), qPrintable(text(input)));
   }
 
   void windowShowsPages() {

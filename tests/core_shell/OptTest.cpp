@@ -2,6 +2,8 @@
 // refusal when the program may not write the settings file.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -105,11 +107,12 @@ class OptTest : public QObject {
     QCOMPARE(dialog.OptSpr->item(3), QStringLiteral(" None"));
   }
 
-  // In a local installation that may not write the settings file, Save shows message 49, writes
-  // nothing and closes the dialog; the choices stay in force.
+  // A portable installation keeps its settings in the program folder: when the program may not
+  // write that file, Save shows message 49, writes nothing and closes the dialog; the choices
+  // stay in force.
   void saveRefused() {
     IniFileName = dir.filePath(QStringLiteral("missing/ZF82.INI")).toStdString();
-    PortableMode = false;
+    PortableMode = true;
     TFOpt dialog;
     dialog.OptSize->findChildren<QRadioButton*>()[7]->click();  // 80 %
     QCOMPARE(Zoom, 80);
@@ -120,6 +123,144 @@ class OptTest : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!QFileInfo::exists(QString::fromStdString(IniFileName)));
     QCOMPARE(Zoom, 80);
+  }
+
+  // Installed for all users: the program folder and its settings file are read-only. Save
+  // writes the options into the user's own settings file, the next start reads them back over
+  // the program folder's file, which stays as it was; making the installation portable needs the
+  // program folder's file (message 49, nothing written).
+  void allUsersInstallSavesIntoTheUsersFile() {
+    const QString program = dir.filePath(QStringLiteral("share/zifferon"));
+    const QString shared = program + QStringLiteral("/ZF82.INI");
+    const QString user = dir.filePath(QStringLiteral("config/zifferon/ZF82.INI"));
+    QVERIFY(QDir().mkpath(program));
+    const QByteArray sharedBytes = "[options]\r\nlanguage=2\r\nzoom=100\r\nPortable=FALSE\r\n\r\n"
+                                   "[grid]\r\ngridstyle=3\r\nprintcol=TRUE\r\n";
+    {
+      QFile f(shared);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(sharedBytes);
+    }
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(shared, readOnly));
+    QVERIFY(QFile::setPermissions(program, readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    const QDateTime sharedTime = QFileInfo(shared).lastModified();
+    const std::string programDir = program.toStdString() + "/";
+    const SettingsFolders folders{programDir, programDir, dir.filePath(QStringLiteral("data/zifferon/")).toStdString(),
+                                  dir.filePath(QStringLiteral("config/zifferon/")).toStdString()};
+    InitSettings(folders);
+    QCOMPARE(Language, 2);
+    {
+      TFOpt dialog;
+      dialog.OptSpr->findChildren<QRadioButton*>()[1]->click();       // English
+      dialog.OptSize->findChildren<QRadioButton*>()[3]->click();      // 120 %
+      dialog.rgLineStyle->findChildren<QRadioButton*>()[0]->click();  // points
+      MessageLog log;
+      dialog.btnSave->click();
+      QCOMPARE(log.texts(), QStringList());
+    }
+    const auto userValue = [&](const char* section, const char* key) {
+      return IniFile(user.toStdString()).ReadString(section, key, "missing");
+    };
+    QCOMPARE(userValue("options", "language"), std::string("1"));
+    QCOMPARE(userValue("options", "zoom"), std::string("120"));
+    QCOMPARE(userValue("options", "Portable"), std::string("false"));
+    QCOMPARE(userValue("grid", "gridstyle"), std::string("1"));
+    QCOMPARE(userValue("grid", "printcol"), std::string("true"));
+    QCOMPARE(userValue("options", "extern"), std::string("missing"));
+    const auto sharedUnchanged = [&] {
+      QFile f(shared);
+      return f.open(QIODevice::ReadOnly) && f.readAll() == sharedBytes &&
+             QFileInfo(shared).lastModified() == sharedTime;
+    };
+    QVERIFY(sharedUnchanged());
+
+    Language = 0;
+    Zoom = 100;
+    GridStyleSetting = 3;
+    InitSettings(folders);  // the next start
+    QCOMPARE(Language, 1);
+    QCOMPARE(Zoom, 120);
+    QCOMPARE(GridStyleSetting, 1);
+    QVERIFY(!PortableMode);
+
+    const QByteArray userBytes = [&] {
+      QFile f(user);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+      TFOpt dialog;
+      dialog.rbPortable->click();
+      MessageLog log;
+      dialog.btnSave->click();
+      QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(49))});
+    }
+    QFile f(user);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), userBytes);
+    QVERIFY(sharedUnchanged());
+    QVERIFY(QFile::setPermissions(program, readOnly | QFile::WriteOwner | QFile::ExeOwner));
+    UserIniFileName.clear();
+  }
+
+  // A save that cannot be done leaves the installation kind the dialog opened with: choosing
+  // portable where the program folder's settings file may not be written (message 49) does
+  // not leave the data folder in the program folder, and a save into the user's file that
+  // fails says why, in the interface language, and goes back to portable as it was.
+  void aFailedSaveChangesTheInstallationKindBack() {
+    ProgramFilesDir = "/usr/share/zifferon/";
+    LocalDataDir = "/home/user/.local/share/Zifferon/";
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QByteArray old = "[options]\nzoom=100\n";
+    const QString user = dir.filePath(QStringLiteral("user/ZF82.INI"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("user"))));
+    for (const QString& name : {QString::fromStdString(IniFileName), user}) {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(old);
+      file.close();
+      QVERIFY(file.setPermissions(readOnly));
+    }
+    UserIniFileName = user.toStdString();
+    PortableMode = false;
+    AccessoryDir = ProgramFilesDir;
+    DataDir = LocalDataDir;
+    {
+      TFOpt dialog;
+      dialog.rbPortable->click();
+      QCOMPARE(DataDir, ProgramDir);
+      MessageLog log;
+      dialog.btnSave->click();
+      QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(49))});
+      QVERIFY(!PortableMode);
+      QCOMPARE(DataDir, LocalDataDir);
+      QCOMPARE(AccessoryDir, ProgramFilesDir);
+    }
+    for (int language : {0, 1, 2}) {
+      Language = language;
+      PortableMode = true;
+      AccessoryDir = DataDir = ProgramDir;
+      TFOpt dialog;
+      dialog.rbLocal->click();
+      QCOMPARE(DataDir, LocalDataDir);
+      MessageLog log;
+      dialog.btnSave->click();
+      const QString expected = QString::fromStdString(MessageText(31) + "\r" + GetText(IDatei, 40));
+      QCOMPARE(log.texts(), QStringList{expected});
+      QCOMPARE(log.boxes[0].type, TMsgDlgType::mtError);
+      QVERIFY(PortableMode);
+      QCOMPARE(DataDir, ProgramDir);
+      QCOMPARE(AccessoryDir, ProgramDir);
+    }
+    for (const QString& name : {QString::fromStdString(IniFileName), user}) {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), old);
+    }
+    QCOMPARE(QString::fromStdString(GetTextDe(IDatei, 40)), QStringLiteral("Zugriff verweigert"));
+    QCOMPARE(QString::fromStdString(GetTextEn(IDatei, 40)), QStringLiteral("Permission denied"));
+    QCOMPARE(QString::fromStdString(GetTextFr(IDatei, 40)), QStringLiteral("Accès refusé"));
+    UserIniFileName.clear();
   }
 
   // Choices made by the user that only count when saving survive every new layout.

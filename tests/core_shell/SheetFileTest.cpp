@@ -68,11 +68,16 @@ struct Boxes {
 
 QString M(int n) { return QString::fromStdString(MessageText(n)); }
 
-// The paths a worksheet file must not be read from or saved over, each with its message.
+// The paths a worksheet file must not be read from or saved over, each with its message and
+// the reason a save shows on the message's second line (IDatei entry; 0 for none).
 struct BadPath {
   const char* name;
   QString path;
   int message;
+  int reason = 0;
+  QString SaveText() const {
+    return reason ? M(message) + QLatin1Char('\r') + QString::fromStdString(GetText(IDatei, reason)) : M(message);
+  }
 };
 
 }  // namespace
@@ -98,7 +103,7 @@ class SheetFileTest : public QObject {
             {"FIFO", fifo, 31},
             {"device", QStringLiteral("/dev/zero"), 31},
             {"beyond the size cap", large, 30},
-            {"read-only", locked, 31}};
+            {"read-only", locked, 31, 40}};  // permission denied
   }
 
  private slots:
@@ -130,7 +135,8 @@ class SheetFileTest : public QObject {
       boxes.boxes.clear();
       sheet.SaveSheet();
       QVERIFY2(boxes.boxes.size() == 1, qPrintable(what));
-      QCOMPARE(boxes.boxes[0].text, M(bad.message));
+      QCOMPARE(boxes.boxes[0].text, bad.SaveText());
+      QCOMPARE(LastCatalogueMessage(), bad.message);
       struct stat after{};
       QVERIFY(stat(bad.path.toLocal8Bit().constData(), &after) == 0);
       QVERIFY2(after.st_ino == before.st_ino && after.st_mode == before.st_mode &&
@@ -201,8 +207,8 @@ class SheetFileTest : public QObject {
   }
 
   void anUnreadableSettingsFileIsReportedOnce() {
-    const std::string savedName = IniFileName;
-    IniFileName = Path("ZF82.INI").toStdString();
+    const std::string savedName = SettingsFaultFile;
+    SettingsFaultFile = Path("ZF82.INI").toStdString();
     SettingsFault = 31;
     Boxes boxes;
     QVERIFY(ReportSettingsFault(nullptr));
@@ -210,7 +216,7 @@ class SheetFileTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes[0].caption, Path("ZF82.INI"));
     QCOMPARE(boxes.boxes[0].text, M(31));
-    IniFileName = savedName;
+    SettingsFaultFile = savedName;
   }
 
   // Through the driver, on a real worksheet: the other sections of the file survive the save
@@ -232,7 +238,7 @@ class SheetFileTest : public QObject {
           DriverLines(kDriver, {QStringLiteral("--save"), bad.path, demo, QStringLiteral("prim")}, &code);
       QCOMPARE(code, 1);
       QVERIFY(!lines.isEmpty());
-      QVERIFY2(lines.back() == QStringLiteral("MESSAGE %1: ").arg(bad.message) + M(bad.message),
+      QVERIFY2(lines.back() == QStringLiteral("MESSAGE %1: ").arg(bad.message) + bad.SaveText(),
                qPrintable(lines.back()));
     }
 

@@ -4,19 +4,52 @@
 #       prefix, checks its files, the library the loader resolves, the desktop entry, and starts
 #       the installed program offscreen with HOOK preloaded (tests/install/InstallHook.cpp).
 #   install_test.sh deb BUILD WORK            makes the Debian package of BUILD in WORK and checks
-#       its files and dependencies.
+#       its files, its settings file, its dependencies, its description for software centres,
+#       and that lintian finds no error in it.
+#   install_test.sh packages WORK             checks that scripts/packages.sh, run by a user
+#       without root and without sudo, names the missing packages and fails.
 set -euo pipefail
-mode=$1 build=$2 work=$3
-rm -rf "$work"
-mkdir -p "$work/logs"
+mode=$1
+source=$(cd "$(dirname "$0")/../.." && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+if [ "$mode" = packages ]; then
+  work=$2
+  rm -rf "$work"
+  mkdir -p "$work"
+  # A PATH with the tools the function uses and no sudo, and a copy of the script every user
+  # can read.
+  tools=$(mktemp -d)
+  trap 'rm -rf "$tools"' EXIT
+  for t in bash dpkg-query grep id basename; do ln -s "$(command -v "$t")" "$tools/$t"; done
+  cp "$source/scripts/packages.sh" "$tools/packages.sh"
+  chmod 755 "$tools"
+  as_user=()
+  [ "$(id -u)" -eq 0 ] && as_user=("$(command -v setpriv)" --reuid=65534 --regid=65534 --clear-groups)
+  cd "$tools"
+  if env -i PATH="$tools" "${as_user[@]}" bash -c \
+       'source ./packages.sh && zf_ensure_packages bash zf-no-such-package' \
+       > "$work/out" 2>&1 < /dev/null; then
+    cat "$work/out"; fail "zf_ensure_packages succeeded without root and sudo"
+  fi
+  cat "$work/out"
+  grep -q "needs root or sudo to install these Debian packages: zf-no-such-package\$" "$work/out" ||
+    fail "no word on root or sudo"
+  if grep -q "command not found" "$work/out"; then fail "it ran a command that is not there"; fi
+  exit 0
+fi
+
+build=$2 work=$3
+rm -rf "$work"
+mkdir -p "$work/logs"
 
 # Every file an installation holds, relative to its prefix, sorted.
 expected_files() {
   {
-    printf '%s\n' bin/zifferon lib/libZFCALC32.so share/applications/zifferon.desktop \
-      share/icons/hicolor/scalable/apps/zifferon.svg share/zifferon/DEMO.DAT share/zifferon/ZF82.INI
+    printf '%s\n' bin/zifferon lib/zifferon/libZFCALC32.so share/applications/zifferon.desktop \
+      share/icons/hicolor/scalable/apps/zifferon.svg share/metainfo/org.zifferon.zifferon.metainfo.xml \
+      share/man/man1/zifferon.1 share/zifferon/DEMO.DAT share/zifferon/ZF82.INI
     for size in 16 22 24 32 48 64 128 256; do
       echo "share/icons/hicolor/${size}x$size/apps/zifferon.png"
     done
@@ -35,19 +68,50 @@ if [ "$mode" = deb ]; then
   debs=("$work"/zifferon_*.deb)
   [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no package: $(ls "$work")"
   deb=${debs[0]}
-  dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort \
+  # The files: those of an installation under /usr, with the manual page compressed, the
+  # copyright file and changelog, and the settings file in /etc.
+  {
+    sed 's|^|usr/|; s|^usr/share/man/man1/zifferon\.1$|&.gz|' "$work/logs/expected"
+    printf '%s\n' etc/zifferon/ZF82.INI usr/share/doc/zifferon/copyright usr/share/doc/zifferon/changelog.gz
+  } | LC_ALL=C sort > "$work/logs/expected.deb"
+  dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort \
     > "$work/logs/files"
-  diff "$work/logs/expected" "$work/logs/files" || fail "the package's files differ (< expected, > packaged)"
+  diff "$work/logs/expected.deb" "$work/logs/files" || fail "the package's files differ (< expected, > packaged)"
   [ "$(dpkg-deb -f "$deb" Package)" = zifferon ] || fail "package name"
+  dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^@ >]+\.[^@ >]+>$' || fail "maintainer address"
+
+  # The settings for all users are a conffile in /etc, as shipped in data/, which the program
+  # folder reaches through a link; no maintainer script (so no ldconfig call).
+  dpkg-deb -x "$deb" "$work/root"
+  dpkg-deb -e "$deb" "$work/control"
+  [ "$(ls "$work/control" | tr '\n' ' ')" = "conffiles control md5sums " ] ||
+    fail "control files: $(ls "$work/control")"
+  [ "$(cat "$work/control/conffiles")" = /etc/zifferon/ZF82.INI ] || fail "conffiles: $(cat "$work/control/conffiles")"
+  cmp "$source/data/ZF82.INI" "$work/root/etc/zifferon/ZF82.INI" || fail "the settings in /etc"
+  [ "$(readlink "$work/root/usr/share/zifferon/ZF82.INI")" = /etc/zifferon/ZF82.INI ] ||
+    fail "the program folder's settings file is no link to /etc/zifferon/ZF82.INI"
+  # The program finds its private library in /usr/lib/zifferon.
+  readelf -d "$work/root/usr/bin/zifferon" | grep -q 'RUNPATH.*\[\$ORIGIN/\.\./lib/zifferon\]' || fail "run path"
+
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' > "$work/logs/depends"
-  for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+  source "$source/scripts/packages.sh"
+  for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libc6 "${ZF_PROGRAM_PACKAGES[@]}"; do
     grep -qxF "$p" "$work/logs/depends" || fail "Depends lacks $p"
   done
   if grep -q -- '-dev$' "$work/logs/depends"; then fail "Depends names a development package"; fi
-  rm -rf "$work/_CPack_Packages"
-  echo "The package holds every file and depends on the runtime packages only."
+
+  # Software centres: the description validates, with the desktop entry and icon it names.
+  appstreamcli validate-tree --no-net --explain "$work/root" > "$work/logs/appstream" 2>&1 ||
+    { cat "$work/logs/appstream"; fail "appstreamcli validate-tree"; }
+  desktop-file-validate "$work/root/usr/share/applications/zifferon.desktop" || fail "desktop entry"
+
+  lintian --fail-on error --display-level '>=warning' "$deb" > "$work/logs/lintian" 2>&1 ||
+    { cat "$work/logs/lintian"; fail "lintian reports errors"; }
+  cat "$work/logs/lintian"
+  rm -rf "$work/_CPack_Packages" "$work/root"
+  echo "The package holds every file, keeps its settings in /etc and passes lintian."
   exit 0
 fi
 
@@ -64,12 +128,14 @@ for size in 16 22 24 32 48 64 128 256; do
   [ "$dims" = " $size $size" ] || fail "icon of size $size is$dims"
 done
 desktop-file-validate "$p/share/applications/zifferon.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --explain "$p/share/metainfo/org.zifferon.zifferon.metainfo.xml" ||
+  fail "AppStream description"
 
 # The loader finds the program's library in the moved prefix through the relative run path.
-readelf -d "$p/bin/zifferon" | grep -q 'RUNPATH.*\[\$ORIGIN/\.\./lib\]' || fail "run path"
+readelf -d "$p/bin/zifferon" | grep -q 'RUNPATH.*\[\$ORIGIN/\.\./lib/zifferon\]' || fail "run path"
 ldd "$p/bin/zifferon" > "$work/logs/ldd"
 library=$(awk '$1 == "libZFCALC32.so" {print $3}' "$work/logs/ldd")
-[ -n "$library" ] && [ "$(realpath "$library")" = "$(realpath "$p/lib/libZFCALC32.so")" ] ||
+[ -n "$library" ] && [ "$(realpath "$library")" = "$(realpath "$p/lib/zifferon/libZFCALC32.so")" ] ||
   { cat "$work/logs/ldd"; fail "libZFCALC32.so is not resolved from the prefix"; }
 
 # A start as a user whose home, data, configuration, cache and run-time folders lie in WORK.
@@ -95,17 +161,17 @@ preload=$(awk '/libasan/ {print $3}' "$work/logs/ldd")
 ) || { status=$?; cat "$work/logs/run" "$work/logs/run.err"; fail "the installed program exited with $status"; }
 snapshot > "$work/logs/after"
 diff "$work/logs/before" "$work/logs/after" || fail "the program wrote outside its user data folder"
-if find "$work/data" ! -type d | grep -vx "$work/data/Zifferon/DEMO.DAT"; then
+if find "$work/data" ! -type d | grep -vx "$work/data/zifferon/DEMO.DAT"; then
   fail "unexpected files in the data folder"
 fi
-cmp "$p/share/zifferon/DEMO.DAT" "$work/data/Zifferon/DEMO.DAT" || fail "demonstration file not copied"
+cmp "$p/share/zifferon/DEMO.DAT" "$work/data/zifferon/DEMO.DAT" || fail "demonstration file not copied"
 
 cat "$work/logs/run"
 grep '^HOOK ' "$work/logs/run" > "$work/logs/hook"
 cat > "$work/logs/hook.expected" <<EOT
 HOOK application icon 16 22 24 32 48 64 128 256
 HOOK window icon 16 22 24 32 48 64 128 256
-HOOK dialog folder $work/data/Zifferon
+HOOK dialog folder $work/data/zifferon
 HOOK field 6
 HOOK field 8
 HOOK field 30

@@ -16,13 +16,12 @@
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/frame/SheetRegistry.h"
-#include "core/frame/UMessage.h"
 #include "core/frame/UWorksheet.h"
-#include "core/frame/Usetup.h"
 #include "geometry3d/USceneSheet.h"
 #include "platform/Plot3D.h"
 #include "platform/RChart.h"
 #include "platform/Rot3D.h"
+#include "tools/sheetdriver/SheetDriver.h"
 
 namespace {
 
@@ -187,14 +186,9 @@ int main(int argc, char** argv) {
     std::cerr << "sheetrun: cannot read the settings file " << o.settings << "\n";
     return 2;
   }
-  InitSettings({folder.toStdString(), folder.toStdString(), folder.toStdString()});
-  Language = o.language;
-  SetSharedFonts();
-  ApplyZoomLayout();
+  StartSheetRun(folder.toStdString(), o.language);
 
-  const SheetKind* kind = FindSheetByCommand(o.section);
-  if (!kind) kind = FindSheetBySection(o.section);
-  if (!kind) {
+  if (!FindSheetByCommand(o.section) && !FindSheetBySection(o.section)) {
     std::cerr << "sheetrun: no worksheet has the section " << o.section << "\n";
     return 2;
   }
@@ -202,54 +196,38 @@ int main(int argc, char** argv) {
     std::cerr << "sheetrun: no file " << o.file << "\n";
     return 2;
   }
-  SheetFileName = o.file;
 
-  std::vector<std::string> messages;
-  SetMessageInterceptor([&](const QString&, const QString& text, TMsgDlgType, QMessageBox::StandardButtons) {
-    messages.push_back("MESSAGE " + std::to_string(LastCatalogueMessage()) + ": " + text.toStdString());
-    return static_cast<int>(QMessageBox::Ok);
-  });
-
-  auto* sheet = dynamic_cast<TWorksheet*>(kind->create(nullptr));
-  if (!sheet) {
-    std::cerr << "sheetrun: the section " << o.section << " belongs to no worksheet with pages\n";
+  TSheetRun run;
+  std::string error;
+  if (!run.Open(o.section, error)) {
+    std::cerr << "sheetrun: " << error << "\n";
     return 2;
   }
-  sheet->show();
-  QApplication::processEvents();
-  sheet->SendWorksheetMessage(WM_LOADSHEET);
-  auto ok = [sheet] {
-    sheet->Legende1BtnOkClick();
-    QApplication::processEvents();
-  };
+  run.Load(o.file);
   if (o.all) {
     // Each page OK reaches once; the run ends back on the input page, on a page shown before
     // (a worksheet may send OK back) or at a message box.
-    std::vector<bool> shown(sheet->PageCount(), false);
-    for (int page = sheet->Tabulator()->currentIndex(); messages.empty() && page >= 0 && !shown[page];
-         page = sheet->Tabulator()->currentIndex()) {
+    std::vector<bool> shown(run.PageCount(), false);
+    for (int page = run.CurrentPage(); run.Messages().empty() && page >= 0 && !shown[page];
+         page = run.CurrentPage()) {
       shown[page] = true;
-      std::cout << "PAGE " << page + 1 << ' ' << sheet->Tabulator()->tabText(page).toStdString() << '\n';
-      PrintPage(*sheet, page, o.items);
-      ok();
-      if (sheet->Tabulator()->currentIndex() == 0) break;
+      std::cout << "PAGE " << page + 1 << ' ' << run.PageCaption(page) << '\n';
+      PrintPage(run.Sheet(), page, o.items);
+      run.Ok();
+      if (run.CurrentPage() == 0) break;
     }
   } else {
-    const int target = std::min(o.page, sheet->PageCount()) - 1;
-    for (int i = 0; i < target && messages.empty(); ++i) ok();
-    if (messages.empty()) PrintPage(*sheet, sheet->Tabulator()->currentIndex(), o.items);
+    const int target = std::min(o.page, run.PageCount()) - 1;
+    for (int i = 0; i < target && run.Messages().empty(); ++i) run.Ok();
+    if (run.Messages().empty()) PrintPage(run.Sheet(), run.CurrentPage(), o.items);
   }
-  for (const auto& m : messages) std::cout << m << "\n";
+  for (const auto& m : run.Messages()) std::cout << m << "\n";
   int result = 0;
   if (!o.save.empty()) {
-    messages.clear();
-    SheetFileName = o.save;
-    sheet->SendWorksheetMessage(WM_SAVESHEET);
-    for (const auto& m : messages) std::cout << m << "\n";
-    if (!messages.empty()) result = 1;
+    run.ClearMessages();
+    if (!run.Save(o.save)) result = 1;
+    for (const auto& m : run.Messages()) std::cout << m << "\n";
   }
   std::cout.flush();
-  sheet->SendWorksheetMessage(0);
-  delete sheet;
   return result;
 }

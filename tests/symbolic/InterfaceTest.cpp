@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SymbolicLibrary.h"
@@ -86,21 +89,26 @@ TEST(SymbolicInterface, ParserMessagesWithTheirLengths) {
   EXPECT_EQ(Symbolic(std::string(10000, '7') + "-" + std::string(10000, '7')).text, "0");
 }
 
-TEST(SymbolicInterface, CutsAtSizeMinusOneAndReportsTheCut) {
-  // "1024" is 4 characters: it fits a buffer of 5 and is cut in one of 4.
+TEST(SymbolicInterface, CutsAtSizeMinusOneAndReportsTheSizeNeeded) {
+  // "1024" is 4 characters: it fits a buffer of 5 and is cut in one of 4, which reports -5,
+  // the size it needs.
   SymbolicAnswer whole = Symbolic("2^10", 5);
   EXPECT_EQ(whole.code, 4);
   EXPECT_EQ(whole.text, "1024");
   SymbolicAnswer cut = Symbolic("2^10", 4);
-  EXPECT_LT(cut.code, 0);
+  EXPECT_EQ(cut.code, -5);
   EXPECT_EQ(cut.text, "102");
   SymbolicAnswer one = Symbolic("2^10", 1);
-  EXPECT_LT(one.code, 0);
+  EXPECT_EQ(one.code, -5);
   EXPECT_EQ(one.text, "");
-  // An error text is cut the same way and stays negative.
+  // A one-character result cut to nothing is told apart from a missing argument (-1).
+  EXPECT_EQ(Symbolic("7", 1).code, -2);
+  EXPECT_EQ(Symbolic("7", 2).code, 1);
+  // An error text is cut the same way: its whole text needs 38 bytes.
   SymbolicAnswer message = Symbolic("x y", 4);
-  EXPECT_LT(message.code, 0);
+  EXPECT_EQ(message.code, -38);
   EXPECT_EQ(message.text, "end");
+  EXPECT_EQ(Symbolic("x y", 38).code, -37);
 }
 
 TEST(SymbolicInterface, MarkerTextsAreFailures) {
@@ -176,6 +184,81 @@ TEST(SymbolicInterface, RunawayInputsEndWithAnErrorText) {
   // The library works on after each of them.
   EXPECT_EQ(Symbolic("2*x*3").text, "6*x");
   EXPECT_EQ(Symbolic("1/2^20+1/3^20").text, "3487832977/3656158440062976");
+}
+
+TEST(SymbolicInterface, MacroWhoseAnswerIsCutIsNotStored) {
+  // "Macro inserted !" needs 17 bytes.
+  SymbolicAnswer cut = Symbolic("_ADD_MACRO(cutmac(x),x+1)", 16);
+  EXPECT_EQ(cut.code, -17);
+  EXPECT_EQ(cut.text, "Macro inserted ");
+  EXPECT_EQ(Symbolic("cutmac(2)").text, "cutmac(2)");
+  SymbolicAnswer again = Symbolic("_ADD_MACRO(cutmac(x),x+1)", 17);
+  EXPECT_EQ(again.code, 16);
+  EXPECT_EQ(Symbolic("cutmac(2)").text, "3");
+  // A refusal is a failure however small the buffer.
+  EXPECT_LT(Symbolic("_ADD_MACRO(cutmac(y),y)", 4).code, 0);
+  EXPECT_EQ(Symbolic("cutmac(2)").text, "3");
+}
+
+// A derivative of a term that is not defined, or that the rules cannot differentiate, fails
+// with an error text at every order; a constant that is defined has the derivative 0.
+TEST(SymbolicInterface, DerivativesOfUndefinedTermsFail) {
+  const Case cases[] = {
+      {"diff(foo(x),x)", -15, "not_implemented"},
+      {"diff(foo(x),x,2)", -32, "__singularity__(not_implemented)"},
+      {"diff(x+foo(x),x,2)", -34, "__singularity__(1+not_implemented)"},
+      {"diff(1/0,x)", -20, "__singularity__(1/0)"},
+      {"diff(1/0,x,2)", -20, "__singularity__(1/0)"},
+      {"diff(1/(x-x),x)", -20, "__singularity__(1/0)"},
+      {"diff(sin(x)/0+x,x)", -27, "__singularity__(sin(x)/0+x)"},
+      {"diff(asin(1)+x,x)", 1, "1"},
+      {"diff(2/3,x)", 1, "0"},
+      {"diff(x^3,x,2)", 3, "6*x"},
+      {"diff(x/2,x,2)", 1, "0"},
+  };
+  for (const Case& c : cases) {
+    SymbolicAnswer a = Symbolic(c.in);
+    EXPECT_EQ(a.code, c.code) << c.in;
+    EXPECT_EQ(a.text, c.out) << c.in;
+  }
+}
+
+// Eight threads call the library at once, each with its own inputs and buffers; every answer
+// is the one a lone call gives. The powers were computed with exact integer arithmetic.
+TEST(SymbolicInterface, CallsFromEightThreadsAtOnce) {
+  const Case cases[] = {
+      {"2^100", 31, "1267650600228229401496703205376"},
+      {"3^137", 66, "232066203043628532565045340531182604896544238770765380550355483363"},
+      {"diff(x^3*sin(x),x)", 23, "3*x^2*sin(x)+x^3*cos(x)"},
+      {"diff(ln(x^2+1),x)", 13, "(2*x)/(x^2+1)"},
+      {"diff(x^3,x,2)", 3, "6*x"},
+      {"diff(foo(x),x,2)", -32, "__singularity__(not_implemented)"},
+      {"x y", -37, "end of expr. expected, but found more"},
+  };
+  constexpr int kThreads = 8, kRounds = 150;
+  std::atomic<int> wrong{0}, calls{0};
+  std::atomic<bool> go{false};
+  const auto f = SymbolicFunction();
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      while (!go) std::this_thread::yield();
+      std::vector<char> out(256);
+      for (int i = 0; i < kRounds; ++i) {
+        const Case& c = cases[(i + t) % std::size(cases)];
+        const int32_t code = f(c.in, out.data(), static_cast<int32_t>(out.size()));
+        if (code != c.code || std::string(out.data()) != c.out) ++wrong;
+        ++calls;
+      }
+    });
+  go = true;
+  for (std::thread& t : threads) t.join();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%d threads, %d calls, %d wrong answers, %.2f s\n", kThreads, calls.load(), wrong.load(),
+              seconds);
+  EXPECT_EQ(calls, kThreads * kRounds);
+  EXPECT_EQ(wrong, 0);
 }
 
 // The number of macros is bounded: past it a macro is refused, and those held still work.

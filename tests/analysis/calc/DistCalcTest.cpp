@@ -159,7 +159,7 @@ TEST(Normal, ProposalAndTable) {
 TEST(Normal, CurvesFollowTheDensityAndDistribution) {
   RChartModel chart;
   chart.SetSize(470, 380);
-  ResetNormalChart(chart, 96, 104);
+  ResetNormalChart(chart, 92, 108, 100, 2);
   DrawNormalChart(chart, 100, 2);
   int red = 0, blue = 0;
   for (const RChartItem& item : chart.Items()) {

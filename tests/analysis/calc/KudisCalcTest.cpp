@@ -227,14 +227,18 @@ TEST(KudisCalc, EdgeCases) {
   EXPECT_EQ(Section(r.lines, 31), Lines{"  N1(0|0)                m = + 1"});
 }
 
-TEST(KudisCalc, SlopeThatCannotBeEvaluated) {
-  // Too long for the library: both derivatives are "Fehler", so the zero has no slope.
+TEST(KudisCalc, DerivativesTheLibraryCannotGive) {
+  // Deeper than the library's bound: both derivatives are "Fehler", so the zeros have no slope
+  // and the extrema and inflection points cannot be determined.
   std::string term = "x-1";
-  for (int i = 0; i < 200; ++i) term += "+0*x^2";
+  for (int i = 0; i < 1100; ++i) term += "+0*x";
   const TKudisResult r = Discuss(Givens(term, -10, 10));
   EXPECT_EQ(r.f1, "Fehler");
   EXPECT_EQ(Section(r.lines, 31), Lines{"  N1(1|0)                m = ---"});
   EXPECT_FALSE(r.zeros.at(0).slopeOk);
+  const Lines cannot{"  " + GetTextDe(IKudis, 41)};
+  EXPECT_EQ(Section(r.lines, 32), cannot);
+  EXPECT_EQ(Section(r.lines, 33), cannot);
 }
 
 TEST(KudisCalc, IntervalFaults) {

@@ -312,33 +312,39 @@ TEST(RegrCalc, PointsAsCsvText) {
   for (const Case& c : cases) {
     const Lines lines = RegrCsvLines(rows, c.separator, c.decimal);
     EXPECT_EQ(lines, c.lines) << c.separator << c.decimal;
-    const std::vector<TRegrRow> back = RegrCsvRows(lines, c.separator);
+    const std::vector<TRegrRow> back = RegrCsvRows(lines, c.separator, {});
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0].x, std::string("1") + (c.separator[0] == ';' ? c.decimal : ".") + "5");
     EXPECT_EQ(back[0].y, "2");
   }
 
-  // Split at the first separator; a line without one is an x; nothing is cut; 1023 rows at most.
+  // Split at the first separator; a line without one leaves its row as it was (empty beyond
+  // the rows held); nothing is cut; 1023 rows at most.
   Lines lines(1100, "7");
   lines[0] = "1;2;3";
   lines[1] = std::string(600, '9') + ";" + std::string(600, '8');
-  const std::vector<TRegrRow> read = RegrCsvRows(lines, ";");
+  lines[3] = "";
+  const std::vector<TRegrRow> held = {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}};
+  const std::vector<TRegrRow> read = RegrCsvRows(lines, ";", held);
   ASSERT_EQ(read.size(), static_cast<size_t>(RegrGridRows));
   EXPECT_EQ(read[0].x, "1");
   EXPECT_EQ(read[0].y, "2;3");
   EXPECT_EQ(read[1].x.size(), 600u);
   EXPECT_EQ(read[1].y.size(), 600u);
-  EXPECT_EQ(read[2].x, "7");
-  EXPECT_EQ(read[2].y, "");
+  EXPECT_EQ(read[2].x, "e");
+  EXPECT_EQ(read[2].y, "f");
+  EXPECT_EQ(read[3].x, "g");
+  EXPECT_EQ(read[4].x, "");
+  EXPECT_EQ(read[4].y, "");
 
   EXPECT_EQ(RegrExportLines({{" 1 ", " 2 "}, {"3", ""}, {"", "4"}, {"5", "6"}}), (Lines{"1;2", "5;6"}));
 
   TCsvTable table = ReadCsvTable("1;2\r\n3\n4;5;6\n", false);
   table.rows.resize(1100, {"8", "9"});
-  const std::vector<TRegrRow> imported = RegrImportRows(table);
+  const std::vector<TRegrRow> imported = RegrImportRows(table, held);
   ASSERT_EQ(imported.size(), static_cast<size_t>(RegrGridRows));
-  EXPECT_EQ(imported[1].x, "3");
-  EXPECT_EQ(imported[1].y, "");
+  EXPECT_EQ(imported[1].x, "c");
+  EXPECT_EQ(imported[1].y, "d");
   EXPECT_EQ(imported[2].y, "5");
   EXPECT_EQ(imported[1022].x, "8");
 }

@@ -123,19 +123,45 @@ TEST(Derive, FailuresGiveFehler) {
   // Not readable by the evaluator, or not differentiable by the rules.
   EXPECT_EQ(FirstDerivative("2^3^2"), "Fehler");
   EXPECT_EQ(SecondDerivative("x+"), "Fehler");
-  // Too long for the exchange buffers.
-  std::string longTerm = "x";
-  for (int i = 0; i < 300; ++i) longTerm += "+x^2";
-  EXPECT_EQ(FirstDerivative(longTerm), "Fehler");
-  // A derivative too long for the answer buffer is a failure, never a cut text.
-  std::string product = "x";
-  for (int i = 0; i < 12; ++i) product += "*sin(" + std::to_string(i + 2) + "x)";
-  EXPECT_EQ(SecondDerivative(product), "Fehler");
+  EXPECT_TRUE(DerivativeFailed(SecondDerivative("x+")));
+  EXPECT_FALSE(DerivativeFailed(FirstDerivative("x^2")));
+  // Deeper than the library's bound on an expression.
+  std::string deep = "x";
+  for (int i = 0; i < 1100; ++i) deep += "+0*x";
+  EXPECT_EQ(FirstDerivative(deep), "Fehler");
+  // A term that is not defined has no derivative (the library's division by 0).
+  EXPECT_EQ(FirstDerivative("1/(x-x)"), "Fehler");
   // Exact fractions of thousands of digits, each reduced on its own: past the library's work
   // budget, which the bridge reports like any other error of the library.
   std::string fractions = "x";
   for (int k = 1; k < 20; ++k) fractions += "+sin((3^18000+1)/(7^10000-" + std::to_string(k) + "))";
   EXPECT_EQ(FirstDerivative(fractions), "Fehler");
+}
+
+// Terms and answers longer than the first exchange buffers (1023 bytes) are differentiated
+// whole. Values computed independently (a computer algebra system, 30 digits).
+TEST(Derive, LongTermsAndAnswersAreComputed) {
+  EvaluatorGuard radians(1);
+  auto value = [](const std::string& term, long double x) {
+    long double v = 0;
+    int code = 0;
+    Evaluate(term, v, code, x);
+    EXPECT_EQ(code, 0) << term.substr(0, 60);
+    return v;
+  };
+  // x + x^2 + ... 300 times: 1201 characters, f' = 1 + 600x.
+  std::string longTerm = "x";
+  for (int i = 0; i < 300; ++i) longTerm += "+x^2";
+  ASSERT_GT(longTerm.size(), 1023u);
+  const std::string d1 = FirstDerivative(longTerm);
+  EXPECT_EQ(value(d1, 2), 1201);
+  // x·sin(2x)·...·sin(13x): its second derivative is several thousand characters long.
+  std::string product = "x";
+  for (int i = 0; i < 12; ++i) product += "*sin(" + std::to_string(i + 2) + "x)";
+  const std::string d2 = SecondDerivative(product);
+  EXPECT_GT(d2.size(), 1023u);
+  EXPECT_NEAR(static_cast<double>(value(d2, 0.3L)), 2.34248659123146379914978902769, 1e-12);
+  EXPECT_NEAR(static_cast<double>(value(d2, -0.7L)), 4.78837674112680676506801216049, 1e-12);
 }
 
 }  // namespace

@@ -87,17 +87,19 @@ class AnalysisSheetrunTest : public QObject {
                                 {1.41666666666666667, 0.25, 3},
                                 {1.41421568627450980, 0.00694444444444444, 2.83333333333333333},
                                 {1.41421356237468991, 6.00730488273741e-6, 2.82843137254901961},
-                                {1.41421356237309505, 4.51095044494277e-12, 2.82842712474937982},
-                                {1.41421356237309505, 0, 2.8284271247461901},
-                                {1.41421356237309505, 0, 2.8284271247461901}};
+                                {1.41421356237309505, 4.51095044494277e-12, 2.82842712474937982}};
     QTest::newRow("cos(x)-x from 0") << QByteArray("fkt=cos(x)-x\nx0=0")
         << QList<QList<double>>{{1, 1, -1},
                                 {0.750363867840243893, -0.45969769413186, -1.8414709848079},
                                 {0.73911289091136167, -0.0189230738221174, -1.68190495294149},
                                 {0.73908513338528397, -4.64558989907944e-5, -1.6736325442243},
-                                {0.739085133215160642, -2.84720448371593e-10, -1.67361202930895},
-                                {0.739085133215160642, 0, -1.67361202918321},
-                                {0.739085133215160642, 0, -1.67361202918321}};
+                                {0.739085133215160642, -2.84720448371593e-10, -1.67361202930895}};
+    // Settled at x4: f there flips between ±1.7E-18 from row to row, x stays.
+    QTest::newRow("x^3-2x-5 from 2") << QByteArray("fkt=x^3-2x-5\nx0=2")
+        << QList<QList<double>>{{2.1, -1, 10},
+                                {2.0945681211041852182, 0.061, 11.23},
+                                {2.0945514816981993029, 0.00018572317327274746, 11.161646841837750143},
+                                {2.0945514815423265915, 1.7397635617194985125e-9, 11.161437728452366388}};
   }
   void newtonTables() {
     QFETCH(QByteArray, section);
@@ -113,12 +115,28 @@ class AnalysisSheetrunTest : public QObject {
     }
   }
 
+  // Every row keeps its columns: each starts at its place after a blank, whatever its width
+  // (the demonstration's f(x4) takes 15 characters).
+  void newtonColumnsLineUp() {
+    const QStringList lines = DriverLines(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("iter")});
+    QVERIFY(lines.size() > 8);
+    const int starts[3] = {9, 25, 41};
+    for (int i = 5; i < lines.size(); ++i) {
+      const QString& line = lines[i];
+      for (int start : starts) {
+        QVERIFY2(line.size() > start && line[start] != QLatin1Char(' ') && line[start - 1] == QLatin1Char(' '),
+                 qPrintable(line));
+      }
+    }
+    QVERIFY(lines.contains(QStringLiteral("   x4  = 0.73908513      -0.000046455899 -1.6736325      ")));
+  }
+
   void newtonFailures_data() {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("last");
     QTest::newRow("start not a number") << QByteArray("fkt=x^2-2\nx0=1+") << 1 << Message(22);
-    QTest::newRow("empty start: 0") << QByteArray("fkt=x^2\nx0=") << 5 << "   x0  = 0              ";
+    QTest::newRow("empty start: 0") << QByteArray("fkt=x^2\nx0=") << 5 << "   x0  = 0               ";
     QTest::newRow("f'(x0) = 0") << QByteArray("fkt=x^2-1\nx0=0") << 6 << "   divergent";
     QTest::newRow("pole at the start") << QByteArray("fkt=1/x\nx0=0") << 6 << "   divergent";
     QTest::newRow("outside the domain") << QByteArray("fkt=ln(x)\nx0=0") << 6 << "   divergent";
@@ -163,6 +181,11 @@ class AnalysisSheetrunTest : public QObject {
         << QList<Finding>{{"N1", 0, 0, 1}}
         << QList<Finding>{{"H1", 1, 0.36787944117144232160, 0}}
         << QList<Finding>{{"W1", 2, 0.27067056647322538378, -0.13533528323661269189}};
+    // 1,803 characters: the derivatives are longer than a first exchange buffer holds.
+    QTest::newRow("x^3-3x written out long") << "fkt=x^3" + QByteArray("-0.01x").repeated(300) + "\nxmin=-10\nxmax=10"
+        << QList<Finding>{{"N1", -r3, 0, 6}, {"N2", 0, 0, -3}, {"N3", r3, 0, 6}}
+        << QList<Finding>{{"H1", -1, 2, 0}, {"T1", 1, -2, 0}}
+        << QList<Finding>{{"W1", 0, 0, -3}};
     QTest::newRow("no zeros: x^2+1") << QByteArray("fkt=x^2+1\nxmin=-10\nxmax=10")
         << QList<Finding>{} << QList<Finding>{{"T1", 0, 1, 0}} << QList<Finding>{};
     QTest::newRow("pole: (x+1)/(x-1)") << QByteArray("fkt=(x+1)/(x-1)\nxmin=-10\nxmax=10")
@@ -177,6 +200,33 @@ class AnalysisSheetrunTest : public QObject {
     CheckFindings(Section(lines, 31), zeros);
     CheckFindings(Section(lines, 32), extrema);
     CheckFindings(Section(lines, 33), inflections);
+  }
+
+  // A term with no value in the interval: the page says so, and lists no derivatives.
+  void kudisNowhereDefined_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::newRow("1/(x-x)") << QByteArray("fkt=1/(x-x)\nxmin=-10\nxmax=10");
+    QTest::newRow("ln(x-x)") << QByteArray("fkt=ln(x-x)\nxmin=-10\nxmax=10");
+    QTest::newRow("ln(x) left of 1") << QByteArray("fkt=ln(x)\nxmin=-10\nxmax=0");
+  }
+  void kudisNowhereDefined() {
+    QFETCH(QByteArray, section);
+    const QStringList lines = Run("[kudis]\n" + section + "\n", {QStringLiteral("kudis")});
+    QCOMPARE(lines.size(), 7);
+    QVERIFY(lines[2].startsWith(QStringLiteral("  f (x) = ")));
+    QCOMPARE(lines.mid(4), (QStringList{"", "  " + QString::fromStdString(GetTextDe(IKudis, 40)), ""}));
+  }
+
+  // Derivatives the library cannot give (an expression deeper than it takes): the zeros have no
+  // slope, and the extrema and inflection points cannot be determined, which the page says.
+  void kudisWithoutDerivatives() {
+    const QStringList lines =
+        Run("[kudis]\nfkt=x^2-1" + QByteArray("+0*x").repeated(1100) + "\nxmin=-10\nxmax=10\n", {QStringLiteral("kudis")});
+    QVERIFY(lines.contains(QStringLiteral("  f'(x) = Fehler")));
+    QCOMPARE(Section(lines, 31), (QStringList{"  N1(-1|0)               m = ---", "  N2(1|0)                m = ---"}));
+    const QStringList cannot{"  " + QString::fromStdString(GetTextDe(IKudis, 41))};
+    QCOMPARE(Section(lines, 32), cannot);
+    QCOMPARE(Section(lines, 33), cannot);
   }
 
   // The value table for the bounds -10 and 10: the step 1 and 21 rows.

@@ -167,6 +167,22 @@ class KudisFormTest : public QObject {
     QCOMPARE(chart->Scale1X().RangeHigh, 1.0);
   }
 
+  // An interval of subnormal width draws its chart: the axis gets no ticks, nothing non-finite
+  // turns into an integer (the sanitizer build stops on that).
+  void subnormalIntervalDraws() {
+    MessageLog log;
+    TFKudis sheet;
+    sheet.resize(640, 400);
+    sheet.show();
+    sheet.Edit11->setText(QStringLiteral("x^2"));
+    sheet.edxmin->setText(QStringLiteral("0"));
+    sheet.edxmax->setText(QStringLiteral("5e-324"));
+    sheet.Tabulator()->setCurrentIndex(2);
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 2);
+    QVERIFY(!sheet.RChart1->ToImage(false).isNull());
+    QVERIFY(log.numbers.empty());
+  }
+
   void worksheetSection() {
     SettingsGuard guard;
     const QString file = dir_.filePath(QStringLiteral("kudis.dat"));

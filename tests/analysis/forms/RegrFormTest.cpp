@@ -89,13 +89,14 @@ class RegrFormTest : public QObject {
     const QString utf8Name = dir_.filePath(QStringLiteral("in.csv")), legacyName = dir_.filePath(QStringLiteral("in2.csv"));
     WriteFile(utf8Name, file + QByteArray(300, '9') + ";" + QByteArray(300, '8') + "\n");
     WriteFile(legacyName, legacy);
-    Fill(sheet.sgWerte, {{}, {}, {}, {}, {}, {"old", "old"}});
+    // The line of one field leaves its row as it was.
+    Fill(sheet.sgWerte, {{}, {"held", "kept"}, {}, {}, {}, {"old", "old"}});
     {
       CsvAnswer answer(utf8Name);
       sheet.pmImportClick();
     }
     QCOMPARE(Row(sheet.sgWerte, 1), (QStringList{"1", "2"}));
-    QCOMPARE(Row(sheet.sgWerte, 2), (QStringList{"3", ""}));
+    QCOMPARE(Row(sheet.sgWerte, 2), (QStringList{"held", "kept"}));
     QCOMPARE(Row(sheet.sgWerte, 3), (QStringList{"4", "5"}));
     QCOMPARE(sheet.sgWerte->Cell(1, 4).size(), 300);
     QCOMPARE(sheet.sgWerte->Cell(2, 4).size(), 300);
@@ -106,6 +107,26 @@ class RegrFormTest : public QObject {
     }
     QCOMPARE(Row(sheet.sgWerte, 1), (QStringList{"7", QStringLiteral("\u00B5")}));
     QCOMPARE(Row(sheet.sgWerte, RegrGridRows), (QStringList{QString::number(RegrGridRows + 3), "1"}));
+  }
+
+  // Loading a worksheet CSV file: a line without the separator (also an empty one) leaves its
+  // row as it was; the rows after the last line are emptied.
+  void csvLoadKeepsRowsOfLinesWithoutSeparator() {
+    SettingsGuard settings;
+    const QString name = dir_.filePath(QStringLiteral("keep.csv"));
+    WriteFile(name, "1;2\nbad\n\n4;8\n");
+    SheetFileName = name.toStdString();
+    const std::string separator = CsvSeparator;
+    CsvSeparator = ";";
+    TFRegr sheet;
+    Fill(sheet.sgWerte, {{"o1", "p1"}, {"o2", "p2"}, {"o3", "p3"}, {"o4", "p4"}, {"o5", "p5"}});
+    sheet.LoadSheet();
+    QCOMPARE(Row(sheet.sgWerte, 1), (QStringList{"1", "2"}));
+    QCOMPARE(Row(sheet.sgWerte, 2), (QStringList{"o2", "p2"}));
+    QCOMPARE(Row(sheet.sgWerte, 3), (QStringList{"o3", "p3"}));
+    QCOMPARE(Row(sheet.sgWerte, 4), (QStringList{"4", "8"}));
+    QCOMPARE(Row(sheet.sgWerte, 5), (QStringList{"", ""}));
+    CsvSeparator = separator;
   }
 
   void messagesPointAtTheirInput() {

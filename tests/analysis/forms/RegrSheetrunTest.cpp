@@ -114,7 +114,7 @@ class RegrSheetrunTest : public QObject {
     QTest::newRow("shifted and stretched")
         << "typ=1\ndx=1\ndy=-2\nsx=2\nsy=1/2\n" + Points({1, 2, 3, 4, 5}, {3.0, 2.1, 1.2, 0.1, -1.1})
         << " Lineare Regression" << QList<double>{-0.255, 1.57} << QList<double>{-3.921568627451e+0, 6.156862745098e+0}
-        << QList<double>{9.954075774971e-1, 9.977011463846e-1, 6.324555320337e-2} << 5;
+        << QList<double>{9.954075774971e-1, -9.977011463846e-1, 6.324555320337e-2} << 5;
     // Row 2 has no x and is left out; row 3 has no y, which counts as 0.
     QTest::newRow("row without x, row without y")
         << QByteArray("typ=1\nx1=1\ny1=2\ny2=100\nx3=2\nx4=3\ny4=6\nx5=4\ny5=8\n") << " Lineare Regression"
@@ -138,6 +138,36 @@ class RegrSheetrunTest : public QObject {
     for (int i = 0; i < 3; ++i) CheckNumbers(lines[6 + i], {stats[i]});
     QCOMPARE(lines[10], QStringLiteral("Umkehrfunktion"));
     CheckNumbers(lines[11], inverse);
+  }
+
+  // The correlation coefficient of the line types is that of the pairs the line is fitted to,
+  // with the sign of the slope; the polynomial's is the multiple correlation coefficient √R².
+  // Values computed independently (40 digits).
+  void correlationCoefficients_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<double>("correlation");
+    QTest::newRow("falling line, y about -2x")
+        << "typ=1\n" + Points({1, 2, 3, 4, 5, 6, 7, 8}, {-2.1, -3.9, -6.2, -7.8, -10.1, -12.2, -13.8, -16.1})
+        << -0.99941947479581308254;
+    QTest::newRow("through the origin") << "typ=0\n" + Points({1, 2, 3, 4}, {-2.1, -3.9, -6.2, -7.8})
+                                        << -0.99959201096927944286;
+    QTest::newRow("geometric") << "typ=2\n" + Points({1, 2, 3, 4, 5}, {22.6, 15.7, 10.5, 5.8, 2.0})
+                               << -0.90015510343715201436;
+    QTest::newRow("exponential") << "typ=3\n" + Points({0, 1, 2, 3, 4, 5}, {31.0, 16.5, 7.9, 4.3, 2.1, 1.2})
+                                 << -0.99946894073890970843;
+    QTest::newRow("logarithmic") << "typ=4\n" + Points({1, 2, 4, 8, 16}, {2.7, 2.2, 1.3, 0.8, 0.1})
+                                 << -0.99634701975462790913;
+    QTest::newRow("polynomial of falling data")
+        << "typ=5\nn=2\n" + Points({0, 1, 2, 3, 4, 5}, {9.1, 3.8, 1.2, 0.1, -0.9, -4.2}) << 0.97654677077697449721;
+  }
+
+  void correlationCoefficients() {
+    QFETCH(QByteArray, content);
+    QFETCH(double, correlation);
+    const QStringList lines = Run(content, QStringLiteral("2"));
+    const QStringList found = lines.filter(QStringLiteral("Korrelationskoeff. = "));
+    QCOMPARE(found.size(), 1);
+    CheckNumbers(found[0], {correlation});
   }
 
   void polynomialPages() {
@@ -254,12 +284,13 @@ class RegrSheetrunTest : public QObject {
   }
 
   void csvFileReadAsTheGridImportReads() {
-    // A byte-order mark, LF line ends, a line without separator (an x alone) and an empty line.
+    // A byte-order mark, LF line ends, lines without separator and an empty line: those leave
+    // their rows as they were (here empty), so neither "bad" nor 3 becomes a point.
     const QString file = Path(QStringLiteral("in.csv"));
-    WriteFile(file, "\xEF\xBB\xBF" "1;2\n2;4.5\n3\n\n4;8\n");
+    WriteFile(file, "\xEF\xBB\xBF" "1;2\n2;4.5\nbad\n3\n\n4;8\n");
     const QStringList lines = DriverLines(QStringLiteral(ZF_SHEETRUN), {file, QStringLiteral("regr")});
-    QCOMPARE(lines.value(5), QStringLiteral("4 Werte "));
-    CheckNumbers(lines.value(2), {1.35, 0.25});
+    QCOMPARE(lines.value(5), QStringLiteral("3 Werte "));
+    CheckNumbers(lines.value(2), {55.0 / 28, 0.25});
   }
 
   void spreadsheetProgram() {

@@ -3,6 +3,7 @@
 // a chart start resets them, and the normal distribution's input and table pages keep μ, σ and
 // a typed range.
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -135,6 +136,15 @@ class StochFormTest : public QObject {
     QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
     QCOMPARE(sheet.Edit2->text(), QStringLiteral("0"));
     QCOMPARE(sheet.focusWidget(), static_cast<QWidget*>(sheet.Edit2));
+  }
+
+  // The value table is set in the fixed-width result font, as every result page is.
+  void normalTableInResultFont() {
+    TFNormVer sheet;
+    sheet.show();
+    sheet.Tabulator()->setCurrentIndex(2);
+    QCOMPARE(sheet.Memo->font(), ResultFont.font);
+    QVERIFY(QFontInfo(sheet.Memo->font()).fixedPitch());
   }
 
   void normalTableStep() {

@@ -337,6 +337,50 @@ class StochSheetrunTest : public QObject {
     QCOMPARE(phi, f);
   }
 
+  // The first drawing shows the bell: x from μ − 4σ to μ + 4σ, y from 0 to a tenth above the
+  // density's peak 1/(σ√(2π)), or to 1.05 where the peak reaches 0.2 (Φ whole as well); the
+  // units of the axes are not made equal. Peaks computed independently (30 digits).
+  void normalChartRange_data() {
+    QTest::addColumn<QByteArray>("givens");
+    QTest::addColumn<QList<double>>("range");
+    QTest::newRow("mu 100, sigma 15") << QByteArray("my=100\nsigma=15\n")
+                                      << QList<double>{40, 160, 0, 1.1 * 0.026596152026762178529};
+    QTest::newRow("mu 0, sigma 2") << QByteArray("my=0\nsigma=2\n")
+                                   << QList<double>{-8, 8, 0, 1.1 * 0.19947114020071633897};
+    QTest::newRow("standard") << QByteArray("my=0\nsigma=1\n") << QList<double>{-4, 4, 0, 1.05};
+  }
+  void normalChartRange() {
+    QFETCH(QByteArray, givens);
+    QFETCH(QList<double>, range);
+    const QList<DriverItem> items =
+        DriverItems(Run("[normver]\n" + givens, {QStringLiteral("--items"), QStringLiteral("normver")}));
+    QVERIFY(!items.isEmpty());
+    QCOMPARE(items.last().kind, QStringLiteral("RANGE"));
+    for (int i = 0; i < 4; ++i)
+      QVERIFY2(std::abs(items.last().v[i] - range[i]) <= 1e-14 * std::max(1.0, std::abs(range[i])),
+               qPrintable(QString::number(items.last().v[i], 'g', 17)));
+  }
+
+  // σ = 1.5 steps by 0.16666667 from -6: whole and fractional x, and x next to 0 as 1.2E-7 with
+  // its 15 digits; every row keeps the columns of the head.
+  void normalColumnsLineUp() {
+    const QStringList out = Run("[normver]\nmy=0\nsigma=1.5\n", {QStringLiteral("normver"), QStringLiteral("3")});
+    QCOMPARE(out.size(), 4 + 72);
+    const QString& rule = out[3];
+    const int f = rule.indexOf(QStringLiteral(" -"), 3) + 1;
+    const int phi = rule.indexOf(QStringLiteral(" -"), f) + 1;
+    QVERIFY(f > 10 && phi > f + 14);
+    QCOMPARE(out[2].indexOf(QStringLiteral("f(x)")), f + 2);
+    for (int i = 4; i < out.size(); ++i) {
+      const QString& row = out[i];
+      QVERIFY2(row[f - 1] == QLatin1Char(' ') && row[f] != QLatin1Char(' ') && row[phi - 1] == QLatin1Char(' ') &&
+                   row[phi] != QLatin1Char(' ') && row.size() == phi + 10,
+               qPrintable(row));
+    }
+    QVERIFY(out.contains(QStringLiteral("  -6                  0.00008922     0.00003167")));
+    QVERIFY(out.contains(QStringLiteral("  1.20000000000155E-7 0.26596152     0.50000003")));
+  }
+
   void roundTrip_data() {
     QTest::addColumn<QString>("section");
     for (const char* s : {"kombi", "stat", "binver", "hypver", "normver"}) QTest::newRow(s) << QString::fromLatin1(s);

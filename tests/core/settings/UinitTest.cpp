@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "TempDir.h"
 #include "core/calc/UCalc.h"
@@ -17,7 +20,7 @@ namespace {
 class Startup : public ::testing::Test {
  protected:
   void SetUp() override {
-    folders_ = {dir_ / "program/", dir_ / "share/zifferon/", dir_ / "home/.local/share/Zifferon/"};
+    folders_ = {dir_ / "program/", dir_ / "share/zifferon/", dir_ / "home/.local/share/zifferon/"};
     std::filesystem::create_directories(folders_.programDir);
     std::filesystem::create_directories(folders_.programFilesDir);
   }
@@ -57,6 +60,24 @@ struct SettingsCase {
   std::optional<std::string> ini;
   Expected expected;
 };
+
+// Checks the shared settings a start gave.
+void ExpectSettings(const Expected& e, const std::string& programDir) {
+  EXPECT_EQ(Language, e.language);
+  EXPECT_EQ(HelpFile, programDir + e.help);
+  EXPECT_EQ(Zoom, e.zoom);
+  EXPECT_EQ(UseMDI, e.mdi);
+  EXPECT_EQ(StartMaximized, e.max);
+  EXPECT_EQ(UseBigFont, e.bigFont);
+  EXPECT_EQ(PortableMode, e.portable);
+  EXPECT_EQ(GridStyleSetting, e.gridStyle);
+  EXPECT_EQ(PrintScale, e.printScale);
+  EXPECT_EQ(PrintBlackWhite, e.blackWhite);
+  EXPECT_EQ(CopyBlackWhite, e.blackWhite);
+  EXPECT_EQ(CsvSeparator, e.csv);
+  EXPECT_EQ(DecimalSign, e.decimal);
+  EXPECT_EQ(BiDi, 0);
+}
 
 }  // namespace
 
@@ -104,21 +125,7 @@ TEST_F(Startup, SettingsFileKeys) {
     AngleMode = 0;
     Start(c.ini);
     EXPECT_EQ(AngleMode, 1);  // radians at start
-    const Expected& e = c.expected;
-    EXPECT_EQ(Language, e.language);
-    EXPECT_EQ(HelpFile, folders_.programDir + e.help);
-    EXPECT_EQ(Zoom, e.zoom);
-    EXPECT_EQ(UseMDI, e.mdi);
-    EXPECT_EQ(StartMaximized, e.max);
-    EXPECT_EQ(UseBigFont, e.bigFont);
-    EXPECT_EQ(PortableMode, e.portable);
-    EXPECT_EQ(GridStyleSetting, e.gridStyle);
-    EXPECT_EQ(PrintScale, e.printScale);
-    EXPECT_EQ(PrintBlackWhite, e.blackWhite);
-    EXPECT_EQ(CopyBlackWhite, e.blackWhite);
-    EXPECT_EQ(CsvSeparator, e.csv);
-    EXPECT_EQ(DecimalSign, e.decimal);
-    EXPECT_EQ(BiDi, 0);
+    ExpectSettings(c.expected, folders_.programDir);
   }
 }
 
@@ -190,8 +197,80 @@ TEST_F(Startup, MayWriteTheSettingsFile) {
   EXPECT_TRUE(IsAdmin());  // no file yet: the program folder counts
   WriteFile(IniFileName, "");
   EXPECT_TRUE(IsAdmin());
+  chmod(IniFileName.c_str(), 0444);  // never replaced, whoever runs the program
+  EXPECT_FALSE(IsAdmin());
   IniFileName = dir_ / "no such folder/ZF82.INI";
   EXPECT_FALSE(IsAdmin());
+}
+
+// Installed for all users, the program folder's settings file may not be written: in a local
+// installation the user's own file overlays it key by key and takes the options; a portable
+// installation reads and saves the program folder's file alone.
+TEST_F(Startup, UserSettingsOverlayAReadOnlySharedFile) {
+  const std::string shared = folders_.programDir + "ZF82.INI";
+  folders_.userConfigDir = dir_ / "home/.config/zifferon/";
+  const std::string user = folders_.userConfigDir + "ZF82.INI";
+  WriteFile(user, "[options]\r\nzoom=90\r\nPortable=true\r\nlanguage=x\r\n[grid]\r\nprintcol=false\r\n");
+  struct Case {
+    const char* name;
+    const char* shared;
+    bool readOnly;
+    Expected expected;
+    const char* saveFile;  // "shared", "user" or ""
+  };
+  const Case cases[] = {
+      // The user's keys win, also a value that is no integer (its default); Portable is the
+      // program folder's.
+      {"read-only, local", "[options]\nlanguage=2\nzoom=120\n[grid]\ngridstyle=1\n", true,
+       {.zoom = 90, .gridStyle = 1, .blackWhite = true}, "user"},
+      {"writable", "[options]\nlanguage=2\nzoom=120\n", false,
+       {.language = 2, .help = "ZF82f.chm", .zoom = 120}, "shared"},
+      {"read-only, portable", "[options]\nPortable=TRUE\nzoom=120\n", true,
+       {.zoom = 120, .portable = true}, ""},
+      {"writable, portable", "[options]\nPortable=TRUE\n", false, {.portable = true}, "shared"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(shared);
+    WriteFile(shared, c.shared);
+    chmod(shared.c_str(), c.readOnly ? 0444 : 0644);
+    InitSettings(folders_);
+    EXPECT_EQ(UserIniFileName, user);
+    ExpectSettings(c.expected, folders_.programDir);
+    EXPECT_EQ(SettingsFault, 0);
+    const std::string expected = c.saveFile == std::string("shared") ? shared
+                                 : c.saveFile == std::string("user") ? user
+                                                                     : "";
+    EXPECT_EQ(OptionsSaveFile(), expected);
+  }
+}
+
+// The user's settings folder is made when the options are first saved, open to the user alone;
+// a user's file that cannot be read is reported, and the program folder's settings hold.
+TEST_F(Startup, UserSettingsFolderAndFaults) {
+  const std::string shared = folders_.programDir + "ZF82.INI";
+  WriteFile(shared, "[options]\nlanguage=1\n");
+  chmod(shared.c_str(), 0444);
+  folders_.userConfigDir = dir_ / "home/.config/zifferon/";
+  InitSettings(folders_);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "home/.config"));  // a start makes nothing
+  EXPECT_EQ(OptionsSaveFile(), folders_.userConfigDir + "ZF82.INI");
+  for (const char* folder : {"home/.config", "home/.config/zifferon"}) {
+    struct stat st {};
+    ASSERT_EQ(stat((dir_ / folder).c_str(), &st), 0) << folder;
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+  }
+
+  std::filesystem::create_directory(folders_.userConfigDir + "ZF82.INI");  // no file
+  InitSettings(folders_);
+  EXPECT_EQ(SettingsFault, 31);
+  EXPECT_EQ(SettingsFaultFile, folders_.userConfigDir + "ZF82.INI");
+  EXPECT_EQ(Language, 1);
+
+  folders_.userConfigDir.clear();  // no config home: only the shared file
+  InitSettings(folders_);
+  EXPECT_EQ(UserIniFileName, "");
+  EXPECT_EQ(OptionsSaveFile(), "");
 }
 
 TEST_F(Startup, PortableUsesTheProgramFolder) {
@@ -237,21 +316,66 @@ TEST_F(Startup, FreeSettingsEmptiesTheSharedStrings) {
   EXPECT_TRUE(ExternTexts.empty());
 }
 
-TEST(Folders, DefaultFolders) {
-  const char* saved = std::getenv("XDG_DATA_HOME");
-  std::string savedValue = saved ? saved : "";
-  setenv("XDG_DATA_HOME", "/tmp/data-home", 1);
+// Sets environment variables for a test and gives them back their values afterwards.
+class EnvGuard {
+ public:
+  explicit EnvGuard(std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+      const char* v = std::getenv(n);
+      saved_.push_back({n, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+  }
+  ~EnvGuard() {
+    for (const auto& [name, value] : saved_)
+      value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  }
+  static void Set(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+// The user's folders follow the XDG variables (absolute values only, else the home folder's
+// defaults). The data folder is "zifferon", or a folder of that name in another case that an
+// earlier version made while there is none in lower case; a program installed into the user's
+// own prefix has one folder for its files and the user's.
+TEST(Folders, UserFolders) {
+  TempDir dir;
+  EnvGuard env({"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"});
+  const std::string home = dir / "home";
+  EnvGuard::Set("HOME", home);
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_CONFIG_HOME");
   SettingsFolders f = DefaultFolders();
-  EXPECT_EQ(f.localDataDir, "/tmp/data-home/Zifferon/");
+  EXPECT_EQ(f.localDataDir, home + "/.local/share/zifferon/");
+  EXPECT_EQ(f.userConfigDir, home + "/.config/zifferon/");
   EXPECT_EQ(f.programDir, ApplicationPath());
   EXPECT_EQ(f.programFilesDir, f.programDir);  // a build tree is its own product folder
   EXPECT_TRUE(std::filesystem::exists(f.programDir + "test_core_settings"));
-  setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
-  EXPECT_NE(DefaultFolders().localDataDir, "relative/Zifferon/");
-  if (saved)
-    setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
-  else
-    unsetenv("XDG_DATA_HOME");
+
+  EnvGuard::Set("XDG_DATA_HOME", "/tmp/data-home");
+  EnvGuard::Set("XDG_CONFIG_HOME", "/tmp/config-home/");
+  f = DefaultFolders();
+  EXPECT_EQ(f.localDataDir, "/tmp/data-home/zifferon/");
+  EXPECT_EQ(f.userConfigDir, "/tmp/config-home/zifferon/");
+  EnvGuard::Set("XDG_DATA_HOME", "relative");  // not absolute: ignored
+  EnvGuard::Set("XDG_CONFIG_HOME", "relative");
+  f = DefaultFolders();
+  EXPECT_EQ(f.localDataDir, home + "/.local/share/zifferon/");
+  EXPECT_EQ(f.userConfigDir, home + "/.config/zifferon/");
+
+  EnvGuard::Set("XDG_DATA_HOME", dir / "data");
+  std::filesystem::create_directories(dir / "data/Zifferon");
+  EXPECT_EQ(DefaultFolders().localDataDir, dir / "data/Zifferon/");
+  std::filesystem::create_directories(dir / "data/zifferon");
+  EXPECT_EQ(DefaultFolders().localDataDir, dir / "data/zifferon/");
+
+  unsetenv("XDG_DATA_HOME");
+  std::filesystem::create_directories(home + "/.local/bin");
+  std::filesystem::create_directories(home + "/.local/share/zifferon");
+  f = FoldersOf(home + "/.local/bin/");
+  EXPECT_EQ(f.programDir, home + "/.local/share/zifferon/");
+  EXPECT_EQ(f.localDataDir, f.programDir);
 }
 
 TEST(Folders, HelpContextNumbers) {
@@ -291,11 +415,11 @@ TEST_F(Startup, InstalledProgramUsesItsProductFolder) {
   }
 
   SettingsFolders f = FoldersOf(prefix + "bin/");
-  f.localDataDir = dir_ / "data/Zifferon/";
+  f.localDataDir = dir_ / "data/zifferon/";
   InitSettings(f);
   EXPECT_EQ(IniFileName, prefix + "share/zifferon/ZF82.INI");
   EXPECT_EQ(Language, 1);
   EXPECT_EQ(HelpFile, prefix + "share/zifferon/ZF82e.chm");
-  EXPECT_EQ(ReadFile(dir_ / "data/Zifferon/DEMO.DAT"), "[Kreis]\r\nr=3\r\n");
-  EXPECT_EQ(DataDir, dir_ / "data/Zifferon/");
+  EXPECT_EQ(ReadFile(dir_ / "data/zifferon/DEMO.DAT"), "[Kreis]\r\nr=3\r\n");
+  EXPECT_EQ(DataDir, dir_ / "data/zifferon/");
 }

@@ -119,6 +119,22 @@ class Plane2FormsTest : public QObject {
     QVERIFY(log.numbers.empty());
   }
 
+  // A circle of subnormal radius draws its chart: the axes get no ticks, nothing non-finite
+  // turns into an integer (the sanitizer build stops on that).
+  void subnormalRadiusDraws() {
+    ChartSettingsGuard chartSettings;
+    MessageLog log;
+    TFXGerKr circle;
+    circle.resize(640, 400);
+    circle.show();
+    circle.Edit12->setText(QStringLiteral("1"));
+    circle.Edit23->setText(QStringLiteral("5e-324"));
+    GoTo(circle, 2);
+    QCOMPARE(circle.Tabulator()->currentIndex(), 2);
+    QVERIFY(!circle.RChart1->ToImage(false).isNull());
+    QVERIFY(log.numbers.empty());
+  }
+
   void mappingChainButtons() {
     MessageLog log;
     TFAbb sheet;

@@ -227,6 +227,26 @@ TEST(ChartTicks, LogarithmicAndExtremeRanges) {
   EXPECT_EQ(labels.front().find("e+"), labels.front().size() - 5);  // scientific form
 }
 
+// An axis of subnormal width (a range from 0 to 5e-324) has no tick step whose decimals can be
+// worked out: it gets no ticks, and nothing non-finite is turned into an integer.
+TEST(ChartTicks, SubnormalWidthsGetNoTicks) {
+  const double ranges[][2] = {{0, 5e-324}, {-5e-324, 5e-324}, {-1e-310, 1e-310}, {0, 1e-308}};
+  for (const auto& r : ranges) {
+    for (int minTicks : {2, 5}) {
+      RScale s;
+      s.RangeLow = r[0];
+      s.RangeHigh = r[1];
+      s.MinTicks = minTicks;
+      EXPECT_TRUE(MajorLabels(ScaleTicks(s, 20)).empty()) << r[0] << " " << r[1];
+      EXPECT_TRUE(GridPositions(s, 1, 400, 20).size() <= 1);
+    }
+  }
+  RScale normal;  // a tiny width of normal doubles keeps its labels
+  normal.RangeLow = 0;
+  normal.RangeHigh = 1e-300;
+  EXPECT_GE(MajorLabels(ScaleTicks(normal, 20)).size(), 3u);
+}
+
 TEST(ChartGrid, PositionsAreMultiplesOfTheSpacing) {
   RScale s;
   s.RangeLow = -10;

@@ -95,6 +95,32 @@ class Plot3DTest : public QObject {
     QVERIFY(PixelDifferences(flat, empty.ToImage(false)) > 100);
   }
 
+  // A range one rounding step wide (z from 1 - 1e-16 to 1, and the same in x or y) draws at
+  // once: its scale has no ticks rather than endless ones.
+  void oneRoundingStepRangesDrawAtOnce() {
+    const double lo = 1 - 1e-16, hi = 1;
+    for (int axis = 0; axis <= 3; ++axis) {  // 3: all three at once
+      Plot3D p;
+      SetUp(p, 10);
+      double r[3][2] = {{0, 1}, {0, 1}, {0, 1}};
+      for (int k = 0; k < 3; ++k)
+        if (k == axis || axis == 3) {
+          r[k][0] = lo;
+          r[k][1] = hi;
+        }
+      p.SetRanges(r[0][0], r[0][1], r[1][0], r[1][1], r[2][0], r[2][1]);
+      if (axis >= 2) {
+        p.ColorScaleLow = lo;
+        p.ColorScaleHigh = hi;
+      }
+      QVERIFY(p.Ticks(std::min(axis, 2)).empty());
+      Plot3D flat;  // no surface
+      SetUp(flat, 10);
+      flat.SetGridSize(0);
+      QVERIFY(PixelDifferences(p.ToImage(false), flat.ToImage(false)) > 100);
+    }
+  }
+
   void mouseRotatesAndZooms() {
     Plot3D p;
     SetUp(p, 5);
