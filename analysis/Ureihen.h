@@ -36,5 +36,6 @@ class TFReihen : public TChartSheet {
   TReihenGivens givens_;
   TReihenSummands summands_;  // compiled, kept for the next redraw
   bool neuzeichnen = true;
+  bool emptyRowSaid_ = false;  // a row without points was said since the last OK
   bool ReadInput();
 };

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "bench/SheetBench.h"
+#include "core/calc/UCalc.h"
 #include "core/frame/UStringGrid.h"
 #include "core/frame/UUpDown.h"
 #include "platform/RChart.h"
@@ -125,6 +126,7 @@ struct Row {
   std::function<void(TWorksheet&)> givens;
   std::function<void(TWorksheet&)> first = Ok;   // the measured step
   std::function<void(TWorksheet&)> later;        // the step after it, if any
+  int messages = 0;  // the message boxes each round is to show (a series beyond fak(1754))
 };
 
 struct Took {
@@ -170,7 +172,8 @@ void RunRow(benchmark::State& state, const Row& row) {
     while (sheet->Tabulator()->currentIndex() != 0) Step(*sheet, Ok);
     state.ResumeTiming();
   }
-  if (MessagesShown() != messages) state.SkipWithError("a message box came up");
+  if (MessagesShown() - messages != row.messages * static_cast<int>(state.iterations()))
+    state.SkipWithError("a message box came up");
   const double n = static_cast<double>(state.iterations());
   state.counters["max_gap_ms"] = gap;
   state.counters["total_ms"] = total.wall / n;
@@ -197,11 +200,13 @@ void RegisterRows() {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   };
+  // Beyond k = 1754 no point of x^k/fak(k) evaluates: OK says so (the pan does not again).
   for (int kmax : {1000, 3000})
     add(kmax == 1000 ? "BM_Series/k0_1000" : "BM_Series/k0_3000",
-        {"reihen", [kmax, smoke](TWorksheet& s) { Series(s, 1, smoke ? kmax / 100 : kmax); }, Ok, Pan});
+        {"reihen", [kmax, smoke](TWorksheet& s) { Series(s, 1, smoke ? kmax / 100 : kmax); }, Ok, Pan,
+         kmax > MaxFactorial && !smoke ? 1 : 0});
   add("BM_Series/three_rows_k0_9999",
-      {"reihen", [smoke](TWorksheet& s) { Series(s, 3, smoke ? 99 : 9999); }, Ok, Pan});
+      {"reihen", [smoke](TWorksheet& s) { Series(s, 3, smoke ? 99 : 9999); }, Ok, Pan, smoke ? 0 : 1});
   add("BM_Family/30_members_30000_chars", {"schar", [](TWorksheet& s) {
         SetEdit(s, "ed_fkt", LongTerm(TermLength(), true, false));
         SetEdit(s, "edkmin", "1");

@@ -78,6 +78,12 @@ class LongWorkFormTest : public QObject {
     QCOMPARE(sheet.Tabulator()->currentIndex(), 1);
     const std::size_t columns = sheet.RChart1->Width() - sheet.RChart1->LRim - sheet.RChart1->RRim + 1;
     QCOMPARE(sheet.RChart1->Items().size(), 2 + columns);  // the axes and row 2
+    // A redraw after a pan does not say it again; the next OK does.
+    emit sheet.RChart1->mouseReleased(Qt::LeftButton, QPoint(sheet.RChart1->width() / 2, sheet.RChart1->height() / 2));
+    QCOMPARE(log.numbers, std::vector<int>{42});
+    sheet.Legende1BtnOkClick();
+    sheet.Legende1BtnOkClick();
+    QCOMPARE(log.numbers, (std::vector<int>{42, 42}));
   }
 
   void escStopsAStatisticsComputation() {
