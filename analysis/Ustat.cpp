@@ -147,11 +147,11 @@ void TFStat::DrawChart() {
 }
 
 void TFStat::LoadSheet() {
-  const IniFile ini(SheetFileName);
-  if (!SheetFileReadable(this, ini)) return;
-  EdKlaBreit->setText(QString::fromStdString(ini.ReadString("stat", "kb", "1")));
+  const std::unique_ptr<const IniFile> ini = ReadSheetFile();
+  if (!ini || !SheetFileReadable(this, *ini)) return;
+  EdKlaBreit->setText(QString::fromStdString(ini->ReadString("stat", "kb", "1")));
   std::vector<std::string> lines;
-  for (const auto& [key, value] : ini.ReadSectionValues("stat")) {
+  for (const auto& [key, value] : ini->ReadSectionValues("stat")) {
     std::string k;
     AsciiLower(key, k);
     if (k != "kb") lines.push_back(value);

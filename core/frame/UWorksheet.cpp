@@ -1,6 +1,9 @@
 #include "UWorksheet.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -437,11 +440,28 @@ void TWorksheet::FocusFirstInput() {
     w->setFocus();
 }
 
+std::unique_ptr<const IniFile> TWorksheet::ReadSheetFile() {
+  const std::string name = SheetFileName;
+  auto read = [name] { return std::make_unique<const IniFile>(name); };
+  if (LongWorkRunning()) return read();
+  std::future<std::unique_ptr<const IniFile>> reading = std::async(std::launch::async, read);
+  const bool done = RunLongWork([&reading](const TPoll& poll) {
+    while (reading.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+      if (poll()) return;
+  });
+  if (!done) {
+    // Stopped: the reading ends on its own thread, and what it read is dropped there.
+    std::thread([r = std::move(reading)]() mutable { r.wait(); }).detach();
+    return nullptr;
+  }
+  return reading.get();
+}
+
 void TWorksheet::LoadSheet() {
   if (section_.empty()) return;
-  const IniFile ini(SheetFileName);
-  if (!SheetFileReadable(this, ini)) return;  // the fields keep their texts
-  for (const auto& k : keys_) k.set(ini.ReadString(section_, k.key, ""));
+  const std::unique_ptr<const IniFile> ini = ReadSheetFile();
+  if (!ini || !SheetFileReadable(this, *ini)) return;  // the fields keep their texts
+  for (const auto& k : keys_) k.set(ini->ReadString(section_, k.key, ""));
 }
 
 void TWorksheet::SaveSheet() {

@@ -34,6 +34,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // work runs, it starts the running work over and returns false.
   bool RunLongWork(const TLongWork::TWork& work, const std::function<void()>& show = {});
   bool LongWorkRunning() const;
+  // The worksheet file (SheetFileName), read on a worker thread while the window's events run
+  // (a file of a million lines takes a while); nullptr when ESC or closing the worksheet
+  // stopped the reading (the page then stays as it was).
+  std::unique_ptr<const IniFile> ReadSheetFile();
   // Shows the input page without computing and focuses the first input.
   void ShowInputPage();
   // Shows the page without running TabulatorClick.

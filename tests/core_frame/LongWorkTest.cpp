@@ -9,12 +9,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QThread>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 
 #include "EvaluatorGuard.h"
 #include "core/frame/UWorksheet.h"
 #include "core/frame/Usetup.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Uinit.h"
 
 namespace {
 
@@ -28,6 +32,7 @@ class TBusySheet : public TWorksheet {
     FinishCreate();
   }
   QLineEdit* Edit;
+  using TWorksheet::ReadSheetFile;
   using TWorksheet::RunLongWork;
 
  protected:
@@ -123,6 +128,30 @@ class LongWorkTest : public QObject {
     QVERIFY(!sheet.RunLongWork(std::ref(work)));
     QVERIFY(!second);
     QCOMPARE(work.starts, 2);
+  }
+
+  // The worksheet file is read on a worker thread while the events run; ESC stops the reading
+  // (nothing is read), and the next reading reads the file.
+  void sheetFileReadWhileEventsRun() {
+    QTemporaryDir dir;
+    const std::string name = dir.filePath(QStringLiteral("big.dat")).toStdString();
+    {
+      std::ofstream out(name, std::ios::binary);
+      for (int s = 0; s < 40000; ++s) out << "[s" << s << "]\r\na=1\r\nb=2\r\nc=3\r\nd=4\r\n";
+      out << "[last]\r\nkey=value\r\n";
+    }
+    const std::string kept = SheetFileName;
+    SheetFileName = name;
+    TBusySheet sheet;
+    sheet.show();
+    QTimer::singleShot(5, &sheet, [&] { QTest::keyClick(sheet.Edit, Qt::Key_Escape); });
+    QVERIFY(!sheet.ReadSheetFile());
+    QVERIFY(!sheet.Busy());
+    const std::unique_ptr<const IniFile> ini = sheet.ReadSheetFile();
+    SheetFileName = kept;
+    QVERIFY(ini);
+    QCOMPARE(ini->ReadString("last", "key", ""), std::string("value"));
+    QCOMPARE(ini->ReadString("s39999", "d", ""), std::string("4"));
   }
 
   // What other windows do with the angle mode and the variables between two slices is undone
