@@ -125,9 +125,11 @@ bool TFStat::Compute(const std::function<void()>& compute) {
 void TFStat::ShowPage(int page) {
   if (!ReadData()) return;
   const double width = static_cast<double>(b);
-  if (page == 1)
-    Compute([&] { ShowLines(Memo, StatLines(lines_, Daten, Vec1, width)); });
-  else if (page == 2 && Compute([&] { chart_ = StatChart(Daten, Vec1, width); })) {
+  std::vector<std::string> lines;
+  if (page == 1) {
+    if (Compute([&] { lines = StatLines(lines_, Daten, Vec1, width); }) && !ShowManyLines(Memo, lines))
+      ShowInputPage();  // stopped: the results stay as they were
+  } else if (page == 2 && Compute([&] { chart_ = StatChart(Daten, Vec1, width); })) {
     RChart1->Scale1X().RangeHigh = chart_.x.hi;
     RChart1->Scale1X().RangeLow = chart_.x.lo;
     RChart1->Scale1Y().RangeHigh = chart_.y.hi;

@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -23,6 +24,8 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCheck.h"
@@ -160,6 +163,38 @@ void TWorksheet::ShowLines(QPlainTextEdit* memo, const std::vector<std::string>&
   for (const std::string& line : lines) text << QString::fromStdString(line);
   ClearMemo(memo);
   memo->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+bool TWorksheet::ShowManyLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+  auto* doc = new QTextDocument(memo);
+  doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+  doc->setDefaultFont(memo->document()->defaultFont());
+  doc->setDocumentMargin(memo->document()->documentMargin());
+  QTextCursor cursor(doc);
+  std::size_t next = 0;
+  const bool done = RunLongWork([&](const TPoll& poll) {
+    // About 64 K characters at a time, each part asking the poll.
+    QString part;
+    for (; next < lines.size(); ++next) {
+      if (next > 0) part += QLatin1Char('\n');
+      part += QString::fromStdString(lines[next]);
+      if (part.size() >= 1 << 16) {
+        cursor.insertText(part);
+        part.clear();
+        if (poll()) {
+          ++next;
+          return;
+        }
+      }
+    }
+    cursor.insertText(part);
+  });
+  if (!done) {
+    delete doc;
+    return false;
+  }
+  memo->setDocument(doc);  // the memo's own document, its child, goes with it
+  return true;
 }
 
 void TWorksheet::BindKey(std::string key, QLineEdit* edit) {

@@ -157,6 +157,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   QPlainTextEdit* AddMemo(int page);
   // Clears the memo, then fills it with the lines (a result page).
   static void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
+  // The same for a text that can be large (a list of a million values): the lines go into a
+  // new document a part at a time as a long work (RunLongWork), which then takes the memo's
+  // place; false, with the memo as it was, when ESC or closing the worksheet stopped it.
+  bool ShowManyLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
   // The input group (content of page 0) and the result group (content of page 1).
   QGroupBox* Eingabe() const { return Content(0); }
   QGroupBox* Ausgabe() const { return Content(1); }
