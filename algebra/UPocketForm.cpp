@@ -13,6 +13,7 @@
 #include "core/frame/ULayout.h"
 #include "core/frame/UMessage.h"
 #include "core/frame/Usetup.h"
+#include "platform/ZfColor.h"
 
 TPocketForm::TPocketForm(QWidget* owner, TTextIndex topic, TPocketKeys& calc)
     : QWidget(owner),
@@ -129,7 +130,7 @@ const QColor& TPocketForm::DisplayGrey() {
 void TPocketForm::SetColors(QLabel* label, const QColor& background, const QColor& text) {
   QPalette p = label->palette();
   p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::WindowText, ReadableColor(text, background));
   label->setPalette(p);
 }
 

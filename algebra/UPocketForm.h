@@ -48,6 +48,10 @@ class TPocketForm : public QWidget, public TWorksheetCalls {
   void OkBtnClick() { CalcButtonClick(ButtonEq); }
   void Legende1BtnEscClick();
   void Legende1BtnHelpClick();
+  bool ShowHelp() override {
+    Legende1BtnHelpClick();
+    return true;
+  }
 
   // The shared components, named as they are.
   QGroupBox *Eingabe, *Legende1;

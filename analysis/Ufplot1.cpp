@@ -93,7 +93,7 @@ TFPlot1Terms TFFPlot1::Terms() const {
 void TFFPlot1::ShowKeys() {
   for (int i = 0; i < 9; ++i) {
     QPalette p = Edit[i]->palette();
-    p.setColor(QPalette::Text, ToQColor(GraphColors[i + 1]));
+    p.setColor(QPalette::Text, ReadableColor(ToQColor(GraphColors[i + 1]), p.color(QPalette::Base)));
     Edit[i]->setPalette(p);
     Edit[i]->setVisible(!f_[i].empty());
   }

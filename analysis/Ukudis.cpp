@@ -129,7 +129,7 @@ void TFKudis::ShowKeys() {
   QCheckBox* checks[3] = {cbFkt, cbFkt1, cbFkt2};
   for (int i = 0; i < 3; ++i) {
     QPalette p = keys[i]->palette();
-    p.setColor(QPalette::Text, ToQColor(GraphColors[i + 1]));
+    p.setColor(QPalette::Text, ReadableColor(ToQColor(GraphColors[i + 1]), p.color(QPalette::Base)));
     keys[i]->setPalette(p);
     keys[i]->setVisible(checks[i]->isChecked());
   }

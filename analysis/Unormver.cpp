@@ -14,6 +14,7 @@
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/ULayout.h"
 #include "core/frame/Usetup.h"
+#include "platform/ZfColor.h"
 #include "platform/RChart.h"
 
 namespace {
@@ -40,7 +41,7 @@ class TFormulaPicture : public QWidget {
     font.setPointSizeF(font.pointSizeF() * 1.2);
     QFont small = font;
     small.setPointSizeF(font.pointSizeF() * 0.75);
-    p.setPen(CommentFont.color);
+    p.setPen(ReadableColor(CommentFont.color, palette().color(QPalette::Window)));
     p.setFont(font);
     const QFontMetrics fm(font), sm(small);
     const int mid = height() / 2;

@@ -286,6 +286,15 @@ function(zf_qttests)
   endif()
 endfunction()
 
+# zf_plain_fonts_run(<test> [<arguments>...])
+# Runs a Qt test once more, as <test>_plainFonts, on the fonts of a plain installation: the extra
+# fonts a desktop commonly has (which the test packages install) are hidden from fontconfig.
+function(zf_plain_fonts_run test)
+  add_test(NAME ${test}_plainFonts COMMAND ${test} ${ARGN})
+  set_tests_properties(${test}_plainFonts PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/data/fonts/plain-desktop.conf;${ZF_TEST_ENV}")
+endfunction()
+
 # zf_benchmark(<name> SOURCES <files...> LIBS <targets...>)
 # A Google Benchmark executable; in the test build also a brief smoke run under CTest.
 function(zf_benchmark name)

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/frame/Usetup.h"
+#include "platform/ZfColor.h"
 
 namespace {
 QFont PlainCaptionFont() {
@@ -15,7 +16,7 @@ QFont PlainCaptionFont() {
 
 TSketch::TSketch(const QWidget* form, int width, int height)
     : picture(width, height), fm(PlainCaptionFont()) {
-  picture.fill(form->palette().color(QPalette::Button));
+  picture.fill(ToQColor(clBtnFace));
   p.begin(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   p.setFont(PlainCaptionFont());

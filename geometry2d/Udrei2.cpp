@@ -83,7 +83,7 @@ void TFDrei2::DrawSketch() {
   const int W = Panel1->width(), H = Panel1->height();
   if (W <= 0 || H <= 0) return;
   QPixmap sketch(W, H);
-  sketch.fill(palette().color(QPalette::Button));
+  sketch.fill(ToQColor(clBtnFace));
   QPainter p(&sketch);
   p.setRenderHint(QPainter::Antialiasing);
   QFont latin = CaptionFont.font;

@@ -1,4 +1,5 @@
-// The one conversion between the stored colours ($00BBGGRR) and Qt's colours.
+// The one conversion between the stored colours ($00BBGGRR) and Qt's colours, and the one rule
+// that keeps text of a fixed colour readable on the desktop's palette.
 #pragma once
 
 #include <QColor>
@@ -6,8 +7,26 @@
 #include "platform/model/PlatformTypes.h"
 
 // The colour to draw with; a palette colour (clBtnFace, clWindow) comes from the application's
-// current palette.
+// current palette. Drawings (charts, scenes, sketches) are made for a light face with dark ink:
+// when the palette's face is dark, a palette colour gives the light face of the design instead
+// ($F0F0F0 for clBtnFace, white for clWindow).
 QColor ToQColor(TColor c);
 
 // The stored form of an opaque colour.
 TColor FromQColor(const QColor& c);
+
+// The contrast ratio of two opaque colours, from 1 (equal luminance) to 21 (black on white), by
+// their relative luminance in sRGB.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The contrast every text keeps against its background.
+constexpr double kReadableContrast = 4.5;
+
+// Whether text reads better in white than in black on the background.
+bool IsDark(const QColor& background);
+
+// The colour that shows text of the design colour on the background: the design colour when
+// that reaches kReadableContrast there, otherwise the colour of the same hue and saturation
+// whose lightness is the nearest to the design's that reaches it, lighter on a dark background
+// and darker on a light one (white or black when none does).
+QColor ReadableColor(const QColor& design, const QColor& background);

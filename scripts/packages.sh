@@ -1,7 +1,8 @@
 # Debian packages the scripts need. Sourced by run.sh, test.sh and bench.sh.
 # What the installed program needs at run time besides the libraries it links: Qt's translations
-# for the dialogs it brings and the fonts it shows. The Debian package depends on these
-# (cmake/ZfPackage.cmake reads the list).
+# for the dialogs it brings and the fonts it shows (the Unicode faces its shared fonts fall back
+# on where a design face is missing or cannot draw its text: a fixed-width one and one with the
+# Greek letters). The Debian package depends on these (cmake/ZfPackage.cmake reads the list).
 ZF_PROGRAM_PACKAGES=(
   qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
@@ -17,8 +18,10 @@ ZF_RUN_PACKAGES=(
 )
 # Added for the tests, the fuzz targets and the benchmarks (test.sh, bench.sh): test and
 # benchmark libraries, clang's fuzzer runtime, the reference libraries and tools the benchmarks
-# and tests compare with, PDF tools, the spreadsheet program for the round trips, and the
-# checkers of the desktop entry, the software centres' description and the Debian package.
+# and tests compare with, PDF tools, the spreadsheet program for the round trips, the checkers
+# of the desktop entry, the software centres' description and the Debian package, and the extra
+# fonts a desktop commonly has (the URW base fonts with their symbol face, a Noto mono face), so
+# the font tests meet them.
 ZF_TEST_PACKAGES=(
   "${ZF_RUN_PACKAGES[@]}"
   clang libclang-rt-14-dev
@@ -27,6 +30,7 @@ ZF_TEST_PACKAGES=(
   poppler-utils
   libreoffice-calc-nogui
   desktop-file-utils appstream lintian
+  fonts-urw-base35 fonts-noto-mono
 )
 
 # Installs the packages of the arguments that are missing, with apt-get: as root, or through

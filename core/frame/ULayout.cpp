@@ -14,6 +14,7 @@
 #include <QStyleOptionGroupBox>
 
 #include "core/settings/Uinit.h"
+#include "platform/ZfColor.h"
 
 void DefaultFormSize(TTextIndex topic, int& width, int& height) {
   width = 520;
@@ -47,10 +48,11 @@ void DefaultFormSize(TTextIndex topic, int& width, int& height) {
 
 void ApplyFont(QWidget* w, const TSharedFont& font) {
   w->setFont(font.font);
+  // Each text role in the font's colour, kept readable on the background it is drawn on.
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, font.color);
-  p.setColor(QPalette::Text, font.color);
-  p.setColor(QPalette::ButtonText, font.color);
+  p.setColor(QPalette::WindowText, ReadableColor(font.color, p.color(QPalette::Window)));
+  p.setColor(QPalette::Text, ReadableColor(font.color, p.color(QPalette::Base)));
+  p.setColor(QPalette::ButtonText, ReadableColor(font.color, p.color(QPalette::Button)));
   w->setPalette(p);
 }
 

@@ -36,7 +36,8 @@ QPushButton* NewButton(QWidget* parent, const char* name);
 // The default window size of a worksheet by its topic, already zoomed.
 void DefaultFormSize(TTextIndex topic, int& width, int& height);
 
-// Gives the widget the font and its colour.
+// Gives the widget the font and its colour, kept readable on the widget's backgrounds
+// (ReadableColor).
 void ApplyFont(QWidget* w, const TSharedFont& font);
 
 // The strip at the top of a group that its title (and check box) takes, across the group's

@@ -40,6 +40,7 @@
 
 namespace {
 int lastMessage = 0;
+int messageCount = 0;  // catalogue messages shown so far
 
 // The whole text of a field whose loaded value is longer than the field holds.
 constexpr char kFullText[] = "zfFullText";
@@ -49,6 +50,7 @@ QString FileCaption() { return QString::fromStdString(SheetFileName); }
 
 int ShowCatalogueMessage(QWidget* parent, int n, TMsgDlgType type, const QString& caption) {
   lastMessage = n;
+  ++messageCount;
   return ShowMessage(parent, caption, QString::fromStdString(MessageText(n)), type);
 }
 
@@ -278,6 +280,8 @@ void TWorksheet::relayout() {
     LayoutPages(now);
     inLayout_ = false;
   }
+  // A result page shown in another language is computed anew in the current one.
+  if (pageLanguage_ >= 0 && pageLanguage_ != Language && !Busy()) TabulatorClick();
 }
 
 void TWorksheet::LayoutPages(QSize size) {
@@ -407,10 +411,15 @@ void TWorksheet::Legende1BtnHelpClick() { ShowHelpContext(this, HelpContextOf(tx
 void TWorksheet::TabulatorClick() {
   if (Busy()) return;
   const int page = tabulator_->currentIndex();
-  if (page <= 0)
+  pageLanguage_ = -1;
+  if (page <= 0) {
     FocusFirstInput();
-  else if (FieldsWhole())
+  } else if (FieldsWhole()) {
+    const int messages = messageCount;
     ShowPage(page);
+    // The page shows valid results when it is still shown and no message came up.
+    if (tabulator_->currentIndex() == page && messageCount == messages) pageLanguage_ = Language;
+  }
 }
 
 void TWorksheet::ApplyDefaultSize() {

@@ -5,7 +5,8 @@
 // Page 0 is the input page; leaving it checks the inputs and computes the page shown. The
 // layout is rebuilt by relayout() on every resize and show and whenever the main window
 // refreshes the worksheet after a language or zoom change, so every text and size comes fresh
-// from the catalogue and the layout metrics.
+// from the catalogue and the layout metrics; a result page shown with valid results is computed
+// anew when the language has changed since.
 //
 // A calculator form derives from TWorksheet:
 //
@@ -140,6 +141,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   void Legende1BtnEscClick();
   // Help of any page: the help page of the topic.
   void Legende1BtnHelpClick();
+  bool ShowHelp() override {
+    Legende1BtnHelpClick();
+    return true;
+  }
   // The page driver: on the input page focus the first input, on another page ShowPage.
   void TabulatorClick();
   // The default size of the topic unless the window is maximised or minimised.
@@ -283,6 +288,9 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   bool settingPage_ = false;
   bool inLayout_ = false;
   TLongWork* longWork_;
+  // The language the shown result page was computed in; -1 while the input page or a page that
+  // failed is shown.
+  int pageLanguage_ = -1;
   int taskWidth_ = 0;  // the narrowest width of the task text that keeps it above the inputs
   // Lays every page out at the given page size.
   void LayoutPages(QSize size);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include <fontconfig/fontconfig.h>
-
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -37,57 +39,73 @@ void RefreshForm(QWidget* form) {
 int Zoomed(int v) { return v * Zoom / 100; }
 
 namespace {
-// What a face matched by fontconfig offers.
-struct TFaceMatch {
-  QString family;
-  bool fixedWidth = false;
-  bool greek = false;
-};
+// The faces tried after the design face and the desktop's own choice, in this order: common
+// Unicode faces with the Latin and Greek letters.
+const char* const kUnicodeFaces[] = {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"};
+const char* const kUnicodeMonoFaces[] = {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "FreeMono"};
 
-// fontconfig's best match for the pattern (a family name or "monospace", "sans-serif"), asked
-// for monospaced spacing and the Greek letters where the kind needs them.
-TFaceMatch MatchFace(const QString& name, TFaceKind kind) {
-  TFaceMatch result;
-  FcPattern* pattern = FcPatternCreate();
-  if (!pattern) return result;
-  const QByteArray family = name.toUtf8();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
-  if (kind == TFaceKind::FixedWidth) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
-  FcCharSet* greek = FcCharSetCreate();
-  for (FcChar32 c : {0x3B1u, 0x3B2u, 0x3B3u}) FcCharSetAddChar(greek, c);
-  if (kind == TFaceKind::Greek) FcPatternAddCharSet(pattern, FC_CHARSET, greek);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult status = FcResultNoMatch;
-  if (FcPattern* match = FcFontMatch(nullptr, pattern, &status)) {
-    FcChar8* matched = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
-      result.family = QString::fromUtf8(reinterpret_cast<const char*>(matched));
-    int spacing = FC_PROPORTIONAL;
-    result.fixedWidth = FcPatternGetInteger(match, FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_MONO;
-    FcCharSet* chars = nullptr;
-    result.greek = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
-                   FcCharSetIsSubset(greek, chars);
-    FcPatternDestroy(match);
-  }
-  FcCharSetDestroy(greek);
-  FcPatternDestroy(pattern);
-  return result;
+// The characters whose advances must agree in a fixed-width face: the printable ASCII range and
+// the other letters and signs of the result lines.
+QString PitchSample() {
+  QString s;
+  for (char16_t c = 0x20; c < 0x7F; ++c) s += QChar(c);
+  return s + QStringLiteral("äöüÄÖÜß°²³·");
 }
 
-bool Serves(const TFaceMatch& m, TFaceKind kind) {
-  if (m.family.isEmpty()) return false;
-  return kind == TFaceKind::FixedWidth ? m.fixedWidth : kind == TFaceKind::Greek ? m.greek : true;
+// The family Qt draws for a font of that family name (after the desktop's substitutions).
+QString DrawnFamily(const QString& family, QFont::StyleHint hint = QFont::AnyStyle) {
+  QFont f(family);
+  f.setStyleHint(hint);
+  return QFontInfo(f).family();
+}
+
+// Whether Qt draws text of the kind with the family itself, bold and regular, at the shared
+// fonts' design size: the family is used as it stands (no substitute), a fixed-width face gives
+// every character of the sample the same advance, and a Greek face maps the Greek letters α to ω
+// to glyphs of its own.
+bool Serves(const QString& family, TFaceKind kind) {
+  if (family.isEmpty()) return false;
+  for (bool bold : {true, false}) {
+    QFont f(family);
+    f.setPointSize(10);
+    f.setBold(bold);
+    if (QFontInfo(f).family().compare(family, Qt::CaseInsensitive) != 0) return false;
+    if (kind == TFaceKind::FixedWidth) {
+      const QFontMetricsF metrics(f);
+      const QString sample = PitchSample();
+      const qreal advance = metrics.horizontalAdvance(sample.front());
+      if (advance <= 0) return false;
+      for (QChar c : sample)
+        if (metrics.horizontalAdvance(c) != advance) return false;
+    } else if (kind == TFaceKind::Greek) {
+      const QRawFont face = QRawFont::fromFont(f);
+      if (!face.isValid() || face.familyName().compare(family, Qt::CaseInsensitive) != 0) return false;
+      for (char32_t c = U'α'; c <= U'ω'; ++c)
+        if (!face.supportsCharacter(c)) return false;
+    }
+  }
+  return true;
 }
 }  // namespace
 
 QString ResolvedFamily(const QString& family, TFaceKind kind) {
-  const TFaceMatch named = MatchFace(family, kind);
-  if (Serves(named, kind)) return named.family;
-  const TFaceMatch generic = MatchFace(kind == TFaceKind::FixedWidth ? QStringLiteral("monospace")
-                                                                     : QStringLiteral("sans-serif"), kind);
-  if (Serves(generic, kind)) return generic.family;
-  return named.family.isEmpty() ? family : named.family;
+  const bool fixed = kind == TFaceKind::FixedWidth;
+  QStringList candidates{DrawnFamily(family)};
+  if (fixed) {
+    candidates << DrawnFamily(QStringLiteral("monospace"), QFont::Monospace)
+               << QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    for (const char* face : kUnicodeMonoFaces) candidates << QString::fromLatin1(face);
+  } else {
+    candidates << DrawnFamily(QStringLiteral("sans-serif"), QFont::SansSerif)
+               << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (const char* face : kUnicodeFaces) candidates << QString::fromLatin1(face);
+  }
+  for (const QString& c : candidates)
+    if (Serves(c, kind)) return c;
+  // Any face of the machine that serves, before the family Qt would draw anyway.
+  for (const QString& c : QFontDatabase::families())
+    if (Serves(c, kind)) return c;
+  return candidates.front().isEmpty() ? family : candidates.front();
 }
 
 namespace {

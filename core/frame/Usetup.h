@@ -50,9 +50,11 @@ int Zoomed(int v);
 // The kinds of face a shared font needs.
 enum class TFaceKind { Text, FixedWidth, Greek };
 
-// The family present on this machine that shows the named face: the family fontconfig matches
-// for the name; for FixedWidth a monospaced family (fontconfig's "monospace" match when the named
-// one is missing or proportional), for Greek one that has the Greek letters.
+// The family this machine draws the named face with, chosen by what Qt really draws: the family
+// Qt substitutes for the name when it serves the kind, else the desktop's monospace or sans-serif
+// family, a common Unicode face or any face present that does. A FixedWidth family gives every
+// Latin letter, digit and sign of the result lines the same advance; a Greek family draws the
+// Greek letters with glyphs of its own (a symbol face that only claims them does not serve).
 QString ResolvedFamily(const QString& family, TFaceKind kind);
 
 // Gives the six shared fonts their design face (resolved to a family present on this machine:

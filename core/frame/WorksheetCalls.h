@@ -20,6 +20,9 @@ class TWorksheetCalls {
   virtual void Snapshot() {}
   virtual void PrintSheet() {}
   virtual void SetGrid() {}
+  // Shows the worksheet's own help (F1); false when it has none (the main window then shows the
+  // contents).
+  virtual bool ShowHelp() { return false; }
 
   // Runs the call of a message number; unknown numbers are ignored.
   void SendWorksheetMessage(int message) {

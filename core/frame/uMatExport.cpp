@@ -9,6 +9,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
+#include "core/frame/UFileDialog.h"
 #include "core/frame/UMessage.h"
 #include "core/frame/UStringGrid.h"
 
@@ -38,10 +39,16 @@ bool SaveLines(const std::vector<std::string>& lines, const QString& fileName, Q
 }
 
 QString AskCsvName(QWidget* parent, bool save) {
-  if (Asker()) return Asker()(save);
-  const QString dir = QString::fromStdString(DataDir);
-  return save ? QFileDialog::getSaveFileName(parent, QString(), dir, CsvFileFilter())
-              : QFileDialog::getOpenFileName(parent, QString(), dir, CsvFileFilter());
+  QString name;
+  if (Asker()) {
+    name = Asker()(save);
+  } else {
+    const QString dir = DialogFolder();
+    name = save ? QFileDialog::getSaveFileName(parent, QString(), dir, CsvFileFilter())
+                : QFileDialog::getOpenFileName(parent, QString(), dir, CsvFileFilter());
+  }
+  RememberDialogFile(name);
+  return name;
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ class TStringGrid;
 // The filter of the CSV file dialogs: CSV files ("Kommasepariert") and all files.
 QString CsvFileFilter();
 
-// The file dialogs of the CSV commands, starting in DataDir; "" when cancelled.
+// The file dialogs of the CSV commands, starting in DialogFolder (UFileDialog.h); "" when
+// cancelled. A chosen name becomes the folder the next file dialog starts in.
 QString AskCsvSaveName(QWidget* parent);
 QString AskCsvOpenName(QWidget* parent);
 // Tests answer the dialogs: the function gets true for a save dialog and returns the name.

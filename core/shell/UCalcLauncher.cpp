@@ -22,7 +22,12 @@ QString FindDesktopCalculator() {
 bool StartDesktopCalculator(QWidget* parent) {
   const QString path = FindDesktopCalculator();
   if (!path.isEmpty() && QProcess::startDetached(path, {})) return true;
-  ShowMessage(parent, QStringLiteral("Zifferon"), QString::fromStdString(MessageText(31)),
-              TMsgDlgType::mtError);
+  QString caption = QString::fromStdString(GetText(IWinCalc, 0));
+  caption.remove(QLatin1Char('&'));
+  const QString text = path.isEmpty()
+                           ? QString::fromStdString(GetText(IWinCalc, 2)) + QLatin1Char('\n') +
+                                 DesktopCalculators().join(QStringLiteral(", "))
+                           : QString::fromStdString(MessageText(31));
+  ShowMessage(parent, caption, text, TMsgDlgType::mtError);
   return false;
 }

@@ -16,8 +16,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QStatusTipEvent>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/calc/UBitArray.h"
@@ -26,6 +28,7 @@
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/UCommands.h"
 #include "core/shell/UCalcLauncher.h"
+#include "core/frame/UFileDialog.h"
 #include "core/frame/UHelp.h"
 #include "core/frame/UMessage.h"
 #include "core/frame/UPrint.h"
@@ -50,7 +53,9 @@ TFileChooser& Chooser() {
 // The glyphs of the tool and language buttons, drawn here.
 enum class TGlyph { Open, Save, Cut, Copy, Paste, Print, Snap, Grid, Quit, Help, FlagDE, FlagUK, FlagFR, FlagX };
 
-QIcon DrawGlyph(TGlyph g) {
+// The glyph for a button on the panel colour: its outlines and its red strokes keep their
+// designed colours where they stand out on the panel, else the readable ones of their kind.
+QIcon DrawGlyph(TGlyph g, const QColor& panel) {
   const bool flag = g == TGlyph::FlagDE || g == TGlyph::FlagUK || g == TGlyph::FlagFR || g == TGlyph::FlagX;
   const QSize size = flag ? QSize(30, 20) : QSize(20, 20);
   QPixmap pm(size * 2);
@@ -58,7 +63,8 @@ QIcon DrawGlyph(TGlyph g) {
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor ink(40, 40, 40);
+  const QColor ink = ReadableColor(QColor(40, 40, 40), panel);
+  const QColor alarm = ReadableColor(QColor(200, 30, 30), panel);
   p.setPen(QPen(ink, 1.2));
   auto page = [&](qreal x, qreal y, qreal w, qreal h) {
     p.setBrush(Qt::white);
@@ -118,13 +124,13 @@ QIcon DrawGlyph(TGlyph g) {
       p.setPen(QPen(ink, 1.5));
       p.drawLine(QPointF(3, 17), QPointF(18, 17));
       p.drawLine(QPointF(3, 17), QPointF(3, 2));
-      p.setPen(QPen(QColor(200, 30, 30), 1.5));
+      p.setPen(QPen(alarm, 1.5));
       p.drawPolyline(QPolygonF({{3, 15}, {8, 8}, {12, 12}, {18, 3}}));
       break;
     case TGlyph::Quit:
       p.setBrush(QColor(150, 100, 60));
       p.drawRect(QRectF(4, 2, 9, 16));
-      p.setPen(QPen(QColor(200, 30, 30), 2));
+      p.setPen(QPen(alarm, 2));
       p.drawLine(QPointF(9, 10), QPointF(18, 10));
       p.drawLine(QPointF(15, 7), QPointF(18, 10));
       p.drawLine(QPointF(15, 13), QPointF(18, 10));
@@ -182,6 +188,31 @@ QIcon DrawGlyph(TGlyph g) {
   return QIcon(pm);
 }
 
+// The property of a tool or language button that names its glyph.
+constexpr char kGlyph[] = "zfGlyph";
+
+// A worksheet window that is maximised keeps its own title bar with its buttons, so the main
+// menu bar keeps its items, their font and their place.
+class TSheetWindowStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_Workspace_FillSpaceOnMaximize) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+
+// Gives the action the platform's keys of a standard command; `shown` (the menu shows it) comes
+// first and is added where the platform's scheme has no such key.
+void SetStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& shown = {}) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (!shown.isEmpty()) {
+    keys.removeAll(shown);
+    keys.prepend(shown);
+  }
+  action->setShortcuts(keys);
+}
+
 }  // namespace
 
 TFileChooser SetFileChooser(TFileChooser chooser) { return std::exchange(Chooser(), std::move(chooser)); }
@@ -204,8 +235,11 @@ TFMenu::TFMenu(QWidget* parent) : QMainWindow(parent) {
     icon.addFile(QStringLiteral(":/icons/zifferon-%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(QStringLiteral("zifferon"));
+  sheetStyle_ = new TSheetWindowStyle;
+  sheetStyle_->setParent(this);
   CreateMenus();
   CreatePanels();
+  ApplyPalette();
   SetSharedFonts();
   TranslateMainMenu(Language);
   ApplyZoomLayout();
@@ -312,6 +346,16 @@ void TFMenu::CreateMenus() {
   MIndex = MHilfe->addAction(QString(), this, &TFMenu::MIndexClick);
   MHilfe->addSeparator();
   MAbout = MHilfe->addAction(QString(), this, &TFMenu::MAboutClick);
+
+  // The keys of the file and help commands, as the platform knows them. F1 gives the help of the
+  // active worksheet (the contents without one); a click on the item gives the contents.
+  SetStandardKeys(MLoad, QKeySequence::Open);
+  SetStandardKeys(MSave, QKeySequence::Save);
+  SetStandardKeys(MClose, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
+  SetStandardKeys(MPrint, QKeySequence::Print);
+  SetStandardKeys(MQuit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  SetStandardKeys(MIndex, QKeySequence::HelpContents);
+  MIndex->installEventFilter(this);
 }
 
 void TFMenu::CreatePanels() {
@@ -325,7 +369,7 @@ void TFMenu::CreatePanels() {
   auto button = [this](QWidget* parent, int left, int top, TGlyph g, void (TFMenu::*slot)(), QSize size) {
     auto* b = new QToolButton(parent);
     b->setGeometry(left, top, size.width(), size.height());
-    b->setIcon(DrawGlyph(g));
+    b->setProperty(kGlyph, static_cast<int>(g));
     b->setIconSize(size - QSize(6, 6));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::TabFocus);
@@ -359,9 +403,6 @@ void TFMenu::CreatePanels() {
   StatusLine->setTextFormat(Qt::PlainText);  // hints of the language file as they stand
   StatusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette green = StatusLine->palette();
-  green.setColor(QPalette::WindowText, ToQColor(clGreen));
-  StatusLine->setPalette(green);
   StatusLine->installEventFilter(this);
   row->addWidget(StatusLine, 1);
   Panel2 = new QFrame(Panel1);
@@ -388,6 +429,10 @@ bool TFMenu::event(QEvent* e) {
 }
 
 bool TFMenu::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == MIndex && e->type() == QEvent::Shortcut) {
+    HelpKey();
+    return true;
+  }
   if (watched == StatusLine && e->type() == QEvent::MouseButtonPress) {
     // The puzzle opens only while exactly the left and the right button are held.
     const auto* me = static_cast<QMouseEvent*>(e);
@@ -398,6 +443,29 @@ bool TFMenu::eventFilter(QObject* watched, QEvent* e) {
     }
   }
   return QMainWindow::eventFilter(watched, e);
+}
+
+void TFMenu::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  // Once every widget has the new palette, the colours are chosen for it.
+  if (e->type() == QEvent::PaletteChange && !palettePending_) {
+    palettePending_ = true;
+    QTimer::singleShot(0, this, &TFMenu::ApplyPalette);
+  }
+}
+
+void TFMenu::ApplyPalette() {
+  const QColor panel = palette().color(QPalette::Window);
+  for (QToolButton* b : findChildren<QToolButton*>()) {
+    const QVariant glyph = b->property(kGlyph);
+    if (glyph.isValid()) b->setIcon(DrawGlyph(static_cast<TGlyph>(glyph.toInt()), panel));
+  }
+  QPalette green = StatusLine->palette();
+  green.setColor(QPalette::WindowText, ReadableColor(ToQColor(clGreen), green.color(QPalette::Window)));
+  StatusLine->setPalette(green);
+  // The worksheets take their colours anew from the palette.
+  for (QMdiSubWindow* w : Area->subWindowList()) RefreshForm(w->widget());
+  palettePending_ = false;
 }
 
 void TFMenu::resizeEvent(QResizeEvent* e) {
@@ -444,6 +512,7 @@ QMdiSubWindow* TFMenu::ActiveWorksheet() const {
 QMdiSubWindow* TFMenu::TestMDI(QWidget* form) {
   QMdiSubWindow* w = Area->addSubWindow(form);
   w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setStyle(sheetStyle_);
   if (form->minimumSize() == form->maximumSize()) {
     // A form of fixed size (the pocket calculators): no sizing frame, only the minimise button.
     w->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -456,6 +525,11 @@ QMdiSubWindow* TFMenu::TestMDI(QWidget* form) {
     w->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     w->setWindowState(Qt::WindowMaximized);
   }
+  // The main window's Close item holds the keys that close a worksheet.
+  if (QMenu* system = w->systemMenu())
+    for (QAction* a : system->actions())
+      for (const QKeySequence& k : MClose->shortcuts())
+        if (a->shortcuts().contains(k)) a->setShortcuts({});
   connect(w, &QObject::destroyed, this, &TFMenu::UpdateMenuItems);
   w->show();
   w->setLayoutDirection(BiDi == 1 ? Qt::RightToLeft : Qt::LeftToRight);
@@ -492,12 +566,13 @@ bool TFMenu::ChooseSheetFile(bool save) {
   } else {
     const QString filter = Txt(IDatei, 11) + QStringLiteral(" (*.dat *.DAT);;") + Txt(IDatei, 12) +
                            QStringLiteral(" (*)");
-    const QString start = QString::fromStdString(DataDir);
+    const QString start = DialogFolder();
     file = save ? QFileDialog::getSaveFileName(this, Txt(IDatei, 20), start, filter, nullptr,
                                                QFileDialog::DontConfirmOverwrite)
                 : QFileDialog::getOpenFileName(this, Txt(IDatei, 10), start, filter);
   }
   if (file.isEmpty()) return false;
+  RememberDialogFile(file);
   // A name typed without an extension gets ".dat", so the open dialog's filter shows it.
   if (save && QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".dat");
   if (save && !ConfirmSaveTarget(this, file)) return false;
@@ -594,6 +669,12 @@ void TFMenu::MAboutClick() {
 }
 
 void TFMenu::MIndexClick() { ShowHelpContents(this); }
+
+void TFMenu::HelpKey() {
+  QMdiSubWindow* w = ActiveWorksheet();
+  auto* calls = w ? dynamic_cast<TWorksheetCalls*>(w->widget()) : nullptr;
+  if (!calls || !calls->ShowHelp()) ShowHelpContents(this);
+}
 
 void TFMenu::MWinCalcClick() { StartDesktopCalculator(this); }
 

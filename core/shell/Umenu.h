@@ -17,6 +17,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QStyle;
 class QToolButton;
 class TWorksheetCalls;
 
@@ -81,6 +82,8 @@ class TFMenu : public QMainWindow {
   void MOptClick();
   void MAboutClick();
   void MIndexClick();
+  // F1: the help of the active worksheet, the contents when none is open.
+  void HelpKey();
   void MWinCalcClick();
   void BitBtnDEClick();
   void BitBtnUKClick();
@@ -90,6 +93,7 @@ class TFMenu : public QMainWindow {
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
@@ -97,6 +101,12 @@ class TFMenu : public QMainWindow {
   void CreateMenus();
   void CreatePanels();
   void SwitchLanguage(int language);
+  // The glyphs of the buttons and the status line's colour, readable on the current palette;
+  // the worksheets are laid out anew in it.
+  void ApplyPalette();
+  bool palettePending_ = false;
+  // The style of the worksheet windows (their title bar stays in the window when maximised).
+  QStyle* sheetStyle_ = nullptr;
   // Hands the bit array's buffer back and frees it.
   void ReleaseBuffers();
   // The active worksheet's calls, or nullptr after the no-worksheet message has been shown.
@@ -117,7 +127,8 @@ extern TFMenu* FMenu;
 void TranslateMainMenu(int language);
 
 // Asks for the worksheet file of load (save = false) or save; returns "" when cancelled. Tests
-// set their own chooser; the default shows the file dialog starting in DataDir.
+// set their own chooser; the default shows the file dialog starting in DialogFolder
+// (UFileDialog.h). A chosen name becomes the folder the next file dialog starts in.
 using TFileChooser = std::function<QString(QWidget* parent, bool save)>;
 // Sets the chooser (an empty function restores the dialog); returns the previous one.
 TFileChooser SetFileChooser(TFileChooser chooser);

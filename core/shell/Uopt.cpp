@@ -31,7 +31,7 @@ QString Txt(TTextIndex topic, int index) { return QString::fromStdString(GetText
 void SetGroupFont(QWidget* w, const QFont& font, const QColor& color) {
   w->setFont(font);
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::WindowText, ReadableColor(color, p.color(QPalette::Window)));
   w->setPalette(p);
 }
 

@@ -60,6 +60,7 @@ constexpr TextEntry kTexts[] = {
     {IGeo, 0, "Geometrie"},
     {IWinCalc, -1, "Ruft den Windows-eigenen Rechner auf"},
     {IWinCalc, 0, "Windows Calc aufrufen"},
+    {IWinCalc, 2, "Es wurde kein Rechnerprogramm gefunden. Gesucht wurden:"},
     {IPLaton, 0, "Platonische Körper"},
     {IAna, -1, "Probleme aus der Analysis"},
     {IAna, 0, "A&nalysis"},

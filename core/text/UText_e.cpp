@@ -59,6 +59,7 @@ constexpr TextEntry kTexts[] = {
     {IGeo, -1, "Problems of Geometry"},
     {IGeo, 0, "&Geometry"},
     {IWinCalc, 0, "Execute Windows Calc"},
+    {IWinCalc, 2, "No calculator program was found. Looked for:"},
     {IPLaton, 0, "Platonic Bodies"},
     {IAna, 0, "A&nalysis"},
     {ISto, 0, "&Stochastic"},

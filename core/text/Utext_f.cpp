@@ -59,6 +59,7 @@ constexpr TextEntry kTexts[] = {
     {IGeo, -1, "Des problèmes de la Géométrie"},
     {IGeo, 0, "&Géométrie"},
     {IWinCalc, 0, "Lancer Windows Calc"},
+    {IWinCalc, 2, "Aucun programme de calculatrice n'a été trouvé. Programmes cherchés :"},
     {IPLaton, 0, "Corps platoniques"},
     {IAna, 0, "A&nalyse"},
     {ISto, 0, "&Stochastiques"},

@@ -23,7 +23,8 @@ constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 
 // Colours of the desktop's palette: the high byte marks them, the low byte names the role.
-// They follow the desktop theme when drawn.
+// They follow the desktop theme when drawn, as long as its faces are light (drawings keep a
+// light face on a dark theme: ToQColor).
 constexpr TColor kSystemColorFlag = 0x01000000;
 constexpr TColor clBtnFace = kSystemColorFlag | 1;  // face of buttons and dialogs
 constexpr TColor clWindow = kSystemColorFlag | 2;   // background of edits and grids

@@ -1,11 +1,32 @@
 // Zoom, layout metrics, shared fonts and the main window's place.
 #include <QMainWindow>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QtTest>
 
 #include "core/settings/Uinit.h"
 #include "core/frame/Usetup.h"
+
+namespace {
+// Every digit, letter and sign of the result lines has the same advance.
+bool FixedPitch(const QFont& font) {
+  const QFontMetricsF m(font);
+  const QString sample = QStringLiteral("0123456789 iWm.,:;|()+-=*/^_ABCXYZabcxyzäöüß");
+  for (QChar c : sample)
+    if (m.horizontalAdvance(c) != m.horizontalAdvance(QLatin1Char('0'))) return false;
+  return true;
+}
+
+// The face Qt draws the font with maps α to ω to glyphs of its own.
+bool DrawsGreek(const QFont& font) {
+  const QRawFont face = QRawFont::fromFont(font);
+  if (!face.isValid() || face.familyName() != QFontInfo(font).family()) return false;
+  for (char32_t c = U'α'; c <= U'ω'; ++c)
+    if (!face.supportsCharacter(c)) return false;
+  return true;
+}
+}  // namespace
 
 class SetupTest : public QObject {
   Q_OBJECT
@@ -83,21 +104,44 @@ class SetupTest : public QObject {
     QCOMPARE(CommentFont.color, QColor(0, 0, 0x80));   // navy
     QCOMPARE(OptionFont.color, QColor(0, 0x80, 0));    // green
     QCOMPARE(MessageFont.color, QColor(0xFF, 0, 0));   // red
-    // The design faces resolve to families present here: the result font to a fixed-width one,
-    // the Greek font to one with the Greek letters.
+    // The design faces resolve to families Qt draws as they stand: the result font a fixed-width
+    // one, the Greek font one with the Greek letters (bold, and regular as the sketches draw it).
     QCOMPARE(ResultFont.font.family(), ResolvedFamily(QStringLiteral("Courier New"), TFaceKind::FixedWidth));
-    QVERIFY(QFontInfo(ResultFont.font).fixedPitch());
+    QVERIFY(FixedPitch(ResultFont.font));
     QCOMPARE(QFontInfo(ResultFont.font).family(), ResultFont.font.family());
     QCOMPARE(QFontInfo(CaptionFont.font).family(), CaptionFont.font.family());
-    QVERIFY(QRawFont::fromFont(GreekFont.font).supportsCharacter(U'β'));
+    QFont greek = GreekFont.font;
+    for (bool bold : {true, false}) {
+      greek.setBold(bold);
+      QVERIFY(DrawsGreek(greek));
+    }
   }
 
-  // A family missing on the machine still gives a face of its kind.
-  void missingFamiliesResolveByKind() {
-    const QString missing = QStringLiteral("No Such Face 7f3a");
-    QVERIFY(QFontInfo(QFont(ResolvedFamily(missing, TFaceKind::FixedWidth))).fixedPitch());
-    QVERIFY(QRawFont::fromFont(QFont(ResolvedFamily(missing, TFaceKind::Greek))).supportsCharacter(U'γ'));
-    QVERIFY(!ResolvedFamily(missing, TFaceKind::Text).isEmpty());
+  // Every face resolves to one that Qt draws as it stands and that serves its kind: a missing
+  // family, the design faces, the common Unicode faces, and symbol faces that may claim Greek
+  // letters without glyphs for them (the URW symbol face where it is installed).
+  void facesResolveByWhatQtDraws_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("kind");
+    for (const char* face : {"No Such Face 7f3a", "Courier New", "Courier", "DejaVu Sans Mono", "Noto Sans Mono",
+                             "Nimbus Mono PS", "Arial"})
+      QTest::newRow(face) << QString::fromLatin1(face) << int(TFaceKind::FixedWidth);
+    for (const char* face : {"No Such Face 7f3a", "Symbol", "Standard Symbols PS", "OpenSymbol", "Arial", "DejaVu Sans"})
+      QTest::newRow(face) << QString::fromLatin1(face) << int(TFaceKind::Greek);
+    QTest::newRow("text") << QStringLiteral("No Such Face 7f3a") << int(TFaceKind::Text);
+  }
+  void facesResolveByWhatQtDraws() {
+    QFETCH(QString, family);
+    QFETCH(int, kind);
+    const QString resolved = ResolvedFamily(family, TFaceKind(kind));
+    QVERIFY(!resolved.isEmpty());
+    for (bool bold : {true, false}) {
+      QFont f(resolved);
+      f.setBold(bold);
+      QCOMPARE(QFontInfo(f).family(), resolved);
+      if (TFaceKind(kind) == TFaceKind::FixedWidth) QVERIFY2(FixedPitch(f), qPrintable(resolved));
+      if (TFaceKind(kind) == TFaceKind::Greek) QVERIFY2(DrawsGreek(f), qPrintable(resolved));
+    }
   }
 
   void windowBounds_data() {

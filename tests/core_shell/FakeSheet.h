@@ -30,6 +30,10 @@ class FakeSheet : public QWidget, public TWorksheetCalls {
   void Snapshot() override { calls << QStringLiteral("snapshot"); }
   void PrintSheet() override { calls << QStringLiteral("print"); }
   void SetGrid() override { calls << QStringLiteral("grid"); }
+  bool ShowHelp() override {
+    calls << QStringLiteral("help");
+    return true;
+  }
 
   Q_INVOKABLE void relayout() { ++layouts; }
 

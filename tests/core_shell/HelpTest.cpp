@@ -2,6 +2,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QFileInfo>
 #include <QtTest>
@@ -10,8 +14,26 @@
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/frame/UHelp.h"
+#include "core/frame/UWorksheet.h"
 #include "core/shell/Uinfo.h"
+#include "core/shell/Umenu.h"
 #include "platform/HelpWindow.h"
+
+namespace {
+// A worksheet of the circle's topic with one field.
+class CircleSheet : public TWorksheet {
+ public:
+  CircleSheet() : TWorksheet(nullptr, IKreis, "kreis") {
+    AddPage(IPage, 1);
+    Edit = new QLineEdit(Eingabe());
+    FinishCreate();
+  }
+  QLineEdit* Edit;
+
+ protected:
+  QWidget* FirstInput() const override { return Edit; }
+};
+}  // namespace
 
 class HelpTest : public QObject {
   Q_OBJECT
@@ -58,6 +80,30 @@ class HelpTest : public QObject {
     HelpFile = HelpFileOf(1);
     ShowHelpContext(nullptr, 1205);
     QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(40))});
+  }
+
+  // F1 on the main window shows the help page of the active worksheet, the contents without one.
+  void f1ShowsTheActiveWorksheetsHelp() {
+    HelpFile = HelpFileOf(1);
+    MessageLog log;
+    TFMenu menu;
+    menu.show();
+    menu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QTest::keyClick(&menu, Qt::Key_F1);
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(QStringLiteral("help/en/index.html")));
+    auto* sheet = new CircleSheet;
+    menu.TestMDI(sheet);
+    sheet->Edit->setFocus();
+    QTest::keyClick(sheet->Edit, Qt::Key_F1);
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(
+        QStringLiteral("help/en/%1.html").arg(HelpContextOf(IKreis))));
+    // A click on the contents item still shows the contents.
+    menu.MIndex->trigger();
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(QStringLiteral("help/en/index.html")));
+    QVERIFY(log.boxes.isEmpty());
+    HelpWindow::instance().close();
+    menu.Area->closeAllSubWindows();
   }
 
   // Help asked for while a modal dialog is open (the about box's link) comes up as a window of

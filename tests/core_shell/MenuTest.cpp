@@ -10,7 +10,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -24,6 +29,9 @@
 #include "core/frame/SheetRegistry.h"
 #include "core/shell/UCalcLauncher.h"
 #include "core/frame/UCommands.h"
+#include "core/frame/UFileDialog.h"
+#include "core/frame/UWorksheet.h"
+#include "core/frame/uMatExport.h"
 #include "core/shell/Umenu.h"
 #include "core/frame/Usetup.h"
 #include "core/shell/uFlipFlop.h"
@@ -36,6 +44,44 @@ QString Txt(TTextIndex t, int i) { return QString::fromStdString(GetText(t, i));
 const bool registered = RegisterSheet({"MKreis", "kreis", [](QWidget* owner) { return new FakeSheet(owner); }});
 
 FakeSheet* Sheet(QMdiSubWindow* w) { return qobject_cast<FakeSheet*>(w->widget()); }
+
+// A worksheet whose result page shows catalogue texts; "bad" in its field fails the page.
+class ResultSheet : public TWorksheet {
+ public:
+  ResultSheet() : TWorksheet(nullptr, IKreis, "kreis") {
+    AddPage(IPage, 1);
+    AddPage(IPage, 2);
+    Memo = AddMemo(1);
+    Edit = new QLineEdit(Eingabe());
+    FinishCreate();
+  }
+  QLineEdit* Edit;
+  QPlainTextEdit* Memo;
+  int computed = 0;
+
+ protected:
+  void ShowPage(int) override {
+    ++computed;
+    if (Edit->text() == QStringLiteral("bad")) {
+      ShowError(22);
+      return;
+    }
+    ShowLines(Memo, {M(26).toStdString(), M(27).toStdString()});
+  }
+  QWidget* FirstInput() const override { return Edit; }
+};
+
+// Puts the folder the file dialog that opens next starts in into `folder` and cancels it.
+void WatchNextDialog(QString& folder) {
+  folder.clear();
+  QTimer::singleShot(0, [&folder] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+        folder = d->directory().absolutePath();
+        d->reject();
+      }
+  });
+}
 }  // namespace
 
 class MenuTest : public QObject {
@@ -57,6 +103,8 @@ class MenuTest : public QObject {
   }
   void cleanup() {
     SetFileChooser({});
+    SetCsvFileAsker({});
+    ForgetDialogFolder();
     if (menu) {
       for (QMdiSubWindow* w : menu->Area->subWindowList()) {
         if (auto* s = Sheet(w)) s->refuseClose = false;
@@ -411,15 +459,152 @@ class MenuTest : public QObject {
     QCOMPARE(opened, 1);
   }
 
+  // The file and help commands have the platform's standard keys, shown in the menus, and the
+  // keys work on the main window: open, save and print reach the worksheet, Ctrl+W closes it,
+  // F1 asks it for its help, Ctrl+Q asks the quit question.
+  void keys() {
+    const std::pair<QAction*, QKeySequence> shown[] = {
+        {menu->MLoad, QKeySequence(Qt::CTRL | Qt::Key_O)},  {menu->MSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {menu->MPrint, QKeySequence(Qt::CTRL | Qt::Key_P)}, {menu->MClose, QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {menu->MQuit, QKeySequence(Qt::CTRL | Qt::Key_Q)},  {menu->MIndex, QKeySequence(Qt::Key_F1)}};
+    const QKeySequence::StandardKey standard[] = {QKeySequence::Open, QKeySequence::Save, QKeySequence::Print,
+                                                  QKeySequence::Close, QKeySequence::Quit,
+                                                  QKeySequence::HelpContents};
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(shown[i].first->shortcut(), shown[i].second);
+      for (const QKeySequence& k : QKeySequence::keyBindings(standard[i]))
+        QVERIFY(shown[i].first->shortcuts().contains(k));
+    }
+
+    menu->show();
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+    QMdiSubWindow* w = menu->OpenCalculator("MKreis");
+    FakeSheet* s = Sheet(w);
+    s->edit->setFocus();
+    const QString dat = dir.filePath(QStringLiteral("keys.dat"));
+    SetFileChooser([&](QWidget*, bool) { return dat; });
+    MessageLog log;
+    QTest::keyClick(s->edit, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(s->edit, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(s->edit, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(s->edit, Qt::Key_F1);
+    QCOMPARE(s->calls, (QStringList{"load " + dat, "save " + dat, "print", "help"}));
+    QVERIFY(log.boxes.isEmpty());
+    QPointer<QMdiSubWindow> closing = w;
+    QTest::keyClick(s->edit, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!closing);
+    QCOMPARE(menu->WorksheetCount(), 0);
+    log.answer = QMessageBox::No;
+    QTest::keyClick(menu.get(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(log.texts(), QStringList{Txt(IQuit, 1)});
+    QVERIFY(menu->isVisible());
+  }
+
+  // Maximising a worksheet leaves the menu bar as it was: its font, its items in their places,
+  // nothing added to its corners; the worksheet keeps its own title bar.
+  void maximisedWorksheetLeavesMenuBar() {
+    menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    QMenuBar* bar = menu->menuBar();
+    QMdiSubWindow* w = menu->OpenCalculator("MKreis");
+    w->widget()->setFont(QFont(QStringLiteral("DejaVu Serif"), 14, QFont::Black));
+    const QFont font = bar->font();
+    QList<QRect> places;
+    for (QAction* a : bar->actions()) places << bar->actionGeometry(a);
+    const int height = bar->height();
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    QVERIFY(w->isMaximized());
+    QCOMPARE(bar->font(), font);
+    QCOMPARE(bar->height(), height);
+    for (int i = 0; i < places.size(); ++i) QCOMPARE(bar->actionGeometry(bar->actions()[i]), places[i]);
+    QVERIFY(!bar->cornerWidget(Qt::TopLeftCorner) || !bar->cornerWidget(Qt::TopLeftCorner)->isVisible());
+    QVERIFY(!bar->cornerWidget(Qt::TopRightCorner) || !bar->cornerWidget(Qt::TopRightCorner)->isVisible());
+    QVERIFY(w->widget()->y() > 0);  // below the worksheet's own title bar
+  }
+
+  // The open and save dialogs of worksheets and CSV files start in the folder last chosen in any
+  // of them during the run, in the data folder before (and when that folder is gone).
+  void dialogsStartInTheLastFolderUsed() {
+    QTemporaryDir data, first, second;
+    DataDir = data.path().toStdString() + "/";
+    menu->OpenCalculator("MKreis");
+    // The worksheet dialog before any choice: the data folder.
+    QString seen;
+    auto watch = [&seen] { WatchNextDialog(seen); };
+    watch();
+    menu->BtnOpen->click();
+    QCOMPARE(seen, QDir(data.path()).absolutePath());
+    // A worksheet saved into the first folder: the CSV dialogs start there.
+    SetFileChooser([&](QWidget*, bool) { return first.filePath(QStringLiteral("class.dat")); });
+    menu->BtnSave->click();
+    SetFileChooser({});
+    for (bool save : {false, true}) {
+      watch();
+      QVERIFY((save ? AskCsvSaveName(nullptr) : AskCsvOpenName(nullptr)).isEmpty());
+      QCOMPARE(seen, QDir(first.path()).absolutePath());
+    }
+    // A CSV file read from the second folder: the worksheet dialogs start there.
+    SetCsvFileAsker([&](bool) { return second.filePath(QStringLiteral("points.csv")); });
+    AskCsvOpenName(nullptr);
+    SetCsvFileAsker({});
+    for (QToolButton* b : {menu->BtnOpen, menu->BtnSave}) {
+      watch();
+      b->click();
+      QCOMPARE(seen, QDir(second.path()).absolutePath());
+    }
+    // A cancelled dialog keeps the folder; a folder that is gone gives the data folder again.
+    watch();
+    menu->BtnOpen->click();
+    QCOMPARE(DialogFolder(), QDir(second.path()).absolutePath());
+    second.remove();
+    watch();
+    menu->BtnOpen->click();
+    QCOMPARE(seen, QDir(data.path()).absolutePath());
+  }
+
+  // A language switch computes a shown result page anew in the new language, without a box; a
+  // page that failed is not computed again.
+  void languageSwitchRefreshesResults() {
+    auto* sheet = new ResultSheet;
+    menu->TestMDI(sheet);
+    MessageLog log;
+    sheet->Tabulator()->setCurrentIndex(1);
+    QCOMPARE(sheet->PageLines(1), (QStringList{QString::fromStdString(GetTextDe(IMeldung, 26)),
+                                               QString::fromStdString(GetTextDe(IMeldung, 27))}));
+    menu->BitBtnUK->click();
+    QCOMPARE(sheet->computed, 2);
+    QCOMPARE(sheet->PageLines(1), (QStringList{QString::fromStdString(GetTextEn(IMeldung, 26)),
+                                               QString::fromStdString(GetTextEn(IMeldung, 27))}));
+    QVERIFY(log.boxes.isEmpty());
+    menu->BitBtnUK->click();  // the same language: nothing to compute
+    QCOMPARE(sheet->computed, 2);
+    sheet->Edit->setText(QStringLiteral("bad"));
+    sheet->Tabulator()->setCurrentIndex(0);
+    sheet->Tabulator()->setCurrentIndex(1);
+    QCOMPARE(log.texts(), QStringList{Msg(22)});
+    QCOMPARE(sheet->computed, 3);
+    menu->BitBtnFR->click();
+    QCOMPARE(sheet->computed, 3);
+    QCOMPARE(sheet->Tabulator()->currentIndex(), 0);
+    QCOMPARE(log.boxes.size(), 1);
+  }
+
   void desktopCalculator() {
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir bin;
     qputenv("PATH", bin.path().toLocal8Bit());
-    {
+    for (int language : {0, 1, 2}) {
+      // No program found: the command's caption, and the message names the programs tried.
+      Language = language;
       MessageLog log;
       QVERIFY(!StartDesktopCalculator(nullptr));
-      QCOMPARE(log.texts(), QStringList{Msg(31)});
+      QCOMPARE(log.texts(), QStringList{Txt(IWinCalc, 2) + "\ngnome-calculator, kcalc, galculator, mate-calc, xcalc"});
+      QCOMPARE(log.boxes[0].caption, Txt(IWinCalc, 0));
+      QVERIFY(!Txt(IWinCalc, 2).isEmpty());
     }
+    Language = 0;
     // The first program of the list that is found is started, without a shell.
     const QString marker = bin.filePath(QStringLiteral("started"));
     for (const char* name : {"galculator", "xcalc"}) {

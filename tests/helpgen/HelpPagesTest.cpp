@@ -16,10 +16,6 @@
 
 namespace {
 
-// While pages are still being written, a context number may show the page made from the
-// catalogue; once every page is written this switch makes each one required.
-constexpr bool kEveryPageWritten = false;
-
 const QString kHelp = QStringLiteral(ZF_HELP_DIR);
 const QString kDriver = QStringLiteral(ZF_SHEETRUN);
 const QString kGenerator = QStringLiteral(ZF_HELPGEN);
@@ -115,7 +111,6 @@ class HelpPagesTest : public QObject {
         const QString page = PageOf(TTextIndex(t));
         QVERIFY2(folder.exists(page), qPrintable(language + QLatin1Char('/') + page));
       }
-      if (!kEveryPageWritten) continue;
       for (const QString& page : required)
         QVERIFY2(Kind(ReadText(folder.filePath(page))) == QStringLiteral("written"), qPrintable(language + QLatin1Char('/') + page));
     }
@@ -198,8 +193,6 @@ class HelpPagesTest : public QObject {
       for (const QString& language : kLanguages) {
         const QString file = PageOf(c.topic);
         const QString where = language + QLatin1Char('/') + file + QLatin1Char(' ') + QString::fromLatin1(c.item);
-        if (!kEveryPageWritten && Kind(ReadText(kHelp + QLatin1Char('/') + language + QLatin1Char('/') + file)) != QStringLiteral("written"))
-          continue;
         static const QRegularExpression marker(QStringLiteral("<!-- (?:example|chart) (\\S+) \\d+ -->"));
         bool found = false;
         for (auto it = marker.globalMatch(ReadText(kHelp + QLatin1Char('/') + language + QLatin1Char('/') + file));

@@ -156,9 +156,27 @@ class PlottersFormTest : public QObject {
     QCOMPARE(sheet.Tabulator()->currentIndex(), 1);
     for (int i = 0; i < 9; ++i) {
       QCOMPARE(sheet.Edit[i]->isVisible(), i == 0 || i == 2);
-      QCOMPARE(sheet.Edit[i]->palette().color(QPalette::Text), ToQColor(GraphColors[i + 1]));
     }
+    // The keys read on their fields in a shade of their colour's hue, on a light palette as on
+    // a dark one.
+    auto keysReadable = [&sheet] {
+      for (int i : {0, 2}) {
+        const QPalette p = sheet.Edit[i]->palette();
+        const QColor design = ToQColor(GraphColors[i + 1]);
+        QVERIFY(ContrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)) >= kReadableContrast);
+        if (ContrastRatio(design, p.color(QPalette::Base)) >= kReadableContrast)
+          QCOMPARE(p.color(QPalette::Text), design);
+        QVERIFY(std::abs(p.color(QPalette::Text).hslHue() - design.hslHue()) <= 2);
+      }
+    };
+    keysReadable();
     QCOMPARE(sheet.Funktionen->Cell(0, 9), QStringLiteral(" f10(x) ="));
+    QPalette dark = sheet.palette();
+    for (auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    sheet.setPalette(dark);
+    sheet.relayout();
+    keysReadable();
   }
 
   // The chart settings offer the function plotter's colours up to its last row with a term,

@@ -41,7 +41,7 @@ const std::vector<TopicIndices> kListedPairs = {
     {ISysteme, {{-1, 3}}},
     {IBruch, {{-1, -1}, {0, 0}, {2, 2}, {3, 3}}},
     {IComplex, {{-1, -1}, {0, 0}, {2, 2}, {3, 3}}},
-    {IWinCalc, {{-1, -1}, {0, 0}}},
+    {IWinCalc, {{-1, -1}, {0, 0}, {2, 2}}},
     {IGeo, {{-1, -1}, {0, 0}}},
     {IDrei, {{1, 10}}},
     {IDrei1, {{-1, 8}}},
