@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/calc/UCheck.h"
 #include "core/frame/ULayout.h"
 
 TVectorSheet::TVectorSheet(QWidget* owner, TTextIndex topic, std::string section,
@@ -55,12 +56,18 @@ void TVectorSheet::LayoutForm() {
 
 void TVectorSheet::ShowPage(int page) {
   if (page != 1) return;
+  // Every field as a term, in block order; the bad ones give one message and the first of them
+  // the focus.
   std::vector<TVec3> v(blocks_.size());
-  int ok = 1;
+  QLineEdit* firstBad = nullptr;
   for (std::size_t i = 0; i < blocks_.size(); ++i) {
     Extended* c[3] = {&v[i].x, &v[i].y, &v[i].z};
-    for (int k = 0; k < 3; ++k) CheckEdit(blocks_[i].edit[k], *c[k], 'e', Tabulator(), 0, ok);
-    if (!ok) return;
+    for (int k = 0; k < 3; ++k) {
+      int ok = 1;
+      EvalCheck(blocks_[i].edit[k]->text().toStdString(), *c[k], 'e', ok);
+      if (!ok && !firstBad) firstBad = blocks_[i].edit[k];
+    }
   }
+  if (firstBad) return ShowError(22, firstBad);
   Trap([this, &v] { ShowLines(Memo, ResultLines(v)); });
 }

@@ -42,7 +42,7 @@ void TFDez2Br::ShowPage(int page) {
 void TFDez2Br::Calculate() {
   const std::string key = ns + "_" + ps;
   if (key == Dez2BrAlt.alt) return;  // the memo shows this conversion already
-  // Numbers of more than 16 digits throw message 44 before the record takes the key.
+  // Numbers beyond the 64-bit integers throw message 44 before the record takes the key.
   const auto lines = Dez2BrLines(ns, ps);
   Dez2BrAlt.Changed(key);
   AppendLines(Memo1, lines);

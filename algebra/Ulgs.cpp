@@ -1,5 +1,6 @@
 #include "Ulgs.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -57,10 +58,26 @@ TFLGS::TFLGS(QWidget* owner) : TMatrixSheet(owner, ILGS, "lgs") {
   FinishCreate();
 }
 
+// The grid of n equations. Each coefficient keeps its row and column and the right-hand sides
+// move with the last column: a new unknown's column starts empty, and the coefficients of an
+// unknown and the equation that are given up go.
 void TFLGS::SetGridSize() {
   const int n = udSpin->Position();
+  // A cell still being typed into keeps its text in its own place.
+  if (QWidget* editor = Matrix1->indexWidget(Matrix1->currentIndex())) {
+    emit Matrix1->itemDelegate()->commitData(editor);
+    emit Matrix1->itemDelegate()->closeEditor(editor);
+  }
+  const int oldB = Matrix1->ColCount() - 1;
+  QStringList b;
+  for (int i = 1; i < Matrix1->RowCount(); ++i) b << Matrix1->Cell(oldB, i);
   Matrix1->SetColCount(n + 2);
   Matrix1->SetRowCount(n + 1);
+  if (oldB == n + 1) return;
+  for (int i = 1; i <= n; ++i) {
+    Matrix1->SetCell(n + 1, i, b.value(i - 1));
+    if (oldB <= n) Matrix1->SetCell(oldB, i, QString());
+  }
 }
 
 void TFLGS::udSpinClick() {

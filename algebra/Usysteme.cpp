@@ -1,7 +1,9 @@
 #include "Usysteme.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +46,59 @@ TFsysteme::TFsysteme(QWidget* owner) : TPocketForm(owner, ISysteme, calc_) {
   ButtonF = AddKey("ButtonF", QStringLiteral("F"), 'F');
   connect(udBase1, &TUpDown::Click, this, &TFsysteme::seBase1Change);
   connect(udBase2, &TUpDown::Click, this, &TFsysteme::seBase2Change);
+  connect(edBase1, &QLineEdit::textEdited, this, [this] { edBaseEdited(udBase1); });
+  connect(edBase2, &QLineEdit::textEdited, this, [this] { edBaseEdited(udBase2); });
   FinishCreate();
+}
+
+namespace {
+// The base a text names (2 to 16), else 0.
+int BaseOf(const QString& text) {
+  bool ok = false;
+  const int b = text.trimmed().toInt(&ok);
+  return ok && b >= 2 && b <= 16 ? b : 0;
+}
+
+// Whether a text may still become a base by typing on: nothing yet, or the "1" of 10 to 16.
+bool BaseToCome(const QString& text) { return text.trimmed().isEmpty() || text.trimmed() == QStringLiteral("1"); }
+}  // namespace
+
+void TFsysteme::edBaseEdited(TUpDown* ud) {
+  const QString text = ud->Buddy()->text();
+  if (const int b = BaseOf(text)) {
+    const int old = ud->Position();
+    ud->SetPosition(b);  // the edit shows the base as the up-down writes it
+    if (b == old) return;
+    if (ud == udBase1)
+      seBase1Change();
+    else
+      seBase2Change();
+  } else if (!BaseToCome(text)) {
+    ud->SetPosition(ud->Position());  // the edit shows the base again
+  }
+}
+
+bool TFsysteme::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == edBase1 || watched == edBase2) {
+    TUpDown* ud = watched == edBase1 ? udBase1 : udBase2;
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        // Editing ends with Enter as with the focus leaving.
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !BaseOf(ud->Buddy()->text()))
+          ud->SetPosition(ud->Position());
+        return false;
+      }
+      case QEvent::KeyRelease:
+        return false;
+      case QEvent::FocusOut:
+        // A text that did not become a base goes back before the up-down reads it.
+        if (!BaseOf(ud->Buddy()->text())) ud->SetPosition(ud->Position());
+        break;
+      default: break;
+    }
+  }
+  return TPocketForm::eventFilter(watched, e);
 }
 
 TFsysteme::~TFsysteme() {

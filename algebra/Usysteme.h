@@ -19,6 +19,9 @@ class TFsysteme : public TPocketForm {
   // A change of base 1 (or 2) by the up-down or a number typed into its edit.
   void seBase1Change();
   void seBase2Change();
+  // Text typed into a base edit: a base (2 to 16) is taken at once; "1" and "" wait for more
+  // digits until the edit loses the focus; any other text is put back to the base shown.
+  void edBaseEdited(TUpDown* ud);
 
   QFrame *paResult1 = nullptr, *paResult2 = nullptr;
   QLabel *lbResult1 = nullptr, *lbResult2 = nullptr, *lbBasis = nullptr;
@@ -29,6 +32,8 @@ class TFsysteme : public TPocketForm {
  protected:
   void LayoutForm() override;
   void ShowDisplay() override;
+  // The keys typed into a base edit are the edit's own, not the calculator's.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   TSystemeCalc calc_;

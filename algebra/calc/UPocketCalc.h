@@ -159,7 +159,8 @@ class TPocketCalc : public TPocketKeys {
   virtual void CalcKey(char32_t key) = 0;
   // The digit keys ('0'..'9'; the number-base calculator also 'A'..'F').
   virtual bool IsDigit(char32_t key) const { return key >= '0' && key <= '9'; }
-  // Whether a digit key is taken (the number-base calculator: only digits below the base).
+  // Whether a digit key is taken (the number-base calculator: only digits below the base); a
+  // refused digit beeps and changes nothing.
   virtual bool TakesDigit(char32_t key) const { return true; }
   virtual bool HasPower() const { return true; }
   virtual char32_t DecimalKey() const { return '.'; }
@@ -221,7 +222,10 @@ class TPocketCalc : public TPocketKeys {
   }
 
   void DigitKey(char32_t key) {
-    if (!TakesDigit(key)) return;
+    if (!TakesDigit(key)) {  // a digit the calculator has not: refused with a beep
+      if (Beep) Beep();
+      return;
+    }
     std::string text = fStatus == TCalcStatus::CS_FIRST || ActiveText() == "0" ? "" : ActiveText();
     SetStatus(TCalcStatus::CS_VALID);
     text += static_cast<char>(key);

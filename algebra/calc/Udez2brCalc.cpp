@@ -1,14 +1,24 @@
 #include "Udez2brCalc.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "UBigInt.h"
 #include "core/calc/MathFault.h"
 #include "core/calc/Umath.h"
 
 namespace {
+// The largest whole number of the fraction arithmetic, 2^63 - 1, and its digit count.
+const TBigInt& Largest() {
+  static const TBigInt largest = TBigInt(INT64_MAX);
+  return largest;
+}
+constexpr int LargestDigits = 19;
+
+[[noreturn]] void Overflow() { throw MathFault(44, "fraction beyond the 64-bit integers"); }
+
 std::string Checked(const TBigInt& v) {
-  if (v.DigitCount() > Dez2BrMaxDigits) throw MathFault(44, "fraction beyond 16 digits");
+  if (v.Abs() > Largest()) Overflow();
   return v.ToString();
 }
 
@@ -40,13 +50,14 @@ std::vector<std::string> Dez2BrLines(const std::string& typed, const std::string
   const std::size_t point = ns.find('.');
   const int k = L - 1 - static_cast<int>(point);
   const int lp = static_cast<int>(ps.size());
-  // The period's denominator 10^k·(10^lp - 1) has k + lp digits.
-  if (k + lp > Dez2BrMaxDigits) throw MathFault(44, "fraction beyond 16 digits");
+  // The period's denominator 10^k·(10^lp - 1) has k + lp digits: more than the largest one
+  // has leave the range before any long number is built.
+  if (k + lp > LargestDigits) Overflow();
 
   TBigInt z1, p;
   const std::string digits = ns.substr(0, point) + ns.substr(point + 1);
   const std::size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
-  if (digits.size() - lead > Dez2BrMaxDigits) throw MathFault(44, "fraction beyond 16 digits");
+  if (digits.size() - lead > LargestDigits) Overflow();
   TBigInt::FromDigits(digits.empty() ? "0" : digits, z1);
   TBigInt::FromDigits(ps, p);
   const TBigInt d = TBigInt::Power10(k);

@@ -16,16 +16,20 @@ std::string Unknown(int j) { return "·x" + std::to_string(j); }
 void AddEchelonForm(std::vector<std::string>& lines, const char* title, const Matrix& m, int n) {
   lines.emplace_back();
   lines.emplace_back(title);
-  const std::vector<int> w = MatrixColWidths(m, n, n + 1);
+  const Extended scale = MatrixScale(m, n, n + 1);
+  const std::vector<int> w = MatrixColWidths(m, n, n + 1, scale);
   for (int i = 1; i <= n; ++i)
-    lines.push_back(MatrixRowText(m, i, 1, n, w) + " | " + PadLeft(FloatText(8, m[i][n + 1]), w[n] + 2));
+    lines.push_back(MatrixRowText(m, i, 1, n, w, scale) + " | " +
+                    PadLeft(ScaledFloatText(8, m[i][n + 1], scale), w[n] + 2));
 }
 
 }  // namespace
 
 std::vector<std::string> LgsResultLines(const Matrix& a, int n, bool showRef, bool showRref) {
   if (n < 1 || n >= MaxDim) throw std::invalid_argument("LgsResultLines: size out of range");
-  std::vector<int> w = MatrixColWidths(a, n, n + 1);
+  // The coefficients at the size of the system: those of a system of tiny coefficients show.
+  const Extended scale = MatrixScale(a, n, n + 1);
+  std::vector<int> w = MatrixColWidths(a, n, n + 1, scale);
   for (int j = 1; j <= n + 1; ++j) w[j - 1] += CharCount(Unknown(j));
 
   Matrix ref{}, rref{};
@@ -34,10 +38,10 @@ std::vector<std::string> LgsResultLines(const Matrix& a, int n, bool showRef, bo
 
   std::vector<std::string> lines{""};
   for (int i = 1; i <= n; ++i) {
-    std::string line = PadLeft(FloatText(8, a[i][1]) + Unknown(1), w[0] + 4);
+    std::string line = PadLeft(ScaledFloatText(8, a[i][1], scale) + Unknown(1), w[0] + 4);
     for (int j = 2; j <= n; ++j)
-      line += (a[i][j] < 0 ? " - " : " + ") + PadLeft(FloatText(8, std::fabs(a[i][j])) + Unknown(j), w[j - 1]);
-    line += " = " + PadLeft(FloatText(8, a[i][n + 1]), w[n]);
+      line += (a[i][j] < 0 ? " - " : " + ") + PadLeft(ScaledFloatText(8, std::fabs(a[i][j]), scale) + Unknown(j), w[j - 1]);
+    line += " = " + PadLeft(ScaledFloatText(8, a[i][n + 1], scale), w[n]);
     lines.push_back(line);
   }
   if (showRef) AddEchelonForm(lines, "ref(A) :", ref, n);

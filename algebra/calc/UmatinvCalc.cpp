@@ -15,6 +15,8 @@ TMatInvResult MatInvCalc(const Matrix& a, int n) {
   for (auto& l : MatrixTextLines(a, n, n)) lines.push_back(std::move(l));
   lines.emplace_back();
 
+  // The determinant is 0 exactly for a singular matrix and the product of the pivots, however
+  // small, for a regular one: it is written without a cut to 0.
   r.regular = MatInverseRank(a, n, r.inverse, r.rank, r.det);
   if (r.regular) {
     lines.push_back(GetText(IMatInv, 4));
@@ -25,6 +27,6 @@ TMatInvResult MatInvCalc(const Matrix& a, int n) {
     lines.push_back(GetText(IMatInv, 5));
   }
   lines.push_back(GetTextEq(IMatInv, 6) + FloatText(8, n) + ",  " + GetTextEq(IMatInv, 7) +
-                  FloatText(8, r.rank) + ",  " + GetTextEq(IMatInv, 8) + FloatText(8, r.det));
+                  FloatText(8, r.rank) + ",  " + GetTextEq(IMatInv, 8) + ScaledFloatText(8, r.det, 0));
   return r;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -12,8 +13,9 @@
 namespace {
 
 // Entries below Tiny times the scale of their row and column become 0 during elimination; the
-// scale is the largest coefficient magnitude of the row or the column, but at most 1, so that
-// systems of ordinary size keep the absolute bound.
+// scale is the smaller of the largest coefficient magnitudes of the row and of the column, so
+// that the rounding noise of a singular system is recognised whatever the size of its numbers
+// (a system and the same system times 1e9 or times 1e-9 give the same solution set).
 constexpr Extended Tiny = 1e-14L;
 constexpr int MaxParams = 5;
 const char* const ParamNames[MaxParams] = {"t", "s", "r", "q", "p"};  // from the last position
@@ -29,7 +31,7 @@ class TGaussJordan {
         RowScale[i] = std::max(RowScale[i], m);
         ColScale[j] = std::max(ColScale[j], m);
       }
-    ColScale[n + 1] = 1;  // right-hand sides are measured by their row alone
+    ColScale[n + 1] = std::numeric_limits<Extended>::max();  // right-hand sides: their row alone
   }
 
   void ForwardEliminate() {
@@ -62,7 +64,7 @@ class TGaussJordan {
 
   // The zero bound of entry (i, j).
   Extended Tolerance(int i, int j) const {
-    return Tiny * std::min({Extended{1}, RowScale[i], ColScale[j]});
+    return Tiny * std::min(RowScale[i], ColScale[j]);
   }
 
   // The unknown whose coefficients stand in column position p.
@@ -165,8 +167,8 @@ bool TGaussJordan::SolutionList(std::vector<std::string>& list) const {
   int k = 1;
   while (true) {
     const int row = n - k + 1;
-    // A row without coefficients keeps the absolute bound.
-    const Extended scale = RowScale[row] > 0 ? std::min(Extended{1}, RowScale[row]) : 1;
+    // Measured against the coefficients the row had; a row without any keeps the absolute bound.
+    const Extended scale = RowScale[row] > 0 ? RowScale[row] : 1;
     if (RoundTo14(A[row][n + 1] / scale) != 0) return false;
     if (k == n || RoundTo14(A[n - k][n - k]) == 1) break;
     ++k;

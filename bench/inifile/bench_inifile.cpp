@@ -39,7 +39,7 @@ const std::string& Folder() {
 }
 
 std::string Key(int i, int j) {
-  char key[8];
+  char key[32];
   std::snprintf(key, sizeof key, "a%02d%02d", i, j);
   return key;
 }

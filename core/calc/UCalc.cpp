@@ -27,14 +27,6 @@ Extended VarK = 0;
 
 namespace {
 
-Extended FromModeToRad(Extended X) {
-  switch (AngleMode) {
-    case 0: return X * Pi / 180;
-    case 2: return X * Pi / 200;
-    default: return X;
-  }
-}
-
 Extended FromRadToMode(Extended X) {
   switch (AngleMode) {
     case 0: return X * 180 / Pi;
@@ -45,8 +37,23 @@ Extended FromRadToMode(Extended X) {
 
 }  // namespace
 
-Extended ModeSin(Extended X) { return SinRad(FromModeToRad(X)); }
-Extended ModeCos(Extended X) { return CosRad(FromModeToRad(X)); }
+// Degrees and gon take whole quarter turns off exactly, so that sin 180° is 0 and cos 90° is 0.
+Extended ModeSin(Extended X) {
+  switch (AngleMode) {
+    case 0: return SinQuarters(X, 90);
+    case 2: return SinQuarters(X, 100);
+    default: return SinRad(X);
+  }
+}
+
+Extended ModeCos(Extended X) {
+  switch (AngleMode) {
+    case 0: return CosQuarters(X, 90);
+    case 2: return CosQuarters(X, 100);
+    default: return CosRad(X);
+  }
+}
+
 Extended ModeTan(Extended X) { return CheckedDiv(ModeSin(X), ModeCos(X)); }
 Extended ModeArcSin(Extended X) { return FromRadToMode(ArcSinRad(X)); }
 Extended ModeArcCos(Extended X) { return FromRadToMode(ArcCosRad(X)); }
@@ -191,13 +198,20 @@ Status ApplyName(Name n, Extended A, Extended& r) {
         if (fabsl(A) <= 1) return Domain;
         r = 0.5L * logl((A + 1) / (A - 1));
         break;
-      case nSIN: r = SinRad(FromModeToRad(A)); break;
-      case nCOS: r = CosRad(FromModeToRad(A)); break;
-      case nTAN: r = ModeTan(A); break;
+      case nSIN: r = ModeSin(A); break;
+      case nCOS: r = ModeCos(A); break;
+      // The tangent of an odd number of quarter turns (exact in degrees and gon) is undefined,
+      // and so is the cotangent of a whole number of half turns.
+      case nTAN: {
+        const Extended c = ModeCos(A);
+        if (c == 0) return Domain;
+        r = ModeSin(A) / c;
+        break;
+      }
       case nCOT: {
-        const Extended t = ModeTan(A);
-        if (t == 0) return Domain;
-        r = 1 / t;
+        const Extended s = ModeSin(A), c = ModeCos(A);
+        if (s == 0) return Domain;
+        r = c == 0 ? 0 : 1 / (s / c);
         break;
       }
       case nATAN: r = ModeArcTan(A); break;
@@ -823,11 +837,11 @@ using Program = TermProgram;
         continue;
       case Op::Sin:
         if (!IsFinite(acc)) return false;
-        acc = SinRad(FromModeToRad(acc));
+        acc = ModeSin(acc);
         continue;
       case Op::Cos:
         if (!IsFinite(acc)) return false;
-        acc = CosRad(FromModeToRad(acc));
+        acc = ModeCos(acc);
         continue;
       case Op::Call:
         if (!IsFinite(acc) || ApplyName(i->name, acc, r) != Ok) return false;
@@ -1043,10 +1057,10 @@ void RunBlock(const Instr* i, const Extended* x, int m, Extended* acc, unsigned 
         checked([](Extended a) { return a > 0; }, [](Extended a, int) { return LnExt(a); });
         continue;
       case Op::Sin:
-        checked(always, [](Extended a, int) { return SinRad(FromModeToRad(a)); });
+        checked(always, [](Extended a, int) { return ModeSin(a); });
         continue;
       case Op::Cos:
-        checked(always, [](Extended a, int) { return CosRad(FromModeToRad(a)); });
+        checked(always, [](Extended a, int) { return ModeCos(a); });
         continue;
       case Op::Call: {
         const Name n = i->name;

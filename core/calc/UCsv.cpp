@@ -107,23 +107,31 @@ std::vector<std::string> MatrixCsvLines(const Matrix& m, int rows, int cols) {
   return lines;
 }
 
-std::vector<int> MatrixColWidths(const Matrix& m, int rows, int cols) {
+Extended MatrixScale(const Matrix& m, int rows, int cols) {
+  Extended scale = 0;
+  for (int i = 1; i <= std::clamp(rows, 0, MaxDim); ++i)
+    for (int j = 1; j <= std::clamp(cols, 0, MaxDim); ++j) scale = std::max(scale, std::fabs(m[i][j]));
+  return scale;
+}
+
+std::vector<int> MatrixColWidths(const Matrix& m, int rows, int cols, Extended scale) {
   rows = std::clamp(rows, 0, MaxDim);
   cols = std::clamp(cols, 0, MaxDim);
   std::vector<int> widths(cols, 0);
   std::string s;
   for (int j = 1; j <= cols; ++j)
     for (int i = 1; i <= rows; ++i) {
-      FloatText(8, s, std::fabs(m[i][j]));
+      ScaledFloatText(8, s, std::fabs(m[i][j]), scale);
       widths[j - 1] = std::max(widths[j - 1], CharCount(s));
     }
   return widths;
 }
 
-std::string MatrixRowText(const Matrix& m, int i, int from, int to, const std::vector<int>& widths) {
+std::string MatrixRowText(const Matrix& m, int i, int from, int to, const std::vector<int>& widths,
+                          Extended scale) {
   std::string line, s, r;
   for (int j = std::max(from, 1); j <= to && j <= static_cast<int>(widths.size()); ++j) {
-    FloatText(8, s, m[i][j]);
+    ScaledFloatText(8, s, m[i][j], scale);
     PadLeft(s, widths[j - 1] + 2, r);
     line += r;
   }
@@ -131,10 +139,11 @@ std::string MatrixRowText(const Matrix& m, int i, int from, int to, const std::v
 }
 
 std::vector<std::string> MatrixTextLines(const Matrix& m, int rows, int cols) {
-  const std::vector<int> widths = MatrixColWidths(m, rows, cols);
+  const Extended scale = MatrixScale(m, rows, cols);
+  const std::vector<int> widths = MatrixColWidths(m, rows, cols, scale);
   std::vector<std::string> lines;
   for (int i = 1; i <= std::clamp(rows, 0, MaxDim); ++i)
-    lines.push_back(MatrixRowText(m, i, 1, cols, widths));
+    lines.push_back(MatrixRowText(m, i, 1, cols, widths, scale));
   return lines;
 }
 

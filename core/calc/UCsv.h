@@ -45,12 +45,18 @@ std::vector<std::string> MatrixCsvLines(const Matrix& m, int rows, int cols);
 
 // ---- Matrices as result text ----
 
-// widths[j - 1] := the largest length, over rows 1..rows, of FloatText(8, |m[i][j]|), for
+// Entries are written by ScaledFloatText(8, ..., scale) with scale the largest magnitude of the
+// block (MatrixScale), so that a block of small entries keeps them and only rounding noise at
+// its own size shows as 0.
+// The largest magnitude in the leading rows x cols block.
+Extended MatrixScale(const Matrix& m, int rows, int cols);
+// widths[j - 1] := the largest length, over rows 1..rows, of the text of |m[i][j]|, for
 // j = 1..cols (the absolute value, so a minus sign is not counted).
-std::vector<int> MatrixColWidths(const Matrix& m, int rows, int cols);
-// Row i, columns from..to: each entry FloatText(8, m[i][j]) right-aligned in widths[j - 1] + 2
+std::vector<int> MatrixColWidths(const Matrix& m, int rows, int cols, Extended scale);
+// Row i, columns from..to: the text of each entry m[i][j] right-aligned in widths[j - 1] + 2
 // characters, with no other separator.
-std::string MatrixRowText(const Matrix& m, int i, int from, int to, const std::vector<int>& widths);
+std::string MatrixRowText(const Matrix& m, int i, int from, int to, const std::vector<int>& widths,
+                          Extended scale);
 // The rows x cols block as result lines, one MatrixRowText per row.
 std::vector<std::string> MatrixTextLines(const Matrix& m, int rows, int cols);
 

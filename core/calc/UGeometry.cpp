@@ -28,7 +28,12 @@ TVec4 PlaneThrough(TVec3 p, TVec3 n) {
 void CalcTriangle(TDrei s, TVec2 A, TVec2 B, TVec2 C, TDrei& angles, TDrei& heights,
                   TDrei& medians, TDrei& bisectors, TVec3& circum, TVec3& incircle,
                   TVec2& areaPerim) {
-  const Extended a = s.a, b = s.b, c = s.c;
+  // The sides in units of a power of two near the longest one: the same digits for every
+  // triangle of ordinary size, and no products of four sides beyond the range for tiny or huge
+  // ones. Lengths are scaled back by u, the area by u².
+  const Extended u = ldexpl(1, ilogbl(fmaxl(fmaxl(fabsl(s.a), fabsl(s.b)), fabsl(s.c))));
+  CheckMath(std::isfinite(u) && u > 0);
+  const Extended a = s.a / u, b = s.b / u, c = s.c / u;
   const Extended cosA = CheckedDiv(b * b + c * c - a * a, 2 * b * c);
   const Extended cosB = CheckedDiv(a * a + c * c - b * b, 2 * a * c);
   angles.a = ArcCosDeg(cosA);
@@ -38,24 +43,24 @@ void CalcTriangle(TDrei s, TVec2 A, TVec2 B, TVec2 C, TDrei& angles, TDrei& heig
 
   const Extended half = (a + b + c) / 2;
   const Extended area = CheckedSqrt(half * (half - a) * (half - b) * (half - c));  // Heron
-  areaPerim = {area, 2 * half};
+  areaPerim = {area * u * u, 2 * half * u};
 
   // Circumcentre: the vertices weighted by a·cos α, b·cos β, c·cos γ, which add up to 2F/R.
   const Extended R = CheckedDiv(a * b * c, 4 * area);
   const Extended k = R / (2 * area);
   circum = {(a * cosA * A.x + b * cosB * B.x + c * cosC * C.x) * k,
-            (a * cosA * A.y + b * cosB * B.y + c * cosC * C.y) * k, R};
+            (a * cosA * A.y + b * cosB * B.y + c * cosC * C.y) * k, R * u};
   // Incentre: the vertices weighted by the opposite sides.
   incircle = {(a * A.x + b * B.x + c * C.x) / (2 * half), (a * A.y + b * B.y + c * C.y) / (2 * half),
-              area / half};
+              area / half * u};
 
-  heights = {CheckedDiv(2 * area, a), CheckedDiv(2 * area, b), CheckedDiv(2 * area, c)};
-  medians = {CheckedSqrt(2 * b * b + 2 * c * c - a * a) / 2,
-             CheckedSqrt(2 * c * c + 2 * a * a - b * b) / 2,
-             CheckedSqrt(2 * b * b + 2 * a * a - c * c) / 2};
-  bisectors = {CheckedSqrt(b * c * ((b + c) * (b + c) - a * a)) / (b + c),
-               CheckedSqrt(a * c * ((a + c) * (a + c) - b * b)) / (a + c),
-               CheckedSqrt(a * b * ((a + b) * (a + b) - c * c)) / (a + b)};
+  heights = {CheckedDiv(2 * area, a) * u, CheckedDiv(2 * area, b) * u, CheckedDiv(2 * area, c) * u};
+  medians = {CheckedSqrt(2 * b * b + 2 * c * c - a * a) / 2 * u,
+             CheckedSqrt(2 * c * c + 2 * a * a - b * b) / 2 * u,
+             CheckedSqrt(2 * b * b + 2 * a * a - c * c) / 2 * u};
+  bisectors = {CheckedSqrt(b * c * ((b + c) * (b + c) - a * a)) / (b + c) * u,
+               CheckedSqrt(a * c * ((a + c) * (a + c) - b * b)) / (a + c) * u,
+               CheckedSqrt(a * b * ((a + b) * (a + b) - c * c)) / (a + b) * u};
 }
 
 TVec3 VecSub(TVec3 a, TVec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

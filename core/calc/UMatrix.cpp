@@ -20,26 +20,41 @@ int PivotRow(const Matrix& a, int col, int first, int n) {
   return p;
 }
 
-Extended Cut(Extended v, Extended tolerance) { return fabsl(v) < tolerance ? 0 : v; }
-
 // Brings the leading n x n block of a (with the right-hand side b, when given) to row-echelon
 // form by row pivoting. A column without a non-zero entry on or below the current row is passed
-// over, so the pivots stand in rows 1..rank. Updated entries below tolerance become 0.
-// Returns the rank (the number of pivots).
-int RowEchelon(Matrix& a, Vektor* b, int n, Extended tolerance) {
+// over, so the pivots stand in rows 1..rank. An updated entry below tolerance becomes 0: with
+// relative set, below tolerance times the largest magnitude of the numbers it was formed from
+// (its rounding noise grows with them, whatever the scale of the block); otherwise below
+// tolerance itself. Returns the rank (the number of pivots).
+int RowEchelon(Matrix& a, Vektor* b, int n, Extended tolerance, bool relative) {
+  // mag[i][j]: the largest magnitude that went into a[i][j]; the row 0 serves b.
+  Matrix mag;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) mag[i][j] = fabsl(a[i][j]);
+    mag[0][i] = b ? fabsl((*b)[i]) : 0;
+  }
+  const auto update = [&](Extended& v, Extended& m, Extended pivotValue, Extended pivotMag, Extended f) {
+    v -= pivotValue * f;
+    m = std::max(m, pivotMag * fabsl(f));
+    if (fabsl(v) < (relative ? tolerance * m : tolerance)) v = 0;
+  };
   int row = 1;
   for (int col = 1; col <= n && row <= n; ++col) {
     const int p = PivotRow(a, col, row, n);
     if (a[p][col] == 0) continue;
     if (p != row) {
       std::swap(a[p], a[row]);
-      if (b) std::swap((*b)[p], (*b)[row]);
+      std::swap(mag[p], mag[row]);
+      if (b) {
+        std::swap((*b)[p], (*b)[row]);
+        std::swap(mag[0][p], mag[0][row]);
+      }
     }
     for (int i = row + 1; i <= n; ++i) {
       const Extended f = a[i][col] / a[row][col];
       a[i][col] = 0;
-      for (int j = col + 1; j <= n; ++j) a[i][j] = Cut(a[i][j] - a[row][j] * f, tolerance);
-      if (b) (*b)[i] = Cut((*b)[i] - (*b)[row] * f, tolerance);
+      for (int j = col + 1; j <= n; ++j) update(a[i][j], mag[i][j], a[row][j], mag[row][j], f);
+      if (b) update((*b)[i], mag[0][i], (*b)[row], mag[0][row], f);
     }
     ++row;
   }
@@ -52,7 +67,7 @@ void ExchangeReal(Extended& a, Extended& b) { SwapExt(a, b); }
 
 void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status) {
   n = Dim(n);
-  const int rank = RowEchelon(a, &b, n, 1e-15L);
+  const int rank = RowEchelon(a, &b, n, 1e-15L, /*relative=*/true);
   // A zero row of the echelon form with a non-zero right-hand side: rank(A) < rank([A|b]).
   for (int i = rank + 1; i <= n; ++i)
     if (b[i] != 0) {
@@ -74,7 +89,7 @@ void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status) {
 int MatRank(Matrix a, int n) {
   n = Dim(n);
   if (MatDet(a, n) != 0) return n;
-  return RowEchelon(a, nullptr, n, 1e-9L);
+  return RowEchelon(a, nullptr, n, 1e-9L, /*relative=*/false);
 }
 
 Extended MatDet(Matrix a, int n) {

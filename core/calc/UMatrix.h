@@ -11,9 +11,11 @@
 void ExchangeReal(Extended& a, Extended& b);
 
 // Solves a·x = b for the leading n x n block by elimination with row pivoting (the largest
-// magnitude in the column, the upper row on ties); every updated entry below 1e-15 in magnitude
-// counts as 0. status: 1 one solution (in x), 0 no solution, -1 infinitely many. x is written
-// only for status 1.
+// magnitude in the column, the upper row on ties); an updated entry below 1e-15 times the
+// largest magnitude of the numbers it was formed from counts as 0, so that the rounding noise of
+// a singular block is recognised at any scale (entries of 1e9 as of 1e-16) and small entries
+// that are no noise stay. status: 1 one solution (in x), 0 no solution, -1 infinitely many. x
+// is written only for status 1.
 void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status);
 
 // The rank of the leading n x n block: n when MatDet is not 0, otherwise the number of pivots

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Umath.h"
+
 namespace {
 
 // Polynomials on |r| <= pi/4 (near-minimax, relative error below 2^-78 for the sine and 2^-71
@@ -108,5 +110,52 @@ Extended CosRad(Extended x) {
     case 1: return -SinKernel(hi, lo);
     case 2: return -CosKernel(hi, lo);
     default: return SinKernel(hi, lo);
+  }
+}
+
+namespace {
+
+// x = q * quarter + rest with |rest| <= quarter / 2, exactly: the remainder of a full turn is
+// exact, and so is taking whole quarter turns off a value below a full turn. Returns q mod 4.
+int QuarterTurns(Extended x, Extended quarter, Extended& rest) {
+  if (!std::isfinite(x)) {
+    rest = x;  // the sine and cosine of it are not a number
+    return 0;
+  }
+  const Extended r = fmodl(x, 4 * quarter);
+  const Extended q = nearbyintl(r / quarter);  // -4 .. 4; halves to even keep 45 degrees at 0
+  rest = r - q * quarter;
+  return static_cast<int>(q) & 3;
+}
+
+// The rest of a quarter-turn reduction in radians, as x * pi / 180 turns degrees into radians.
+Extended RestInRadians(Extended rest, Extended quarter) { return rest * Pi / (2 * quarter); }
+
+// 0 without a sign.
+Extended Unsigned0(Extended v) { return v == 0 ? 0 : v; }
+
+}  // namespace
+
+Extended SinQuarters(Extended x, Extended quarter) {
+  Extended rest;
+  const int q = QuarterTurns(x, quarter, rest);
+  const Extended t = RestInRadians(rest, quarter);
+  switch (q) {
+    case 0: return Unsigned0(SinRad(t));
+    case 1: return CosRad(t);
+    case 2: return Unsigned0(-SinRad(t));
+    default: return -CosRad(t);
+  }
+}
+
+Extended CosQuarters(Extended x, Extended quarter) {
+  Extended rest;
+  const int q = QuarterTurns(x, quarter, rest);
+  const Extended t = RestInRadians(rest, quarter);
+  switch (q) {
+    case 0: return CosRad(t);
+    case 1: return Unsigned0(-SinRad(t));
+    case 2: return -CosRad(t);
+    default: return Unsigned0(SinRad(t));
   }
 }

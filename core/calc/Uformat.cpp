@@ -268,8 +268,10 @@ void Blanks(int Count, std::string& S) {
   S.assign(Count <= 0 ? 0 : (Count > 30 ? 30 : Count), ' ');
 }
 
-void FloatText(int Digits, std::string& S, Extended X) {
-  if (fabsl(X) < 1e-18L) X = 0;
+void FloatText(int Digits, std::string& S, Extended X) { ScaledFloatText(Digits, S, X, 1); }
+
+void ScaledFloatText(int Digits, std::string& S, Extended X, Extended Scale) {
+  if (fabsl(X) < 1e-18L * std::min<Extended>(Scale, 1)) X = 0;
   S = General(X, Digits, 0);
   if (S.find("E-") != std::string::npos) {
     // Below 1e-5: the same significant digits, written out while that takes at most
@@ -373,9 +375,9 @@ void LinearExprText(const std::string& N1, const std::string& N2, const std::str
   S = Trim(S);
 }
 
-void PointText2(const std::string& Name, const TVec2& P, int Width, std::string& S) {
+void PointText2(const std::string& Name, const TVec2& P, int Width, std::string& S, Extended Scale) {
   const int d = (Width - 4) / 2;
-  S = Name + "(" + FloatText(d, P.x) + "|" + FloatText(d, P.y) + ")";
+  S = Name + "(" + ScaledFloatText(d, P.x, Scale) + "|" + ScaledFloatText(d, P.y, Scale) + ")";
 }
 
 void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S) {
@@ -567,6 +569,9 @@ std::string Returned(F write) {
 
 std::string Blanks(int Count) { return Returned([&](std::string& s) { Blanks(Count, s); }); }
 std::string FloatText(int Digits, Extended X) { return Returned([&](std::string& s) { FloatText(Digits, s, X); }); }
+std::string ScaledFloatText(int Digits, Extended X, Extended Scale) {
+  return Returned([&](std::string& s) { ScaledFloatText(Digits, s, X, Scale); });
+}
 std::string GeneralFloatText(int Digits, Extended X, int MinExpDigits) {
   return Returned([&](std::string& s) { GeneralFloatText(Digits, s, X, MinExpDigits); });
 }
@@ -599,8 +604,8 @@ std::string LinearExprText(const std::string& N1, const std::string& N2, const s
                            Extended A, Extended B, Extended C) {
   return Returned([&](std::string& s) { LinearExprText(N1, N2, N3, A, B, C, s); });
 }
-std::string PointText2(const std::string& Name, const TVec2& P, int Width) {
-  return Returned([&](std::string& s) { PointText2(Name, P, Width, s); });
+std::string PointText2(const std::string& Name, const TVec2& P, int Width, Extended Scale) {
+  return Returned([&](std::string& s) { PointText2(Name, P, Width, s, Scale); });
 }
 std::string PointText3(const std::string& Name, const TVec3& P, int Width) {
   return Returned([&](std::string& s) { PointText3(Name, P, Width, s); });

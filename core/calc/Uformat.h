@@ -26,6 +26,10 @@ void Blanks(int Count, std::string& S);
 // 12 decimals (1.7e-6 with 8 digits: 0.0000017), else in scientific notation (1.2345E-9);
 // larger ones in scientific notation (1.5E20).
 void FloatText(int Digits, std::string& S, Extended X);
+// FloatText with the cut to 0 taken relative to the size of what the page shows: magnitudes
+// below 1e-18·Scale count as 0 when Scale is below 1 (a Scale of 0 cuts nothing), so that the
+// values of small givens keep their digits; with a Scale of 1 or more it is FloatText.
+void ScaledFloatText(int Digits, std::string& S, Extended X, Extended Scale);
 // X in the general format with Digits significant digits (2 to 18), tiny values kept: plain
 // notation from 0.00001 up to Digits places before the separator, else scientific ("1E15",
 // "-2.5E-7"; with MinExpDigits 2: "1E15", "-2.5E-07"). The result lines of the linear systems
@@ -58,8 +62,9 @@ void RepeatStr(const std::string& S, int Count, std::string& R);
 // A·N1 + B·N2 + C·N3 without multiplication signs ("5 + 3k + 2t", "- k"); "0" when all are 0.
 void LinearExprText(const std::string& N1, const std::string& N2, const std::string& N3,
                     Extended A, Extended B, Extended C, std::string& S);
-// Name(x|y) and Name(x|y|z), each coordinate with (Width - 4) div 2 (or div 3) digits.
-void PointText2(const std::string& Name, const TVec2& P, int Width, std::string& S);
+// Name(x|y) and Name(x|y|z), each coordinate with (Width - 4) div 2 (or div 3) digits (by
+// ScaledFloatText with the Scale given).
+void PointText2(const std::string& Name, const TVec2& P, int Width, std::string& S, Extended Scale = 1);
 void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S);
 // A later term of an equation: "", " + Name", " - Name" or " - 2.5·Name".
 void SignedCoefTerm(const std::string& Name, std::string& S, Extended X);
@@ -89,6 +94,7 @@ void PolyText(const Tkoeff& K, std::string& S);
 // Each returns what the routine of the same name above writes into its string parameter.
 std::string Blanks(int Count);
 std::string FloatText(int Digits, Extended X);
+std::string ScaledFloatText(int Digits, Extended X, Extended Scale);
 std::string GeneralFloatText(int Digits, Extended X, int MinExpDigits = 0);
 std::string FixedFloatText(int Precision, int Decimals, Extended X);
 std::string SignedFloatText(int Digits, Extended X);
@@ -101,7 +107,7 @@ std::string PadCenter(const std::string& S, int Width);
 std::string RepeatStr(const std::string& S, int Count);
 std::string LinearExprText(const std::string& N1, const std::string& N2, const std::string& N3,
                            Extended A, Extended B, Extended C);
-std::string PointText2(const std::string& Name, const TVec2& P, int Width);
+std::string PointText2(const std::string& Name, const TVec2& P, int Width, Extended Scale = 1);
 std::string PointText3(const std::string& Name, const TVec3& P, int Width);
 std::string SignedCoefTerm(const std::string& Name, Extended X);
 std::string LeadingCoefTerm(const std::string& Name, Extended X);

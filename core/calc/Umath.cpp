@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "UTrig.h"
+
 namespace {
 
 // True for the bytes that start a UTF-8 character (every byte but a continuation byte).
@@ -172,9 +174,9 @@ Extended ArcCosRad(Extended X) {
   return 0;
 }
 
-Extended TanDeg(Extended X) { return TanRad(ToRadians(X)); }
-Extended CosDeg(Extended X) { return cosl(ToRadians(X)); }
-Extended SinDeg(Extended X) { return sinl(ToRadians(X)); }
+Extended TanDeg(Extended X) { return CheckedDiv(SinDeg(X), CosDeg(X)); }
+Extended CosDeg(Extended X) { return CosQuarters(X, 90); }
+Extended SinDeg(Extended X) { return SinQuarters(X, 90); }
 
 Extended ArcCosDeg(Extended X) {
   if (X == -1) return 180;

@@ -58,6 +58,8 @@ Extended TanRad(Extended X);
 Extended ArcSinRad(Extended X);
 // Arc cosine in radians for -1 <= X < 1; 0 for X = 1 and for |X| > 1.
 Extended ArcCosRad(Extended X);
+// Tangent, cosine and sine of X in degrees; whole quarter turns are exact (cos 90 = 0, and
+// the tangent of an odd number of quarter turns divides by zero).
 Extended TanDeg(Extended X);
 Extended CosDeg(Extended X);
 Extended SinDeg(Extended X);

@@ -462,7 +462,10 @@ bool TWorksheet::CheckFields(std::initializer_list<TFieldCheck> fields, const QS
   std::vector<QLineEdit*> failed;
   for (const auto& f : fields) {
     int ok = 1;
-    EvalCheck(f.edit->text().toStdString(), *f.value, f.cls, ok);
+    const std::string text = f.edit->text().toStdString();
+    EvalCheck(text, *f.value, f.cls, ok);
+    // An empty field counts as 0, which a value of class 'p' (above 0) may not be.
+    if (f.cls == 'p' && Trim(text).empty()) ok = 0;
     if (!ok) failed.push_back(f.edit);
   }
   if (failed.empty()) return true;

@@ -216,9 +216,9 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
     Extended* value;  // receives the value whether or not the check passes
     char cls;         // the class letter of EvalCheck
   };
-  // Checks the fields with EvalCheck; when any fails: the input page, one box with message 22
-  // (with the window caption given), and the focus on the first failed field. Returns whether
-  // all passed.
+  // Checks the fields with EvalCheck; an empty field counts as 0 and so fails class 'p' (above
+  // 0), as a typed 0 does. When any fails: the input page, one box with message 22 (with the
+  // window caption given), and the focus on the first failed field. Returns whether all passed.
   bool CheckFields(std::initializer_list<TFieldCheck> fields, const QString& caption = QString());
   // Shows the input page, message n in an error box, and focuses `field` (default the first
   // input).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/calc/MathFault.h"
+#include "core/calc/UCheck.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
 #include "core/draw/UChartDraw.h"
@@ -96,11 +97,18 @@ Extended ParamValue(const std::string& text) {
 }
 
 void CleanChain(TAbbChain& chain, int storedCount) {
-  const int count = std::clamp(storedCount, 0, MaxMappings);
+  // A negative count is none: the chain then runs as far as its stored mappings go.
+  const int count = storedCount < 0 ? MaxMappings : std::min(storedCount, MaxMappings);
+  // A parameter is taken as a typed one would be: at most MaxInputMagnitude in size.
+  const auto inRange = [&chain](int k, Extended kind) {
+    for (int j = 1; j <= ParamCount(static_cast<int>(roundl(kind))); ++j)
+      if (!(fabsl(chain.map[k][j]) <= MaxInputMagnitude)) return false;
+    return true;
+  };
   chain.count = 0;
   for (int k = 1; k <= MaxMappings; ++k) {
     const Extended kind = chain.map[k][0];
-    const bool valid = k <= count && kind >= 0.5L && kind < 6.5L && k == chain.count + 1;
+    const bool valid = k <= count && kind >= 0.5L && kind < 6.5L && k == chain.count + 1 && inRange(k, kind);
     if (valid) {
       chain.map[k][0] = roundl(kind);
       chain.count = k;

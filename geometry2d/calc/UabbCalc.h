@@ -39,8 +39,9 @@ std::vector<std::string> ChainLines(const TAbbChain& chain);
 std::string ParamText(Extended v);
 // A stored parameter: "." or "," as the decimal sign; a text that is no number reads 0.
 Extended ParamValue(const std::string& text);
-// A chain as loaded: the count brought into 0 .. 10, the kinds rounded, and the chain ended
-// before the first mapping whose kind is not 1 to 6; rows beyond the chain cleared.
+// A chain as loaded: the count brought into 0 .. 10 (a negative count taken as 10), the kinds
+// rounded, and the chain ended before the first mapping whose kind is not 1 to 6 or that has a
+// parameter a typed one could not have (above 1e15 in size); rows beyond the chain cleared.
 void CleanChain(TAbbChain& chain, int storedCount);
 
 struct TAbbResult {

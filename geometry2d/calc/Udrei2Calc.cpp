@@ -43,9 +43,22 @@ struct Givens {
 
 std::string Label(int n) { return PadLeft(GetText(IDrei, n), 10) + " : "; }
 
-std::string Triple(int n, const TDrei& t, const std::string& unit) {
-  return Label(n) + PadRight(FloatText(6, t.a) + unit, ReportColumn) + PadRight(FloatText(6, t.b) + unit, ReportColumn) +
-         PadRight(FloatText(6, t.c) + unit, ReportColumn);
+// A value of the report at the size `scale` of its kind (lengths at the longest side, areas at
+// its square, angles at 1): a small triangle keeps its digits.
+std::string Value(Extended v, Extended scale) { return ScaledFloatText(6, v, scale); }
+
+std::string Triple(int n, const TDrei& t, const std::string& unit, Extended scale) {
+  return Label(n) + PadRight(Value(t.a, scale) + unit, ReportColumn) + PadRight(Value(t.b, scale) + unit, ReportColumn) +
+         PadRight(Value(t.c, scale) + unit, ReportColumn);
+}
+
+Extended Longest(const TDrei& s) { return fmaxl(fmaxl(s.a, s.b), s.c); }
+
+// The power of ten of a figure whose longest side is `longest`, at most 1: the unit of its
+// placement, so that a small triangle does not vanish in the digits of the point (1|1).
+Extended FigureUnit(Extended longest) {
+  if (!(longest > 0) || longest > 1) return 1;
+  return fminl(1, powl(10, ceill(log10l(longest))));
 }
 
 void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
@@ -55,10 +68,14 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 }  // namespace
 
 TTriangle TriangleFromSides(TDrei s) {
-  const Extended a = s.a, b = s.b, c = s.c;
-  CheckMath(a > 0 && b > 0 && c > 0 && a < b + c && b < a + c && c < a + b, NoSolution);
+  CheckMath(s.a > 0 && s.b > 0 && s.c > 0 && s.a < s.b + s.c && s.b < s.a + s.c && s.c < s.a + s.b, NoSolution);
+  // The angle from the sides in units of a power of two near the longest (the same digits, and
+  // no squares beyond the range).
+  const Extended u = ldexpl(1, ilogbl(Longest(s)));
+  const Extended a = s.a / u, b = s.b / u, c = s.c / u;
   const Extended alpha = ArcCosDeg(CheckedDiv(b * b + c * c - a * a, 2 * b * c, NoSolution));
-  return TriangleAt(s, {1, 1}, {1 + c, 1}, {1 + b * CosDeg(alpha), 1 + b * SinDeg(alpha)});
+  const Extended o = FigureUnit(Longest(s));
+  return TriangleAt(s, {o, o}, {o + s.c, o}, {o + s.b * CosDeg(alpha), o + s.b * SinDeg(alpha)});
 }
 
 TTriangle TriangleAt(TDrei s, TVec2 A, TVec2 B, TVec2 C) {
@@ -77,20 +94,23 @@ TTriangle TriangleAt(TDrei s, TVec2 A, TVec2 B, TVec2 C) {
 }
 
 std::vector<std::string> TriangleReport(const TTriangle& t) {
+  const Extended len = Longest(t.s), area = len * len;
   std::vector<std::string> lines;
-  lines.push_back(Label(1) + PadRight(PointText2("A", t.p1, 14), ReportColumn) + PadRight(PointText2("B", t.p2, 14), ReportColumn) +
-                  PadRight(PointText2("C", t.p3, 14), ReportColumn));
-  lines.push_back(Triple(2, t.s, " "));
-  lines.push_back(Triple(3, t.w, "°"));
-  lines.push_back(Triple(4, t.h, " "));
-  lines.push_back(Triple(5, t.sh, " "));
-  lines.push_back(Triple(6, t.wh, " "));
+  // A point longer than its column keeps a blank before the next one.
+  lines.push_back(Label(1) + PadColumn(PointText2("A", t.p1, 14, len), ReportColumn) +
+                  PadColumn(PointText2("B", t.p2, 14, len), ReportColumn) +
+                  PadColumn(PointText2("C", t.p3, 14, len), ReportColumn));
+  lines.push_back(Triple(2, t.s, " ", len));
+  lines.push_back(Triple(3, t.w, "°", 1));
+  lines.push_back(Triple(4, t.h, " ", len));
+  lines.push_back(Triple(5, t.sh, " ", len));
+  lines.push_back(Triple(6, t.wh, " ", len));
   lines.emplace_back();
-  lines.push_back(Label(7) + PadRight(PointText2("M", {t.ku.a, t.ku.b}, 16), 25) + "ru = " + FloatText(6, t.ku.c));
-  lines.push_back(Label(8) + PadRight(PointText2("O", {t.ki.a, t.ki.b}, 16), 25) + "ri = " + FloatText(6, t.ki.c));
+  lines.push_back(Label(7) + PadColumn(PointText2("M", {t.ku.a, t.ku.b}, 16, len), 25) + "ru = " + Value(t.ku.c, len));
+  lines.push_back(Label(8) + PadColumn(PointText2("O", {t.ki.a, t.ki.b}, 16, len), 25) + "ri = " + Value(t.ki.c, len));
   lines.emplace_back();
-  lines.push_back(Label(9) + PadRight("A = " + FloatText(6, t.uf.a), ReportColumn) +
-                  PadLeft(GetText(IDrei, 10) + " : u = ", ReportColumn) + FloatText(6, t.uf.b));
+  lines.push_back(Label(9) + PadRight("A = " + Value(t.uf.a, area), ReportColumn) +
+                  PadLeft(GetText(IDrei, 10) + " : u = ", ReportColumn) + Value(t.uf.b, len));
   return lines;
 }
 
@@ -112,6 +132,14 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
   if (r.message != 0) return r;
 
   r.lines.emplace_back();
+  // The sides in units of a power of two near the longest given one: the same digits, and no
+  // squares beyond the range for tiny or huge sides. The triangles get the sides back at size.
+  const Extended u = ldexpl(1, ilogbl(fmaxl(fmaxl(g.s[0], g.s[1]), g.s[2])));
+  for (Extended& side : g.s) side /= u;
+  const auto sidesAtSize = [u](const Givens& h) {
+    const TDrei t = h.Sides();
+    return TDrei{t.a * u, t.b * u, t.c * u};
+  };
   bool two = false;
   Extended c2 = 0;
   try {
@@ -145,12 +173,14 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
         if (q < 0 && q > -RoundingTolerance * o * o) q = 0;
         const Extended d2 = CheckedSqrt(q, NoSolution);
         g.s[2] = d1 + d2;
-        two = j > o && RoundDec(2, d2) > 0;
+        // A second triangle whose third sides differ by less than a hundredth (of the unit of
+        // a small figure) counts as the first.
+        two = j > o && RoundDec(2, d2 * u / FigureUnit(fmaxl(a, b) * u)) > 0;
         c2 = g.s[2] - 2 * d2;
       }
     }
     if (!two) {
-      r.solutions.push_back(TriangleFromSides(g.Sides()));
+      r.solutions.push_back(TriangleFromSides(sidesAtSize(g)));
       Append(r.lines, TriangleReport(r.solutions[0]));
       return r;
     }
@@ -165,7 +195,7 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
     Givens h = g;
     h.s[2] = c;
     try {
-      found.push_back(TriangleFromSides(h.Sides()));
+      found.push_back(TriangleFromSides(sidesAtSize(h)));
     } catch (const MathFault&) {
       if (found.empty()) break;  // the larger third side failed: the smaller fails as well
     }

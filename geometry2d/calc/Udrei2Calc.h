@@ -11,7 +11,9 @@
 #include "core/calc/ZfTypes.h"
 #include "platform/model/ChartModel.h"
 
-// One solved triangle, placed with A = (1, 1) and B = (1 + c, 1), C above the x axis.
+// One solved triangle, placed with A = (o, o) and B = (o + c, o), C above the x axis, where o
+// is 1, or for a triangle whose longest side is at most 0.1 the smallest power of ten not below
+// that side (a triangle with the sides 1E-10 has A = (1E-10, 1E-10)).
 struct TTriangle {
   TDrei s;           // sides a, b, c
   TDrei w;           // angles α, β, γ in degrees
@@ -29,7 +31,8 @@ TTriangle TriangleAt(TDrei s, TVec2 A, TVec2 B, TVec2 C);
 
 // The eleven report lines of a triangle: vertices, sides, angles, heights, medians, bisectors,
 // an empty line, circumcircle, incircle, an empty line, area and perimeter, labelled with the
-// texts of the current language and aligned in columns of 15 characters.
+// texts of the current language and aligned in columns of 15 characters. Lengths are cut to 0
+// only below 1e-18 of the longest side (if that is below 1), the area below 1e-18 of its square.
 std::vector<std::string> TriangleReport(const TTriangle& t);
 
 struct TDrei2Result {

@@ -108,7 +108,7 @@ class SheetLayoutTest : public QObject {
   void initTestCase() {
     QVERIFY(dir.isValid());
     const std::string folder = dir.path().toStdString() + "/";
-    InitSettings({folder, folder, folder});
+    InitSettings({folder, folder, folder, ""});
     SetZoom(100, false);
     SetMessageInterceptor([](const QString&, const QString&, TMsgDlgType, QMessageBox::StandardButtons) {
       return static_cast<int>(QMessageBox::Ok);

@@ -11,7 +11,7 @@
 #include "core/frame/Usetup.h"
 
 void StartSheetRun(const std::string& settingsFolder, int language) {
-  InitSettings({settingsFolder, settingsFolder, settingsFolder});
+  InitSettings({settingsFolder, settingsFolder, settingsFolder, ""});
   Language = language;
   VarY = 0;
   VarZ = 0;

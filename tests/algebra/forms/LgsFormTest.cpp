@@ -172,6 +172,27 @@ class LgsFormTest : public QObject {
     QCOMPARE(g->RowCount() - 1, 25);
   }
 
+  // Changing n keeps every coefficient in its row and column and the right-hand sides in the b
+  // column, also the one still being typed; a new unknown's column starts empty.
+  void changingNKeepsTheCellsInPlace() {
+    TFLGS sheet;
+    ShowActive(&sheet);
+    TStringGrid* g = sheet.Grid();
+    sheet.SpinControl()->Step(-1);
+    Fill(g, {"1", "2", "3", "4", "5", "6"});
+    sheet.SpinControl()->Step(1);
+    QCOMPARE(Cells(g), (QStringList{"1", "2", "", "3", "4", "5", "", "6", "", "", "", ""}));
+    g->SetCell(3, 3, QStringLiteral("7"));
+    g->EditCell(4, 3);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+    sheet.SpinControl()->Step(1);
+    QCOMPARE(Cells(g), (QStringList{"1", "2", "", "", "3", "4", "5", "", "", "6", "", "", "7", "", "8",
+                                    "", "", "", "", ""}));
+    for (int i = 0; i < 2; ++i) sheet.SpinControl()->Step(-1);
+    QCOMPARE(Cells(g), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(Result(sheet).back(), QStringLiteral("L = { ( -1; 2)}"));
+  }
+
   void gridMenuHasNoTranspose() {
     TFLGS sheet;
     ShowActive(&sheet);

@@ -43,6 +43,47 @@ class LgsSheetrunTest : public QObject {
                           "L = { ( 2; 1)}"}));
   }
 
+  // Coefficients far below 1 are shown as they are beside the solution they give.
+  void tinyCoefficients() {
+    QCOMPARE(Run("[lgs]\nn=2\na0101=1e-20\na0102=0\nb1=1e-20\na0201=0\na0202=1e-20\nb2=2e-20\n"),
+             (QStringList{"", "    1E-20·x1 +     0·x2 =    1E-20", "        0·x1 + 1E-20·x2 =    2E-20", "",
+                          "L = { ( 1; 2)}"}));
+  }
+
+  // A singular system is singular at any scale: the third equation is the sum of the first two
+  // (up to the rounding of the terms), times 1E9 and times 1E-9. Solved with fractions: with
+  // b3 = b1 + b2 the solution set is x1 = 119/3 + 161/33·t, x2 = -55/3 - 130/33·t, x3 = t.
+  void singularAtAnyScale_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("b3");
+    QTest::addColumn<QString>("line");
+    const QString oneParameter =
+        QStringLiteral("L = { ( 39.6666666666667+4.87878788t; -18.3333333333333-3.93939394t; t ) | t ϵ R }");
+    QTest::newRow("1E9, consistent") << "e9" << "3" << oneParameter;
+    QTest::newRow("1E9, inconsistent") << "e9" << "4" << "L = { }";
+    QTest::newRow("1, consistent") << "" << "3" << oneParameter;
+    QTest::newRow("1E-9, consistent") << "e-9" << "3" << oneParameter;
+    QTest::newRow("1E-9, inconsistent") << "e-9" << "4" << "L = { }";
+  }
+  void singularAtAnyScale() {
+    QFETCH(QString, scale);
+    QFETCH(QString, b3);
+    const auto cell = [&](const QString& v) { return "(" + v + ")*1" + scale; };
+    const QStringList r1{"1/3", "2/3", "1", "1"}, r2{"1/7", "1/5", "1/11", "2"};
+    QStringList rows[3];
+    for (int j = 0; j < 4; ++j) {
+      rows[0] << cell(r1[j]);
+      rows[1] << cell(r2[j]);
+      rows[2] << (j < 3 ? cell(r1[j]) + "+" + cell(r2[j]) : cell(b3));
+    }
+    QString s = QStringLiteral("[lgs]\nn=3\n");
+    for (int i = 1; i <= 3; ++i) {
+      for (int j = 1; j <= 3; ++j) s += QString::asprintf("a%02d%02d=", i, j) + rows[i - 1][j - 1] + "\n";
+      s += QStringLiteral("b%1=").arg(i) + rows[i - 1][3] + "\n";
+    }
+    QTEST(Run(s.toUtf8()).back(), "line");
+  }
+
   void threeByThree_data() {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<QString>("line");

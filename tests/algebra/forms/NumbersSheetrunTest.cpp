@@ -88,7 +88,9 @@ class NumbersSheetrunTest : public QObject {
     for (const char* bad : {"pi", "1/4", "1.2.3", "-1"})
       QCOMPARE(Run("Dez2Br", QByteArray("nichtperiodisch=") + bad + "\nperiodisch=3"), QStringList{Message(22)});
     QCOMPARE(Run("Dez2Br", "nichtperiodisch=1\nperiodisch=12a"), QStringList{Message(22)});
-    QCOMPARE(Run("Dez2Br", "nichtperiodisch=0.0000000000001\nperiodisch=1234"), QStringList{Message(44)});
+    QCOMPARE(Run("Dez2Br", "nichtperiodisch=0.123456789\nperiodisch=123456789").value(2),
+             QStringLiteral("                      = 13717421/111111111"));
+    QCOMPARE(Run("Dez2Br", "nichtperiodisch=0.00000000000000001\nperiodisch=12"), QStringList{Message(44)});
   }
 
   void fractionsToDecimals() {

@@ -1,5 +1,5 @@
 // The pocket calculator windows offscreen: key events reach the calculator whatever has the
-// focus, Tab switches the column on release, Enter acts as "=", letters count as capitals,
+// focus (but for the base edits of the number-base window), Tab switches the column on release, Enter acts as "=", letters count as capitals,
 // the separator follows the program's, and the window has a fixed size.
 #include <QLabel>
 #include <QLineEdit>
@@ -52,10 +52,43 @@ class PocketFormTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), form.ButtonEq);
     QCOMPARE(Text(&form, "lbZaehler"), QStringLiteral("2"));
 
-    // In the number-base window the edit of a base gets the keys as well.
+  }
+
+  // In the number-base window the keys typed into a base edit are the edit's: a base is taken
+  // as it is typed, a text that is none goes back to the base, and the display is left alone.
+  void baseEditsTakeOnlyBases() {
     TFsysteme bases(nullptr);
     ShowActive(&bases);
+    const int beeps = BeepCount();
     bases.edBase2->setFocus();
+    bases.edBase2->selectAll();
+    Type(QStringLiteral("1"));
+    QCOMPARE(bases.edBase2->text(), QStringLiteral("1"));  // the start of 10 to 16
+    Type(QStringLiteral("6"));
+    QCOMPARE(bases.udBase2->Position(), 16);
+    QCOMPARE(Text(&bases, "lbResult1"), QStringLiteral("0"));
+    for (const char* typed : {"x", "7", "-", " "}) {  // 167, 16x, ... are no bases
+      Type(QString::fromLatin1(typed));
+      QCOMPARE(bases.edBase2->text(), QStringLiteral("16"));
+    }
+    bases.edBase2->selectAll();
+    Type(QStringLiteral("0"));
+    QCOMPARE(bases.edBase2->text(), QStringLiteral("16"));
+    QCOMPARE(bases.udBase2->Position(), 16);
+    // A waiting "1" goes back when editing ends, by Enter or by leaving the edit.
+    bases.edBase1->setFocus();
+    bases.edBase1->selectAll();
+    Type(QStringLiteral("1"));
+    QTest::keyClick(bases.edBase1, Qt::Key_Return);
+    QCOMPARE(bases.edBase1->text(), QStringLiteral("2"));
+    bases.edBase1->selectAll();
+    Type(QStringLiteral("1"));
+    bases.ButtonEq->setFocus();
+    QCOMPARE(bases.edBase1->text(), QStringLiteral("2"));
+    QCOMPARE(bases.udBase1->Position(), 2);
+    QCOMPARE(Text(&bases, "lbResult1"), QStringLiteral("0"));
+    QCOMPARE(BeepCount(), beeps);
+    // Typed with the focus elsewhere, a digit reaches the display.
     Type(QStringLiteral("1"));
     QCOMPARE(Text(&bases, "lbResult1"), QStringLiteral("1"));
   }

@@ -41,6 +41,13 @@ class PocketrunTest : public QObject {
     const auto row = [](const char* name, const QStringList& args, const char* last) {
       QTest::newRow(name) << args << QString::fromUtf8(last);
     };
+    // A digit its base has not: refused with a beep, the state unchanged; a digit of the base
+    // after it is taken.
+    row("2 in base 2", {"MSysteme", "1", "2"}, "2\tlbResult1=1\tlbResult2=1\tstate=CS_VALID\tstack=0\tbeeps=1");
+    row("refused digits each beep", {"MSysteme", "9", "A", "1"},
+        "1\tlbResult1=1\tlbResult2=1\tstate=CS_VALID\tstack=0\tbeeps=2");
+    row("F in base 10", {"MSysteme", "base1=10", "7", "f"}, "f\tlbResult1=7\tlbResult2=7\tstate=CS_VALID\tstack=0\tbeeps=1");
+    row("F in base 16", {"MSysteme", "base1=16", "f"}, "f\tlbResult1=F\tlbResult2=15\tstate=CS_VALID\tstack=0\tbeeps=0");
     // Number bases (base 1 = 10 for the arithmetic).
     row("binary 18th digit", QStringList{"MSysteme"} + QString(18, '1').split("", Qt::SkipEmptyParts),
         "1\tlbResult1=Overflow\tlbResult2=131071\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");

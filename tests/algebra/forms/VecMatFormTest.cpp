@@ -15,11 +15,15 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <functional>
 #include <memory>
 
 #include "SheetTestUtil.h"
+#include "algebra/Ulinkom.h"
 #include "algebra/Umatinv.h"
 #include "algebra/Umatmul.h"
+#include "algebra/Uspat.h"
+#include "algebra/Usprod.h"
 #include "algebra/uPseudo.h"
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/UStringGrid.h"
@@ -62,6 +66,33 @@ class VecMatFormTest : public QObject {
 
  private slots:
   void initTestCase() { InitLook(); }
+
+  // Bad fields of the vector worksheets: one message box, the input page, and the focus on the
+  // first bad field in the order of the blocks; the memo keeps what it showed.
+  void badVectorFieldsGiveOneMessage() {
+    struct Case {
+      std::function<TVectorSheet*()> make;
+      std::vector<std::pair<int, int>> bad;  // (block, component) holding "("
+      std::pair<int, int> focused;
+    };
+    const Case cases[] = {
+        {[] { return new TFSpat; }, {{0, 0}, {0, 1}, {0, 2}}, {0, 0}},
+        {[] { return new TFSpat; }, {{2, 1}, {1, 2}}, {1, 2}},
+        {[] { return new TFLinKom; }, {{3, 0}, {0, 2}, {2, 2}}, {0, 2}},
+        {[] { return new TFSProd; }, {{1, 1}}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+      std::unique_ptr<TVectorSheet> sheet(c.make());
+      ShowActive(sheet.get());
+      for (auto [b, k] : c.bad) sheet->Edit(b, k)->setText(QStringLiteral("("));
+      MessageLog log;
+      sheet->BtnOK(0)->click();
+      QCOMPARE(log.numbers, std::vector<int>{22});
+      QCOMPARE(sheet->Tabulator()->currentIndex(), 0);
+      QCOMPARE(QApplication::focusWidget(), sheet->Edit(c.focused.first, c.focused.second));
+      QVERIFY(sheet->PageLines(1).isEmpty());
+    }
+  }
 
   void theMenuCommandsOpenTheWorksheets() {
     SettingsGuard guard;

@@ -15,7 +15,7 @@ using Cells = std::vector<QStringList>;
 QByteArray CellKeys(char letter, const Cells& rows) {
   QByteArray s;
   for (size_t i = 0; i < rows.size(); ++i)
-    for (size_t j = 0; j < rows[i].size(); ++j)
+    for (qsizetype j = 0; j < rows[i].size(); ++j)
       s += QString::asprintf("%c%02d%02d=", letter, int(i + 1), int(j + 1)).toLatin1() +
            rows[i][j].toUtf8() + "\n";
   return s;
@@ -596,6 +596,26 @@ class VecMatSheetrunTest : public QObject {
     QTest::newRow("empty") << QStringList(12, QString()) << QStringList{"", "Die Vektoren sind linear abhängig"};
     QTest::newRow("two equal") << QStringList{"1", "2", "3", "1", "2", "3", "0", "1", "0", "2", "4", "6"}
                                << QStringList{"", "Die Vektoren sind linear abhängig"};
+    // The columns (1, 2, 3), (4, 5, 6), (7, 8, 10) and d = (2, -1, 5) give 13/3, -49/3, 9 at
+    // any scale; dependent vectors are dependent at any scale, also where the rounding of their
+    // components leaves noise of that scale.
+    const auto scaled = [](const char* factor, std::initializer_list<const char*> values) {
+      QStringList l;
+      for (const char* v : values) l << QString::fromLatin1(v) + QLatin1String(factor);
+      return l;
+    };
+    const QStringList regular{"Lösung :", "  a = 4.3333333  b = -16.333333  c = 9"};
+    const QStringList dependent{"", "Die Vektoren sind linear abhängig"};
+    QTest::newRow("scale 1E9") << scaled("e9", {"1", "2", "3", "4", "5", "6", "7", "8", "10", "2", "-1", "5"})
+                               << regular;
+    QTest::newRow("scale 1E-16") << scaled("e-16", {"1", "2", "3", "4", "5", "6", "7", "8", "10", "2", "-1", "5"})
+                                 << regular;
+    QTest::newRow("dependent, scale 1E-16")
+        << scaled("e-16", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "2", "-1", "5"}) << dependent;
+    QTest::newRow("dependent up to rounding, scale 1E9")
+        << QStringList{"1e9/3", "2e9/3", "1e9", "1e9/7", "1e9/5", "1e9/11",
+                       "1e9/3+1e9/7", "2e9/3+1e9/5", "1e9+1e9/11", "1", "0", "0"}
+        << dependent;
   }
   void linearCombination() {
     QFETCH(QStringList, values);
@@ -635,6 +655,17 @@ class VecMatSheetrunTest : public QObject {
     QFETCH(QByteArray, section);
     QFETCH(QStringList, lines);
     QCOMPARE(Run(section, "matinv"), lines);
+  }
+
+  // A regular matrix of tiny entries shows them, its inverse and its determinant as they are,
+  // not as 0 beside "Rang = n".
+  void tinyEntriesKeepTheirValues() {
+    Cells diagonal(4, QStringList(4, QStringLiteral("0")));
+    for (int i = 0; i < 4; ++i) diagonal[i][i] = QStringLiteral("1e-5");
+    QCOMPARE(Run(MatInvSection(diagonal), "matinv").back(), QStringLiteral("Ordnung = 4,  Rang = 4,  Determinante = 1E-20"));
+    QCOMPARE(Run(MatInvSection({{"1e-20", "0"}, {"0", "2e-20"}}), "matinv"),
+             (QStringList{"", "Matrix:  ", "", "  1E-20      0", "      0  2E-20", "", "Inverse Matrix", "",
+                          "  1E20     0", "     0  5E19", "", "Ordnung = 2,  Rang = 2,  Determinante = 2E-40"}));
   }
 
   void inversionOrders2To30() {

@@ -76,7 +76,9 @@ TEST(RegrCalc, LineTypesAgreeWithIndependentLeastSquares) {
     g.sx = c.sx;
     g.sy = c.sy;
     const TRegrFit f = FitRegression(g);
-    if (c.type != rtOrigin) EXPECT_EXT_NEAR(f.r0, c.r0, Rel(c.r0));
+    if (c.type != rtOrigin) {
+      EXPECT_EXT_NEAR(f.r0, c.r0, Rel(c.r0));
+    }
     EXPECT_EXT_NEAR(f.r1, c.r1, Rel(c.r1));
     EXPECT_EXT_NEAR(f.r2, c.r2, Rel(c.r2));
     EXPECT_EXT_NEAR(f.st, c.st, 8 * Rel(c.st) * c.st);
@@ -271,7 +273,9 @@ TEST(RegrCalc, ChartHasTheCurvePerColumnAndThePointsAsMarks) {
   bool first = true;
   for (const RChartItem& it : m.Items()) {
     if (it.kind != RChartItem::kLine || it.color != GraphColors[1]) continue;
-    if (first) EXPECT_NEAR(it.x1, d, 1e-12);
+    if (first) {
+      EXPECT_NEAR(it.x1, d, 1e-12);
+    }
     first = false;
     EXPECT_GT(it.x1, 0);
   }

@@ -66,7 +66,9 @@ TEST(DeriveText, TermsMeanWhatTheEvaluatorReads) {
     std::string out;
     bool ok = LibraryTerm(c.in, 1, out);
     EXPECT_EQ(ok, c.out != nullptr) << c.in;
-    if (ok && c.out) EXPECT_EQ(out, c.out) << c.in;
+    if (ok && c.out) {
+      EXPECT_EQ(out, c.out) << c.in;
+    }
   }
   std::string out;
   ASSERT_TRUE(LibraryTerm("sin(x)+atan(x)+sinh(x)", 0, out));

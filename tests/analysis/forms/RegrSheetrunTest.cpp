@@ -202,7 +202,7 @@ class RegrSheetrunTest : public QObject {
   void messages() {
     QFETCH(QByteArray, content);
     QFETCH(int, message);
-    for (const QString page : {QStringLiteral("2"), QStringLiteral("3")})
+    for (const QString& page : {QStringLiteral("2"), QStringLiteral("3")})
       QCOMPARE(Run(content, page), QStringList{Message(message)});
   }
 

@@ -230,6 +230,50 @@ TEST_F(EvaluateTest, AngleModesAndFactorial) {
   EXPECT_EXT_NEAR(HypCos(1), (E + 1 / E) / 2, 1e-18L);
 }
 
+// In degrees and gon whole quarter turns are exact: no rounding of pi shows as a tiny sine or
+// cosine, and the tangent of a right angle is undefined (code 1), not a huge number. Each term
+// twice: read, then from its compiled program.
+TEST_F(EvaluateTest, QuarterTurnsInDegreesAndGon) {
+  const struct {
+    const char* term;
+    int mode;
+    Extended value;  // exact; NoValue: undefined
+  } rows[] = {
+      {"cos(90)", 0, 0},     {"sin(180)", 0, 0},      {"sin(-270)", 0, 1},    {"cos(30x)", 0, 0},
+      {"cos(-180)", 0, -1},  {"sin(3600090)", 0, 1},  {"tan(180)", 0, 0},     {"cot(90)", 0, 0},
+      {"cot(-270)", 0, 0},   {"tan(90)", 0, NoValue}, {"tan(-270)", 0, NoValue}, {"cot(180)", 0, NoValue},
+      {"cot(0)", 0, NoValue}, {"cos(100)", 2, 0},     {"sin(200)", 2, 0},     {"cos(-400)", 2, 1},
+      {"tan(300)", 2, NoValue}, {"cot(200x)", 2, NoValue}, {"cot(100x)", 2, 0}, {"sin(x*100)", 2, -1},
+  };
+  for (const auto& r : rows)
+    for (int pass = 0; pass < 2; ++pass) {
+      AngleMode = r.mode;
+      Extended value = 7;
+      int code = -1;
+      Evaluate(r.term, value, code, 3);
+      SCOPED_TRACE(testing::Message() << '"' << r.term << "\" mode " << r.mode << " pass " << pass);
+      if (std::isnan(r.value)) {
+        EXPECT_EQ(code, 1);
+      } else {
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(value, r.value);
+      }
+    }
+  // Radians keep the rounded pi: the tangent of its half is large, not undefined.
+  AngleMode = 1;
+  Extended value = 0;
+  int code = -1;
+  Evaluate("tan(pi/2)", value, code, 0);
+  EXPECT_EQ(code, 0);
+  EXPECT_GT(fabsl(value), 1e18L);
+  // Everywhere else the tangent stays the quotient of sine and cosine.
+  AngleMode = 0;
+  Evaluate("tan(x)", value, code, 30);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(value, ModeSin(30) / ModeCos(30));
+  EXPECT_THROW(ModeTan(90), MathFault);
+}
+
 TEST_F(EvaluateTest, AngleModeScopeEndsInRadians) {
   AngleMode = 2;
   try {

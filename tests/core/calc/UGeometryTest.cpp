@@ -44,25 +44,33 @@ TEST(CalcTriangle, RightAndObtuseTriangles) {
        {2.121320343559642573203L, 6.184658438426490824732L, 5.408326913195983939679L},
        {1.976988911902163191473L, 5.913424103155213316931L, 4.691192962540459289126L}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TDrei angles, heights, medians, bisectors;
-    TVec3 circum, incircle;
-    TVec2 areaPerim;
-    CalcTriangle(c.sides, c.A, c.B, c.C, angles, heights, medians, bisectors, circum, incircle,
-                 areaPerim);
-    const Extended tol = 1e-16L;
-    for (auto [got, want] : {std::pair{angles, c.angles}, {heights, c.heights},
-                             {medians, c.medians}, {bisectors, c.bisectors}}) {
-      EXPECT_EXT_NEAR(got.a, want.a, tol);
-      EXPECT_EXT_NEAR(got.b, want.b, tol);
-      EXPECT_EXT_NEAR(got.c, want.c, tol);
+  // The same triangles shrunk and grown to sizes whose fourth powers leave the range: every
+  // length scales with them, the area with their square, the angles stay.
+  for (const auto& c : cases)
+    for (const Extended k : {1.0L, 1e-2000L, 1e1500L}) {
+      SCOPED_TRACE(testing::Message() << c.name << " times " << k);
+      const auto times = [k](TDrei d) { return TDrei{d.a * k, d.b * k, d.c * k}; };
+      const auto at = [k](TVec2 p) { return TVec2{p.x * k, p.y * k}; };
+      TDrei angles, heights, medians, bisectors;
+      TVec3 circum, incircle;
+      TVec2 areaPerim;
+      CalcTriangle(times(c.sides), at(c.A), at(c.B), at(c.C), angles, heights, medians, bisectors, circum, incircle,
+                   areaPerim);
+      const Extended tol = 1e-16L;
+      EXPECT_EXT_NEAR(angles.a, c.angles.a, tol);
+      EXPECT_EXT_NEAR(angles.b, c.angles.b, tol);
+      EXPECT_EXT_NEAR(angles.c, c.angles.c, tol);
+      for (auto [got, want] : {std::pair{heights, times(c.heights)}, {medians, times(c.medians)},
+                               {bisectors, times(c.bisectors)}}) {
+        EXPECT_EXT_NEAR(got.a, want.a, tol * k);
+        EXPECT_EXT_NEAR(got.b, want.b, tol * k);
+        EXPECT_EXT_NEAR(got.c, want.c, tol * k);
+      }
+      ExpectVec(circum, {c.circum.x * k, c.circum.y * k, c.circum.z * k}, tol * k);
+      ExpectVec(incircle, {c.incircle.x * k, c.incircle.y * k, c.incircle.z * k}, tol * k);
+      EXPECT_EXT_NEAR(areaPerim.x, c.areaPerim.x * k * k, tol * k * k);
+      EXPECT_EXT_NEAR(areaPerim.y, c.areaPerim.y * k, tol * k);
     }
-    ExpectVec(circum, c.circum, tol);
-    ExpectVec(incircle, c.incircle, tol);
-    EXPECT_EXT_NEAR(areaPerim.x, c.areaPerim.x, tol);
-    EXPECT_EXT_NEAR(areaPerim.y, c.areaPerim.y, tol);
-  }
   TDrei t;
   TVec3 v;
   TVec2 w;

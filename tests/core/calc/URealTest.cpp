@@ -213,3 +213,37 @@ TEST_F(AngleUnit, CoordinateConversions) {
   EXPECT_EXT_NEAR(phi, 5.72957795130823208768e-14L, 1e-32L);
   EXPECT_EXT_NEAR(theta, 5.72957795130823208768e-14L, 1e-32L);
 }
+
+// Right angles in degrees and gon convert exactly: no rounding of pi leaves a coordinate of
+// -1E-18 beside the point or turns an azimuth of 90° into 270° on the way back.
+TEST_F(AngleUnit, RightAnglesConvertExactly) {
+  const struct {
+    int mode;
+    Extended r, phi, theta;  // spherical; the cylinder takes r, phi and z
+    Extended x, y, z;
+  } cases[] = {
+      {0, 40, 90, 0, 0, 40, 0},   {0, 2, 180, 0, -2, 0, 0},  {0, 3, 270, 0, 0, -3, 0},
+      {0, 2, 0, 270, 0, 0, -2},   {0, 5, 0, 90, 0, 0, 5},    {2, 1, 100, 0, 0, 1, 0},
+      {2, 4, 300, 0, 0, -4, 0},   {2, 1, 0, 300, 0, 0, -1},  {2, 7, 200, 0, -7, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ": " << c.r << ", " << c.phi << ", " << c.theta);
+    AngleMode = c.mode;
+    Extended x, y, z;
+    SphericalToCart(c.r, c.phi, c.theta, x, y, z);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+    EXPECT_EQ(z, c.z);
+    Extended r, phi, theta;
+    CartToSpherical(x, y, z, r, phi, theta);
+    EXPECT_EQ(r, c.r);
+    EXPECT_EQ(theta, c.theta);
+    if (c.x != 0 || c.y != 0) EXPECT_EQ(phi, c.phi);  // on the z-axis the azimuth is 0
+    if (c.theta != 0) continue;
+    CylindricalToCart(c.r, c.phi, 1.5L, x, y, z);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+    CartToCylindrical(x, y, z, r, phi, z);
+    EXPECT_EQ(phi, c.phi);
+  }
+}

@@ -67,6 +67,22 @@ TEST_F(FormatTest, FloatText) {
   for (const Case& c : cases) EXPECT_EQ(FloatText(c.digits, c.x), c.text) << c.digits << " " << c.x;
 }
 
+
+// The cut to 0 at the size of what a page shows: below 1e-18 times a size under 1, never for a
+// size of 0, and FloatText's own cut for sizes of 1 and more.
+TEST_F(FormatTest, ScaledFloatText) {
+  const struct {
+    Extended x, scale;
+    const char* text;
+  } cases[] = {
+      {1e-20L, 1, "0"},           {1e-20L, 1e-5L, "1E-20"},     {-4.5e-21L, 1e-10L, "-4.5E-21"},
+      {1e-29L, 1e-10L, "0"},      {1e-20L, 0, "1E-20"},         {4.33e-601L, 1e-600L, "4.33E-601"},
+      {5e-19L, 1e6L, "0"},        {2e-18L, 1e6L, "2E-18"},      {0.25L, 1e-30L, "0.25"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScaledFloatText(8, c.x, c.scale), c.text) << static_cast<double>(c.x);
+  EXPECT_EQ(PointText2("A", {1e-300L, -2e-300L}, 14, 1e-300L), "A(1E-300|-2E-300)");
+  EXPECT_EQ(PointText2("A", {1e-300L, -2e-300L}, 14), "A(0|0)");
+}
 TEST_F(FormatTest, SameDigitsWhateverTheSeparator) {
   DecimalSeparator = ",";
   EXPECT_EQ(FloatText(8, 1.7e-6L), "0,0000017");

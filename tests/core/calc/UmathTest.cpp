@@ -63,6 +63,12 @@ TEST(UmathReal, AnglesAndTrigonometry) {
   };
   for (const Case& c : cases) EXPECT_EXT_NEAR(c.got, c.want, 1e-18L * fmaxl(1, fabsl(c.want)));
   EXPECT_THROW(CubeRoot(std::numeric_limits<Extended>::infinity()), MathFault);
+  // Right angles in degrees are exact, and the tangent of one divides by zero.
+  for (const Case& c : {Case{SinDeg(180), 0}, Case{CosDeg(90), 0}, Case{CosDeg(-270), 0}, Case{SinDeg(-90), -1},
+                        Case{TanDeg(180), 0}, Case{CosDeg(3600), 1}})
+    EXPECT_EQ(c.got, c.want);
+  EXPECT_THROW(TanDeg(90), MathFault);
+  EXPECT_THROW(TanDeg(-270), MathFault);
 }
 
 TEST(UmathReal, RemaindersSignsAndMaxima) {

@@ -379,6 +379,8 @@ TEST(IniFile, WritePermissionsOfTheFileDecide) {
   EXPECT_EQ(ReadFile(folder + "open.dat"), "[s]\nk=22\n");
   struct stat after{};
   ASSERT_EQ(stat((folder + "open.dat").c_str(), &after), 0);
-  if (geteuid() != 0) EXPECT_EQ(after.st_ino, before.st_ino);  // root may still create files there
+  if (geteuid() != 0) {  // root may still create files there
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
   fs::permissions(folder, fs::perms::owner_all);
 }

@@ -431,10 +431,33 @@ TEST(Abb, StoredChainsAreReadSafely) {
   EXPECT_EQ(chain.count, 2);
   EXPECT_EQ(chain.map[2][0], 4);
   EXPECT_EQ(chain.map[4][0], 0);
-  for (int stored : {-5, 0}) {
-    TAbbChain c = chain;
-    CleanChain(c, stored);
-    EXPECT_EQ(c.count, 0);
+  // A count of 0 holds no mapping; a negative one is none, so the mappings stored are kept.
+  const struct {
+    int stored, count;
+  } counts[] = {{0, 0}, {-5, 2}, {-1, 2}};
+  for (const auto& c : counts) {
+    TAbbChain cleaned = chain;
+    CleanChain(cleaned, c.stored);
+    EXPECT_EQ(cleaned.count, c.count) << c.stored;
+    EXPECT_EQ(cleaned.map[2][0], c.count == 2 ? 4 : 0) << c.stored;
+  }
+  // A stored parameter beyond what a field takes (1e15 in size) ends the chain there, as an
+  // unknown kind does; unused parameters of a kind do not count.
+  const struct {
+    std::array<Extended, 6> row;
+    int count;
+  } limits[] = {
+      {{1, 1e4000L, 0, 0, 0, 0}, 1},
+      {{1, 0, -1e16L, 0, 0, 0}, 1},
+      {{4, 0, 0, 1e15L, 0, 0}, 2},
+      {{1, 2, 3, 1e4000L, 0, 0}, 2},
+  };
+  for (const auto& l : limits) {
+    TAbbChain c;
+    c.map[1] = {3, 0, 0, 0, 0, 0};
+    c.map[2] = l.row;
+    CleanChain(c, 2);
+    EXPECT_EQ(c.count, l.count) << static_cast<double>(l.row[1]) << " " << static_cast<double>(l.row[2]);
   }
   TAbbChain shorter = chain;
   CleanChain(shorter, 1);

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "SheetTestUtil.h"
 
@@ -26,6 +27,21 @@ QList<double> Numbers(const QString& line) {
   const int colon = line.indexOf(QLatin1Char(':'));
   for (auto it = number.globalMatch(line.mid(colon + 1)); it.hasNext();) out << it.next().captured().toDouble();
   return out;
+}
+
+// The number texts of a result line after its label.
+QStringList NumberTexts(const QString& line) {
+  static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?(E-?\\d+)?"));
+  QStringList out;
+  const int colon = line.indexOf(QLatin1Char(':'));
+  for (auto it = number.globalMatch(line.mid(colon + 1)); it.hasNext();) out << it.next().captured();
+  return out;
+}
+
+// log10 of a positive number text of any exponent ("4.33013E-601").
+double Log10(const QString& text) {
+  const QStringList parts = text.toUpper().split(QLatin1Char('E'));
+  return std::log10(parts[0].toDouble()) + (parts.size() > 1 ? parts[1].toInt() : 0);
 }
 
 // Six significant digits.
@@ -110,6 +126,50 @@ class Drei2SheetrunTest : public QObject {
     QCOMPARE(DriverLines(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("drei2")})
                  .value(16),
              De(IDrei2, 3));
+  }
+
+  // Small triangles keep every value at their own size: nothing is cut to 0 and the vertices
+  // do not vanish in the digits of (1|1). Each number of the report, from the vertices to the
+  // perimeter, against mpmath (the circumcentre from equal distances), to the six digits shown
+  // (five for the vertices); compared as logarithms, as 1E-601 is beyond a double.
+  void smallTriangles_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("sides 1E-10") << QByteArray("a=1e-10\nb=1e-10\nc=1e-10")
+        << QStringList{"1e-10", "1e-10", "2e-10", "1e-10", "1.5e-10", "1.86602540378444e-10", "1e-10", "1e-10",
+                       "1e-10", "60", "60", "60", "8.66025403784439e-11", "8.66025403784439e-11",
+                       "8.66025403784439e-11", "8.66025403784439e-11", "8.66025403784439e-11", "8.66025403784439e-11",
+                       "8.66025403784439e-11", "8.66025403784439e-11", "8.66025403784439e-11", "1.5e-10",
+                       "1.28867513459481e-10", "5.77350269189626e-11", "1.5e-10", "1.28867513459481e-10",
+                       "2.88675134594813e-11", "4.33012701892219e-21", "3e-10"};
+    QTest::newRow("sides 3E-10, 4E-10, 5E-10") << QByteArray("a=3e-10\nb=4e-10\nc=5e-10")
+        << QStringList{"1e-9", "1e-9", "1.5e-9", "1e-9", "1.32e-9", "1.24e-9", "3e-10", "4e-10", "5e-10",
+                       "36.869897645844", "53.130102354156", "90", "4e-10", "3e-10", "2.4e-10", "4.27200187265877e-10",
+                       "3.60555127546399e-10", "2.5e-10", "4.21637021355784e-10", "3.35410196624968e-10",
+                       "2.42436610692531e-10", "1.25e-9", "1e-9", "2.5e-10", "1.3e-9", "1.1e-9", "1e-10", "6e-20",
+                       "1.2e-9"};
+    QTest::newRow("sides 1E-300") << QByteArray("a=1e-300\nb=1e-300\nc=1e-300")
+        << QStringList{"1e-300", "1e-300", "2e-300", "1e-300", "1.5e-300", "1.86602540378444e-300", "1e-300",
+                       "1e-300", "1e-300", "60", "60", "60", "8.66025403784439e-301", "8.66025403784439e-301",
+                       "8.66025403784439e-301", "8.66025403784439e-301", "8.66025403784439e-301",
+                       "8.66025403784439e-301", "8.66025403784439e-301", "8.66025403784439e-301",
+                       "8.66025403784439e-301", "1.5e-300", "1.28867513459481e-300", "5.77350269189626e-301",
+                       "1.5e-300", "1.28867513459481e-300", "2.88675134594813e-301", "4.33012701892219e-601",
+                       "3e-300"};
+  }
+  void smallTriangles() {
+    QFETCH(QByteArray, section);
+    QFETCH(QStringList, values);
+    const QStringList lines = Run(section);
+    QCOMPARE(lines.size(), 12);
+    QStringList shown;
+    for (int i : {1, 2, 3, 4, 5, 6, 8, 9, 11}) shown << NumberTexts(lines[i]);
+    QCOMPARE(shown.size(), values.size());
+    for (int i = 0; i < shown.size(); ++i) {
+      const double digits = i < 6 ? 5 : 6;
+      QVERIFY2(std::fabs(Log10(shown[i]) - Log10(values[i])) <= 0.51 * std::pow(10.0, 1 - digits) / std::log(10.0),
+               qPrintable(shown[i] + " for " + values[i] + " in\n" + lines.join(QLatin1Char('\n'))));
+    }
   }
 
   void messages_data() {

@@ -157,6 +157,11 @@ class Plane2SheetrunTest : public QObject {
         {"xkreis", "x1=1\ny1=1\nr1=1\nx2=1\ny2=1\nr2=2", {"", "Die beiden Kreise schneiden sich nicht"}},
         {"xkreis", "x1=1\ny1=1\nr1=2\nx2=1\ny2=1\nr2=2", {"MESSAGE 6: Keine eindeutige Lösung"}},
         {"xkreis", "r1=1\nr2=0", {"MESSAGE 22: Unzulässige Eingabe"}},
+        // An empty radius is 0, refused as a typed 0 is.
+        {"xgerkr", "b=1\nc=3\nr=", {"MESSAGE 22: Unzulässige Eingabe"}},
+        {"xgerkr", "b=1\nc=3", {"MESSAGE 22: Unzulässige Eingabe"}},
+        {"xkreis", "r1=5\nx2=6\nr2= ", {"MESSAGE 22: Unzulässige Eingabe"}},
+        {"xkreis", "x2=6\nr2=5", {"MESSAGE 22: Unzulässige Eingabe"}},
     };
     for (const auto& c : cases) {
       const QStringList lines = Run(c.section, c.content);
@@ -187,6 +192,24 @@ class Plane2SheetrunTest : public QObject {
       const QStringList lines = Run(c.section, c.content, QString::fromLatin1(c.page));
       QVERIFY2(lines.size() == 1 && lines[0] == c.message, qPrintable(c.content + "\n" + lines.join(QLatin1Char('\n'))));
     }
+  }
+
+  // A chain read from a file: a right angle turns exactly; a parameter beyond what a field
+  // takes (1e15 in size) ends the chain there; a negative count keeps the stored mappings, also
+  // in the file saved next.
+  void mappingsFromAFile() {
+    const QByteArray triangle = "x1=0\ny1=1000\nx2=1\nx3=0\n";
+    QCOMPARE(Run("abb", triangle + "AbbZahl=1\nabb1_param0=4\nabb1_param3=90", QStringLiteral("3")),
+             (QStringList{"Urbild", "A(0|1000), B(1|0), C(0|0), ", "", "1. Drehung: Z(0/0), alpha = 90°",
+                          "A(-1000|0), B(0|1), C(0|0), ", ""}));
+    QCOMPARE(Run("abb", triangle + "AbbZahl=2\nabb1_param0=3\nabb2_param0=1\nabb2_param2=1e4000", QStringLiteral("2")),
+             QStringList{"1. Punktspiegelung: Z(0/0)"});
+    const QString out = dir_.filePath(QStringLiteral("out.dat"));
+    WriteFile(out, "");
+    const QByteArray chain = "abb1_param0=1\nabb1_param1=2\nabb2_param0=5\nabb2_param3=3\n";
+    QCOMPARE(Run("abb", triangle + "AbbZahl=-1\n" + chain, QStringLiteral("2"), {QStringLiteral("--save"), out}),
+             (QStringList{"1. Verschiebung: dx = 2, dy = 0", "2. Zentr. Streckung: Z(0/0), k = 3"}));
+    QVERIFY2(ReadFile(out).replace('\r', "").endsWith("AbbZahl=2\n" + chain), ReadFile(out).constData());
   }
 
   void polygonOfTenVertices() {

@@ -125,6 +125,16 @@ class SolidsSheetrunTest : public QObject {
     Row("z axis down RAD", "a=0\nb=0\nc=-2\nsystem=0\nwinkel=1", 1, {"0", "2", "0", "0", "0", "0", "-2", "4.712389", "-2"});
     Row("z axis up DEG", "a=0\nb=0\nc=5\nsystem=0\nwinkel=0", 0, {"0", "5", "0", "0", "0", "0", "5", "90", "5"});
     Row("z axis spherical GON", "a=5\nb=0\nc=100\nsystem=1\nwinkel=2", 2, {"0", "5", "0", "0", "0", "0", "5", "100", "5"});
+    // Right angles are exact: x is 0, not -1.0033115E-18, and the azimuth stays where it was.
+    Row("cylindrical DEG, right angle", "a=40\nb=90\nc=3\nsystem=2\nwinkel=0", 0,
+        {"0", "40.112342", "40", "40", "90", "90", "3", "4.2891533", "3"});
+    Row("spherical GON, right angle", "a=2\nb=100\nc=0\nsystem=1\nwinkel=2", 2, {"0", "2", "2", "2", "100", "100", "0", "0", "0"});
+    Row("spherical DEG, three right angles", "a=1\nb=270\nc=0\nsystem=1\nwinkel=0", 0, {"0", "1", "1", "-1", "270", "270", "0", "0", "0"});
+    // Terms in the fields follow the angle unit, whole quarter turns exactly.
+    Row("terms at right angles DEG", "a=1000*cos(90)\nb=1000*sin(180)\nc=1000*cos(-270)+1\nsystem=0\nwinkel=0", 0,
+        {"0", "1", "0", "0", "0", "0", "1", "90", "1"});
+    Row("terms at right angles GON", "a=1000*cos(100)\nb=1000*sin(-200)\nc=1000*cos(300)+1\nsystem=0\nwinkel=2", 2,
+        {"0", "1", "0", "0", "0", "0", "1", "100", "1"});
   }
   void coordinates() {
     QFETCH(QByteArray, body);
@@ -204,6 +214,9 @@ class SolidsSheetrunTest : public QObject {
     Row("cone, r above s", "kegel", "r=5\ns=3", 5);
     Row("cone, s and V too large", "kegel", "s=1\nV=10", 5);
     Row("cone, V and M of no cone", "kegel", "V=10\nM=0.1", 5);
+    // The tangent of a right angle is undefined, not a huge number.
+    Row("coordinates, tan 90°", "kosys", "a=tan(90)/1e10\nsystem=0\nwinkel=0", 22);
+    Row("coordinates, tan 300 gon", "kosys", "b=tan(300)/1e10\nsystem=0\nwinkel=2", 22);
   }
   void messages() {
     QFETCH(QString, section);

@@ -2,6 +2,7 @@
 // input leaves the result page and the scene as they were, the point dialogs fill the fields,
 // the distance worksheets focus the last refused field, and the plane's scene is rebuilt in its
 // start view.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -168,6 +169,38 @@ class SpaceFormsTest : public QObject {
     QCOMPARE(log.numbers, std::vector<int>{22});
     QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), sheet.edBz);
+  }
+
+  // An empty radius counts as 0 and is refused as a typed 0 is, in its place among the
+  // fields: one message, and the first refused field has the focus.
+  void emptyRadiusIsRefusedInItsPlace() {
+    MessageLog log;
+    TFXKugel spheres;
+    ShowActive(&spheres);
+    Enter({spheres.Edit11, spheres.Edit12, spheres.Edit13, spheres.Edit14, spheres.Edit21, spheres.Edit22,
+           spheres.Edit23, spheres.Edit24},
+          "0 0 0  ( 0 0 3");
+    spheres.Tabulator()->setCurrentIndex(1);
+    QCOMPARE(QApplication::focusWidget(), spheres.Edit14);
+    TFXGerK line;
+    ShowActive(&line);
+    Enter({line.Edit21, line.Edit22, line.Edit23, line.Edit24, line.EDitpx, line.Editpy, line.Editpz, line.Editux,
+           line.Edituy, line.Edituz},
+          "0 0 0  -2 0 0 1 0 0");
+    line.Tabulator()->setCurrentIndex(1);
+    QCOMPARE(QApplication::focusWidget(), line.Edit24);
+    QCOMPARE(log.numbers, (std::vector<int>{22, 22}));
+  }
+
+  // The parameter of the line has one name on the input page and in the result lines.
+  void pointLineNamesItsParameterOnce() {
+    TFAbstPG line;
+    Enter({line.edpx, line.edpy, line.edpz, line.edqx, line.edqy, line.edqz, line.edvx, line.edvy, line.edvz},
+          "1 0 0 0 0 0 0 0 1");
+    line.relayout();
+    QCOMPARE(Child<QLabel>(&line, "Lblvy")->text(), QStringLiteral(" + t · "));
+    line.Tabulator()->setCurrentIndex(1);
+    QCOMPARE(line.PageLines(1).value(3), QStringLiteral("g : x = | 0 | + t·| 0 |"));
   }
 
   void planeSceneIsRebuiltInItsStartView() {

@@ -140,6 +140,9 @@ class SpaceIntersectionsSheetrunTest : public QObject {
                                             << QStringList{"Berührpunkt :", "=============", "  S1(0.1|0.9|0.3)"};
     QTest::newRow("missing") << "x=0 y=0 z=0 r=1 px=-2 py=2 pz=0 ux=1 uy=0 uz=0"
                              << QStringList{"MESSAGE 19: Kugel und Gerade schneiden sich nicht"};
+    // An empty radius is 0, refused as a typed 0 is.
+    QTest::newRow("empty radius") << "x=0 y=0 z=0 r= px=-2 ux=1" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
+    QTest::newRow("no radius") << "px=-2 ux=1" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
   }
   void lineAndSphere() {
     QFETCH(QString, keys);
@@ -202,6 +205,8 @@ class SpaceIntersectionsSheetrunTest : public QObject {
                                 << QStringList{"MESSAGE 15: Die beiden Kugeln schneiden sich nicht"};
     QTest::newRow("identical") << "x1=1 y1=2 z1=3 r1=2 x2=1 y2=2 z2=3 r2=2"
                                << QStringList{"MESSAGE 36: Die Kugeln sind identisch"};
+    QTest::newRow("first radius empty") << "r1= x2=4 r2=3" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
+    QTest::newRow("second radius missing") << k1 + "x2=4" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
   }
   void twoSpheres() {
     QFETCH(QString, keys);

@@ -120,7 +120,7 @@ class SpacePointsSheetrunTest : public QObject {
                           "=============================", "  d(A,B) = 5"}));
     QCOMPARE(Run(QStringLiteral("abstandPP"), QString()).value(0), QStringLiteral("Gegeben A(||), B(||)"));
     QCOMPARE(Run(QStringLiteral("abstandPG"), QStringLiteral("x1=1/3 y1=sqrt(2) z1=0 x3=0 y3=0 z3=1")),
-             (QStringList{"Gegeben P(1/3|sqrt(2)|0)", "", "    ->  | 0 |     | 0 |", "g : x = | 0 | + s·| 0 |",
+             (QStringList{"Gegeben P(1/3|sqrt(2)|0)", "", "    ->  | 0 |     | 0 |", "g : x = | 0 | + t·| 0 |",
                           "        | 0 |     | 1 |", "", "Abstand zwischen P und g :", "==========================",
                           "  d(P,g) = 1.4529663"}));
     QCOMPARE(Run(QStringLiteral("abstandPG"), QStringLiteral("x1=1")), QStringList{"MESSAGE 10: Gerade g unbestimmt"});
