@@ -116,7 +116,8 @@ void TFFPlot1::ResetChart() {
 }
 
 void TFFPlot1::RedrawChart() {
-  DrawFPlot1(*RChart1, f_, rbWinkel->itemIndex());
+  const int angle = rbWinkel->itemIndex();
+  RunDrawing([&](const TPoll& poll) { DrawFPlot1(*RChart1, f_, angle, poll, &curves_); });
   RChart1->ShowGraf();
   ShowKeys();
 }

@@ -40,5 +40,6 @@ class TFFPlot1 : public TChartSheet {
   void ShowKeys();
 
   TFPlot1Terms f_;
+  TFPlot1Curves curves_;  // the rows written out, kept for the next redraw
   bool neuzeichnen = true;
 };

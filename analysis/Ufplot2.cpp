@@ -145,7 +145,9 @@ void TFFPLot2::ResetChart() {
 }
 
 void TFFPLot2::RedrawChart() {
-  DrawFPlot2(*RChart1, sections_, rbWinkel->itemIndex(), cbRandpunkt->isChecked());
+  const int angle = rbWinkel->itemIndex();
+  const bool ends = cbRandpunkt->isChecked();
+  RunDrawing([&](const TPoll& poll) { DrawFPlot2(*RChart1, sections_, angle, ends, poll); });
   RChart1->ShowGraf();
 }
 

@@ -72,7 +72,7 @@ void TFFPLot3::ResetChart() {
 }
 
 void TFFPLot3::RedrawChart() {
-  DrawFPlot3(*RChart1, x_fkt, y_fkt, kmin, kmax);
+  RunDrawing([&](const TPoll& poll) { DrawFPlot3(*RChart1, x_fkt, y_fkt, kmin, kmax, poll); });
   RChart1->ShowGraf();
 }
 

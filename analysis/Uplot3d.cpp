@@ -144,7 +144,13 @@ void TFPlot3d::ShowPage(int page) {
   g.colour = cbGitter->isChecked();
   g.autoScale = cbAutoScale->isChecked();
   Plot3D1->DecimalSign = DecimalSeparator;
-  if (Trap([&] { ComputeSurface(g, *Plot3D1); }, 22)) Plot3D1->MakeVisible();
+  bool done = false;
+  if (!Trap([&] { done = RunLongWork([&](const TPoll& poll) { ComputeSurface(g, *Plot3D1, poll); }); }, 22))
+    return;
+  if (done)
+    Plot3D1->MakeVisible();
+  else
+    ShowInputPage();  // stopped: the surface stays as it was
 }
 
 void TFPlot3d::SetSymmetric(Extended v) {

@@ -72,6 +72,7 @@ bool TFReihen::ReadInput() {
 
 void TFReihen::ShowPage(int page) {
   if (page != GraphPage || !ReadInput()) return;
+  emptyRowSaid_ = false;
   if (neuzeichnen)
     ResetChart();
   else
@@ -88,8 +89,20 @@ void TFReihen::ResetChart() {
 }
 
 void TFReihen::RedrawChart() {
-  if (!Trap([&] { DrawReihenChart(*RChart1, givens_); }, 22)) ed_fkt->setFocus();
+  TReihenDrawn drawn;
+  bool done = false;
+  if (!Trap([&] {
+        done = RunDrawing([&](const TPoll& poll) { drawn = DrawReihenChart(*RChart1, givens_, poll, &summands_); });
+      }, 22))
+    ed_fkt->setFocus();
   RChart1->ShowGraf();
+  // A row that was to draw but has no point that evaluates (a summand beyond the range
+  // everywhere, as fak(k) beyond 1754): said on the chart page, once after OK (not again at
+  // every pan or zoom).
+  if (done && drawn.emptyRow && !emptyRowSaid_) {
+    emptyRowSaid_ = true;
+    ShowCatalogueMessage(this, 42);
+  }
 }
 
 void TFReihen::PrintExtras(QPainter& printer, int& x, int& y, int lineHeight) {

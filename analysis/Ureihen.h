@@ -34,6 +34,8 @@ class TFReihen : public TChartSheet {
   QLabel* Lbl1;
   std::array<std::array<QLabel*, 3>, 3> Lbl;
   TReihenGivens givens_;
+  TReihenSummands summands_;  // compiled, kept for the next redraw
   bool neuzeichnen = true;
+  bool emptyRowSaid_ = false;  // a row without points was said since the last OK
   bool ReadInput();
 };

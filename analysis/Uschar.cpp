@@ -86,7 +86,7 @@ void TFSchar::ResetChart() {
 }
 
 void TFSchar::RedrawChart() {
-  DrawSchar(*RChart1, givens_);
+  RunDrawing([&](const TPoll& poll) { DrawSchar(*RChart1, givens_, poll, &members_); });
   RChart1->ShowGraf();
 }
 

@@ -31,5 +31,6 @@ class TFSchar : public TChartSheet {
  private:
   QLabel *ed_fktLbl, *edkausLbl, *edkminLbl, *edkmaxLbl, *edkStepLbl;
   TScharGivens givens_;
+  TScharMembers members_;  // the members written out, kept for the next redraw
   bool neuzeichnen = true;
 };

@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "core/calc/MathFault.h"
+#include "core/calc/UCalc.h"
 #include "core/calc/Umath.h"
 #include "core/calc/Uformat.h"
 #include "core/settings/IniFile.h"
@@ -35,6 +38,8 @@ TFStat::TFStat(QWidget* owner) : TBarSheet(owner, IStat, "stat", 3, 4) {
   EdKlaBreit->setText(QStringLiteral("1"));
   cbFarbe = new QCheckBox(Eingabe());
   cbFarbe->setObjectName(QStringLiteral("cbFarbe"));
+  // The list is read again only when it changed.
+  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { ++listChanges_; });
   FinishCreate();
 }
 
@@ -64,9 +69,46 @@ void TFStat::LayoutForm() {
 bool TFStat::ReadData() {
   Extended width = 0;
   if (!CheckFields({{EdKlaBreit, &width, 'e'}})) return false;
+  if (readChanges_ != listChanges_ || readAngleMode_ != AngleMode) {
+    const int changes = listChanges_;
+    TCurveFit daten;
+    TVector vec1;
+    std::vector<std::string> lines;
+    TStatRead r;
+    const int angle = AngleMode;
+    const bool done = RunLongWork([&](const TPoll& poll) {
+      lines = SplitTextLines(Memo1->toPlainText().toStdString());
+      r = ReadStatData(lines, daten, vec1, poll);
+    });
+    if (!done || !r.done) {
+      ShowInputPage();
+      return false;
+    }
+    if (r.Refused()) {
+      ShowError(22, Memo1);
+      SelectRefused(r, lines);
+      return false;
+    }
+    Daten = std::move(daten);
+    Vec1 = std::move(vec1);
+    lines_ = std::move(lines);
+    readChanges_ = changes;  // a change while the list was read reads it again next time
+    readAngleMode_ = angle;
+  }
   b = width;
-  ReadStatData(SplitTextLines(Memo1->toPlainText().toStdString()), Daten, Vec1);
   return true;
+}
+
+void TFStat::SelectRefused(const TStatRead& r, const std::vector<std::string>& lines) {
+  const QTextBlock block = Memo1->document()->findBlockByNumber(r.badLine);
+  if (!block.isValid()) return;
+  const std::string& line = lines[static_cast<std::size_t>(r.badLine)];
+  const int start = static_cast<int>(QString::fromStdString(line.substr(0, r.badStart)).size());
+  const int length = static_cast<int>(QString::fromStdString(line.substr(r.badStart, r.badLength)).size());
+  QTextCursor c(block);
+  c.setPosition(block.position() + start);
+  c.setPosition(block.position() + start + length, QTextCursor::KeepAnchor);
+  Memo1->setTextCursor(c);
 }
 
 bool TFStat::Compute(const std::function<void()>& compute) {
@@ -83,11 +125,11 @@ bool TFStat::Compute(const std::function<void()>& compute) {
 void TFStat::ShowPage(int page) {
   if (!ReadData()) return;
   const double width = static_cast<double>(b);
-  if (page == 1)
-    Compute([&] {
-      ShowLines(Memo, StatLines(SplitTextLines(Memo1->toPlainText().toStdString()), Daten, Vec1, width));
-    });
-  else if (page == 2 && Compute([&] { chart_ = StatChart(Daten, Vec1, width); })) {
+  std::vector<std::string> lines;
+  if (page == 1) {
+    if (Compute([&] { lines = StatLines(lines_, Daten, Vec1, width); }) && !ShowManyLines(Memo, lines))
+      ShowInputPage();  // stopped: the results stay as they were
+  } else if (page == 2 && Compute([&] { chart_ = StatChart(Daten, Vec1, width); })) {
     RChart1->Scale1X().RangeHigh = chart_.x.hi;
     RChart1->Scale1X().RangeLow = chart_.x.lo;
     RChart1->Scale1Y().RangeHigh = chart_.y.hi;
@@ -107,11 +149,11 @@ void TFStat::DrawChart() {
 }
 
 void TFStat::LoadSheet() {
-  const IniFile ini(SheetFileName);
-  if (!SheetFileReadable(this, ini)) return;
-  EdKlaBreit->setText(QString::fromStdString(ini.ReadString("stat", "kb", "1")));
+  const std::unique_ptr<const IniFile> ini = ReadSheetFile();
+  if (!ini || !SheetFileReadable(this, *ini)) return;
+  EdKlaBreit->setText(QString::fromStdString(ini->ReadString("stat", "kb", "1")));
   std::vector<std::string> lines;
-  for (const auto& [key, value] : ini.ReadSectionValues("stat")) {
+  for (const auto& [key, value] : ini->ReadSectionValues("stat")) {
     std::string k;
     AsciiLower(key, k);
     if (k != "kb") lines.push_back(value);

@@ -37,14 +37,22 @@ class TFStat : public TBarSheet {
   void DrawChart() override;
 
  private:
-  // Reads the list and the width; false (after the message, on the input page) when the width
-  // is no term.
+  // Reads the width and, when it changed since it was read last (or the angle mode did), the
+  // list, as a long work; false (on the input page, after the message) when the width is no
+  // term or a value lies beyond the accepted range, and when ESC stopped the reading (the
+  // values read before stay).
   bool ReadData();
+  // Selects the text of the value that was refused.
+  void SelectRefused(const TStatRead& r, const std::vector<std::string>& lines);
   // Runs a computation; a fault shows its message on the input page, a bad width there.
   bool Compute(const std::function<void()>& compute);
 
   TCurveFit Daten;
   TVector Vec1;
+  std::vector<std::string> lines_;  // the lines of the list as read last
+  int listChanges_ = 0;             // changes of the list so far
+  int readChanges_ = -1;            // ... when Daten, Vec1 and lines_ were read
+  int readAngleMode_ = 1;           // the angle mode its terms were read in
   TStatChart chart_;
   Extended b = 1;
 };

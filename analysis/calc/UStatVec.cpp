@@ -25,19 +25,40 @@ bool TVector::Quartiles(int LowElem, int HighElem, double& Q1, double& Q2, doubl
   } catch (const std::bad_alloc&) {
     throw ESDLVectorError("Component \"" + Name + "\": not enough memory on heap");
   }
-  std::sort(a.begin(), a.end());
   const long n = static_cast<long>(a.size());
-  double* q[3] = {&Q1, &Q2, &Q3};
+  // The places read, each as the sorted values have it: every place selected in ascending
+  // order, each from the part above the one before (linear, where sorting all is not).
+  long places[8];
+  int count = 0;
+  places[count++] = 0;
+  places[count++] = n - 1;
+  long ks[3];
+  long double fs[3];
   for (int j = 0; j < 3; ++j) {
     const long double pos = static_cast<long double>(n + 1) * (j + 1) / 4;
-    const long k = static_cast<long>(pos);
-    const long double f = pos - k;
+    ks[j] = static_cast<long>(pos);
+    fs[j] = pos - ks[j];
+    if (ks[j] >= 1 && ks[j] < n) {
+      places[count++] = ks[j] - 1;
+      places[count++] = ks[j];
+    }
+  }
+  std::sort(places, places + count);
+  long from = 0;
+  for (int i = 0; i < count; ++i) {
+    if (places[i] < from) continue;
+    std::nth_element(a.begin() + from, a.begin() + places[i], a.end());
+    from = places[i] + 1;
+  }
+  double* q[3] = {&Q1, &Q2, &Q3};
+  for (int j = 0; j < 3; ++j) {
+    const long k = ks[j];
     if (n == 1 || k == 0)
       *q[j] = a.front();
     else if (k >= n)
       *q[j] = a.back();
     else
-      *q[j] = static_cast<double>(a[k - 1] + (a[k] - a[k - 1]) * f);
+      *q[j] = static_cast<double>(a[k - 1] + (a[k] - a[k - 1]) * fs[j]);
   }
   return true;
 }
@@ -45,8 +66,9 @@ bool TVector::Quartiles(int LowElem, int HighElem, double& Q1, double& Q2, doubl
 double ClassPosition(double v, double lo, double b) {
   const double t = (v - lo) / b;
   // The rounding of v, lo and the quotient: a few units of the last place of the larger
-  // magnitude, measured in classes.
-  const double tol = 1e-9 + 8 * DBL_EPSILON * (std::fabs(v) + std::fabs(lo)) / b;
+  // magnitude, measured in classes; never more than a millionth of a class, so a width near
+  // the resolution of the values (1 at 1e15) never moves a value into a class above its own.
+  const double tol = std::fmin(1e-9 + 8 * DBL_EPSILON * (std::fabs(v) + std::fabs(lo)) / b, 1e-6);
   return std::floor(t + tol);
 }
 
@@ -85,10 +107,6 @@ void TCurveFit::Init() {
 }
 
 void TCurveFit::EnterStatValue(double x, double y) {
-  if (x_.size() == x_.capacity()) {
-    x_.reserve(x_.size() + 1000);
-    y_.reserve(y_.size() + 1000);
-  }
   sumx += x;
   sumxq += x * x;
   MinX = std::min(MinX, x);

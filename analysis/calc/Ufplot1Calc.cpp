@@ -145,12 +145,25 @@ TFPlot1Expansion ExpandFunctions(const TFPlot1Terms& rows) {
 
 void NewFPlot1Chart(RChartModel& chart) { SetUpChart(chart, -10, -5, 10, 5); }
 
-TFPlot1Expansion DrawFPlot1(RChartModel& chart, const TFPlot1Terms& rows, int angleMode) {
+TFPlot1Expansion DrawFPlot1(RChartModel& chart, const TFPlot1Terms& rows, int angleMode, const TPoll& poll,
+                            TFPlot1Curves* kept) {
   chart.ClearGraf();
   DrawAxes(chart);
   AngleModeScope angle(angleMode);
-  TFPlot1Expansion e = ExpandFunctions(rows);
-  for (int i = 0; i < FPlot1Rows; ++i)
-    if (e.drawn[i]) PlotTerm(e.text[i], chart, GraphColors[i + 1], GraphWidths[i + 1]);
-  return e;
+  TFPlot1Curves own;
+  TFPlot1Curves& c = kept ? *kept : own;
+  if (!c.known || c.rows != rows || c.angleMode != angleMode) {
+    c.expansion = ExpandFunctions(rows);
+    c.terms = {};
+    c.rows = rows;
+    c.angleMode = angleMode;
+    c.known = true;
+  }
+  // Each row is compiled when it is first drawn.
+  for (int i = 0; i < FPlot1Rows; ++i) {
+    if (!c.expansion.drawn[i]) continue;
+    if (c.terms[i].Text().empty()) c.terms[i] = TCompiledTerm(c.expansion.text[i]);
+    if (!PlotTerm(c.terms[i], chart, GraphColors[i + 1], GraphWidths[i + 1], poll)) break;
+  }
+  return c.expansion;
 }

@@ -17,6 +17,8 @@
 #include <array>
 #include <string>
 
+#include "core/calc/UCalc.h"
+#include "core/calc/UPoll.h"
 #include "platform/model/ChartModel.h"
 
 constexpr int FPlot1Rows = 10;
@@ -38,7 +40,20 @@ TFPlot1Expansion ExpandFunctions(const TFPlot1Terms& rows);
 // The first range of the chart: x from -10 to 10, y from -5 to 5, made isometric; the scales and
 // colours set up anew.
 void NewFPlot1Chart(RChartModel& chart);
+// The rows written out and compiled, kept by the worksheet from one drawing to the next while
+// the rows and the angle mode stay: a redraw after a pan or zoom asks the symbolic library for
+// nothing and only evaluates them.
+struct TFPlot1Curves {
+  bool known = false;
+  TFPlot1Terms rows;
+  int angleMode = 1;
+  TFPlot1Expansion expansion;
+  std::array<TCompiledTerm, FPlot1Rows> terms;
+};
+
 // Clears the chart and draws the axes and every row that draws, row i in GraphColors[i] with
 // GraphWidths[i], everything in the angle mode (0 degrees, 1 radians, 2 gon); AngleMode is
-// radians afterwards.
-TFPlot1Expansion DrawFPlot1(RChartModel& chart, const TFPlot1Terms& rows, int angleMode);
+// radians afterwards. The poll is asked now and then (UPoll.h); kept, when given, keeps the
+// rows written out.
+TFPlot1Expansion DrawFPlot1(RChartModel& chart, const TFPlot1Terms& rows, int angleMode, const TPoll& poll = {},
+                            TFPlot1Curves* kept = nullptr);

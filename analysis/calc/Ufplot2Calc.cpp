@@ -114,12 +114,14 @@ void NewFPlot2Chart(RChartModel& chart, const TFPlot2Sections& s, bool first) {
   InitChartColors(chart);
 }
 
-void DrawFPlot2(RChartModel& chart, const TFPlot2Sections& s, int angleMode, bool showEnds) {
+bool DrawFPlot2(RChartModel& chart, const TFPlot2Sections& s, int angleMode, bool showEnds, const TPoll& poll) {
   chart.ClearGraf();
   DrawAxes(chart);
   AngleModeScope angle(angleMode);
   for (const TFPlot2Section& section : s.s)
-    if (!section.term.empty() && section.lft <= section.rgt)
-      PlotTermRange(section.term, chart, section.lab, section.lft, section.rgt, section.rab, GraphColors[1],
-                    GraphWidths[1], showEnds);
+    if (!section.term.empty() && section.lft <= section.rgt &&
+        !PlotTermRange(section.term, chart, section.lab, section.lft, section.rgt, section.rab, GraphColors[1],
+                       GraphWidths[1], showEnds, poll))
+      return false;
+  return true;
 }

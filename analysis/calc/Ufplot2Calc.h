@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/calc/UPoll.h"
 #include "core/calc/ZfTypes.h"
 #include "platform/model/ChartModel.h"
 
@@ -49,5 +50,7 @@ void FPlot2Range(const TFPlot2Sections& s, Extended& xLo, Extended& yLo, Extende
 void NewFPlot2Chart(RChartModel& chart, const TFPlot2Sections& s, bool first);
 // Clears the chart, draws the axes and every section in GraphColors[1], GraphWidths[1], with
 // its end marks when showEnds, in the angle mode; AngleMode is radians afterwards. A section
-// whose left end lies right of its right end draws nothing, marks included.
-void DrawFPlot2(RChartModel& chart, const TFPlot2Sections& s, int angleMode, bool showEnds);
+// whose left end lies right of its right end draws nothing, marks included. False when the poll
+// (UPoll.h) stopped it.
+bool DrawFPlot2(RChartModel& chart, const TFPlot2Sections& s, int angleMode, bool showEnds,
+                const TPoll& poll = {});

@@ -8,9 +8,9 @@ void NewFPlot3Chart(RChartModel& chart) {
   SetUpChart(chart, l.X.RangeLow, l.Y.RangeLow, l.X.RangeHigh, l.Y.RangeHigh);
 }
 
-void DrawFPlot3(RChartModel& chart, const std::string& xTerm, const std::string& yTerm, Extended kmin,
-                Extended kmax) {
+bool DrawFPlot3(RChartModel& chart, const std::string& xTerm, const std::string& yTerm, Extended kmin,
+                Extended kmax, const TPoll& poll) {
   chart.ClearGraf();
   DrawAxes(chart);
-  PlotParametric(xTerm, yTerm, chart, kmin, kmax, GraphColors[1], GraphWidths[1]);
+  return PlotParametric(xTerm, yTerm, chart, kmin, kmax, GraphColors[1], GraphWidths[1], poll);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/calc/UPoll.h"
 #include "core/calc/ZfTypes.h"
 #include "platform/model/SurfaceModel.h"
 
@@ -27,4 +28,6 @@ int SurfaceGridSize(int lines);
 // term there (Y read as y) or none where it cannot be evaluated; the ranges, the colours and the
 // colour scale from the least to the largest value found, 0 always included. With autoScale the
 // z range is that scale. Throws MathFault(22) when the term cannot be evaluated at any point.
-void ComputeSurface(const TPlot3dGivens& g, Plot3DModel& plot);
+// The poll is asked now and then (UPoll.h); false, with the plot as it was, when it stopped the
+// computation.
+bool ComputeSurface(const TPlot3dGivens& g, Plot3DModel& plot, const TPoll& poll = {});

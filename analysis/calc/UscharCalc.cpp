@@ -41,8 +41,11 @@ std::string ScharMember(const std::string& term, const std::string& v) {
   return member;
 }
 
-std::vector<std::string> ScharMembers(const TScharGivens& g) {
-  std::vector<std::string> members;
+namespace {
+
+// The value texts of the members in their order: the range first, then the list.
+std::vector<std::string> ScharValues(const TScharGivens& g) {
+  std::vector<std::string> values;
   if (g.range) {
     const Extended step = g.kstep == 0 ? 1 : g.kstep;
     // A step's worth of rounding is allowed at the upper bound (0 to 1 in steps of 0.1 ends at 1).
@@ -50,19 +53,42 @@ std::vector<std::string> ScharMembers(const TScharGivens& g) {
     for (int n = 0; n < MaxRangeMembers; ++n) {
       const Extended k = g.kmin + n * step;
       if (!(k <= g.kmax + slack)) break;
-      members.push_back(ScharMember(g.term, ValueText(k)));
+      values.push_back(ValueText(k));
     }
   }
-  for (const std::string& item : ScharListItems(g.list)) members.push_back(ScharMember(g.term, item));
+  for (std::string& item : ScharListItems(g.list)) values.push_back(std::move(item));
+  return values;
+}
+
+}  // namespace
+
+std::vector<std::string> ScharMembers(const TScharGivens& g) {
+  std::vector<std::string> members;
+  for (const std::string& v : ScharValues(g)) members.push_back(ScharMember(g.term, v));
   return members;
 }
 
 void NewScharChart(RChartModel& chart) { SetUpChart(chart, -8, -4, 8, 4); }
 
-void DrawSchar(RChartModel& chart, const TScharGivens& g) {
+bool DrawSchar(RChartModel& chart, const TScharGivens& g, const TPoll& poll, TScharMembers* kept) {
   chart.ClearGraf();
   DrawAxes(chart);
-  const std::vector<std::string> members = ScharMembers(g);
-  for (std::size_t n = 0; n < members.size(); ++n)
-    if (!members[n].empty()) PlotTerm(members[n], chart, GraphColors[n % 11], GraphWidths[n % 11]);
+  TScharMembers own;
+  TScharMembers& m = kept ? *kept : own;
+  if (!m.known || !(m.givens == g)) {
+    m.givens = g;
+    m.values = ScharValues(g);
+    m.terms.clear();
+    m.known = true;
+  }
+  // Each member is written out and compiled when it is first drawn.
+  TPollMeter meter(poll);
+  for (std::size_t n = 0; n < m.values.size(); ++n) {
+    if (meter.Ask()) return false;
+    if (m.terms.size() <= n) m.terms.emplace_back(ScharMember(g.term, m.values[n]));
+    if (!m.terms[n].Text().empty() &&
+        !PlotTerm(m.terms[n], chart, GraphColors[n % 11], GraphWidths[n % 11], poll))
+      return false;
+  }
+  return true;
 }

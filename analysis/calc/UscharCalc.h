@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/UCalc.h"
+#include "core/calc/UPoll.h"
 #include "core/calc/ZfTypes.h"
 #include "platform/model/ChartModel.h"
 
@@ -20,6 +22,7 @@ struct TScharGivens {
   std::string list;             // the k values, separated by blanks, ";" or "\"
   bool range = false;           // the lower bound field is not empty
   Extended kmin = 0, kmax = 0, kstep = 0;  // a step of 0 counts as 1
+  bool operator==(const TScharGivens&) const = default;
 };
 
 // The items of the list (trimmed first): the texts between the separators, empty ones
@@ -32,5 +35,15 @@ std::vector<std::string> ScharMembers(const TScharGivens& g);
 
 // Sets the chart up: x from -8 to 8, y from -4 to 4, made isometric.
 void NewScharChart(RChartModel& chart);
-// Clears the chart and draws the axes and every member in its colour.
-void DrawSchar(RChartModel& chart, const TScharGivens& g);
+// The members of a family written out and compiled, kept by the worksheet from one drawing to
+// the next while the givens stay: a redraw after a pan or zoom only evaluates them.
+struct TScharMembers {
+  TScharGivens givens;
+  bool known = false;                 // values are those of the givens
+  std::vector<std::string> values;    // the value of k of each member, as text
+  std::vector<TCompiledTerm> terms;   // the members written out and compiled so far, in order
+                                      // (an empty text draws nothing)
+};
+// Clears the chart and draws the axes and every member in its colour; false when the poll
+// (UPoll.h) stopped it. kept, when given, keeps the members.
+bool DrawSchar(RChartModel& chart, const TScharGivens& g, const TPoll& poll = {}, TScharMembers* kept = nullptr);

@@ -1,8 +1,10 @@
 #include "UstatCalc.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/calc/MathFault.h"
+#include "core/calc/UCalc.h"
 #include "core/calc/UCheck.h"
 #include "core/calc/Umath.h"
 #include "core/calc/Uformat.h"
@@ -19,27 +21,57 @@ int ClassCount(double lo, double hi, double width) {
   return static_cast<int>(last) + 1;
 }
 
+// The number a shown text stands for (the program's decimal separator read as a point).
+long double ShownValue(std::string text) {
+  if (DecimalSeparator != ".")
+    for (std::size_t at = 0; (at = text.find(DecimalSeparator, at)) != std::string::npos; ++at)
+      text.replace(at, DecimalSeparator.size(), ".");
+  long double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
+}
+
 }  // namespace
 
-void ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, TVector& vec1) {
-  daten.Init();
-  for (const std::string& line : lines) {
+TStatRead ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, TVector& vec1,
+                       const TPoll& poll) {
+  TStatRead read;
+  TCurveFit values;
+  TPollMeter meter(poll);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string& line = lines[n];
     std::size_t start = 0;
     while (start <= line.size()) {
       std::size_t end = line.find_first_of(" \t;\\", start);
       if (end == std::string::npos) end = line.size();
-      const std::string token = line.substr(start, end - start);
+      const std::size_t at = start, length = end - start;
       start = end + 1;
-      if (token.empty()) continue;
-      Extended value;
-      int ok;
+      if (length == 0) continue;
+      if (meter.Add(length + 1)) return {false};
+      // Each value once: read anew, not kept compiled. The check of a field of any class.
+      const std::string token = line.substr(at, length);
+      Extended value = 0;
+      int ok = 1;
       EvalCheck(token, value, 'e', ok);
-      if (ok) daten.EnterStatValue(static_cast<double>(value), 0);
+      if (ok) {
+        values.EnterStatValue(static_cast<double>(value), 0);
+        continue;
+      }
+      int code = 0;
+      EvaluateUncached(token, value, code, 0);
+      if (code == 0 || code == 1) {  // read to its end, but no value that is accepted
+        read.badLine = static_cast<int>(n);
+        read.badStart = at;
+        read.badLength = length;
+        return read;
+      }
     }
   }
+  daten = std::move(values);
   vec1.Clear();
   vec1.Resize(daten.NumData());
   for (int i = 1; i <= daten.NumData(); ++i) vec1.SetElement(i, daten.StoredX(i));
+  return read;
 }
 
 std::vector<std::string> StatLines(const std::vector<std::string>& lines, const TCurveFit& daten,
@@ -74,16 +106,34 @@ std::vector<std::string> StatLines(const std::vector<std::string>& lines, const 
     const double c = ClassPosition(vec1.GetElement(i), mini, width);
     if (c >= 0 && c < rows) ++counts[static_cast<int>(c)];
   }
-  const std::string frame = "+-------------------------+---------------+---------------+";
-  out.push_back(frame);
-  out.push_back("|            x            |       H       |       h       |");
-  out.push_back(frame);
+  // The class edges, the lower with 7 significant digits and the upper with 6, or with one
+  // and two more each time until every class shows a lower edge below its upper one (a width
+  // of 1 at 1e15); the first column widened to them.
+  auto edge = [&](int i) { return mini + static_cast<Extended>(i) * width; };
+  int digits = 6;
+  auto apart = [&] {
+    for (int i = 0; i < rows; ++i)
+      if (!(ShownValue(FloatText(digits + 1, edge(i))) < ShownValue(FloatText(digits, edge(i) + width)))) return false;
+    return true;
+  };
+  while (digits < 17 && !apart()) ++digits;
+  std::vector<std::string> los, his;
+  std::size_t loWidth = 16, hiWidth = 9;
   for (int i = 0; i < rows; ++i) {
-    const Extended lo = mini + static_cast<Extended>(i) * width;
-    out.push_back("|" + PadLeft(FloatText(7, lo) + " <= x < ", 16) +
-                  PadColumn(FloatText(6, lo + width), 9) + "|" + PadCenter(FloatText(6, counts[i]), 15) +
-                  "|" + PadCenter(FloatText(6, static_cast<Extended>(counts[i]) / n), 15) + "|");
+    los.push_back(FloatText(digits + 1, edge(i)) + " <= x < ");
+    his.push_back(FloatText(digits, edge(i) + width));
+    loWidth = std::max(loWidth, los.back().size());
+    hiWidth = std::max(hiWidth, his.back().size() + 1);
   }
+  const std::size_t xWidth = loWidth + hiWidth;
+  const std::string frame = "+" + std::string(xWidth, '-') + "+---------------+---------------+";
+  out.push_back(frame);
+  out.push_back("|" + PadCenter("x", static_cast<int>(xWidth)) + "|       H       |       h       |");
+  out.push_back(frame);
+  for (int i = 0; i < rows; ++i)
+    out.push_back("|" + PadLeft(los[i], static_cast<int>(loWidth)) + PadColumn(his[i], static_cast<int>(hiWidth)) +
+                  "|" + PadCenter(FloatText(6, counts[i]), 15) + "|" +
+                  PadCenter(FloatText(6, static_cast<Extended>(counts[i]) / n), 15) + "|");
   out.push_back(frame);
   return out;
 }

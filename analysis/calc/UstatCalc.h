@@ -13,15 +13,27 @@
 
 #include "analysis/calc/UStatVec.h"
 #include "analysis/calc/UDistCalc.h"
+#include "core/calc/UPoll.h"
 
 // Most classes of a table or chart.
 constexpr int MaxStatClasses = 500;
 
+// How reading the list went: done false when the poll stopped it; otherwise, for a value beyond
+// the accepted range (a term that reads to its end but gives no value within 1e15 in
+// magnitude), its line (0-based) and its place in the line (refused; nothing is read then).
+struct TStatRead {
+  bool done = true;
+  int badLine = -1;
+  std::size_t badStart = 0, badLength = 0;
+  bool Refused() const { return badLine >= 0; }
+};
 // Reads the lines: blanks, tabs, ";" and "\" separate the values; each is a term (in the
-// current angle mode); a token that is no valid term, and an empty one, is left out. daten
-// receives every value as (value, 0), vec1 a copy in entry order (its old size when there is
-// none).
-void ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, TVector& vec1);
+// current angle mode); a token that cannot be read as a term, and an empty one, is left out.
+// daten receives every value as (value, 0), vec1 a copy in entry order (its old size when there
+// is none). The poll is asked now and then (UPoll.h); daten and vec1 stay as they were unless
+// the whole list was read.
+TStatRead ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, TVector& vec1,
+                       const TPoll& poll = {});
 
 // The result memo. Throws MathFault(3) for an empty list and MathFault(22) for a width that is
 // not above 0 or that would give more than MaxStatClasses classes.

@@ -1,13 +1,16 @@
 #include "UCalc.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "MathFault.h"
@@ -59,10 +62,16 @@ Extended HypSin(Extended X) { return (expl(X) - expl(-X)) * 0.5L; }
 Extended HypCos(Extended X) { return (expl(X) + expl(-X)) * 0.5L; }
 
 Extended Factorial(int N) {
-  if (N > 1754) throw MathFault(0, "factorial beyond the Extended range");
-  Extended r = 1;
-  for (int i = 2; i <= N; ++i) r *= i;
-  return r;
+  if (N > MaxFactorial) throw MathFault(0, "factorial beyond the Extended range");
+  // Every factorial in range, each the product of the one before and its number, as a loop
+  // from 2 up computes it.
+  static const std::array<Extended, MaxFactorial + 1> table = [] {
+    std::array<Extended, MaxFactorial + 1> t{};
+    t[0] = t[1] = 1;
+    for (int i = 2; i <= MaxFactorial; ++i) t[i] = t[i - 1] * i;
+    return t;
+  }();
+  return N < 2 ? 1 : table[N];
 }
 
 namespace {
@@ -226,7 +235,7 @@ Status ApplyName(Name n, Extended A, Extended& r) {
       case nE: r = ExpExt(A); break;
       case nFAK:
         if (A < 0) return Domain;
-        if (!(A < 1755)) return Fault;  // beyond the Extended range (or not a number)
+        if (!(A < MaxFactorial + 1)) return Fault;  // beyond the Extended range (or not a number)
         r = Factorial(static_cast<int>(A));
         break;
       default: return Fault;  // constants and variables are not applied
@@ -702,7 +711,9 @@ struct Instr {
 // Stack bound of compiled programs (terms that need more are read anew at every call).
 constexpr int MaxStack = 128;
 
-struct Program {
+}  // namespace
+
+struct TermProgram {
   std::vector<Instr> code;
   int depth = 0;    // the most values below the accumulator
   bool ok = false;  // false: the term is always read anew
@@ -711,6 +722,10 @@ struct Program {
   bool normaliseOk = false;
   int normaliseCode = 0;
 };
+
+namespace {
+
+using Program = TermProgram;
 
 // Runs a program; false when an operation failed. Sums, differences, products and negations
 // of values that are not finite are never finite, so these are checked only where a value can
@@ -1071,6 +1086,7 @@ struct Compiler {
   };
 
   std::vector<Instr>& code;
+  const Extended* fixedK = nullptr;  // K as this constant, not read from VarK
   bool failed = false;  // an operation on constants fails: every run would
 
   static bool IsLeaf(const Value& v) { return v.kind != Kind::Code; }
@@ -1167,7 +1183,7 @@ struct Compiler {
         case nX: v = {Kind::X, 0, 0}; break;
         case nY: v = {Kind::Y, 0, 0}; break;
         case nZ: v = {Kind::Z, 0, 0}; break;
-        default: v = {Kind::K, 0, 0}; break;
+        default: v = fixedK ? Constant(*fixedK) : Value{Kind::K, 0, 0}; break;
       }
       if (!IsLeaf(a)) Emit(Op::Drop);  // the argument can fail: it is computed, then dropped
       return Ok;
@@ -1192,9 +1208,9 @@ struct Compiler {
   }
 };
 
-Program Compile(const std::string& W) {
+Program Compile(const std::string& W, const Extended* fixedK = nullptr) {
   Program p;
-  Compiler c{p.code};
+  Compiler c{p.code, fixedK};
   int code = 0;
   Reader<Compiler> reader(W, code, c);
   Compiler::Value root;
@@ -1255,15 +1271,31 @@ inline bool SameText(const std::string& a, const std::string& b) {
   return true;
 }
 
+using ProgramPtr = std::shared_ptr<const Program>;
+
+// The program of a term: normalised, then compiled. Throws std::bad_alloc when memory runs out.
+ProgramPtr NewProgram(const std::string& term) {
+  auto p = std::make_shared<Program>();
+  std::string w;
+  int code = 0;
+  const bool normalised = Normalise(term, w, code);
+  if (normalised) *p = Compile(w);
+  p->normaliseOk = normalised;
+  p->normaliseCode = code;
+  p->normalised = std::move(w);
+  return p;
+}
+
 class Cache {
  public:
   // The program of term when it is the one evaluated last (the usual case of a plot).
   const Program* Last(const std::string& term) const {
-    return last_ != nullptr && SameText(last_->first, term) ? &last_->second : nullptr;
+    return last_ != nullptr && SameText(last_->first, term) ? last_->second.get() : nullptr;
   }
 
-  // The program of term, compiled on first use; nullptr when memory runs out.
-  [[gnu::noinline]] const Program* Find(const std::string& term) noexcept {
+  // The program of term, compiled on first use; nullptr when memory runs out. A program taken
+  // by a TCompiledTerm outlives its place here.
+  [[gnu::noinline]] const ProgramPtr* Find(const std::string& term) noexcept {
     try {
       auto it = programs_.find(term);
       if (it == programs_.end()) {
@@ -1272,15 +1304,8 @@ class Cache {
           programs_.clear();
           chars_ = 0;
         }
-        Program p;
-        std::string w;
-        int code = 0;
-        const bool normalised = Normalise(term, w, code);
-        if (normalised) p = Compile(w);
-        p.normaliseOk = normalised;
-        p.normaliseCode = code;
-        p.normalised = std::move(w);
-        chars_ += term.size() + p.normalised.size();
+        ProgramPtr p = NewProgram(term);
+        chars_ += term.size() + p->normalised.size();
         it = programs_.emplace(term, std::move(p)).first;
       }
       last_ = &*it;
@@ -1293,9 +1318,38 @@ class Cache {
     }
   }
 
+  // The program of term for one evaluation: a term met for the first time is not compiled
+  // (nullptr: it is read from its text), so that terms evaluated once (an input field, a value
+  // of a list) cost no compilation and leave the kept programs in place; it is compiled when it
+  // comes again.
+  const Program* GetForOne(const std::string& term) noexcept {
+    if (const Program* p = Last(term)) return p;
+    try {
+      if (const auto it = programs_.find(term); it != programs_.end()) {
+        last_ = &*it;
+        return it->second.get();
+      }
+      if (seen_.size() >= MaxSeenTerms) seen_.clear();
+      if (seen_.insert(std::hash<std::string>{}(term)).second) return nullptr;
+    } catch (...) {
+      return nullptr;
+    }
+    const ProgramPtr* p = Find(term);
+    return p ? p->get() : nullptr;
+  }
+  // The program of term for many evaluations: compiled at once.
+  const Program* GetForMany(const std::string& term) noexcept {
+    if (const Program* p = Last(term)) return p;
+    const ProgramPtr* p = Find(term);
+    return p ? p->get() : nullptr;
+  }
+
  private:
-  std::unordered_map<std::string, Program> programs_;
-  const std::pair<const std::string, Program>* last_ = nullptr;
+  // The terms met once so far, by their hash (a rare clash only compiles a term early).
+  static constexpr std::size_t MaxSeenTerms = 4096;
+  std::unordered_set<std::size_t> seen_;
+  std::unordered_map<std::string, ProgramPtr> programs_;
+  const std::pair<const std::string, ProgramPtr>* last_ = nullptr;
   std::size_t chars_ = 0;  // of the kept terms
 };
 
@@ -1330,15 +1384,8 @@ Cache termCache;
   }
 }
 
-}  // namespace
-
-void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x) {
-  ReadAnew(term, value, code, x);
-}
-
-void Evaluate(const std::string& term, Extended& value, int& code, Extended x) {
-  const Program* p = termCache.Last(term);
-  if (p == nullptr) p = termCache.Find(term);
+// One point of a program (p null: the term read anew).
+inline void RunOne(const Program* p, const std::string& term, Extended x, Extended& value, int& code) {
   if (p == nullptr) {
     ReadAnew(term, value, code, x);
   } else if (p->ok && Run(p->code.data(), x, value)) {
@@ -1348,10 +1395,9 @@ void Evaluate(const std::string& term, Extended& value, int& code, Extended x) {
   }
 }
 
-void EvaluateMany(const std::string& term, const Extended* x, Extended* value, int* code,
-                  std::size_t n) {
-  const Program* p = termCache.Last(term);
-  if (p == nullptr) p = termCache.Find(term);
+// n points of a program, a block at a time (p null: every point read anew).
+void RunMany(const Program* p, const std::string& term, const Extended* x, Extended* value, int* code,
+             std::size_t n) {
   std::vector<Extended> stack;
   if (p != nullptr && p->ok) {
     try {
@@ -1376,8 +1422,78 @@ void EvaluateMany(const std::string& term, const Extended* x, Extended* value, i
       code[i] = 0;
       if (failed[j] != 0) {
         std::memcpy(value + i, kept + j, sizeof(Extended));
-        ReadAnew(term, value[i], code[i], x[i]);
+        if (p != nullptr)
+          ReadKept(*p, value[i], code[i], x[i]);
+        else
+          ReadAnew(term, value[i], code[i], x[i]);
       }
     }
   }
+}
+
+// VarK set to a fixed K for the time a term with that K is read anew.
+class FixedKScope {
+ public:
+  FixedKScope(bool fixed, Extended k) : fixed_(fixed), kept_(VarK) {
+    if (fixed_) VarK = k;
+  }
+  ~FixedKScope() {
+    if (fixed_) VarK = kept_;
+  }
+  FixedKScope(const FixedKScope&) = delete;
+  FixedKScope& operator=(const FixedKScope&) = delete;
+
+ private:
+  bool fixed_;
+  Extended kept_;
+};
+
+}  // namespace
+
+void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x) {
+  ReadAnew(term, value, code, x);
+}
+
+void Evaluate(const std::string& term, Extended& value, int& code, Extended x) {
+  RunOne(termCache.GetForOne(term), term, x, value, code);
+}
+
+void EvaluateMany(const std::string& term, const Extended* x, Extended* value, int* code,
+                  std::size_t n) {
+  RunMany(termCache.GetForMany(term), term, x, value, code, n);
+}
+
+TCompiledTerm::TCompiledTerm(const std::string& term) : text_(term) {
+  if (const ProgramPtr* p = termCache.Find(term)) program_ = *p;
+}
+
+TCompiledTerm TCompiledTerm::WithK(Extended k) const {
+  TCompiledTerm t;
+  t.text_ = text_;
+  t.fixedK_ = true;
+  t.k_ = k;
+  t.program_ = program_;
+  // A term without K has one program for every K.
+  if (!program_ || !program_->normaliseOk || VariablePlaces(program_->normalised, 'K').empty()) return t;
+  try {
+    auto p = std::make_shared<Program>(Compile(program_->normalised, &k));
+    p->normaliseOk = true;
+    p->normalised = program_->normalised;
+    t.program_ = std::move(p);
+  } catch (...) {
+    t.program_ = nullptr;  // read anew at every point
+  }
+  return t;
+}
+
+std::size_t TCompiledTerm::Size() const { return program_ ? program_->code.size() : 0; }
+
+void TCompiledTerm::Evaluate(Extended x, Extended& value, int& code) const {
+  const FixedKScope k(fixedK_, k_);
+  RunOne(program_.get(), text_, x, value, code);
+}
+
+void TCompiledTerm::EvaluateMany(const Extended* x, Extended* value, int* code, std::size_t n) const {
+  const FixedKScope k(fixedK_, k_);
+  RunMany(program_.get(), text_, x, value, code, n);
 }

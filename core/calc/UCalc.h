@@ -18,10 +18,12 @@
 //         where a factor was expected, a negative base under a fractional exponent, or a
 //         malformed number (then the position within the number)
 //
-// Recently used terms are kept compiled, so that evaluating one term at many points reads it
-// only once; values and codes are the same as those of reading the text anew.
+// Recently used terms are kept compiled (from their second evaluation on, or at once for
+// EvaluateMany), so that evaluating one term at many points reads it only once; values and
+// codes are the same as those of reading the text anew.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,32 @@ void Evaluate(const std::string& term, Extended& value, int& code, Extended x);
 // with code 1000 is left as it was, as Evaluate leaves it.
 void EvaluateMany(const std::string& term, const Extended* x, Extended* value, int* code,
                   std::size_t n);
+
+// A term compiled once and kept by its user (a drawing that evaluates it again at every
+// redraw, whatever the evaluator keeps meanwhile): the values and codes of Evaluate, bit for bit.
+// WithK gives the term with its variable K fixed at a number (instead of VarK): whatever in it
+// depends on K alone is computed once, at compilation (x^k/fak(k) runs as x^k divided by a
+// constant).
+struct TermProgram;
+class TCompiledTerm {
+ public:
+  TCompiledTerm() = default;
+  explicit TCompiledTerm(const std::string& term);
+  TCompiledTerm WithK(Extended k) const;
+
+  const std::string& Text() const { return text_; }
+  // The number of instructions kept (0 for a term that is read anew at every point).
+  std::size_t Size() const;
+  void Evaluate(Extended x, Extended& value, int& code) const;
+  // As EvaluateMany.
+  void EvaluateMany(const Extended* x, Extended* value, int* code, std::size_t n) const;
+
+ private:
+  std::string text_;
+  std::shared_ptr<const TermProgram> program_;
+  bool fixedK_ = false;
+  Extended k_ = 0;
+};
 
 // The same, always reading the text anew (the reference for the compiled terms).
 void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x);
@@ -114,6 +142,7 @@ Extended ModeArcTan(Extended X);
 Extended HypSin(Extended X);
 Extended HypCos(Extended X);
 
-// N! in Extended precision; 1 for N < 2. Above 1754! the value is beyond the Extended range:
-// MathFault.
+// N! in Extended precision, from a table; 1 for N < 2. Above MaxFactorial the value is beyond
+// the Extended range: MathFault.
+constexpr int MaxFactorial = 1754;
 Extended Factorial(int N);

@@ -110,18 +110,6 @@ bool SeriesBounds(Extended k1, Extended k2, long long& K1, long long& K2) {
   return true;
 }
 
-bool SeriesSum(long long K1, long long K2, Extended dy, Extended x, const TSummand& term,
-               Extended& sum) {
-  sum = dy;
-  if (K2 - K1 + 1 > MaxSeriesTerms) return false;
-  for (long long k = K1; k <= K2; ++k) {
-    Extended y = 0;
-    if (!term(k, x, y)) return false;
-    sum += y;
-  }
-  return true;
-}
-
 std::vector<Extended> HatchGridLines(Extended lo, Extended hi, Extended spacing, int maxLines) {
   std::vector<Extended> lines{0};
   if (!(spacing > 0) || !std::isfinite(spacing) || !std::isfinite(lo) || !std::isfinite(hi)) return lines;

@@ -57,13 +57,6 @@ bool ColumnSpan(double px1, double px2, int left, int right, int& c1, int& c2);
 constexpr long long MaxSeriesTerms = 10000;
 bool SeriesBounds(Extended k1, Extended k2, long long& K1, long long& K2);
 
-// The value of one summand at x for the index K: false when it cannot be evaluated.
-using TSummand = std::function<bool(long long K, Extended x, Extended& y)>;
-// dy + the sum of term(K, x) over K = K1 .. K2 (bounds from SeriesBounds); false as soon as one
-// summand cannot be evaluated.
-bool SeriesSum(long long K1, long long K2, Extended dy, Extended x, const TSummand& term,
-               Extended& sum);
-
 // The grid lines of one axis that the hatching draws again over its lines: 0 first (even when
 // it lies outside the range), then the multiples of spacing above 0 while below hi and those
 // below 0 while above lo. Only 0 for a spacing that is not positive and finite; at most

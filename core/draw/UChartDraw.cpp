@@ -56,6 +56,13 @@ bool TermAt(const std::string& term, Extended x, Extended& y) {
   return code == 0 && std::isfinite(y);
 }
 
+bool TermAt(const TCompiledTerm& term, Extended x, Extended& y) {
+  int code = 0;
+  y = 0;
+  term.Evaluate(x, y, code);
+  return code == 0 && std::isfinite(y);
+}
+
 void Polyline(RChartModel& chart, const std::vector<TVec2>& points) {
   for (std::size_t i = 1; i < points.size(); ++i)
     chart.Line(static_cast<double>(points[i - 1].x), static_cast<double>(points[i - 1].y),
@@ -197,29 +204,37 @@ void DrawChord(RChartModel& chart, TVec2 centre, TColor colour, Extended radius,
              static_cast<double>(centre.x + radius * cosl(a)), static_cast<double>(centre.y + radius * sinl(a)));
 }
 
-void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int width) {
+bool PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int width, const TPoll& poll) {
+  return PlotTerm(TCompiledTerm(term), chart, colour, width, poll);
+}
+
+bool PlotTerm(const TCompiledTerm& term, RChartModel& chart, TColor colour, int width, const TPoll& poll) {
   PenScope pen(chart, colour, width);
-  if (!pen.Visible() || !chart.HasPlotArea()) return;
+  if (!pen.Visible() || !chart.HasPlotArea()) return true;
   const long n = static_cast<long>(chart.PlotRect().width()) * PlotSamplesPerColumn(PlotResolution);
-  if (n < 1) return;
+  if (n < 1) return true;
   // n equal steps from lo to hi (the last sample at hi), evaluated a block at a time; the
-  // samples that evaluate in a row are joined, a failing one breaks the curve.
+  // samples that evaluate in a row are joined, a failing one breaks the curve. A long term
+  // takes smaller blocks, so the poll is asked about as often as for a short one.
   const Extended lo = chart.Scale1X().RangeLow, hi = chart.Scale1X().RangeHigh;
   const Extended step = (hi - lo) / n;
-  constexpr long Block = 256;
-  Extended xs[Block], ys[Block];
-  int codes[Block];
+  constexpr long MaxBlock = 256;
+  const std::size_t length = std::max<std::size_t>(term.Text().size(), 1);
+  const long block = std::clamp(static_cast<long>((std::size_t{1} << 20) / length), 16L, MaxBlock);
+  Extended xs[MaxBlock], ys[MaxBlock];
+  int codes[MaxBlock];
   // The points of the curve since its last break, the first one kept from the block before.
-  double px[Block + 1], py[Block + 1];
+  double px[MaxBlock + 1], py[MaxBlock + 1];
   std::size_t run = 0;
-  for (long start = 0; start <= n; start += Block) {
-    const long m = std::min(Block, n + 1 - start);
+  TPollMeter meter(poll);
+  for (long start = 0; start <= n; start += block) {
+    const long m = std::min(block, n + 1 - start);
     for (long j = 0; j < m; ++j) {
       const long i = start + j;
       xs[j] = i == 0 ? lo : i == n ? hi : lo + i * step;
       ys[j] = 0;
     }
-    EvaluateMany(term, xs, ys, codes, static_cast<std::size_t>(m));
+    term.EvaluateMany(xs, ys, codes, static_cast<std::size_t>(m));
     for (long j = 0; j < m; ++j) {
       if (codes[j] == 0 && std::isfinite(ys[j])) {
         px[run] = static_cast<double>(xs[j]);
@@ -236,64 +251,168 @@ void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int wi
       py[0] = py[run - 1];
       run = 1;
     }
+    if (meter.Add(static_cast<std::size_t>(m) * length)) return false;
   }
+  return true;
 }
 
-void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,
-                   Extended x2, bool closedEnd, TColor colour, int width, bool showEnds) {
+bool PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,
+                   Extended x2, bool closedEnd, TColor colour, int width, bool showEnds, const TPoll& poll) {
   PenScope pen(chart, colour, width);
   int c1 = 0, c2 = 0;
-  if (!pen.Visible() || !Columns(chart, x1, x2, c1, c2)) return;
+  if (!pen.Visible() || !Columns(chart, x1, x2, c1, c2)) return true;
   // Only the columns inside [x1, x2]: a section never samples its term beyond its ends.
   if (c1 <= c2 && ColumnX(chart, c1) < x1) ++c1;
   if (c1 <= c2 && ColumnX(chart, c2) > x2) --c2;
+  const TCompiledTerm f(term);
+  const std::size_t length = std::max<std::size_t>(term.size(), 1);
+  TPollMeter meter(poll);
   double px = static_cast<double>(x1);
   Extended py = 0;
-  bool prevOk = TermAt(term, x1, py);
+  bool prevOk = TermAt(f, x1, py);
   if (showEnds && prevOk) chart.MarkAt(px, static_cast<double>(py), closedStart ? 24 : 11);
   for (int c = c1; c <= c2; ++c) {
+    if (meter.Add(length)) return false;
     const double x = ColumnX(chart, c);
     Extended y = 0;
-    const bool ok = TermAt(term, x, y);
+    const bool ok = TermAt(f, x, y);
     if (ok && prevOk) chart.Line(px, static_cast<double>(py), x, static_cast<double>(y));
     px = x;
     py = y;
     prevOk = ok;
   }
   if (showEnds && prevOk) chart.MarkAt(px, static_cast<double>(py), closedEnd ? 24 : 12);
+  return true;
 }
 
-void PlotParametric(const std::string& xTerm, const std::string& yTerm, RChartModel& chart,
-                    Extended t1, Extended t2, TColor colour, int width) {
+bool PlotParametric(const std::string& xTerm, const std::string& yTerm, RChartModel& chart,
+                    Extended t1, Extended t2, TColor colour, int width, const TPoll& poll) {
   PenScope pen(chart, colour, width);
-  if (!pen.Visible()) return;
-  const std::string xt = KToX(xTerm), yt = KToX(yTerm);
+  if (!pen.Visible()) return true;
+  const TCompiledTerm xt(KToX(xTerm)), yt(KToX(yTerm));
+  TPollMeter meter(poll);
+  const std::size_t length = xt.Text().size() + yt.Text().size() + 1;
   SampleCurve(t1, t2, ParamSteps, [&](Extended t, Extended& x, Extended& y) {
-    return TermAt(xt, t, x) && TermAt(yt, t, y);
+    return !meter.Add(length) && TermAt(xt, t, x) && TermAt(yt, t, y);
   }, LineSink(chart));
+  return !meter.Stopped();
 }
 
-void PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, Extended k1,
-                   Extended k2, Extended dy, int width) {
-  PenScope pen(chart, colour, width);
-  long long K1 = 0, K2 = 0;
-  if (!pen.Visible() || !chart.HasPlotArea() || !chart.Scale1X().Valid() || !SeriesBounds(k1, k2, K1, K2)) return;
-  const TSummand summand = [&term](long long K, Extended x, Extended& y) {
-    VarK = K;
-    return TermAt(term, x, y);
-  };
-  double px = chart.Scale1X().RangeLow;
-  Extended ps = 0;
-  bool prevOk = SeriesSum(K1, K2, dy, px, summand, ps);
-  for (int c = LeftColumn(chart); c <= RightColumn(chart); ++c) {
-    const double x = ColumnX(chart, c);
-    Extended s = 0;
-    const bool ok = SeriesSum(K1, K2, dy, x, summand, s);
-    if (ok && prevOk) chart.Line(px, static_cast<double>(ps), x, static_cast<double>(s));
-    px = x;
-    ps = s;
-    prevOk = ok;
+namespace {
+
+// The most instructions the summands of a series keep compiled one per K (about 8 MB).
+constexpr std::size_t MaxFixedInstructions = std::size_t{1} << 18;
+// Points summed together.
+constexpr std::size_t SeriesBlock = 64;
+
+}  // namespace
+
+bool TSeriesSummands::Compile(const std::string& term, long long K1, long long K2, const TPoll& poll) {
+  complete_ = false;
+  fixed_.clear();
+  term_ = term;
+  K1_ = K1;
+  K2_ = K2;
+  shared_ = TCompiledTerm(term);
+  const long long count = K2 >= K1 ? K2 - K1 + 1 : 0;
+  if (count > 0 && shared_.Size() > 0 &&
+      shared_.Size() <= MaxFixedInstructions / static_cast<std::size_t>(count)) {
+    TPollMeter meter(poll);
+    fixed_.reserve(static_cast<std::size_t>(count));
+    for (long long K = K1; K <= K2; ++K) {
+      fixed_.push_back(shared_.WithK(static_cast<Extended>(K)));
+      if (meter.Add(term.size() + 1)) {
+        fixed_.clear();
+        return false;
+      }
+    }
   }
+  complete_ = true;
+  return true;
+}
+
+bool TSeriesSummands::Sum(const Extended* x, std::size_t n, Extended dy, Extended* sum, bool* ok,
+                          TPollMeter& meter) const {
+  // The points whose summands all evaluated so far, gathered for the next K.
+  std::size_t live[SeriesBlock];
+  Extended xs[SeriesBlock], ys[SeriesBlock];
+  int codes[SeriesBlock];
+  const std::size_t length = term_.size() + 1;
+  for (std::size_t start = 0; start < n; start += SeriesBlock) {
+    const std::size_t m = std::min(SeriesBlock, n - start);
+    std::size_t count = 0;
+    for (std::size_t j = start; j < start + m; ++j) {
+      sum[j] = dy;
+      ok[j] = complete_;
+      live[count++] = j;
+    }
+    if (!complete_) continue;
+    for (long long K = K1_; K <= K2_ && count > 0; ++K) {
+      for (std::size_t i = 0; i < count; ++i) {
+        xs[i] = x[live[i]];
+        ys[i] = 0;
+      }
+      VarK = static_cast<Extended>(K);
+      (fixed_.empty() ? shared_ : fixed_[static_cast<std::size_t>(K - K1_)]).EvaluateMany(xs, ys, codes, count);
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t j = live[i];
+        if (codes[i] == 0 && std::isfinite(ys[i])) {
+          sum[j] += ys[i];
+          live[kept++] = j;
+        } else {
+          ok[j] = false;
+        }
+      }
+      const std::size_t evaluated = count;
+      count = kept;
+      if (meter.Add(evaluated * length)) return false;
+    }
+  }
+  return true;
+}
+
+TSeriesDrawn PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, Extended k1,
+                           Extended k2, Extended dy, int width, const TPoll& poll) {
+  long long K1 = 0, K2 = 0;
+  TSeriesSummands summands;
+  if (!SeriesBounds(k1, k2, K1, K2)) return {};
+  if (!summands.Compile(term, K1, K2, poll)) return {false, true};
+  return PlotSeriesSum(summands, chart, colour, dy, width, poll);
+}
+
+TSeriesDrawn PlotSeriesSum(const TSeriesSummands& summands, RChartModel& chart, TColor colour, Extended dy,
+                           int width, const TPoll& poll) {
+  PenScope pen(chart, colour, width);
+  TSeriesDrawn drawn;
+  if (!pen.Visible() || !chart.HasPlotArea() || !chart.Scale1X().Valid()) return drawn;
+  drawn.anyPoint = false;
+  // The left end of the range, then the x of every pixel column, all taken before the drawing
+  // (a pan while the drawing runs leaves it as it began).
+  std::vector<Extended> xs{chart.Scale1X().RangeLow};
+  for (int c = LeftColumn(chart); c <= RightColumn(chart); ++c) xs.push_back(ColumnX(chart, c));
+  TPollMeter meter(poll);
+  Extended sums[SeriesBlock];
+  bool oks[SeriesBlock];
+  double px = 0, ps = 0;
+  bool prevOk = false;
+  for (std::size_t start = 0; start < xs.size(); start += SeriesBlock) {
+    const std::size_t m = std::min(SeriesBlock, xs.size() - start);
+    if (!summands.Sum(xs.data() + start, m, dy, sums, oks, meter)) {
+      drawn.done = false;
+      return drawn;
+    }
+    for (std::size_t j = 0; j < m; ++j) {
+      const double x = static_cast<double>(xs[start + j]);
+      const double s = static_cast<double>(sums[j]);
+      if (oks[j] && prevOk) chart.Line(px, ps, x, s);
+      drawn.anyPoint = drawn.anyPoint || oks[j];
+      px = x;
+      ps = s;
+      prevOk = oks[j];
+    }
+  }
+  return drawn;
 }
 
 void HatchArea(const std::string& term1, const std::string& term2, RChartModel& chart,

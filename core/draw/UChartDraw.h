@@ -12,13 +12,19 @@
 //   chart.ShowGraf();   // the widget only: shows what was drawn
 //
 // Each drawing helper keeps the chart's DataColor (and LineWidth where it takes a width), draws
-// in its own, and draws nothing when its colour is the plot-area colour (ChartColor). Terms are
-// evaluated anew for every sample; a sample that fails to evaluate breaks the curve and is
-// never drawn with a made-up value. Every loop is bounded by the plot width or a fixed count.
+// in its own, and draws nothing when its colour is the plot-area colour (ChartColor). A sample
+// that fails to evaluate breaks the curve and is never drawn with a made-up value. Every loop is
+// bounded by the plot width or a fixed count.
+//
+// The plotting helpers take a poll (core/calc/UPoll.h), which they ask now and then; they
+// return false when it stopped them, leaving on the chart what they had drawn until then.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/calc/UCalc.h"
+#include "core/calc/UPoll.h"
 #include "core/calc/ZfTypes.h"
 #include "platform/model/ChartModel.h"
 
@@ -55,22 +61,60 @@ void DrawChord(RChartModel& chart, TVec2 centre, TColor colour, Extended radius,
                int width);
 
 // The graph of y = term(x) across the whole x range, 1 to 8 samples per pixel column after
-// PlotResolution. No test for jumps: two valid samples either side of a pole are joined.
-void PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int width);
+// PlotResolution. No test for jumps: two valid samples either side of a pole are joined. A
+// drawing that draws the term again keeps it compiled (UCalc.h).
+bool PlotTerm(const std::string& term, RChartModel& chart, TColor colour, int width, const TPoll& poll = {});
+bool PlotTerm(const TCompiledTerm& term, RChartModel& chart, TColor colour, int width, const TPoll& poll = {});
 // The graph from x1 to x2: x1, then once per pixel column inside [x1, x2]; with showEnds a mark at the start
 // (24 closed, 11 open) and one at the last sample (24 closed, 12 open). An end that fails to
 // evaluate gets no mark.
-void PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,
-                   Extended x2, bool closedEnd, TColor colour, int width, bool showEnds);
+bool PlotTermRange(const std::string& term, RChartModel& chart, bool closedStart, Extended x1,
+                   Extended x2, bool closedEnd, TColor colour, int width, bool showEnds,
+                   const TPoll& poll = {});
 // The curve (xTerm(t), yTerm(t)), both written in k (KToX), for t from t1 to t2 in ParamSteps
 // steps; nothing for t2 <= t1.
-void PlotParametric(const std::string& xTerm, const std::string& yTerm, RChartModel& chart,
-                    Extended t1, Extended t2, TColor colour, int width);
-// dy + the sum of term(x) over K = k1 .. k2 (rounded, halves to even; VarK set before each
-// summand and left at the last K used), once per pixel column. A point where a summand fails is
-// left out with both of its segments; more than MaxSeriesTerms summands draw nothing.
-void PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, Extended k1,
-                   Extended k2, Extended dy, int width);
+bool PlotParametric(const std::string& xTerm, const std::string& yTerm, RChartModel& chart,
+                    Extended t1, Extended t2, TColor colour, int width, const TPoll& poll = {});
+
+// The summands f(x, K) of a series for K = K1 .. K2 (bounds from SeriesBounds), compiled once:
+// each with its K fixed, so that whatever depends on K alone (fak(k)) is computed once, where
+// the compiled code stays small; else one compiled term that reads K. A drawing keeps them while
+// the term and the bounds stay, so a redraw after a pan or zoom only evaluates them.
+class TSeriesSummands {
+ public:
+  // Compiles the summands; false when the poll stopped it (nothing is kept then).
+  bool Compile(const std::string& term, long long K1, long long K2, const TPoll& poll = {});
+  // Whether these are the summands of the term and bounds.
+  bool Holds(const std::string& term, long long K1, long long K2) const {
+    return complete_ && term == term_ && K1 == K1_ && K2 == K2_;
+  }
+  // sum[j] := dy + the summands at x[j] added in the order of K; ok[j] := whether every one of
+  // them evaluates (a failing summand ends the point). VarK is left at the last K used. False
+  // when the meter's poll stopped it.
+  bool Sum(const Extended* x, std::size_t n, Extended dy, Extended* sum, bool* ok, TPollMeter& meter) const;
+
+ private:
+  std::string term_;
+  long long K1_ = 1, K2_ = 0;
+  bool complete_ = false;
+  std::vector<TCompiledTerm> fixed_;  // one per K, or none
+  TCompiledTerm shared_;              // the term reading VarK, when there are none
+};
+
+// What a series plot drew: whether it ran to its end, and whether any point evaluated (false
+// only for a curve that was evaluated across the range without a single point).
+struct TSeriesDrawn {
+  bool done = true;
+  bool anyPoint = true;
+};
+// dy + the sum of term(x) over K = k1 .. k2 (rounded, halves to even), once per pixel column. A
+// point where a summand fails is left out with both of its segments; more than MaxSeriesTerms
+// summands draw nothing.
+TSeriesDrawn PlotSeriesSum(const std::string& term, RChartModel& chart, TColor colour, Extended k1,
+                           Extended k2, Extended dy, int width, const TPoll& poll = {});
+// The same with summands kept by the drawing.
+TSeriesDrawn PlotSeriesSum(const TSeriesSummands& summands, RChartModel& chart, TColor colour, Extended dy,
+                           int width, const TPoll& poll = {});
 // Vertical lines between the graphs of term1 and term2 from x1 to x2 (never outside), every
 // GraphWidths[3] pixel columns (1 when that is below 1), in GraphColors[3] with the chart's line width; a
 // column where either term fails gets no line. Then the grid again as solid lines in the grid

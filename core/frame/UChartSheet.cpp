@@ -140,6 +140,12 @@ void TChartSheet::ShowValueTableLines(const TValueTablePage& t,
   }
 }
 
+bool TChartSheet::RunDrawing(const TLongWork::TWork& draw) {
+  return RunLongWork(draw, [this] {
+    for (const auto& c : charts_) c.chart->ShowGraf();
+  });
+}
+
 RChart* TChartSheet::CurrentChart() const {
   if (charts_.empty()) return nullptr;
   const int page = Tabulator()->currentIndex();

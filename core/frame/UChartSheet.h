@@ -117,6 +117,10 @@ class TChartSheet : public TWorksheet {
   // The first drawing with the worksheet's bounds, and a drawing inside the current ranges.
   virtual void ResetChart() {}
   virtual void RedrawChart() {}
+  // Runs a drawing as a long work (RunLongWork): the chart shows what is drawn so far every
+  // tenth of a second, ESC stops the drawing and leaves what it drew; a redraw asked for while
+  // it runs (the mouse, "1 : 1", the settings) starts it over. True when it ran to its end.
+  bool RunDrawing(const TLongWork::TWork& draw);
   // A mouse button was released over the chart (after any pan or zoom it ended).
   virtual void ChartMouseUp(RChart* chart) {}
   // The curve colours (first, last of 0 .. 10) that the chart settings dialog offers.

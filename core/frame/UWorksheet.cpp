@@ -1,6 +1,9 @@
 #include "UWorksheet.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -20,6 +24,8 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCheck.h"
@@ -98,7 +104,8 @@ TWorksheet::TWorksheet(QWidget* owner, TTextIndex topic, std::string section)
       tx(topic),
       section_(std::move(section)),
       scroll_(new QScrollArea(this)),
-      tabulator_(new QTabWidget) {
+      tabulator_(new QTabWidget),
+      longWork_(new TLongWork(this)) {
   // A window smaller than its inputs scrolls them (the form's scroll ranges).
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
@@ -158,6 +165,38 @@ void TWorksheet::ShowLines(QPlainTextEdit* memo, const std::vector<std::string>&
   for (const std::string& line : lines) text << QString::fromStdString(line);
   ClearMemo(memo);
   memo->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+bool TWorksheet::ShowManyLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+  auto* doc = new QTextDocument(memo);
+  doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+  doc->setDefaultFont(memo->document()->defaultFont());
+  doc->setDocumentMargin(memo->document()->documentMargin());
+  QTextCursor cursor(doc);
+  std::size_t next = 0;
+  const bool done = RunLongWork([&](const TPoll& poll) {
+    // About 64 K characters at a time, each part asking the poll.
+    QString part;
+    for (; next < lines.size(); ++next) {
+      if (next > 0) part += QLatin1Char('\n');
+      part += QString::fromStdString(lines[next]);
+      if (part.size() >= 1 << 16) {
+        cursor.insertText(part);
+        part.clear();
+        if (poll()) {
+          ++next;
+          return;
+        }
+      }
+    }
+    cursor.insertText(part);
+  });
+  if (!done) {
+    delete doc;
+    return false;
+  }
+  memo->setDocument(doc);  // the memo's own document, its child, goes with it
+  return true;
 }
 
 void TWorksheet::BindKey(std::string key, QLineEdit* edit) {
@@ -352,6 +391,21 @@ void TWorksheet::Legende1BtnOkClick() {
   TabulatorClick();
 }
 
+void TWorksheet::Legende1BtnEscClick() {
+  if (longWork_->Running())
+    longWork_->Stop();
+  else
+    EscClicked();
+}
+
+bool TWorksheet::Busy() const { return longWork_->Running(); }
+
+bool TWorksheet::LongWorkRunning() const { return longWork_->Running(); }
+
+bool TWorksheet::RunLongWork(const TLongWork::TWork& work, const std::function<void()>& show) {
+  return longWork_->Run(work, show);
+}
+
 void TWorksheet::Legende1BtnHelpClick() { ShowHelpContext(this, HelpContextOf(tx)); }
 
 void TWorksheet::TabulatorClick() {
@@ -433,11 +487,28 @@ void TWorksheet::FocusFirstInput() {
     w->setFocus();
 }
 
+std::unique_ptr<const IniFile> TWorksheet::ReadSheetFile() {
+  const std::string name = SheetFileName;
+  auto read = [name] { return std::make_unique<const IniFile>(name); };
+  if (LongWorkRunning()) return read();
+  std::future<std::unique_ptr<const IniFile>> reading = std::async(std::launch::async, read);
+  const bool done = RunLongWork([&reading](const TPoll& poll) {
+    while (reading.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+      if (poll()) return;
+  });
+  if (!done) {
+    // Stopped: the reading ends on its own thread, and what it read is dropped there.
+    std::thread([r = std::move(reading)]() mutable { r.wait(); }).detach();
+    return nullptr;
+  }
+  return reading.get();
+}
+
 void TWorksheet::LoadSheet() {
   if (section_.empty()) return;
-  const IniFile ini(SheetFileName);
-  if (!SheetFileReadable(this, ini)) return;  // the fields keep their texts
-  for (const auto& k : keys_) k.set(ini.ReadString(section_, k.key, ""));
+  const std::unique_ptr<const IniFile> ini = ReadSheetFile();
+  if (!ini || !SheetFileReadable(this, *ini)) return;  // the fields keep their texts
+  for (const auto& k : keys_) k.set(ini->ReadString(section_, k.key, ""));
 }
 
 void TWorksheet::SaveSheet() {
@@ -494,10 +565,14 @@ void TWorksheet::HookActivation() {
 }
 
 void TWorksheet::closeEvent(QCloseEvent* e) {
-  if (Busy())
+  if (longWork_->Running()) {
+    longWork_->StopAndClose();
     e->ignore();
-  else
+  } else if (Busy()) {
+    e->ignore();
+  } else {
     QWidget::closeEvent(e);
+  }
 }
 
 void TWorksheet::keyPressEvent(QKeyEvent* e) {

@@ -35,12 +35,14 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/calc/ZfTypes.h"
 #include "core/text/UText.h"
 #include "core/frame/ULayout.h"
+#include "core/frame/ULongWork.h"
 #include "core/frame/UMessage.h"
 #include "core/frame/WorksheetCalls.h"
 
@@ -122,9 +124,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // driver); by default the lines of the page's memo, or the data rows of the first string
   // grid on a page without one (cells joined by a tab).
   virtual QStringList PageLines(int page) const;
-  // Whether a computation that lets events run is in progress; the worksheet then neither
-  // closes nor starts another computation.
-  virtual bool Busy() const { return false; }
+  // Whether a computation that lets events run is in progress; the worksheet then starts no
+  // other computation, and closing it waits for the computation to end (a long work, see
+  // RunLongWork, is stopped first).
+  virtual bool Busy() const;
 
   // The worksheet calls of the main window.
   void LoadSheet() override;
@@ -133,8 +136,9 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
 
   // OK of any page: the next page (after the last the input page), then TabulatorClick.
   void Legende1BtnOkClick();
-  // ESC of any page: closes the worksheet (EscClicked may do otherwise).
-  void Legende1BtnEscClick() { EscClicked(); }
+  // ESC of any page: stops a long work that runs, else closes the worksheet (EscClicked may do
+  // otherwise).
+  void Legende1BtnEscClick();
   // Help of any page: the help page of the topic.
   void Legende1BtnHelpClick();
   bool ShowHelp() override {
@@ -158,6 +162,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   QPlainTextEdit* AddMemo(int page);
   // Clears the memo, then fills it with the lines (a result page).
   static void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
+  // The same for a text that can be large (a list of a million values): the lines go into a
+  // new document a part at a time as a long work (RunLongWork), which then takes the memo's
+  // place; false, with the memo as it was, when ESC or closing the worksheet stopped it.
+  bool ShowManyLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
   // The input group (content of page 0) and the result group (content of page 1).
   QGroupBox* Eingabe() const { return Content(0); }
   QGroupBox* Ausgabe() const { return Content(1); }
@@ -218,6 +226,16 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Runs the computation; a MathFault (or another error) shows the input page with the fault's
   // message, else err, else defaultMessage. Returns whether it ran through.
   bool Trap(const std::function<void()>& compute, int defaultMessage = 21);
+  // Runs work that can take longer than a frame so that the window stays responsive and ESC
+  // or closing the worksheet stops it (ULongWork.h); show runs every tenth of a second (a chart
+  // shows what is drawn so far). True when the work ran to its end. Called again while the
+  // work runs, it starts the running work over and returns false.
+  bool RunLongWork(const TLongWork::TWork& work, const std::function<void()>& show = {});
+  bool LongWorkRunning() const;
+  // The worksheet file (SheetFileName), read on a worker thread while the window's events run
+  // (a file of a million lines takes a while); nullptr when ESC or closing the worksheet
+  // stopped the reading (the page then stays as it was).
+  std::unique_ptr<const IniFile> ReadSheetFile();
   // Shows the input page without computing and focuses the first input.
   void ShowInputPage();
   // Shows the page without running TabulatorClick.
@@ -269,6 +287,7 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   void HookActivation();
   bool settingPage_ = false;
   bool inLayout_ = false;
+  TLongWork* longWork_;
   // The language the shown result page was computed in; -1 while the input page or a page that
   // failed is shown.
   int pageLanguage_ = -1;

@@ -53,7 +53,21 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
   return !key.empty();
 }
 
+// Whether every byte is below 0x80, eight bytes at a time.
+bool AllAscii(std::string_view s) {
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    if (w & 0x8080808080808080ull) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  return true;
+}
+
 bool ValidUtf8(std::string_view s) {
+  if (AllAscii(s)) return true;
   std::size_t i = 0;
   while (i < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
@@ -377,9 +391,16 @@ IniFile::IniFile(std::string fileName, TIniAccess access)
 }
 
 void IniFile::Parse(std::string_view text, bool perLineEncoding) {
+  // The next line end from `from`, or npos.
+  auto lineEnd = [&text](std::size_t from) {
+    const char* p = text.data();
+    for (std::size_t i = from; i < text.size(); ++i)
+      if (p[i] == '\n' || p[i] == '\r') return i;
+    return std::string_view::npos;
+  };
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
+    std::size_t end = lineEnd(start);
     if (end == std::string_view::npos) {
       AddLine(text.substr(start), kNone, perLineEncoding);
       break;
@@ -413,16 +434,20 @@ void IniFile::AddLine(std::string_view bytes, Eol eol, bool perLineEncoding) {
     sections_.push_back(std::move(s));
     return;
   }
-  Section& s = sections_.back();
-  s.lines.push_back(std::move(line));
-  IndexKey(s, s.lines.size() - 1);
+  sections_.back().lines.push_back(std::move(line));
 }
 
-void IniFile::IndexKey(Section& s, std::size_t line) {
+void IniFile::IndexKey(const Section& s, std::size_t line) {
   std::string scratch;
   std::string_view k, v;
   if (KeyValue(LineText(s.lines[line].bytes, s.lines[line].cp1252, scratch), k, v))
     s.keys.emplace(Fold(k), line);  // the first of a name counts
+}
+
+void IniFile::IndexKeys(const Section& s) {
+  if (s.indexed) return;
+  s.indexed = true;
+  for (std::size_t i = 0; i < s.lines.size(); ++i) IndexKey(s, i);
 }
 
 void IniFile::IndexSections() {
@@ -430,13 +455,19 @@ void IniFile::IndexSections() {
   for (std::size_t i = 1; i < sections_.size(); ++i) sectionIndex_.emplace(sections_[i].name, i);
 }
 
-IniFile::Section* IniFile::Find(std::string_view section) {
+const IniFile::Section* IniFile::FindSection(std::string_view section) const {
   auto it = sectionIndex_.find(Fold(TrimBlanks(section)));
   return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniFile::Section* IniFile::Find(std::string_view section) const {
-  return const_cast<IniFile*>(this)->Find(section);
+  const Section* s = FindSection(section);
+  if (s) IndexKeys(*s);
+  return s;
+}
+
+IniFile::Section* IniFile::Find(std::string_view section) {
+  return const_cast<Section*>(std::as_const(*this).Find(section));
 }
 
 const IniFile::Line* IniFile::FindKey(const Section& s, std::string_view key) {
@@ -474,7 +505,7 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int def
 std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(
     std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> values;
-  const Section* s = Find(section);
+  const Section* s = FindSection(section);
   if (!s) return values;
   std::string scratch;
   std::string_view k, v;
@@ -483,7 +514,7 @@ std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(
   return values;
 }
 
-bool IniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
+bool IniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
   const Section* s = Find(section);
@@ -508,6 +539,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
       }
     Section added;
     added.heading = true;
+    added.indexed = true;
     added.name = Fold(TrimBlanks(section));
     added.lines.push_back({"[" + std::string(TrimBlanks(section)) + "]", newLine_, false});
     sections_.push_back(std::move(added));

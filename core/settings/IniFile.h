@@ -122,15 +122,22 @@ class IniFile {
     bool heading = false;     // false for the lines before the first heading
     std::string name;         // the heading's name, folded
     std::vector<Line> lines;  // lines[0] is the heading, if there is one
-    std::unordered_map<std::string, std::size_t> keys;  // folded key -> its first line
+    // Folded key -> its first line; made when the section is first looked into, so a large
+    // file costs only the sections that are read.
+    mutable std::unordered_map<std::string, std::size_t> keys;
+    mutable bool indexed = false;
   };
   void Parse(std::string_view text, bool perLineEncoding);
   void AddLine(std::string_view bytes, Eol eol, bool perLineEncoding);
-  void IndexKey(Section& s, std::size_t line);
+  static void IndexKey(const Section& s, std::size_t line);
+  // Indexes the keys of a section once.
+  static void IndexKeys(const Section& s);
   void IndexSections();
-  // The first section of that name; nullptr when missing.
+  // The first section of that name, its keys indexed; nullptr when missing.
   Section* Find(std::string_view section);
   const Section* Find(std::string_view section) const;
+  // The same without indexing the keys.
+  const Section* FindSection(std::string_view section) const;
   // The line of the key within the section; nullptr when missing.
   static const Line* FindKey(const Section& s, std::string_view key);
 

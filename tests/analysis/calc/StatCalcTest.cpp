@@ -120,3 +120,64 @@ TEST(StatCalc, ChartClassesBarsAndColours) {
 }
 
 }  // namespace
+
+// Values at the largest accepted magnitude keep their class: three values 1e15 with the width 1
+// fill one class whose edges are told apart, and the chart has its bar.
+TEST(StatCalc, LargestValuesKeepTheirClass) {
+  const Lines input = {"1e15 1e15 1e15"};
+  const Stat s(input);
+  const Lines lines = StatLines(input, s.daten, s.vec1, 1);
+  ASSERT_EQ(lines.size(), 22u);
+  const std::string frame = "+" + std::string(41, '-') + "+---------------+---------------+";
+  EXPECT_EQ(lines[17], frame);
+  EXPECT_EQ(lines[18], "|" + std::string(20, ' ') + "x" + std::string(20, ' ') + "|       H       |       h       |");
+  EXPECT_EQ(lines[20], "|1000000000000000 <= x < 1000000000000001 |       3       |       1       |");
+  EXPECT_EQ(lines[21], frame);
+  const TStatChart c = StatChart(s.daten, s.vec1, 1);
+  EXPECT_EQ(c.maxCnt, 3);
+  const std::vector<TBar> bars = StatBars(c, false, 30);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].ury, 100);
+}
+
+// A value beyond the accepted range (a term read to its end whose value exceeds 1e15 in
+// magnitude or has none) is refused with its place, and nothing is read; a token that cannot
+// be read as a term is still left out without a word.
+TEST(StatCalc, ValuesBeyondTheRangeAreRefused) {
+  const struct {
+    Lines lines;
+    int line;
+    std::size_t start, length;
+  } cases[] = {{{"1 2", "3 2e15 4"}, 1, 2, 4},
+               {{"1;-1e16"}, 0, 2, 5},
+               {{"5 1/0"}, 0, 2, 3},
+               {{"fak(1800)"}, 0, 0, 9}};
+  for (const auto& c : cases) {
+    TCurveFit daten;
+    TVector vec1;
+    daten.EnterStatValue(9, 0);
+    const TStatRead r = ReadStatData(c.lines, daten, vec1);
+    ASSERT_TRUE(r.Refused()) << c.lines.back();
+    EXPECT_EQ(r.badLine, c.line);
+    EXPECT_EQ(r.badStart, c.start);
+    EXPECT_EQ(r.badLength, c.length);
+    EXPECT_EQ(daten.NumData(), 1);
+  }
+  const Stat s({"1 x+ 2 )( 1e15"});
+  EXPECT_EQ(s.daten.NumData(), 3);
+}
+
+// A reading the poll stops leaves the values read before as they were.
+TEST(StatCalc, StoppedReadingKeepsTheValues) {
+  const Stat s({"1 2 3"});
+  TCurveFit daten = s.daten;
+  TVector vec1 = s.vec1;
+  std::string line;
+  for (int i = 0; i < 30000; ++i) line += "1.5 ";
+  const TStatRead r = ReadStatData({line}, daten, vec1, [] { return true; });
+  EXPECT_FALSE(r.done);
+  EXPECT_EQ(daten.NumData(), 3);
+  EXPECT_EQ(vec1.GetElement(3), 3);
+  EXPECT_TRUE(ReadStatData({line}, daten, vec1).done);
+  EXPECT_EQ(daten.NumData(), 30000);
+}

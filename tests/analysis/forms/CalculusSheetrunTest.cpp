@@ -216,6 +216,27 @@ class CalculusSheetrunTest : public QObject {
     QCOMPARE(Run("reihen", "fkt=x^k\nf1_von=0\nf1_bis=5\nf3_dy=a"), QStringList{Message(22)});
   }
 
+  // A summand that overflows leaves out the points where it does and keeps the others;
+  // a row none of whose points evaluates (fak(k) beyond 1754 everywhere) is said.
+  void seriesWithOverflowingSummands() {
+    // exp(k*x)*exp(-k*x) = 1 for k = 2000 .. 2010 where exp(2010*x) stays in range: |x| < 5.6500
+    QList<Item> items = Items(Run("reihen", "fkt=exp(k*x)*exp(-k*x)\nf1_von=2000\nf1_bis=2010", {QStringLiteral("--items")}));
+    double lo = 0, hi = 0;
+    int curves = 0;
+    for (const Item& it : items) {
+      if (!IsCurve(it)) continue;
+      ++curves;
+      QCOMPARE(it.v[2], 11.0);
+      QCOMPARE(it.v[4], 11.0);
+      lo = std::min(lo, it.v[1]);
+      hi = std::max(hi, it.v[3]);
+    }
+    QVERIFY(curves > 100);
+    QVERIFY2(lo > -5.6501 && lo < -5.5 && hi < 5.6501 && hi > 5.5, qPrintable(QStringLiteral("%1 %2").arg(lo).arg(hi)));
+
+    QCOMPARE(Run("reihen", "fkt=x^k/fak(k)\nf1_von=0\nf1_bis=1760\nf2_von=0\nf2_bis=3"), QStringList{Message(42)});
+  }
+
   void polynomialDivision_data() {
     QTest::addColumn<QByteArray>("givens");
     QTest::addColumn<QStringList>("lines");

@@ -169,6 +169,10 @@ class StochSheetrunTest : public QObject {
         << QStringList({"99", "100000.99", "100000.01", "100000.5", "100000.5", "0.0825", "0.28722813"})
         << QStringList({"|  100000 <= x < 100001   |       50      |    0.505051   |",
                         "|100000.5 <= x < 100001   |       49      |    0.494949   |"});
+    // the largest accepted values: one class, its edges told apart, holding all three
+    QTest::newRow("largest values") << QByteArray("kb=1\nz0=1e15 1e15 1e15\n")
+        << QStringList({"3", "1E15", "1E15", "1E15", "1E15", "0", "0"})
+        << QStringList({"|1000000000000000 <= x < 1000000000000001 |       3       |       1       |"});
   }
   void statistics() {
     QFETCH(QByteArray, list);
@@ -193,6 +197,10 @@ class StochSheetrunTest : public QObject {
     QTest::newRow("width below 0") << QByteArray("kb=-1\nz0=1 2\n") << 22;
     QTest::newRow("no term") << QByteArray("kb=1/\nz0=1 2\n") << 22;
     QTest::newRow("501 classes") << QByteArray("kb=1\nz0=0 500\n") << 22;
+    // values beyond the accepted range are refused, not left out
+    QTest::newRow("value above 1e15") << QByteArray("kb=1\nz0=1 2\nz1=2e15 3\n") << 22;
+    QTest::newRow("value below -1e15") << QByteArray("kb=1\nz0=1;-1e16\n") << 22;
+    QTest::newRow("value without a value") << QByteArray("kb=1\nz0=5 1/0\n") << 22;
   }
   void statisticsMessages() {
     QFETCH(QByteArray, list);

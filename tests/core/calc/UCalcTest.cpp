@@ -219,6 +219,13 @@ TEST_F(EvaluateTest, AngleModesAndFactorial) {
   EXPECT_EQ(Factorial(20), 2432902008176640000.0L);
   EXPECT_TRUE(std::isfinite(Factorial(1754)));
   EXPECT_THROW(Factorial(1755), MathFault);
+  // Every factorial is the product of the loop from 2 up, bit for bit.
+  Extended product = 1;
+  for (int n = 2; n <= MaxFactorial; ++n) {
+    product *= n;
+    const Extended table = Factorial(n);
+    ASSERT_EQ(std::memcmp(&product, &table, 10), 0) << n;
+  }
   EXPECT_EXT_NEAR(HypSin(1), (E - 1 / E) / 2, 1e-18L);
   EXPECT_EXT_NEAR(HypCos(1), (E + 1 / E) / 2, 1e-18L);
 }
@@ -427,6 +434,55 @@ TEST_F(EvaluateTest, CompiledTermOfTheSameLengthIsNotTakenForTheLastOne) {
         EvaluateUncached(t, read, c2, 2);
         EXPECT_EQ(c1, 0) << t;
         EXPECT_EQ(compiled, read) << t;
+      }
+    }
+  }
+}
+
+// A term kept compiled by its user, and the term with its K fixed, give what reading the text
+// anew gives with VarK at that K, bit for bit, one point at a time and many at once, also after
+// the evaluator has dropped its own programs for others.
+TEST_F(EvaluateTest, KeptTermsAndFixedKMatchReadingAnew) {
+  const char* const terms[] = {"x^k/fak(k)", "k*x+fak(k)", "sin(k*x)/(x-k)", "1/(k-3)+x^k",
+                               "sqrt(k-2)*x", "k(x)+k", "2^k^2", "x^2+1", "x+"};
+  const Extended ks[] = {0, 1, 2, 3, 4.5L, -2, 30, 1754, 1755};
+  const std::vector<Extended> xs = {-3, -0.0L, 0, 0.5L, 3, 1e300L, NoValue};
+  std::vector<TCompiledTerm> kept;
+  for (const char* t : terms) kept.emplace_back(t);
+  for (int i = 0; i < 600; ++i)  // the evaluator's own programs replaced more than once
+    for (int round = 0; round < 2; ++round) {
+      Extended v = 0;
+      int c = 0;
+      Evaluate("x*" + std::to_string(i), v, c, 1);
+    }
+  for (int mode = 0; mode <= 2; ++mode) {
+    AngleMode = mode;
+    for (const TCompiledTerm& term : kept) {
+      for (Extended k : ks) {
+        const TCompiledTerm fixed = term.WithK(k);
+        VarK = 7;  // a fixed K is not read from VarK
+        std::vector<Extended> many(xs.size(), 7);
+        std::vector<int> codes(xs.size(), -5);
+        fixed.EvaluateMany(xs.data(), many.data(), codes.data(), xs.size());
+        EXPECT_EQ(VarK, 7);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+          Extended read = 7, one = 7, fromVar = 7;
+          int code = -5, oneCode = -5, varCode = -5;
+          VarK = k;
+          EvaluateUncached(term.Text(), read, code, xs[i]);
+          term.Evaluate(xs[i], fromVar, varCode);
+          VarK = 7;
+          fixed.Evaluate(xs[i], one, oneCode);
+          const std::string where = term.Text() + " k=" + std::to_string(static_cast<double>(k)) +
+                                    " x=" + std::to_string(static_cast<double>(xs[i]));
+          ASSERT_EQ(codes[i], code) << where;
+          ASSERT_EQ(oneCode, code) << where;
+          ASSERT_EQ(varCode, code) << where;
+          if (code != 0) continue;
+          ASSERT_EQ(std::memcmp(&many[i], &read, 10), 0) << where;
+          ASSERT_EQ(std::memcmp(&one, &read, 10), 0) << where;
+          ASSERT_EQ(std::memcmp(&fromVar, &read, 10), 0) << where;
+        }
       }
     }
   }

@@ -160,35 +160,19 @@ TEST(ColumnSpan, CutsToThePlotAreaWithoutOverflow) {
   EXPECT_FALSE(ColumnSpan(std::nan(""), 100, 50, 450, c1, c2));
 }
 
-TEST(SeriesSum, RoundedBoundsCappedCountAndFailingSummands) {
+TEST(SeriesBounds, RoundedAndCapped) {
   long long K1 = 0, K2 = 0;
   ASSERT_TRUE(SeriesBounds(2.5L, 3.5L, K1, K2));  // halves to the even neighbour
   EXPECT_EQ(K1, 2);
   EXPECT_EQ(K2, 4);
-  Extended sum = 0;
-  auto k = [](long long K, Extended x, Extended& y) {
-    y = K * x;
-    return true;
-  };
-  ASSERT_TRUE(SeriesSum(K1, K2, 0.5L, 2, k, sum));
-  EXPECT_EQ(sum, 0.5L + 2 * (2 + 3 + 4));
-  // An empty sum is the shift alone.
+  // An empty sum is allowed whatever its size.
   ASSERT_TRUE(SeriesBounds(5, 1e300L, K1, K2) == false);
   ASSERT_TRUE(SeriesBounds(1e300L, 5, K1, K2));
-  ASSERT_TRUE(SeriesSum(K1, K2, 0.5L, 2, k, sum));
-  EXPECT_EQ(sum, 0.5L);
+  EXPECT_GT(K1, K2);
   // Too many summands or bounds that are not numbers draw nothing rather than hang.
   EXPECT_FALSE(SeriesBounds(0, 1e15L, K1, K2));
   EXPECT_FALSE(SeriesBounds(NaN, 3, K1, K2));
   EXPECT_TRUE(SeriesBounds(1, MaxSeriesTerms, K1, K2));
-  // A summand that fails makes the whole point fail (it is skipped, not drawn with a part).
-  int calls = 0;
-  EXPECT_FALSE(SeriesSum(1, 5, 0, 0, [&calls](long long K, Extended, Extended& y) {
-    ++calls;
-    y = 1;
-    return K != 3;
-  }, sum));
-  EXPECT_EQ(calls, 3);
 }
 
 TEST(HatchGridLines, ZeroFirstThenTheMultiplesInsideTheRange) {

@@ -274,6 +274,13 @@ TEST(ChartDraw, ParametricSeriesAndHatching) {
   PlotSeriesSum("x", c, clRed, 0, 1e15L, 0, 1);
   EXPECT_TRUE(c.Items().empty());
 
+  // A series none of whose points evaluates says so: fak(k) beyond 1754 fails everywhere.
+  c.ClearGraf();
+  EXPECT_FALSE(PlotSeriesSum("x^k/fak(k)", c, clRed, 0, 1760, 0, 1).anyPoint);
+  EXPECT_TRUE(c.Items().empty());
+  EXPECT_TRUE(PlotSeriesSum("x^k/fak(k)", c, clRed, 0, 1754, 0, 1).anyPoint);
+  EXPECT_EQ(CountKind(c, RChartItem::kLine), 401);
+
   // Hatching every GraphWidths[3] columns from x = -5 to 5 (columns 150 .. 350); sqrt fails
   // left of 0, so only columns 250 .. 348 get lines.
   c.ClearGraf();
@@ -305,4 +312,64 @@ TEST(ChartDraw, ParametricSeriesAndHatching) {
   }
   EXPECT_EQ(hatch, 200);
   EXPECT_EQ(grid, 2);
+}
+
+// The summands of a series kept from one drawing to the next draw what a drawing anew draws,
+// each point the sum of its summands read from the text in the order of K; a poll that says
+// stop ends the drawing with the points it has, and the same summands draw on afterwards.
+TEST(ChartDraw, SeriesSummandsKeptAndStopped) {
+  ChartSettingsGuard guard;
+  AngleMode = 1;
+  RChartModel anew, kept;
+  SetUpModel(anew);
+  SetUpModel(kept);
+  const std::string term = "x^k/fak(k)-sin(k*x)";
+  ASSERT_TRUE(PlotSeriesSum(term, anew, clRed, 0, 40, 0.5L, 1).done);
+  TSeriesSummands summands;
+  ASSERT_TRUE(summands.Compile(term, 0, 40));
+  EXPECT_TRUE(summands.Holds(term, 0, 40));
+  EXPECT_FALSE(summands.Holds(term, 0, 41));
+  for (int round = 0; round < 2; ++round) {
+    kept.ClearGraf();
+    ASSERT_TRUE(PlotSeriesSum(summands, kept, clRed, 0.5L, 1).done);
+    ASSERT_EQ(kept.Items().size(), anew.Items().size());
+    for (std::size_t i = 0; i < kept.Items().size(); ++i) {
+      EXPECT_EQ(kept.Items()[i].x2, anew.Items()[i].x2);
+      EXPECT_EQ(kept.Items()[i].y2, anew.Items()[i].y2);
+    }
+  }
+  for (std::size_t i = 0; i < kept.Items().size(); i += 50) {
+    const Extended x = kept.Items()[i].x2;
+    Extended sum = 0.5L;
+    for (int k = 0; k <= 40; ++k) {
+      Extended y = 0;
+      int code = 0;
+      VarK = k;
+      EvaluateUncached(term, y, code, x);
+      ASSERT_EQ(code, 0);
+      sum += y;
+    }
+    EXPECT_EQ(kept.Items()[i].y2, static_cast<double>(sum));
+  }
+  int asked = 0;
+  kept.ClearGraf();
+  const TSeriesDrawn stopped = PlotSeriesSum(summands, kept, clRed, 0.5L, 1, [&asked] { return ++asked == 2; });
+  EXPECT_FALSE(stopped.done);
+  EXPECT_EQ(asked, 2);
+  EXPECT_GT(kept.Items().size(), 0u);
+  EXPECT_LT(kept.Items().size(), anew.Items().size());
+  for (std::size_t i = 0; i < kept.Items().size(); ++i) EXPECT_EQ(kept.Items()[i].y2, anew.Items()[i].y2);
+
+  // A graph stops the same way; a long term asks after every block of its samples.
+  std::string longTerm = "x";
+  while (longTerm.size() < 5000) longTerm += "+sin(x)";
+  RChartModel whole, part;
+  SetUpModel(whole);
+  SetUpModel(part);
+  EXPECT_TRUE(PlotTerm(longTerm, whole, clRed, 1));
+  asked = 0;
+  EXPECT_FALSE(PlotTerm(longTerm, part, clRed, 1, [&asked] { return ++asked == 2; }));
+  EXPECT_EQ(asked, 2);
+  EXPECT_GT(part.Items().size(), 0u);
+  EXPECT_LT(part.Items().size(), whole.Items().size());
 }

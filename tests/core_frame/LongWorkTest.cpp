@@ -1,0 +1,189 @@
+// Long work of a worksheet: ESC (the key or the button) stops it, closing the worksheet stops
+// it and closes the worksheet after it, a second run starts it over, input to the worksheet's
+// fields and pages waits while it runs, the busy cursor shows, and the evaluator's globals are
+// the work's own across the events.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+
+#include "EvaluatorGuard.h"
+#include "core/frame/UWorksheet.h"
+#include "core/frame/Usetup.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Uinit.h"
+
+namespace {
+
+class TBusySheet : public TWorksheet {
+ public:
+  TBusySheet() : TWorksheet(nullptr, IPyth, "") {
+    AddPage(IPage, 1);
+    AddPage(IPage, 2);
+    Edit = new QLineEdit(Eingabe());
+    Edit->setObjectName(QStringLiteral("Edit"));
+    FinishCreate();
+  }
+  QLineEdit* Edit;
+  using TWorksheet::ReadSheetFile;
+  using TWorksheet::RunLongWork;
+
+ protected:
+  QWidget* FirstInput() const override { return Edit; }
+};
+
+// Work that asks its poll until it says stop, at most for two seconds; counts its starts and
+// the slices in which it saw the busy cursor.
+struct TCountingWork {
+  int starts = 0;
+  int busyCursor = 0;
+  bool endedByPoll = false;
+  void operator()(const TPoll& poll) {
+    ++starts;
+    endedByPoll = false;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2000) {
+      if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor) ++busyCursor;
+      if (poll()) {
+        endedByPoll = true;
+        return;
+      }
+      QThread::usleep(200);
+    }
+  }
+};
+
+}  // namespace
+
+class LongWorkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    SetSharedFonts();
+    ApplyZoomLayout();
+  }
+
+  // The ESC key stops the work; the worksheet stays open and takes input again.
+  void escKeyStops() {
+    TBusySheet sheet;
+    sheet.show();
+    TCountingWork work;
+    QTimer::singleShot(50, &sheet, [&] { QTest::keyClick(sheet.Edit, Qt::Key_Escape); });
+    QVERIFY(!sheet.RunLongWork(std::ref(work)));
+    QVERIFY(work.endedByPoll);
+    QVERIFY(work.busyCursor > 0);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!sheet.Busy());
+    QVERIFY(sheet.isVisible());
+    QTest::keyClicks(sheet.Edit, QStringLiteral("ab"));
+    QCOMPARE(sheet.Edit->text(), QStringLiteral("ab"));
+  }
+
+  // The ESC button stops it too; clicks on OK and typing into a field wait meanwhile.
+  void escButtonStopsAndInputWaits() {
+    TBusySheet sheet;
+    sheet.show();
+    TCountingWork work;
+    QTimer::singleShot(30, &sheet, [&] {
+      QTest::keyClicks(sheet.Edit, QStringLiteral("xy"));
+      QTest::mouseClick(sheet.BtnOK(0), Qt::LeftButton);
+    });
+    QTimer::singleShot(80, &sheet, [&] { QTest::mouseClick(sheet.BtnESC(0), Qt::LeftButton); });
+    QVERIFY(!sheet.RunLongWork(std::ref(work)));
+    QVERIFY(work.endedByPoll);
+    QCOMPARE(sheet.Edit->text(), QString());
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
+    QVERIFY(sheet.isVisible());
+  }
+
+  // Closing stops the work; the worksheet closes once the work has ended.
+  void closingStopsAndClosesAfterwards() {
+    QPointer<TBusySheet> sheet = new TBusySheet;
+    sheet->show();
+    TCountingWork work;
+    QTimer::singleShot(50, sheet, [&] { QVERIFY(!sheet->close()); });
+    QVERIFY(!sheet->RunLongWork(std::ref(work)));
+    QVERIFY(work.endedByPoll);
+    QVERIFY(sheet);
+    QTRY_VERIFY(!sheet);  // closed and deleted after the work
+  }
+
+  // A second run while the work runs starts the work over and returns at once.
+  void secondRunStartsOver() {
+    TBusySheet sheet;
+    sheet.show();
+    TCountingWork work;
+    bool second = true;
+    QTimer::singleShot(40, &sheet, [&] { second = sheet.RunLongWork([](const TPoll&) { QFAIL("run"); }); });
+    QTimer::singleShot(120, &sheet, [&] { QTest::keyClick(&sheet, Qt::Key_Escape); });
+    QVERIFY(!sheet.RunLongWork(std::ref(work)));
+    QVERIFY(!second);
+    QCOMPARE(work.starts, 2);
+  }
+
+  // The worksheet file is read on a worker thread while the events run; ESC stops the reading
+  // (nothing is read), and the next reading reads the file.
+  void sheetFileReadWhileEventsRun() {
+    QTemporaryDir dir;
+    const std::string name = dir.filePath(QStringLiteral("big.dat")).toStdString();
+    {
+      std::ofstream out(name, std::ios::binary);
+      for (int s = 0; s < 40000; ++s) out << "[s" << s << "]\r\na=1\r\nb=2\r\nc=3\r\nd=4\r\n";
+      out << "[last]\r\nkey=value\r\n";
+    }
+    const std::string kept = SheetFileName;
+    SheetFileName = name;
+    TBusySheet sheet;
+    sheet.show();
+    QTimer::singleShot(5, &sheet, [&] { QTest::keyClick(sheet.Edit, Qt::Key_Escape); });
+    QVERIFY(!sheet.ReadSheetFile());
+    QVERIFY(!sheet.Busy());
+    const std::unique_ptr<const IniFile> ini = sheet.ReadSheetFile();
+    SheetFileName = kept;
+    QVERIFY(ini);
+    QCOMPARE(ini->ReadString("last", "key", ""), std::string("value"));
+    QCOMPARE(ini->ReadString("s39999", "d", ""), std::string("4"));
+  }
+
+  // What other windows do with the angle mode and the variables between two slices is undone
+  // before the work goes on; a work that ends undisturbed reports so.
+  void evaluatorGlobalsAreTheWorks() {
+    EvaluatorGuard guard;
+    TBusySheet sheet;
+    sheet.show();
+    QTimer::singleShot(20, &sheet, [] {
+      AngleMode = 2;
+      VarK = 9;
+      VarY = 8;
+    });
+    int seen = 0, slices = 0;
+    const bool done = sheet.RunLongWork([&](const TPoll& poll) {
+      AngleMode = 0;
+      VarK = 5;
+      VarY = -1;
+      QElapsedTimer t;
+      t.start();
+      while (t.elapsed() < 100) {
+        poll();
+        ++slices;
+        if (AngleMode == 0 && VarK == 5 && VarY == -1) ++seen;
+        QThread::usleep(200);
+      }
+    });
+    QVERIFY(done);
+    QCOMPARE(seen, slices);
+    QCOMPARE(AngleMode, 0);
+  }
+};
+
+QTEST_MAIN(LongWorkTest)
+#include "LongWorkTest.moc"
