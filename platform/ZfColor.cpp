@@ -51,8 +51,8 @@ QColor ReadableColor(const QColor& design, const QColor& background) {
   const float hue = std::max(0.0f, hsl.hslHueF());  // -1 for greys: any hue does
   const float saturation = hsl.hslSaturationF();
   // Lighter shades (on a dark background) or darker ones (on a light background) move the
-  // contrast steadily: between the design's lightness (short of the contrast) and white or black
-  // (reaching it) the contrast crosses it once, found by bisection.
+  // contrast steadily: between the colour's own lightness (short of the contrast) and white or
+  // black (reaching it) the contrast crosses it once, found by bisection.
   float reached = IsDark(background) ? 1.0f : 0.0f;
   float missed = hsl.lightnessF();
   const QColor end = FromHsl(hue, saturation, reached, design.alpha());

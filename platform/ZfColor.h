@@ -8,8 +8,8 @@
 
 // The colour to draw with; a palette colour (clBtnFace, clWindow) comes from the application's
 // current palette. Drawings (charts, scenes, sketches) are made for a light face with dark ink:
-// when the palette's face is dark, a palette colour gives the light face of the design instead
-// ($F0F0F0 for clBtnFace, white for clWindow).
+// when the palette's face is dark, a palette colour gives a light face instead ($F0F0F0 for
+// clBtnFace, white for clWindow).
 QColor ToQColor(TColor c);
 
 // The stored form of an opaque colour.
@@ -25,8 +25,8 @@ constexpr double kReadableContrast = 4.5;
 // Whether text reads better in white than in black on the background.
 bool IsDark(const QColor& background);
 
-// The colour that shows text of the design colour on the background: the design colour when
-// that reaches kReadableContrast there, otherwise the colour of the same hue and saturation
-// whose lightness is the nearest to the design's that reaches it, lighter on a dark background
-// and darker on a light one (white or black when none does).
+// The colour that shows text of the given colour on the background: the colour itself when it
+// reaches kReadableContrast there, otherwise the colour of the same hue and saturation whose
+// lightness is the nearest to its own that reaches it: lighter on a dark background, darker on
+// a light one (white or black when none does).
 QColor ReadableColor(const QColor& design, const QColor& background);

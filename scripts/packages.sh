@@ -1,7 +1,7 @@
 # Debian packages the scripts need. Sourced by run.sh, test.sh and bench.sh.
 # What the installed program needs at run time besides the libraries it links: Qt's translations
 # for the dialogs it brings and the fonts it shows (the Unicode faces its shared fonts fall back
-# on where a design face is missing or cannot draw its text: a fixed-width one and one with the
+# on where a shared font's face is missing or cannot draw its text: a fixed-width one and one with the
 # Greek letters). The Debian package depends on these (cmake/ZfPackage.cmake reads the list).
 ZF_PROGRAM_PACKAGES=(
   qt6-translations-l10n

@@ -254,9 +254,9 @@ QString TWorksheet::M(int n) const { return QString::fromStdString(MessageText(n
 void TWorksheet::relayout() {
   if (pages_.empty() || inLayout_) return;
   inLayout_ = true;
-  // The room the pages need is measured on the pages laid out at the default size, where the
-  // form shows as designed: controls that follow the window's size (memos, charts, fields that
-  // widen, controls at the right edge) then take their designed room, whatever the window's size.
+  // The room the pages need is measured on the pages laid out at the default size: controls
+  // that follow the window's size (memos, charts, fields that widen, controls at the right edge)
+  // then take the room they have at that size, whatever the window's size.
   const QSize size = tabulator_->currentWidget()->size();
   const QSize chrome = tabulator_->size() - size;
   QSize hint = sizeHint();

@@ -39,7 +39,7 @@ void RefreshForm(QWidget* form) {
 int Zoomed(int v) { return v * Zoom / 100; }
 
 namespace {
-// The faces tried after the design face and the desktop's own choice, in this order: common
+// The faces tried after the font's own face and the desktop's own choice, in this order: common
 // Unicode faces with the Latin and Greek letters.
 const char* const kUnicodeFaces[] = {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"};
 const char* const kUnicodeMonoFaces[] = {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "FreeMono"};
@@ -60,7 +60,7 @@ QString DrawnFamily(const QString& family, QFont::StyleHint hint = QFont::AnySty
 }
 
 // Whether Qt draws text of the kind with the family itself, bold and regular, at the shared
-// fonts' design size: the family is used as it stands (no substitute), a fixed-width face gives
+// fonts' base size: the family is used as it stands (no substitute), a fixed-width face gives
 // every character of the sample the same advance, and a Greek face maps the Greek letters α to ω
 // to glyphs of its own.
 bool Serves(const QString& family, TFaceKind kind) {

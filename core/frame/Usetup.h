@@ -57,7 +57,7 @@ enum class TFaceKind { Text, FixedWidth, Greek };
 // Greek letters with glyphs of its own (a symbol face that only claims them does not serve).
 QString ResolvedFamily(const QString& family, TFaceKind kind);
 
-// Gives the six shared fonts their design face (resolved to a family present on this machine:
+// Gives the six shared fonts their face (resolved to a family present on this machine:
 // the result font fixed-width, the Greek font with Greek letters), size, colour and style (bold).
 void SetSharedFonts();
 

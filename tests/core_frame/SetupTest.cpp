@@ -104,7 +104,7 @@ class SetupTest : public QObject {
     QCOMPARE(CommentFont.color, QColor(0, 0, 0x80));   // navy
     QCOMPARE(OptionFont.color, QColor(0, 0x80, 0));    // green
     QCOMPARE(MessageFont.color, QColor(0xFF, 0, 0));   // red
-    // The design faces resolve to families Qt draws as they stand: the result font a fixed-width
+    // The shared fonts' faces resolve to families Qt draws as they stand: the result font a fixed-width
     // one, the Greek font one with the Greek letters (bold, and regular as the sketches draw it).
     QCOMPARE(ResultFont.font.family(), ResolvedFamily(QStringLiteral("Courier New"), TFaceKind::FixedWidth));
     QVERIFY(FixedPitch(ResultFont.font));
@@ -118,7 +118,7 @@ class SetupTest : public QObject {
   }
 
   // Every face resolves to one that Qt draws as it stands and that serves its kind: a missing
-  // family, the design faces, the common Unicode faces, and symbol faces that may claim Greek
+  // family, the shared fonts' faces, the common Unicode faces, and symbol faces that may claim Greek
   // letters without glyphs for them (the URW symbol face where it is installed).
   void facesResolveByWhatQtDraws_data() {
     QTest::addColumn<QString>("family");

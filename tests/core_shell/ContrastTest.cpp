@@ -145,10 +145,10 @@ class ContrastTest : public QObject {
     QTest::newRow("dark") << QStringLiteral("dark");
   }
 
-  // Every label colour reaches 4.5:1 on the window, edit and button faces of either palette: as
-  // designed where the design does (black, navy and maroon on the light one), else in a shade of
-  // its hue, lighter on the dark palette and darker on the light one (red, teal and green fall a
-  // little short on a light window as designed).
+  // Every label colour reaches 4.5:1 on the window, edit and button faces of either palette: the
+  // colour itself where it does (black, navy and maroon on the light one), else a shade of its
+  // hue, lighter on the dark palette and darker on the light one (red, teal and green on a light
+  // window).
   void labelColours_data() { palettes_data(); }
   void labelColours() {
     QFETCH(QString, palette);
@@ -219,7 +219,7 @@ class ContrastTest : public QObject {
   }
 
   // Charts, scenes and sketches are drawn on a face that black ink reads on: the palette's on a
-  // light palette, the light face of the design on a dark one.
+  // light palette, a light face of its own on a dark one.
   void drawingFaces_data() { palettes_data(); }
   void drawingFaces() {
     QFETCH(QString, palette);
