@@ -546,8 +546,8 @@ std::string Generator::Demo(const std::vector<std::string>& args) {
 
 namespace {
 
-// A term as a number field reads it (X = 0 unless given, the other variables 0) in an angle
-// mode; nullopt when it is refused.
+// The evaluator's value of a term (X = 0 unless given, the other variables 0) in an angle mode;
+// nullopt when it refuses the term.
 std::optional<Extended> ReadTerm(const std::string& term, int mode, Extended x = 0) {
   const int oldMode = AngleMode;
   AngleMode = mode;
@@ -626,8 +626,8 @@ std::string Nested(int depth, const std::string& inner) {
 
 // The number the program shows, with the page's decimal sign.
 std::string Generator::Value(const std::vector<std::string>& args) {
-  // value:TERM, value:TERM:MODE (deg, rad, gon; rad when none is named): the value of the term
-  // in a number field, or the message of a refused field.
+  // value:TERM, value:TERM:MODE (deg, rad, gon; rad when none is named): the evaluator's value
+  // of the term (x = 0), or the message a field shows for a term it refuses.
   const int mode = args.size() == 3 ? ModeOf(args[2]) : 1;
   if (args.size() < 2 || args.size() > 3 || mode < 0 || !CommentSafe(args[1])) {
     Fault("{{value:TERM}} or {{value:TERM:deg|rad|gon}}, the term without \"--\" and \">\"");
