@@ -100,7 +100,7 @@ QList<Statement> StatementsOf(const QString& language, const QString& file) {
   return out;
 }
 
-// The term read as a number field reads it, in an angle mode (0 degrees, 1 radians, 2 gon);
+// The evaluator's value of the term in an angle mode (0 degrees, 1 radians, 2 gon);
 // nullopt when it is refused.
 std::optional<Extended> Read(const QString& term, int mode = 1, Extended x = 0) {
   const int oldMode = AngleMode;
