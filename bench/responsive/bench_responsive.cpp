@@ -226,7 +226,7 @@ void RegisterRows() {
         for (const char* e : {"Editx1", "Edity1", "Editz1"}) SetEdit(s, e, "-10");
         for (const char* e : {"Editx2", "Edity2", "Editz2"}) SetEdit(s, e, "10");
         Child<TUpDown>(s, "udSpin")->SetPosition(99);
-      }});
+      }, Ok, {}});
   add("BM_Statistics/1e6_values", {"stat", [smoke](TWorksheet& s) {
         const int lines = smoke ? 10 : 1000, perLine = smoke ? 100 : 1000;
         std::string text;
@@ -243,7 +243,7 @@ void RegisterRows() {
   static QTemporaryDir folder;
   static const std::string file = BigSheetFile(folder, smoke ? 1000 : 1000000);
   add("BM_SheetFile/1e6_lines", {"reihen", [](TWorksheet&) { SheetFileName = file; },
-                                 [](TWorksheet& s) { s.LoadSheet(); }});
+                                 [](TWorksheet& s) { s.LoadSheet(); }, {}});
   // Another process holds the lock of the file for as long as the benchmark runs.
   static const std::string held = folder.path().toStdString() + "/held.dat";
   { std::ofstream(held, std::ios::binary) << "[pyth]\r\na=3\r\nb=4\r\n"; }
