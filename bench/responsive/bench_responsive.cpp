@@ -75,9 +75,10 @@ std::string LongTerm(std::size_t length, bool withK, bool withY) {
                              "exp(-x^2/2)", "ln(x^2+5)*x^3",     "2*x^3-4*x+1/(x^2+1)"};
   const char* const inXY[] = {"x^2-3*y+2",         "sin(x*y)^2+cos(2*x)", "sqrt(x^2+y^2+1)/(y^2+2)",
                               "exp(-(x^2+y^2)/2)", "ln(x^2+5)*y^3",       "2*x^3-4*y+1/(x^2+1)"};
+  const char* const* pieces = withY ? inXY : inX;
   std::string t;
-  for (int i = 0;; ++i) {
-    std::string piece = withK && i % 6 == 0 ? "k*x^2-3*x+k" : (withY ? inXY : inX)[i % 6];
+  for (std::size_t i = 0;; ++i) {
+    std::string piece = withK && i % 6 == 0 ? "k*x^2-3*x+k" : pieces[i % 6];
     if (!t.empty() && t.size() + 1 + piece.size() > length) break;
     if (!t.empty()) t += '+';
     t += piece;
