@@ -51,16 +51,16 @@ std::vector<Extended> ScanGrid(Extended xvon, Extended xbis, int n) {
 }
 
 // The term's sign at x, rounding noise apart (USignScan.h); NoSign where it has no value.
-int SignAt(const std::string& term, Extended x) {
+int SignAt(const TBoundedTerm& term, Extended x) {
   Extended value = 0, bound = 0;
   int code = 0;
-  EvaluateBounded(term, value, bound, code, x);
+  term.Evaluate(x, value, bound, code);
   return code == 0 ? NoiseFreeSign(value, bound) : NoSign;
 }
 
 // Where the noise around m, a point where the term is 0 to within rounding, ends toward `end`,
 // whose sign is endSign: the last point from m on without that sign, to the last digit.
-Extended NoiseEdge(const std::string& term, Extended m, Extended end, int endSign) {
+Extended NoiseEdge(const TBoundedTerm& term, Extended m, Extended end, int endSign) {
   Extended inner = m, outer = end;
   for (int step = 0; step < MaxBisectSteps; ++step) {
     const Extended mid = inner / 2 + outer / 2;
@@ -150,14 +150,15 @@ bool Bisect(const std::string& term, Extended a, Extended b, Extended& m, Extend
   m = (a + b) / 2;
   lo = a;
   hi = b;
+  const TBoundedTerm bounded(term);
   Extended value = 0, bound = 0;
   int code = 0;
   // An exact zero at an end (0 without rounding) is that end.
-  EvaluateBounded(term, value, bound, code, a);
+  bounded.Evaluate(a, value, bound, code);
   if (code != 0) return false;
   std::optional<Extended> fa = value;
   const bool zeroAtA = value == 0 && bound == 0;
-  EvaluateBounded(term, value, bound, code, b);
+  bounded.Evaluate(b, value, bound, code);
   if (code != 0) return false;
   std::optional<Extended> fb = value;
   if (zeroAtA || (value == 0 && bound == 0)) {
@@ -170,7 +171,7 @@ bool Bisect(const std::string& term, Extended a, Extended b, Extended& m, Extend
     const Extended mid = (a + b) / 2;
     if (!(mid > a && mid < b)) return true;  // no number left between the ends
     m = mid;
-    EvaluateBounded(term, value, bound, code, m);
+    bounded.Evaluate(m, value, bound, code);
     if (code != 0 || d > last) return false;
     const std::optional<Extended> fm = value;
     if (value == 0 && bound == 0) {
@@ -180,8 +181,8 @@ bool Bisect(const std::string& term, Extended a, Extended b, Extended& m, Extend
     // The term is 0 here for all the arithmetic can tell: the sign change lies in the noise
     // around m, which reaches from where the sign of a ends to where the sign of b begins.
     if (value == 0 || NoiseFreeSign(value, bound) == NoSign) {
-      lo = NoiseEdge(term, m, a, Sgn(*fa));
-      hi = NoiseEdge(term, m, b, Sgn(*fb));
+      lo = NoiseEdge(bounded, m, a, Sgn(*fa));
+      hi = NoiseEdge(bounded, m, b, Sgn(*fb));
       return true;
     }
     last = d;
@@ -207,12 +208,16 @@ Extended SimplestIn(Extended lo, Extended hi, Extended m) {
   if (!(lo <= hi)) return m;
   const int e10 = static_cast<int>(floorl(log10l(std::max(fabsl(lo), fabsl(hi)))));
   for (int digits = 1; digits <= 21; ++digits) {
-    // The least multiple of 10^-k from lo on: ceil(lo * 10^k) / 10^k, the division by an exact
-    // power the same rounding the reading of that decimal makes.
+    // The least multiple of 10^-k from lo on: n / 10^k for n = lo * 10^k rounded up (lo may be
+    // that decimal itself, a rounding above it), the division by an exact power the same
+    // rounding the reading of that decimal makes.
     const int k = digits - 1 - e10;
     const Extended p = PowerOfTen(std::abs(k));
-    const Extended c = k >= 0 ? ceill(lo * p) / p : ceill(lo / p) * p;
-    if (c >= lo && c <= hi) return c;
+    const Extended n = roundl(k >= 0 ? lo * p : lo / p);
+    for (const Extended t : {n, n + 1}) {
+      const Extended c = k >= 0 ? t / p : t * p;
+      if (c >= lo && c <= hi) return c;
+    }
   }
   return m;
 }

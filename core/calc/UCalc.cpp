@@ -985,6 +985,108 @@ void EvaluateBounded(const std::string& term, Extended& value, Extended& bound, 
 
 namespace {
 
+// ---- Terms read once for their bounds ----
+
+// One part of a term in the order the evaluator computes it (ReadTerm).
+struct BoundStep {
+  enum Kind : std::uint8_t { Num, Bin, Neg, Fn } kind = Num;
+  Operation op = nullptr;  // of Bin
+  Name name = nABS;        // of Fn
+  Bounded number;          // of Num
+};
+
+// Records what ReadTerm reports.
+class BoundRecorder final : public TermVisitor {
+ public:
+  std::vector<BoundStep> steps;
+  bool ok = true;
+
+  void Number(std::string_view text) override {
+    const std::string t(text);
+    Extended k = 0;
+    if (NumberValue(t, k) != Ok) ok = false;
+    steps.push_back({BoundStep::Num, nullptr, nABS, {k, NumberBound(t, k)}});
+  }
+  void Operator(char op) override {
+    const Operation f = op == '+' ? Add : op == '-' ? Sub : op == '*' ? Mul : op == '/' ? Div : Pow;
+    steps.push_back({BoundStep::Bin, f, nABS, {}});
+  }
+  void Negation() override { steps.push_back({BoundStep::Neg, nullptr, nABS, {}}); }
+  void Name(std::string_view name) override {
+    int n = 0;
+    while (n < NameCount && name != FuncNames[n]) ++n;
+    if (n == NameCount) ok = false;
+    steps.push_back({BoundStep::Fn, nullptr, static_cast<::Name>(n % NameCount), {}});
+  }
+};
+
+}  // namespace
+
+struct TBoundTape {
+  std::vector<BoundStep> steps;
+  std::size_t depth = 0;  // the most values on the stack
+};
+
+TBoundedTerm::TBoundedTerm(const std::string& term) : text_(term) {
+  try {
+    std::string w;
+    int code = 0;
+    BoundRecorder r;
+    if (!Normalise(term, w, code) || !ReadTerm(w, r) || !r.ok) return;
+    auto tape = std::make_shared<TBoundTape>();
+    std::size_t live = 0;
+    for (const BoundStep& s : r.steps) {
+      if (s.kind == BoundStep::Num) tape->depth = std::max(tape->depth, ++live);
+      if (s.kind == BoundStep::Bin) --live;
+    }
+    tape->steps = std::move(r.steps);
+    tape_ = std::move(tape);
+  } catch (...) {
+    tape_ = nullptr;  // read anew at every point
+  }
+}
+
+void TBoundedTerm::Evaluate(Extended x, Extended& value, Extended& bound, int& code) const {
+  // Computed from the tape while every operation succeeds: the operations of reading the text,
+  // in its order, so the same value to the last bit. Anything else is read anew, which gives
+  // its code.
+  if (tape_) {
+    std::vector<Bounded> stack;
+    stack.reserve(tape_->depth);
+    const Bounder b{x};
+    bool ok = true;
+    for (const BoundStep& s : tape_->steps) {
+      switch (s.kind) {
+        case BoundStep::Num: stack.push_back(s.number); break;
+        case BoundStep::Neg: b.Negate(stack.back()); break;
+        case BoundStep::Bin: {
+          const Bounded right = stack.back();
+          stack.pop_back();
+          ok = b.Binary(s.op, stack.back(), right) == Ok;
+          break;
+        }
+        case BoundStep::Fn: {
+          Bounded v;
+          ok = b.Apply(s.name, stack.back(), v) == Ok;
+          stack.back() = v;
+          break;
+        }
+      }
+      if (!ok) break;
+    }
+    if (ok && stack.size() == 1) {
+      value = stack.back().v;
+      bound = stack.back().e;
+      code = 0;
+      if (!(bound >= 0)) bound = NoBound;
+      return;
+    }
+  }
+  EvaluateBounded(text_, value, bound, code, x);
+}
+
+namespace {
+
 // ---- Compiled terms ----
 
 // A compiled term is a postfix program for a small machine: the value computed last is held in

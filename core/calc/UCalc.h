@@ -95,6 +95,18 @@ void EvaluateUncached(const std::string& term, Extended& value, int& code, Exten
 // value within its bound of 0 is 0 for all the arithmetic can tell (USignScan.h).
 void EvaluateBounded(const std::string& term, Extended& value, Extended& bound, int& code, Extended x);
 
+// A term read once for EvaluateBounded at many points: the same values, bounds and codes.
+struct TBoundTape;
+class TBoundedTerm {
+ public:
+  explicit TBoundedTerm(const std::string& term);
+  void Evaluate(Extended x, Extended& value, Extended& bound, int& code) const;
+
+ private:
+  std::string text_;
+  std::shared_ptr<const TBoundTape> tape_;
+};
+
 // Whether the evaluator can read Term at all: it normalises and is read to its end with nothing
 // wrong in its form, whatever the values (a term undefined at some or every point is readable;
 // an empty one is not).

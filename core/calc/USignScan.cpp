@@ -13,10 +13,11 @@ int NoiseFreeSign(Extended value, Extended bound) {
 std::vector<TSignSample> SignSamples(const std::string& term, const std::vector<Extended>& points) {
   std::vector<TSignSample> samples;
   samples.reserve(points.size());
+  const TBoundedTerm t(term);
   for (const Extended x : points) {
     Extended value = 0, bound = 0;
     int code = 0;
-    EvaluateBounded(term, value, bound, code, x);
+    t.Evaluate(x, value, bound, code);
     samples.push_back(code == 0 ? TSignSample{true, NoiseFreeSign(value, bound)} : TSignSample{});
   }
   return samples;

@@ -445,7 +445,8 @@ TEST_F(EvaluateTest, ManyPointsMatchReadingAnew) {
 }
 
 // EvaluateBounded gives the value and code of reading the text anew, bit for bit, and a bound
-// that is never negative (infinite where a divisor or an argument may cross a pole).
+// that is never negative (infinite where a divisor or an argument may cross a pole); a term read
+// once for many points gives the same value, bound and code.
 TEST_F(EvaluateTest, BoundedValuesMatchReadingAnew) {
   const std::vector<std::string> terms = ComparedTerms();
   VarK = 4;
@@ -461,6 +462,15 @@ TEST_F(EvaluateTest, BoundedValuesMatchReadingAnew) {
         ASSERT_EQ(c1, c2) << t << " x=" << x << " mode " << mode;
         ASSERT_EQ(std::memcmp(&v1, &v2, 10), 0) << t << " x=" << x << " mode " << mode;
         ASSERT_GE(bound, 0) << t << " x=" << x << " mode " << mode;
+        // Read once for many points: the same value, bound and code.
+        Extended v3 = 7, bound3 = -1;
+        int c3 = -5;
+        TBoundedTerm(t).Evaluate(x, v3, bound3, c3);
+        ASSERT_EQ(c3, c1) << t << " x=" << x << " mode " << mode;
+        if (c1 != 1000) {
+          ASSERT_EQ(std::memcmp(&v3, &v1, 10), 0) << t << " x=" << x << " mode " << mode;
+          ASSERT_TRUE(bound3 == bound || (std::isnan(bound3) && std::isnan(bound))) << t << " x=" << x;
+        }
       }
   }
 }
