@@ -150,39 +150,47 @@ bool Bisect(const std::string& term, Extended a, Extended b, Extended& m, Extend
   m = (a + b) / 2;
   lo = a;
   hi = b;
+  std::optional<Extended> fa = Value(term, a), fb = Value(term, b);
+  if (!fa || !fb) return false;
+  // The rounding bounds are asked where they decide: whether a 0 is exact, and whether the
+  // bisection has reached rounding noise.
   const TBoundedTerm bounded(term);
-  Extended value = 0, bound = 0;
-  int code = 0;
+  auto exactZero = [&bounded](Extended x) {
+    Extended value = 0, bound = 0;
+    int code = 0;
+    bounded.Evaluate(x, value, bound, code);
+    return code == 0 && value == 0 && bound == 0;
+  };
   // An exact zero at an end (0 without rounding) is that end.
-  bounded.Evaluate(a, value, bound, code);
-  if (code != 0) return false;
-  std::optional<Extended> fa = value;
-  const bool zeroAtA = value == 0 && bound == 0;
-  bounded.Evaluate(b, value, bound, code);
-  if (code != 0) return false;
-  std::optional<Extended> fb = value;
-  if (zeroAtA || (value == 0 && bound == 0)) {
-    m = lo = hi = zeroAtA ? a : b;
+  if ((*fa == 0 && exactZero(a)) || (*fb == 0 && exactZero(b))) {
+    m = lo = hi = *fa == 0 && exactZero(a) ? a : b;
     return true;
   }
+  const Extended a0 = a, b0 = b;
+  const int signA = Sgn(*fa), signB = Sgn(*fb);
+  // Where a point of the last bracket is 0 for all the arithmetic can tell, the sign change lies
+  // in the noise around it: from where the sign of a0 ends to where the sign of b0 begins (the
+  // signs of the values in the noise say nothing).
+  auto finish = [&] {
+    for (const Extended p : {m, lo, hi}) {
+      if (SignAt(bounded, p) != NoSign) continue;
+      lo = NoiseEdge(bounded, p, a0, signA);
+      hi = NoiseEdge(bounded, p, b0, signB);
+      return true;
+    }
+    return true;
+  };
   Extended last = LDBL_MAX;
   for (int step = 0; step < MaxBisectSteps; ++step) {
     const Extended d = fabsl(*fb - *fa);
     const Extended mid = (a + b) / 2;
-    if (!(mid > a && mid < b)) return true;  // no number left between the ends
+    if (!(mid > a && mid < b)) return finish();  // no number left between the ends
     m = mid;
-    bounded.Evaluate(m, value, bound, code);
-    if (code != 0 || d > last) return false;
-    const std::optional<Extended> fm = value;
-    if (value == 0 && bound == 0) {
+    const std::optional<Extended> fm = Value(term, m);
+    if (!fm || d > last) return false;
+    if (*fm == 0) {
+      if (!exactZero(m)) return finish();
       lo = hi = m;
-      return true;
-    }
-    // The term is 0 here for all the arithmetic can tell: the sign change lies in the noise
-    // around m, which reaches from where the sign of a ends to where the sign of b begins.
-    if (value == 0 || NoiseFreeSign(value, bound) == NoSign) {
-      lo = NoiseEdge(bounded, m, a, Sgn(*fa));
-      hi = NoiseEdge(bounded, m, b, Sgn(*fb));
       return true;
     }
     last = d;
@@ -198,9 +206,9 @@ bool Bisect(const std::string& term, Extended a, Extended b, Extended& m, Extend
       b = hi = m;
       fb = fm;
     }
-    if (fabsl(b - a) < 1e-8L) return true;
+    if (fabsl(b - a) < 1e-8L) return finish();
   }
-  return true;
+  return finish();
 }
 
 Extended SimplestIn(Extended lo, Extended hi, Extended m) {

@@ -158,6 +158,7 @@ bool IgnoresArgument(Name n) { return n == nPI || n >= nW; }
 bool FollowsAngleMode(Name n) { return n >= nSIN && n <= nACOS; }
 
 constexpr Extended Ln2 = 0.693147180559945309417232121458176568L;
+constexpr Extended Ln10 = 2.302585092994045684017991454684364208L;
 
 // Applies a function name (not a constant or variable) to A.
 Status ApplyName(Name n, Extended A, Extended& r) {
@@ -755,10 +756,21 @@ struct Bounded {
   Extended e = 0;
 };
 
+// a*b - p exactly, for p the rounded product of a and b (Dekker's product of halves of 32 bits,
+// which Extended holds without rounding); Unit*|p| where the halves would leave the range.
+Extended ProductError(Extended a, Extended b, Extended p) {
+  constexpr Extended Split = 4294967297.0L;  // 2^32 + 1
+  const Extended ca = Split * a, cb = Split * b;
+  const Extended ah = ca - (ca - a), al = a - ah, bh = cb - (cb - b), bl = b - bh;
+  const Extended e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+  return IsFinite(ca) && IsFinite(cb) && IsFinite(e) ? e : Unit * fabsl(p);
+}
+
 // The range of the exact value of a, known to within ea: at least the neighbours of a, since an
 // error below half a unit of a's last place would vanish in a - ea and a + ea.
-Extended Below(Extended a, Extended ea) { return ea == 0 ? a : std::min(a - ea, nextafterl(a, -NoBound)); }
-Extended Above(Extended a, Extended ea) { return ea == 0 ? a : std::max(a + ea, nextafterl(a, NoBound)); }
+// (|a| * epsilon is at least one unit of a's last place.)
+Extended Below(Extended a, Extended ea) { return ea == 0 ? a : std::min(a - ea, a - fabsl(a) * LDBL_EPSILON); }
+Extended Above(Extended a, Extended ea) { return ea == 0 ? a : std::max(a + ea, a + fabsl(a) * LDBL_EPSILON); }
 
 // The bound of r = f(a) for an argument known to within ea: the largest change of f from a to
 // either end of [lo, hi] (f monotone there; any end where f fails: no bound).
@@ -788,7 +800,7 @@ Extended NameBound(Name n, Extended a, Extended ea, Extended r) {
     case nSGN: return ea == 0 ? 0 : Spread(n, r, lo, hi);
     case nSQRT:  // the root's own rounding exactly: r*r against a
       moved = ea == 0 ? 0 : Spread(n, r, std::max(lo, Extended{0}), hi);
-      return moved + (r == 0 ? 0 : fabsl(fmal(r, r, -a)) / (2 * r));
+      return moved + (r == 0 ? 0 : fabsl((r * r - a) + ProductError(r, r, r * r)) / (2 * r));
     case nSQR: moved = 2 * fabsl(a) * ea + ea * ea; break;
     case nCOSH:
       moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
@@ -851,7 +863,19 @@ Extended NameBound(Name n, Extended a, Extended ea, Extended r) {
     case nATAN:
       moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
       return moved + 4 * Unit * ar;
-    default:  // EXP, E, LN, LOG: monotone, within an ulp
+    case nEXP:
+    case nE:
+      // e^(a+d) - e^a <= e^a * d * (1 + d) for d <= 1, the same below.
+      if (ea == 0) break;
+      moved = hi - a <= 1 && a - lo <= 1 ? ar * (hi - lo) * (1 + (hi - lo)) : Spread(n, r, lo, hi);
+      break;
+    case nLN:
+    case nLOG:
+      // The slope is at most 1 / lo (over ln 10).
+      if (ea == 0) break;
+      moved = lo > 0 ? (hi - lo) / lo / (n == nLOG ? Ln10 : 1) : NoBound;
+      break;
+    default:
       moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
       break;
   }
@@ -866,19 +890,20 @@ Extended PowerBound(const Bounded& b, const Bounded& p, Extended r) {
   Extended rounding = 2 * Unit * ar;
   const Extended base = fabsl(b.v);
   if (p.v == 2) {
-    rounding = fabsl(fmal(base, base, -ar));
+    rounding = fabsl(ProductError(base, base, ar));
   } else if (p.v == 3) {
     const Extended square = base * base;
-    rounding = fabsl(fmal(base, base, -square)) * base + fabsl(fmal(square, base, -ar));
+    rounding = fabsl(ProductError(base, base, square)) * base + fabsl(ProductError(square, base, ar));
   }
   if (b.e == 0 && p.e == 0) return rounding;
   if (b.v == 0 && p.v == 0) return p.e == 0 ? 0 : NoBound;
   const Extended lo = Below(base, b.e), hi = Above(base, b.e);
   if (!(lo > 0) && (Below(p.v, p.e) <= 0)) return NoBound;  // the exact base may be 0 under a power <= 0
   Extended e = 0;
+  const Extended qs[2] = {Below(p.v, p.e), Above(p.v, p.e)};
   for (const Extended t : {std::max(lo, Extended{0}), hi}) {
-    for (const Extended q : {Below(p.v, p.e), Above(p.v, p.e)}) {
-      const Extended c = t == 0 ? 0 : powl(t, q);
+    for (int i = 0; i < (p.e == 0 ? 1 : 2); ++i) {
+      const Extended c = t == 0 ? 0 : PowerOfPositive(t, qs[i]);
       if (!IsFinite(c)) return NoBound;
       e = std::max(e, fabsl(c - ar));
     }
@@ -905,7 +930,7 @@ Extended NumberBound(const std::string& text, Extended k) {
     Extended whole = 0, scale = 1;
     for (const char c : digits) whole = whole * 10 + (c - '0');
     for (std::size_t i = point + 1; i < text.size(); ++i) scale *= 10;
-    if (fmal(k, scale, -whole) == 0 && k * scale == whole) return 0;
+    if (k * scale == whole && ProductError(k, scale, whole) == 0) return 0;
   }
   return Unit * fabsl(k);
 }
@@ -925,10 +950,11 @@ struct Bounder {
     } else if (op == Add || op == Sub) {
       e = a.e + b.e + SumRounding(a.v, op == Add ? b.v : -b.v, r);
     } else if (op == Mul) {
-      e = fabsl(a.v) * b.e + fabsl(b.v) * a.e + a.e * b.e + fabsl(fmal(a.v, b.v, -r));
+      e = fabsl(a.v) * b.e + fabsl(b.v) * a.e + a.e * b.e + fabsl(ProductError(a.v, b.v, r));
     } else if (op == Div) {
       e = b.e >= fabsl(b.v) ? NoBound
-                            : (a.e + fabsl(r) * b.e) / (fabsl(b.v) - b.e) + fabsl(fmal(-r, b.v, a.v) / b.v);
+                            : (a.e + fabsl(r) * b.e) / (fabsl(b.v) - b.e) +
+                                  fabsl(((a.v - r * b.v) - ProductError(r, b.v, r * b.v)) / b.v);
     } else {
       e = PowerBound(a, b, r);
     }
@@ -1051,7 +1077,8 @@ void TBoundedTerm::Evaluate(Extended x, Extended& value, Extended& bound, int& c
   // in its order, so the same value to the last bit. Anything else is read anew, which gives
   // its code.
   if (tape_) {
-    std::vector<Bounded> stack;
+    thread_local std::vector<Bounded> stack;
+    stack.clear();
     stack.reserve(tape_->depth);
     const Bounder b{x};
     bool ok = true;
