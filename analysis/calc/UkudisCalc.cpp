@@ -187,18 +187,20 @@ bool Bisect(const std::string& term, Extended a, Extended b, Extended& m, Extend
     if (!(mid > a && mid < b)) return finish();  // no number left between the ends
     m = mid;
     const std::optional<Extended> fm = Value(term, m);
-    if (!fm || d > last) return false;
+    if (!fm) return false;
     if (*fm == 0) {
       if (!exactZero(m)) return finish();
       lo = hi = m;
       return true;
     }
-    last = d;
     // The new end replaces the one of the same sign. Its value must not be larger: growing
     // values in a shrinking bracket are a pole. (The difference d says the same, but loses it
-    // to rounding when the other end lies next to the pole.)
+    // to rounding when the other end lies next to the pole.) Values that rounding noise makes
+    // grow are no pole.
     std::optional<Extended>& replaced = Sgn(*fa) == Sgn(*fm) ? fa : fb;
-    if (Sgn(*replaced) == Sgn(*fm) && fabsl(*fm) > fabsl(*replaced)) return false;
+    if (d > last || (Sgn(*replaced) == Sgn(*fm) && fabsl(*fm) > fabsl(*replaced)))
+      return SignAt(bounded, m) == NoSign && finish();
+    last = d;
     if (Sgn(*fa) == Sgn(*fm)) {
       a = lo = m;
       fa = fm;
