@@ -388,13 +388,17 @@ class HelpPagesTest : public QObject {
   // the program made, in every language: each page shows its case, and the case shows what the
   // page says of it.
   void statementsStandOnTheirExamples() {
-    // The generated statements of the terms page: the readings a learner relies on and the limits.
+    // The generated statements of the terms page: the readings its text states, as the program
+    // gives them (a reading shown is one of several a page allows; the text around it names one),
+    // and the limits.
     const QStringList termStatements = {
-        QStringLiteral("reads:2e^x:"),   QStringLiteral("reads:2int(x):"), QStringLiteral("reads:x(x+1):"),
-        QStringLiteral("reads:x e^x:"),  QStringLiteral("reads:sqr x:"),   QStringLiteral("reads:sqr4:"),
-        QStringLiteral("reads:w:"),      QStringLiteral("value:deg:tan(90)"), QStringLiteral("value:gon:tan(100)"),
-        QStringLiteral("limit:depth"),   QStringLiteral("limit:depth:MInteg:f1"), QStringLiteral("limit:smallest"),
-        QStringLiteral("limit:largest")};
+        QStringLiteral("reads:2e^x:2*e^x"), QStringLiteral("reads:2int(x):2*int(x)"), QStringLiteral("reads:x(x+1):x*(x+1)"),
+        QStringLiteral("reads:x e^x:x*e^x"), QStringLiteral("reads:xsin(x):x*sin(x)"), QStringLiteral("reads:xx:x*x"),
+        QStringLiteral("reads:xy:x*y"), QStringLiteral("reads:x2:x"), QStringLiteral("reads:pi2:pi"),
+        QStringLiteral("reads:ex:e^x"), QStringLiteral("reads:e2:e^2"), QStringLiteral("reads:2e3:2000"),
+        QStringLiteral("reads:sqr x:x^2"), QStringLiteral("reads:sqr4:4^2"), QStringLiteral("reads:w:e"),
+        QStringLiteral("value:deg:tan(90)"), QStringLiteral("value:gon:tan(100)"), QStringLiteral("limit:depth"),
+        QStringLiteral("limit:depth:MInteg:f1"), QStringLiteral("limit:smallest"), QStringLiteral("limit:largest")};
     const IniFile demo(kDemo.toStdString());
     for (int language = 0; language < kLanguages.size(); ++language) {
       const QString& lang = kLanguages[language];
@@ -402,8 +406,7 @@ class HelpPagesTest : public QObject {
       QStringList made;
       for (const Statement& s : StatementsOf(lang, QStringLiteral("terms.html"))) made << s.kind + QLatin1Char(':') + s.arguments;
       for (const QString& statement : termStatements)
-        QVERIFY2(std::any_of(made.begin(), made.end(), [&](const QString& m) { return m.startsWith(statement); }),
-                 qPrintable(lang + QStringLiteral("/terms.html lacks ") + statement));
+        QVERIFY2(made.contains(statement), qPrintable(lang + QStringLiteral("/terms.html lacks ") + statement));
 
       // Falling data: the correlation coefficient is negative.
       const QStringList regr = CaseExample(lang, PageOf(IRegr), QStringLiteral("@regr-falling"));
@@ -435,6 +438,12 @@ class HelpPagesTest : public QObject {
       const QStringList undefined = CaseExample(lang, PageOf(IKudis), QStringLiteral("@kudis-undefined"));
       QVERIFY2(undefined.contains(QStringLiteral("  ") + QString::fromStdString(GetText(IKudis, 40))),
                qPrintable(undefined.join(QLatin1Char('|'))));
+
+      // A gap in the domain where f changes its sign is no zero: the case lists no point.
+      const QStringList gap = CaseExample(lang, PageOf(IKudis), QStringLiteral("@kudis-gap"));
+      static const QRegularExpression point(QStringLiteral("^  [NHTW]\\d+\\("));
+      QVERIFY2(gap.size() > 5 && std::none_of(gap.begin(), gap.end(), [](const QString& l) { return point.match(l).hasMatch(); }),
+               qPrintable(gap.join(QLatin1Char('|'))));
 
       // The picture of curve sketching shows the extrema its example lists: the chart of the case
       // the page draws reaches them.
@@ -473,7 +482,8 @@ class HelpPagesTest : public QObject {
         int message;
       } refusals[] = {{IDez2Br, "@dez2br-too-large", 44}, {IXGerKr, "@xgerkr-no-radius", 22},
                       {IXKreis, "@xkreis-no-radius", 22}, {IAbb, "@abb-shear-90", 21},
-                      {IReihen, "@reihen-no-point", 42}};
+                      {IReihen, "@reihen-no-point", 42}, {IIter, "@iter-not-readable", 22},
+                      {IKudis, "@kudis-not-readable", 22}};
       for (const auto& refusal : refusals) {
         const QRegularExpression marker(QStringLiteral("<!-- message \\S+ \\d+ %1 %2 -->")
                                             .arg(QRegularExpression::escape(QLatin1String(refusal.caseName)))
