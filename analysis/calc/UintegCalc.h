@@ -12,8 +12,9 @@
 // integral does not exist (1/x, 1/x², tan x across π/2); below it (1/√|x|, ln|x|) it exists
 // only as an improper integral, which the midpoint rule cannot give to the digits shown, so
 // neither gets numbers. The bracket is halved down to 1e-15 of the interval or to the
-// resolution of the numbers there, so a bounded peak narrower than about 1e-10 of the interval
-// would count as a pole too.
+// resolution of the numbers there, so a bounded peak narrower than about 1e-12 of the interval
+// counts as a pole too; far from 0 against the interval's width, where the bracket stops wider,
+// a wider one does (a width of 1e-4 at 1e12 on [1e12 - 1, 1e12 + 1]).
 #pragma once
 
 #include <string>
