@@ -17,18 +17,6 @@ QString Message(int n) {
   return QStringLiteral("MESSAGE %1: ").arg(n) + QString::fromStdString(GetTextDe(IMeldung, n));
 }
 
-// The lines from the first one that starts with `from` to the line before `to`.
-QStringList Between(const QStringList& lines, const QString& from, const QString& to) {
-  QStringList out;
-  bool in = false;
-  for (const QString& l : lines) {
-    if (l.startsWith(from)) in = true;
-    if (in && l.startsWith(to)) break;
-    if (in) out << l;
-  }
-  return out;
-}
-
 const QStringList kStdNormal = {
     "  -4        0.00013383     0.00003167", "  -3.75     0.00035260     0.00008842",
     "  -3.5      0.00087268     0.00023263", "  -3.25     0.00202905     0.00057703",
