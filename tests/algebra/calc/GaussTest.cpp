@@ -63,8 +63,8 @@ TEST_F(GaussJordanTest, SolutionLines) {
        "L = { ( 1-0.333333333t; t ) | t ϵ R }"},
       {"unit coefficients", {{1, -1, 0, 1}, {0, 0, 1, 2}, {2, -2, 0, 2}},
        "L = { ( 1+t; t; 2 ) | t ϵ R }"},
-      {"all coefficients 0, tiny right-hand side", {{0, 0, 1e-16L}, {0, 0, 0}},
-       "L = { ( s; t ) | s,t ϵ R }"},
+      // 0 = 1E-16 is a contradiction: a typed right-hand side is no rounding, however small.
+      {"all coefficients 0, tiny right-hand side", {{0, 0, 1e-16L}, {0, 0, 0}}, "L = { }"},
   };
   for (const auto& c : cases) EXPECT_EQ(Solve(c.rows), c.line) << c.what;
 }
@@ -211,7 +211,8 @@ TEST(ParamTerm, Texts) {
       {-1, "-t", "-t"},
       {1, "t", "+t"},
       {0, "", ""},
-      {1e-15L, "", ""},
+      {1e-15L, "1E-15t", "+1E-15t"},  // small is not 0: the unknowns may be of any scale
+      {0.99999999999999999L, "t", "+t"},  // 1 to 15 digits
       {0.999999999999999L, "1t", "+1t"},
       {2.5, "2.5t", "+2.5t"},
       {-2.5, "-2.5t", "-2.5t"},

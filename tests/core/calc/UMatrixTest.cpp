@@ -90,7 +90,7 @@ TEST(MatDet, ClosedFormsAndElimination) {
       {"4x4 zero first column", {{0, 1, 2, 3}, {0, 4, 5, 6}, {0, 7, 8, 9}, {0, 1, 1, 1}}, 0},
       {"4x4", {{2, -1, 0, 3}, {1, 4, -2, 1}, {0, 5, 3, -1}, {7, 1, 1, 1}}, -411},
       {"1x1", {{1e-7L}}, 1e-7L},
-      {"1x1 below the cut", {{1e-13L}}, 0},
+      {"1x1 small, no absolute cut", {{1e-13L}}, 1e-13L},
       {"2x2 is not cut", {{1e-7L, 0}, {0, 1e-7L}}, 1e-14L},
       {"3x3 Sarrus", {{2, 0, 1}, {1, 3, 2}, {1, 1, 2}}, 6},
   };
