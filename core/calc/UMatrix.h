@@ -62,8 +62,8 @@ class TEchelon {
   int Sign() const { return sign_; }
   // Whether the rows without a pivot have only zero right-hand entries.
   bool Consistent() const;
-  // The product of the pivots with the sign of the row exchanges; 0 when Rank() is below the
-  // number of rows or of coefficient columns.
+  // After Eliminate (not Reduce): the product of the pivots with the sign of the row
+  // exchanges; 0 when Rank() is below the number of rows or of coefficient columns.
   Extended Determinant() const;
   // For a regular square block (n <= MaxDim) after Eliminate: x[1..n] := the solution for the
   // right-hand column c (counted from the first right-hand column as 1), by back substitution.
@@ -74,7 +74,8 @@ class TEchelon {
   // Whether entry (i, j) is 0 under the decision; Clean makes such an entry exactly 0.
   bool Negligible(int i, int j) const;
   void Clean(int i, int j);
-  // Entry (i, j) := entry - f·pivot, its size grown by |f|·pivotSize.
+  // Entry (i, j) := entry - f·pivot, its size grown by |f|·pivotSize; 0 when it is no more than
+  // the rounding of the arithmetic.
   void Update(int i, int j, Extended pivot, Extended pivotSize, Extended f);
   void SwapRows(int r1, int r2);
 

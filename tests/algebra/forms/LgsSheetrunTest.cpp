@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "LinearCases.h"
 #include "SheetTestUtil.h"
 #include "core/calc/UMatrix.h"
 
@@ -20,6 +21,17 @@ QByteArray Section(const Rows& rows) {
     for (int j = 1; j <= n; ++j)
       s += QString::asprintf("a%02d%02d=%d\n", i, j, rows[i - 1][j - 1]).toLatin1();
     s += "b" + QByteArray::number(i) + "=" + QByteArray::number(rows[i - 1][n]) + "\n";
+  }
+  return s;
+}
+
+// The "lgs" section of a system typed as texts.
+QByteArray TypedSection(const linear_cases::Texts& rows) {
+  const int n = static_cast<int>(rows.size());
+  QByteArray s = "[lgs]\nn=" + QByteArray::number(n) + "\n";
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) s += QString::asprintf("a%02d%02d=%s\n", i, j, rows[i - 1][j - 1]).toLatin1();
+    s += "b" + QByteArray::number(i) + "=" + rows[i - 1][n] + "\n";
   }
   return s;
 }
@@ -82,6 +94,20 @@ class LgsSheetrunTest : public QObject {
       s += QStringLiteral("b%1=").arg(i) + rows[i - 1][3] + "\n";
     }
     QTEST(Run(s.toUtf8()).back(), "line");
+  }
+
+  // Rows that are combinations of others at very different sizes, rows scaled from 1E-9 to
+  // 1E12, dependent rows of decimals and ten equations of rank 2 and 5: the solution line the
+  // exact fractions give.
+  void sharedSystems() {
+    for (const linear_cases::TSystem& sys : linear_cases::kSystems) {
+      const QString last = Run(TypedSection(sys.rows)).back();
+      if (sys.line)
+        QVERIFY2(last == QString::fromUtf8(sys.line), qPrintable(QString::fromUtf8(sys.name) + ": " + last));
+      else
+        QVERIFY2(last.startsWith(QStringLiteral("L = { ( ")) && last.endsWith(QStringLiteral(" ) | t ϵ R }")),
+                 qPrintable(QString::fromUtf8(sys.name) + ": " + last));
+    }
   }
 
   void threeByThree_data() {
