@@ -4,6 +4,7 @@
 // 15 significant digits, parameter coefficients to 9).
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -121,5 +122,48 @@ inline const std::vector<TSystem> kSystems = {
      "p; q; r; s; t ) | p,q,r,s,t ϵ R }"},
     {"nearly dependent vectors", kNearlyDependent, 2, true, nullptr},
 };
+
+// Further systems of three equations for the worksheets that take 3x3 only (a third typed as
+// the term 1/3).
+inline const std::vector<TSystem> kThreeByThree = {
+    {"1 and 1+1E-15, contradiction", {{"1", "1", "0", "1"}, {"1", "1.000000000000001", "0", "2"}, {"0", "0", "1", "3"}},
+     2, false, "L = { }"},
+    {"1 and 1+1E-15", {{"1", "1", "0", "2"}, {"1", "1.000000000000001", "0", "2"}, {"0", "0", "1", "3"}}, 2, true,
+     nullptr},
+    {"1 and 1+1E-14", {{"1", "1", "0", "2"}, {"1", "1.00000000000001", "0", "2"}, {"0", "0", "1", "3"}}, 3, true,
+     nullptr},
+    {"rows scaled 1E-9, 1, 1E12",
+     {{"2e-9", "-1e-9", "0.5e-9", "1.5e-9"}, {"1", "4", "-2", "2"}, {"0.3e12", "5e12", "3e12", "3.7e12"}}, 3, true,
+     nullptr},
+    {"rows scaled 1E-9, 1, 1E12, dependent",
+     {{"2e-9", "-1e-9", "0.5e-9", "1.5e-9"}, {"1", "4", "-2", "2"}, {"3e12", "3e12", "-1.5e12", "3.5e12"}}, 2, true,
+     nullptr},
+    {"Hilbert 3", {{"1", "1/2", "1/3", "1"}, {"1/2", "1/3", "1/4", "1"}, {"1/3", "1/4", "1/5", "1"}}, 3, true, nullptr},
+    {"tiny entries", {{"1e-20", "0", "0", "1e-20"}, {"0", "2e-20", "0", "0"}, {"0", "0", "3e-20", "1"}}, 3, true,
+     nullptr},
+    {"zero", {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}}, 0, true, nullptr},
+};
+
+// Every system of three equations above.
+inline std::vector<TSystem> ThreeByThreeSystems() {
+  std::vector<TSystem> all = kThreeByThree;
+  for (const TSystem& s : kSystems)
+    if (s.rows.size() == 3) all.push_back(s);
+  return all;
+}
+
+// The linear-systems worksheet section "lgs" of a system (keys "a" + row + column, "b" + row).
+inline std::string LgsSection(const Texts& rows) {
+  std::string s = "[lgs]\nn=" + std::to_string(rows.size()) + "\n";
+  char key[16];
+  for (size_t i = 1; i <= rows.size(); ++i) {
+    for (size_t j = 1; j <= rows.size(); ++j) {
+      std::snprintf(key, sizeof key, "a%02zu%02zu=", i, j);
+      s += key + std::string(rows[i - 1][j - 1]) + "\n";
+    }
+    s += "b" + std::to_string(i) + "=" + rows[i - 1][rows.size()] + "\n";
+  }
+  return s;
+}
 
 }  // namespace linear_cases

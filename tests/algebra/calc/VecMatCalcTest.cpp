@@ -167,28 +167,7 @@ int RankOfLine(const std::string& line, int n) {
 // u, v, w and the right-hand side as d) and matrix inversion: one rank, one solvability.
 TEST(OneDecision, LinearSystemsCombinationAndInversionAgree) {
   using namespace linear_cases;
-  struct Case {
-    std::string name;
-    Texts rows;
-    int rank;
-    bool solvable;
-  };
-  std::vector<Case> cases = {
-      {"1 and 1+1E-15 in a 3x3, contradiction",
-       {{"1", "1", "0", "1"}, {"1", "1.000000000000001", "0", "2"}, {"0", "0", "1", "3"}}, 2, false},
-      {"1 and 1+1E-15 in a 3x3", {{"1", "1", "0", "2"}, {"1", "1.000000000000001", "0", "2"}, {"0", "0", "1", "3"}}, 2, true},
-      {"1 and 1+1E-14 in a 3x3", {{"1", "1", "0", "2"}, {"1", "1.00000000000001", "0", "2"}, {"0", "0", "1", "3"}}, 3, true},
-      {"rows scaled 1E-9, 1, 1E12",
-       {{"2e-9", "-1e-9", "0.5e-9", "1.5e-9"}, {"1", "4", "-2", "2"}, {"0.3e12", "5e12", "3e12", "3.7e12"}}, 3, true},
-      {"rows scaled 1E-9, 1, 1E12, dependent",
-       {{"2e-9", "-1e-9", "0.5e-9", "1.5e-9"}, {"1", "4", "-2", "2"}, {"3e12", "3e12", "-1.5e12", "3.5e12"}}, 2, true},
-      {"Hilbert 3", {{"1", "0.5", "1/3", "1"}, {"0.5", "1/3", "0.25", "1"}, {"1/3", "0.25", "0.2", "1"}}, 3, true},
-      {"tiny entries", {{"1e-20", "0", "0", "1e-20"}, {"0", "2e-20", "0", "0"}, {"0", "0", "3e-20", "1"}}, 3, true},
-      {"zero", {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}}, 0, true},
-  };
-  for (const TSystem& s : kSystems)
-    if (s.rows.size() == 3) cases.push_back({s.name, s.rows, s.rank, s.solvable});
-  for (const Case& c : cases) {
+  for (const TSystem& c : ThreeByThreeSystems()) {
     SCOPED_TRACE(c.name);
     Matrix a{};
     Vektor b{};

@@ -25,17 +25,6 @@ QByteArray Section(const Rows& rows) {
   return s;
 }
 
-// The "lgs" section of a system typed as texts.
-QByteArray TypedSection(const linear_cases::Texts& rows) {
-  const int n = static_cast<int>(rows.size());
-  QByteArray s = "[lgs]\nn=" + QByteArray::number(n) + "\n";
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) s += QString::asprintf("a%02d%02d=%s\n", i, j, rows[i - 1][j - 1]).toLatin1();
-    s += "b" + QByteArray::number(i) + "=" + rows[i - 1][n] + "\n";
-  }
-  return s;
-}
-
 }  // namespace
 
 class LgsSheetrunTest : public QObject {
@@ -101,7 +90,7 @@ class LgsSheetrunTest : public QObject {
   // exact fractions give.
   void sharedSystems() {
     for (const linear_cases::TSystem& sys : linear_cases::kSystems) {
-      const QString last = Run(TypedSection(sys.rows)).back();
+      const QString last = Run(QByteArray::fromStdString(linear_cases::LgsSection(sys.rows))).back();
       if (sys.line)
         QVERIFY2(last == QString::fromUtf8(sys.line), qPrintable(QString::fromUtf8(sys.name) + ": " + last));
       else

@@ -463,18 +463,6 @@ const QStringList kProductTwoThree = {
     "  1.2222222  9",
     " -1.1666667  2"};
 
-// The "lgs" section of the system with the coefficient rows and right-hand sides as typed.
-QByteArray LgsSection(const QList<QStringList>& rows) {
-  const int n = static_cast<int>(rows.size());
-  QByteArray s = "[lgs]\nn=" + QByteArray::number(n) + "\n";
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j)
-      s += QString::asprintf("a%02d%02d=", i, j).toLatin1() + rows[i - 1][j - 1].toUtf8() + "\n";
-    s += "b" + QByteArray::number(i) + "=" + rows[i - 1][n].toUtf8() + "\n";
-  }
-  return s;
-}
-
 }  // namespace
 
 class VecMatSheetrunTest : public QObject {
@@ -687,53 +675,34 @@ class VecMatSheetrunTest : public QObject {
   // The same 3x3 matrix and right-hand side in linear systems, in linear combination (its
   // columns as u, v, w, the right-hand side as d) and in matrix inversion: one rank, one
   // solvability.
-  void oneRankInEveryWorksheet_data() {
-    QTest::addColumn<QList<QStringList>>("rows");
-    QTest::addColumn<int>("rank");
-    QTest::addColumn<bool>("solvable");
-    const auto rows = [](const linear_cases::Texts& t) {
-      QList<QStringList> r;
-      for (const auto& row : t) {
-        r.append(QStringList());
-        for (const char* v : row) r.back() << QString::fromUtf8(v);
-      }
-      return r;
-    };
-    for (const linear_cases::TSystem& sys : linear_cases::kSystems)
-      if (sys.rows.size() == 3) QTest::newRow(sys.name) << rows(sys.rows) << sys.rank << sys.solvable;
-    QTest::newRow("1 and 1+1E-15, contradiction")
-        << rows({{"1", "1", "0", "1"}, {"1", "1.000000000000001", "0", "2"}, {"0", "0", "1", "3"}}) << 2 << false;
-    QTest::newRow("1 and 1+1E-15") << rows({{"1", "1", "0", "2"}, {"1", "1.000000000000001", "0", "2"}, {"0", "0", "1", "3"}})
-                                   << 2 << true;
-    QTest::newRow("rows scaled 1E-9, 1, 1E12, dependent")
-        << rows({{"2e-9", "-1e-9", "0.5e-9", "1.5e-9"}, {"1", "4", "-2", "2"}, {"3e12", "3e12", "-1.5e12", "3.5e12"}})
-        << 2 << true;
-    QTest::newRow("Hilbert 3") << rows({{"1", "1/2", "1/3", "1"}, {"1/2", "1/3", "1/4", "1"}, {"1/3", "1/4", "1/5", "1"}})
-                               << 3 << true;
-  }
   void oneRankInEveryWorksheet() {
-    QFETCH(QList<QStringList>, rows);
-    QFETCH(int, rank);
-    QFETCH(bool, solvable);
-    QStringList vectors;  // u, v, w, d: the columns
-    for (int j = 0; j < 4; ++j)
-      for (int i = 0; i < 3; ++i) vectors << rows[i][j];
-    Cells matrix;
-    for (int i = 0; i < 3; ++i) matrix.push_back(rows[i].mid(0, 3));
+    for (const linear_cases::TSystem& sys : linear_cases::ThreeByThreeSystems()) {
+      const QString name = QString::fromUtf8(sys.name);
+      QStringList vectors;  // u, v, w, d: the columns
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 3; ++i) vectors << QString::fromUtf8(sys.rows[i][j]);
+      Cells matrix(3);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) matrix[i] << QString::fromUtf8(sys.rows[i][j]);
 
-    const QString lgs = Run(LgsSection(rows), "lgs").back();
-    const QString linkom = Run(VectorSection("linkom", "abcd", vectors), "linkom").back();
-    const QString matinv = Run(MatInvSection(matrix), "matinv").back();
+      const QString lgs = Run(QByteArray::fromStdString(linear_cases::LgsSection(sys.rows)), "lgs").back();
+      const QString linkom = Run(VectorSection("linkom", "abcd", vectors), "linkom").back();
+      const QString matinv = Run(MatInvSection(matrix), "matinv").back();
 
-    QVERIFY2(matinv.contains(QStringLiteral("Rang = %1,").arg(rank)), qPrintable(matinv));
-    QCOMPARE(linkom == QStringLiteral("Die Vektoren sind linear abhängig"), rank < 3);
-    if (!solvable)
-      QCOMPARE(lgs, QStringLiteral("L = { }"));
-    else if (rank == 3)
-      QVERIFY2(lgs.startsWith(QStringLiteral("L = { ( ")) && !lgs.contains(QStringLiteral(" | ")), qPrintable(lgs));
-    else
-      QVERIFY2(lgs.endsWith(3 - rank == 1 ? QStringLiteral(" ) | t ϵ R }") : QStringLiteral(" ) | s,t ϵ R }")),
-               qPrintable(lgs));
+      QVERIFY2(matinv.contains(QStringLiteral("Rang = %1,").arg(sys.rank)), qPrintable(name + ": " + matinv));
+      QVERIFY2((linkom == QStringLiteral("Die Vektoren sind linear abhängig")) == (sys.rank < 3),
+               qPrintable(name + ": " + linkom));
+      bool ok = false;
+      if (!sys.solvable)
+        ok = lgs == QStringLiteral("L = { }");
+      else if (sys.rank == 0)
+        ok = lgs == QStringLiteral("allgemeingültig");
+      else if (sys.rank == 3)
+        ok = lgs.startsWith(QStringLiteral("L = { ( ")) && !lgs.contains(QStringLiteral(" | "));
+      else
+        ok = lgs.endsWith(sys.rank == 2 ? QStringLiteral(" ) | t ϵ R }") : QStringLiteral(" ) | s,t ϵ R }"));
+      QVERIFY2(ok, qPrintable(name + ": " + lgs));
+    }
   }
 
   // A regular matrix of tiny entries shows them, its inverse and its determinant as they are,
