@@ -25,6 +25,10 @@ void ExchangeReal(Extended& a, Extended& b);
 // product of matrices) names its own resolution; the rounding of the elimination itself,
 // 16·n·ε, is the least one.
 constexpr Extended TypedResolution = 1e-15L;
+// The resolution of a Gram matrix Aᵀ·A formed by computation (normal equations too): only the
+// rounding of the elimination decides. A's rank at its typed digits shows in Aᵀ·A at the square
+// of their resolution, below what the arithmetic resolves.
+constexpr Extended ComputedResolution = 0;
 
 // Row echelon form of an augmented block (rows x coefficient columns, then right-hand
 // columns), by row pivoting: the entry of the column that is largest relative to the largest

@@ -134,6 +134,9 @@ TEST(PseudoCalc, LeftAndRightInverses) {
       {"zero", {{0, 0}, {0, 0}}, false, false},
       {"dependent rows up to rounding", {{1, 1, 3}, {1.0L / 7, 1.0L / 7, 3.0L / 7}}, false, false},
       {"small entries, full column rank", smallTall, true, false},
+      // Columns apart in their 9th digit: Aᵀ·A's last pivot, 7E-17 of its entries, is far
+      // beyond the typed digits but no rounding of the arithmetic.
+      {"columns apart in the 9th digit", {{1, 1}, {1, 1.00000001L}, {1, 1}}, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
