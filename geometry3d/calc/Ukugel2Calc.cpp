@@ -29,19 +29,25 @@ bool InOnePlane(const TVec3 (&p)[4]) {
 
 std::vector<std::string> Kugel2Lines(const TVec3 (&p)[4]) {
   CheckMath(!InOnePlane(p), Coplanar);
-  Matrix a{};
-  Vektor b{}, x{};
+  Matrix a{}, aSize{};
+  Vektor b{}, x{}, bSize{};
   // The centre relative to A, c = M - A, from 2·(Q - A)·c = |Q - A|² for Q = B, C, D: with the
-  // points far from the origin their squares would cancel away the digits.
+  // points far from the origin their squares would cancel away the digits. The entries carry
+  // the rounding of the coordinates they were formed from.
   for (int k = 1; k <= 3; ++k) {
     const TVec3 e = VecSub(p[k], p[0]);
-    a[k][1] = 2 * e.x;
-    a[k][2] = 2 * e.y;
-    a[k][3] = 2 * e.z;
+    const Extended ex[3] = {e.x, e.y, e.z};
+    const Extended sx[3] = {fabsl(p[k].x) + fabsl(p[0].x), fabsl(p[k].y) + fabsl(p[0].y),
+                            fabsl(p[k].z) + fabsl(p[0].z)};
+    for (int j = 1; j <= 3; ++j) {
+      a[k][j] = 2 * ex[j - 1];
+      aSize[k][j] = 2 * sx[j - 1];
+      bSize[k] += 2 * fabsl(ex[j - 1]) * sx[j - 1];
+    }
     b[k] = VecDot(e, e);
   }
   int status = 0;
-  GaussSolve(a, b, 3, x, status);
+  GaussSolve(a, b, 3, x, status, aSize, bSize);
   CheckMath(status == 1, Coplanar);
   const TVec3 c{CheckFinite(x[1], Coplanar), CheckFinite(x[2], Coplanar), CheckFinite(x[3], Coplanar)};
   const TVec3 m{CheckFinite(p[0].x + c.x, Coplanar), CheckFinite(p[0].y + c.y, Coplanar),
