@@ -380,9 +380,10 @@ void PointText2(const std::string& Name, const TVec2& P, int Width, std::string&
   S = Name + "(" + ScaledFloatText(d, P.x, Scale) + "|" + ScaledFloatText(d, P.y, Scale) + ")";
 }
 
-void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S) {
+void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S, Extended Scale) {
   const int d = (Width - 4) / 3;
-  S = Name + "(" + FloatText(d, P.x) + "|" + FloatText(d, P.y) + "|" + FloatText(d, P.z) + ")";
+  S = Name + "(" + ScaledFloatText(d, P.x, Scale) + "|" + ScaledFloatText(d, P.y, Scale) + "|" +
+      ScaledFloatText(d, P.z, Scale) + ")";
 }
 
 void SignedCoefTerm(const std::string& Name, std::string& S, Extended X) {
@@ -607,8 +608,8 @@ std::string LinearExprText(const std::string& N1, const std::string& N2, const s
 std::string PointText2(const std::string& Name, const TVec2& P, int Width, Extended Scale) {
   return Returned([&](std::string& s) { PointText2(Name, P, Width, s, Scale); });
 }
-std::string PointText3(const std::string& Name, const TVec3& P, int Width) {
-  return Returned([&](std::string& s) { PointText3(Name, P, Width, s); });
+std::string PointText3(const std::string& Name, const TVec3& P, int Width, Extended Scale) {
+  return Returned([&](std::string& s) { PointText3(Name, P, Width, s, Scale); });
 }
 std::string SignedCoefTerm(const std::string& Name, Extended X) {
   return Returned([&](std::string& s) { SignedCoefTerm(Name, s, X); });

@@ -65,7 +65,7 @@ void LinearExprText(const std::string& N1, const std::string& N2, const std::str
 // Name(x|y) and Name(x|y|z), each coordinate with (Width - 4) div 2 (or div 3) digits (by
 // ScaledFloatText with the Scale given).
 void PointText2(const std::string& Name, const TVec2& P, int Width, std::string& S, Extended Scale = 1);
-void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S);
+void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S, Extended Scale = 1);
 // A later term of an equation: "", " + Name", " - Name" or " - 2.5·Name".
 void SignedCoefTerm(const std::string& Name, std::string& S, Extended X);
 // The first term of an equation: "", "Name", "- Name" or "2.5·Name".
@@ -108,7 +108,7 @@ std::string RepeatStr(const std::string& S, int Count);
 std::string LinearExprText(const std::string& N1, const std::string& N2, const std::string& N3,
                            Extended A, Extended B, Extended C);
 std::string PointText2(const std::string& Name, const TVec2& P, int Width, Extended Scale = 1);
-std::string PointText3(const std::string& Name, const TVec3& P, int Width);
+std::string PointText3(const std::string& Name, const TVec3& P, int Width, Extended Scale = 1);
 std::string SignedCoefTerm(const std::string& Name, Extended X);
 std::string LeadingCoefTerm(const std::string& Name, Extended X);
 std::string LineEqText(const std::string& NX, const std::string& NY, Extended A, Extended B,

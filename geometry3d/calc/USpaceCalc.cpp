@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/calc/UFigure.h"
 #include "core/calc/UGeometry.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
@@ -15,7 +16,13 @@ Extended VecNorm(TVec3 a) { return sqrtl(VecDot(a, a)); }
 
 bool IsZeroVec(TVec3 a) { return a.x == 0 && a.y == 0 && a.z == 0; }
 
-bool Negligible(Extended x, Extended size) { return fabsl(x) <= TouchTolerance * fabsl(size); }
+Extended TouchBound(Extended size, Extended places) {
+  return TouchTolerance * fabsl(size) + FigureTolerance(0, places);
+}
+
+bool Negligible(Extended x, Extended size, Extended places) { return fabsl(x) <= TouchBound(size, places); }
+
+Extended Place(TVec3 a) { return FMax3(fabsl(a.x), fabsl(a.y), fabsl(a.z)); }
 
 bool ParallelToPlane(TVec3 n, TVec3 u) {
   const Extended k = VecDot(n, u);
