@@ -74,11 +74,13 @@ void LeadingCoefTerm(const std::string& Name, std::string& S, Extended X);
 void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Extended A,
                 Extended B, Extended C);
 void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C);
-// The plane E.x·x + E.y·y + E.z·z = E.t with whole coefficients; "0 = t" for a zero normal.
-void PlaneEqText(const TVec4& E, std::string& S);
-// The three cells "| value |" of a column vector, padded to one width.
+// The plane E.x·x + E.y·y + E.z·z = E.t with whole coefficients; "0 = t" for a zero normal; t
+// by ScaledFloatText with the Scale given.
+void PlaneEqText(const TVec4& E, std::string& S, Extended Scale = 1);
+// The three cells "| value |" of a column vector, padded to one width; values by
+// ScaledFloatText with the Scale given.
 void ColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended A, Extended B,
-                 Extended C);
+                 Extended C, Extended Scale = 1);
 // The same for three fractions Z/N (their quotient where a fraction is longer than 12).
 void FracColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended Z1,
                      Extended N1, Extended Z2, Extended N2, Extended Z3, Extended N3);
@@ -114,5 +116,5 @@ std::string LeadingCoefTerm(const std::string& Name, Extended X);
 std::string LineEqText(const std::string& NX, const std::string& NY, Extended A, Extended B,
                        Extended C);
 std::string LineEqTextXY(Extended A, Extended B, Extended C);
-std::string PlaneEqText(const TVec4& E);
+std::string PlaneEqText(const TVec4& E, Extended Scale = 1);
 std::string PolyText(const Tkoeff& K);

@@ -30,9 +30,9 @@ bool ParallelToPlane(TVec3 n, TVec3 u) {
 }
 
 std::vector<std::string> ColumnRows(const std::string& head, TVec3 point,
-                                    const std::vector<std::pair<std::string, TVec3>>& terms) {
+                                    const std::vector<std::pair<std::string, TVec3>>& terms, Extended scale) {
   std::string cells[3];
-  ColumnCells(cells[0], cells[1], cells[2], point.x, point.y, point.z);
+  ColumnCells(cells[0], cells[1], cells[2], point.x, point.y, point.z, scale);
   return ColumnRows(head, cells, terms);
 }
 

@@ -42,8 +42,9 @@ bool ParallelToPlane(TVec3 n, TVec3 u);
 //   "    ->  | 1 |     | 2 |"
 //   "g : x = | 2 | + r·| 1 |"
 //   "        | 3 |     |-1 |"
+// The point's cells are written at the size `scale` (ScaledFloatText; 0: as they are).
 std::vector<std::string> ColumnRows(const std::string& head, TVec3 point,
-                                    const std::vector<std::pair<std::string, TVec3>>& terms);
+                                    const std::vector<std::pair<std::string, TVec3>>& terms, Extended scale = 1);
 // The same with the point's three cells made beforehand (fractions, for example).
 std::vector<std::string> ColumnRows(const std::string& head, const std::string (&point)[3],
                                     const std::vector<std::pair<std::string, TVec3>>& terms);

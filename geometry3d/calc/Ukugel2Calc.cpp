@@ -52,11 +52,12 @@ std::vector<std::string> Kugel2Lines(const TVec3 (&p)[4]) {
   const Extended place = r + Place(m);
   std::vector<std::string> lines;
   lines.push_back(GetText(IKugel2, 2));
-  lines.push_back(PointText3("A", p[0], 15, place) + ", " + PointText3("B", p[1], 15, place) + ", " +
-                  PointText3("C", p[2], 15, place) + ", " + PointText3("D", p[3], 15, place));
+  // The givens as typed, however small.
+  lines.push_back(PointText3("A", p[0], 15, 0) + ", " + PointText3("B", p[1], 15, 0) + ", " + PointText3("C", p[2], 15, 0) +
+                  ", " + PointText3("D", p[3], 15, 0));
   lines.push_back("");
   std::string s1, s2, s3;
-  ColumnCells(s1, s2, s3, m.x, m.y, m.z);
+  ColumnCells(s1, s2, s3, m.x, m.y, m.z, place);
   AddHeading(lines, IKugel2, 3);
   lines.push_back("     | ->    " + s1 + " |2 ");
   lines.push_back(" K : | x   - " + s2 + " |   = " + ScaledFloatText(8, r * r, r * r));

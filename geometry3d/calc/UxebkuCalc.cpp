@@ -33,11 +33,12 @@ void XEbKuCalculate(TXEbKu& x) {
 std::vector<std::string> XEbKuLines(const TXEbKu& x) {
   std::vector<std::string> lines;
   AddHeading(lines, IXEbKu, 2);
-  lines.push_back(" E : " + PlaneEqText(x.e));
+  // The givens as typed, however small.
+  lines.push_back(" E : " + PlaneEqText(x.e, 0));
   lines.push_back("");
   AddHeading(lines, IXEbKu, 3);
   std::string xs, ys, zs;
-  ColumnCells(xs, ys, zs, x.M.x, x.M.y, x.M.z);
+  ColumnCells(xs, ys, zs, x.M.x, x.M.y, x.M.z, 0);
   lines.push_back("     | ->   " + xs + "|2");
   // The sizes of lengths and of points; r² is a product, never rounding noise.
   const Extended r = fabsl(x.r), place = r + Place(x.M);

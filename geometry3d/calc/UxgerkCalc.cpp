@@ -49,13 +49,14 @@ void XGerKCalculate(TXGerK& x) {
 std::vector<std::string> XGerKLines(const TXGerK& x) {
   std::vector<std::string> lines;
   AddHeading(lines, IXGerK, 3);
-  const Extended r = fabsl(x.r), place = r + Place(x.m);  // the sizes of lengths and of points
-  lines.push_back("  K : " + PointText3("M", x.m, 27, place) + " ,  r = " + ScaledFloatText(8, x.r, r));
+  // The givens as typed, however small; results at the sizes of lengths and of points.
+  const Extended r = fabsl(x.r), place = r + Place(x.m);
+  lines.push_back("  K : " + PointText3("M", x.m, 27, 0) + " ,  r = " + ScaledFloatText(8, x.r, 0));
   lines.push_back("");
   AddHeading(lines, IXGerK, 4);
   TVec3 u = x.u;
   ScaleToInt3(u.x, u.y, u.z);
-  for (const std::string& row : ColumnRows(" g : x = ", x.p, {{"r", u}})) lines.push_back(row);
+  for (const std::string& row : ColumnRows(" g : x = ", x.p, {{"r", u}}, 0)) lines.push_back(row);
   lines.push_back("");
   if (x.d <= 0) {
     AddHeading(lines, IXGerK, 7);

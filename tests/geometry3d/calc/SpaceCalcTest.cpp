@@ -191,6 +191,10 @@ TEST(SpaceIntersections, SameShapeAtEverySizeAndPlace) {
       {"apart", {0, 0, 0}, 5, {10, 0, 0}, 3, 15, {}, 0, 1e9L, 1},
       {"apart by a little", {0, 0, 0}, 5, {8 + 1e-9L, 0, 0}, 3, 15, {}, 0, 1e6L, 1},
       {"nested", {0, 0, 0}, 5, {1, 0, 0}, 3, 15, {}, 0, 1e9L, 1},
+      // Centres and radii the same up to rounding: one sphere typed twice, not a point of contact
+      // (at the origin) nor concentric spheres (far out, where the centres' difference rounds
+      // away).
+      {"one sphere typed twice", {0, 0, 0}, 1 + 1e-14L, {1e-14L, 0, 0}, 1, 36, {}, 0, 1e9L, 1},
   };
   for (const TPlacing& w : Placings()) {
     for (const auto& c : lines) {

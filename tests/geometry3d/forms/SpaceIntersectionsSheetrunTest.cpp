@@ -162,9 +162,13 @@ class SpaceIntersectionsSheetrunTest : public QObject {
                                                    "Länge der Sehne :", "=================", "  s = 1.6E12"};
     QTest::newRow("tangent with thirds far out") << "x=1e12 y=1e12 z=1e12 r=1/3 px=0 py=1e12+1/3 pz=1e12 ux=1 uy=0 uz=0"
                                                  << QStringList{"Berührpunkt :", "=============", "  S1(1E12|1E12|1E12)"};
-    QTest::newRow("sphere of radius 1e-20") << "x=0 y=0 z=0 r=1e-20 px=-2e-20 py=0 pz=0 ux=1 uy=0 uz=0"
-                                            << QStringList{"  S1(-1E-20|0|0)", "  S2(1E-20|0|0)", "",
-                                                           "Länge der Sehne :", "=================", "  s = 2E-20"};
+    // The givens of a sphere of radius 1e-20 as typed, its points and chord at its size.
+    QTest::newRow("sphere of radius 1e-20")
+        << "x=1e-20 y=0 z=0 r=1e-20 px=-2e-20 py=0 pz=0 ux=1 uy=0 uz=0"
+        << QStringList{"Kugel :", "=======", "  K : M(1E-20|0|0) ,  r = 1E-20", "", "Gerade :", "========",
+                       "     ->  |-2E-20 |     | 1 |", " g : x = |     0 | + r·| 0 |", "         |     0 |     | 0 |", "",
+                       "Schnittpunkte :", "===============", "  S1(0|0|0)", "  S2(2E-20|0|0)", "",
+                       "Länge der Sehne :", "=================", "  s = 2E-20"};
     // An empty radius is 0, refused as a typed 0 is.
     QTest::newRow("empty radius") << "x=0 y=0 z=0 r= px=-2 ux=1" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
     QTest::newRow("no radius") << "px=-2 ux=1" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
@@ -204,6 +208,11 @@ class SpaceIntersectionsSheetrunTest : public QObject {
                                                            "Schnittkreis von K und E :",
                                                            "==========================", "  M(0|0|0)",
                                                            "  r = 0.0000000001"};
+    QTest::newRow("sphere of radius 2e-20")
+        << "a=0 b=0 c=1 d=1e-20 x=3e-20 y=0 z=0 r=2e-20"
+        << QStringList{"Ebene :", "=======", " E : z = 1E-20", "", "Kugel :", "=======", "     | ->   | 3E-20 ||2",
+                       " K : | x  - |     0 || = 4E-40", "     |      |     0 ||", "", "Schnittkreis von K und E :",
+                       "==========================", "  M(3E-20|0|1E-20)", "  r = 1.7320508E-20"};
     QTest::newRow("at 1e12") << "a=0 b=0 c=1 d=1e12 x=0 y=0 z=0 r=2e12"
                              << QStringList{" K : | x  - | 0 || = 4E24", "     |      | 0 ||", "",
                                             "Schnittkreis von K und E :", "==========================",
@@ -259,6 +268,11 @@ class SpaceIntersectionsSheetrunTest : public QObject {
                                                     "Schnittkreis:", "=============",
                                                     "  M(3.6E12|1.8E12|0) ,  r = 2.9664794E12", "", "Schnittebene:",
                                                     "=============", "  E : 2·x + y = 9E12"};
+    QTest::newRow("meeting at 1e-20") << "x1=0 y1=0 z1=0 r1=5e-20 x2=4e-20 y2=2e-20 z2=0 r2=3e-20"
+                                      << QStringList{"K1 : M1(0|0|0) ,  r1 = 5E-20", "K2 : M2(4E-20|2E-20|0) ,  r2 = 3E-20",
+                                                     "", "Schnittkreis:", "=============",
+                                                     "  M(3.6E-20|1.8E-20|0) ,  r = 2.9664794E-20", "", "Schnittebene:",
+                                                     "=============", "  E : 2·x + y = 9E-20"};
     QTest::newRow("apart") << k1 + "x2=10 y2=0 z2=0 r2=3"
                            << QStringList{"MESSAGE 15: Die beiden Kugeln schneiden sich nicht"};
     QTest::newRow("nested") << k1 + "x2=1 y2=0 z2=0 r2=3"
@@ -267,6 +281,9 @@ class SpaceIntersectionsSheetrunTest : public QObject {
                                 << QStringList{"MESSAGE 15: Die beiden Kugeln schneiden sich nicht"};
     QTest::newRow("identical") << "x1=1 y1=2 z1=3 r1=2 x2=1 y2=2 z2=3 r2=2"
                                << QStringList{"MESSAGE 36: Die Kugeln sind identisch"};
+    // One sphere typed twice in thirds: the same sphere up to rounding, not a point of contact.
+    QTest::newRow("identical up to rounding") << "x1=1/3 y1=0 z1=0 r1=1 x2=1-2/3 y2=0 z2=0 r2=1"
+                                              << QStringList{"MESSAGE 36: Die Kugeln sind identisch"};
     QTest::newRow("first radius empty") << "r1= x2=4 r2=3" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
     QTest::newRow("second radius missing") << k1 + "x2=4" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
   }
