@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "analysis/calc/UDerive.h"
@@ -63,10 +64,10 @@ std::vector<Extended> ScanGrid(Extended xvon, Extended xbis, int n) {
 }
 
 // Two findings of one scan at the same place are one point: a zero, extremum or inflection
-// exactly on a grid point is a sign change of the cells on both sides of it.
-bool SamePlace(const std::optional<Extended>& last, Extended x) {
-  return last && fabsl(x - *last) <= 1e-7L + 16 * LDBL_EPSILON * fabsl(x);
-}
+// exactly on a grid point is a sign change of the cells on both sides of it. NoPlace stands
+// for "nothing found yet" and is the same place as none.
+constexpr Extended NoPlace = std::numeric_limits<Extended>::quiet_NaN();
+bool SamePlace(Extended last, Extended x) { return fabsl(x - last) <= 1e-7L + 16 * LDBL_EPSILON * fabsl(x); }
 
 std::string PointLine(const TKudisPoint& p, const std::string& name) {
   const std::string point = p.yOk ? PointText2(name, TVec2{p.x, p.y}, 16)
@@ -214,7 +215,7 @@ TKudisResult Discuss(const TKudisGivens& g) {
     return m >= g.xvon - slack && m <= g.xbis + slack;
   };
 
-  std::optional<Extended> last;
+  Extended last = NoPlace;
   for (std::size_t i = 0; i < cells; ++i) {
     const Extended u = grid[i], v = grid[i + 1];
     Extended m;
@@ -231,7 +232,7 @@ TKudisResult Discuss(const TKudisGivens& g) {
     }
   }
   // Extrema and inflection points only where f itself is defined.
-  last.reset();
+  last = NoPlace;
   for (std::size_t i = 0; i < cells; ++i) {
     Extended m;
     if (!d1.SignChange(i) || !Bisect(r.f1, grid[i], grid[i + 1], m) || !inside(m) ||
@@ -242,7 +243,7 @@ TKudisResult Discuss(const TKudisGivens& g) {
     r.extrema.push_back(p);
     last = m;
   }
-  last.reset();
+  last = NoPlace;
   for (std::size_t i = 0; i < cells; ++i) {
     Extended m;
     if (!d2.SignChange(i) || !Bisect(r.f2, grid[i], grid[i + 1], m) || !inside(m) ||
