@@ -29,7 +29,7 @@ inline int& MessagesShown() {
 inline void StartWorksheets() {
   static QTemporaryDir folder;
   const std::string path = folder.path().toStdString() + "/";
-  InitSettings({path, path, path});
+  InitSettings({path, path, path, ""});
   SetSharedFonts();
   ApplyZoomLayout();
   SetMessageInterceptor([](const QString&, const QString&, TMsgDlgType, QMessageBox::StandardButtons) {

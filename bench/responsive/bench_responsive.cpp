@@ -1,5 +1,7 @@
 // Heavy inputs of the worksheets, each run as a user runs it: the givens typed, OK pressed (the
 // work runs to its end), then what a user does next (a pan of the chart, or OK to the next page).
+// And a save into a file that another program keeps locked: the save waits for it a few seconds,
+// then says that the file is in use.
 // Counters:
 //   max_gap_ms  the longest time the window went without handling its events, over the whole
 //               run (the goal is below 100 ms: the window answers, paints and takes ESC);
@@ -28,6 +30,7 @@
 #include "core/frame/UStringGrid.h"
 #include "core/frame/UUpDown.h"
 #include "platform/RChart.h"
+#include "tests/ChildProcess.h"
 
 namespace {
 
@@ -241,6 +244,12 @@ void RegisterRows() {
   static const std::string file = BigSheetFile(folder, smoke ? 1000 : 1000000);
   add("BM_SheetFile/1e6_lines", {"reihen", [](TWorksheet&) { SheetFileName = file; },
                                  [](TWorksheet& s) { s.LoadSheet(); }});
+  // Another process holds the lock of the file for as long as the benchmark runs.
+  static const std::string held = folder.path().toStdString() + "/held.dat";
+  { std::ofstream(held, std::ios::binary) << "[pyth]\r\na=3\r\nb=4\r\n"; }
+  static FileHolder holder(held, O_RDONLY, true);
+  add("BM_SaveSheet/file_in_use", {"pyth", [](TWorksheet&) { SheetFileName = held; },
+                                   [](TWorksheet& s) { s.SaveSheet(); }, {}, holder.Holds() ? 1 : 0});
 }
 
 }  // namespace

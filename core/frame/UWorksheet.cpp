@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <QCloseEvent>
@@ -92,13 +94,35 @@ void ShowSaveError(QWidget* parent, const IniFileError& e, const QString& captio
 }
 
 void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write) {
+  const std::string name = SheetFileName;
   try {
-    IniFile ini(SheetFileName, TIniAccess::Update);
-    if (!SheetFileReadable(parent, ini)) return;
-    write(ini);
-    ini.UpdateFile();
+    std::optional<IniFile> ini;
+    auto* sheet = qobject_cast<TWorksheet*>(parent);
+    if (sheet && !sheet->LongWorkRunning()) {
+      // While another program holds the file, the wait is a long work of the worksheet: the
+      // window answers, ESC or closing the worksheet gives the save up (the file stays as it
+      // was, and nothing is said).
+      const bool done = sheet->RunLongWork([&](const TPoll& poll) {
+        try {
+          ini.emplace(name, TIniAccess::Update, poll);
+        } catch (const IniFileError& e) {
+          if (e.Error() != ECANCELED) throw;  // else stopped, or started over
+        }
+      });
+      if (!done || !ini) return;
+    } else {
+      // Within a running long work (or without a worksheet) the events run for painting and
+      // timers only, so nothing the user does reaches the save meanwhile.
+      ini.emplace(name, TIniAccess::Update, [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return false;
+      });
+    }
+    if (!SheetFileReadable(parent, *ini)) return;
+    write(*ini);
+    ini->UpdateFile();
   } catch (const IniFileError& e) {
-    ShowSaveError(parent, e, FileCaption());
+    ShowSaveError(parent, e, QString::fromStdString(name));
   }
 }
 

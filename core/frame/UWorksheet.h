@@ -72,8 +72,10 @@ void ShowSaveError(QWidget* parent, const IniFileError& e, const QString& captio
 // message (30 beyond the size cap, else 31) with the file name as caption and returns false.
 bool SheetFileReadable(QWidget* parent, const IniFile& ini);
 // Saves into SheetFileName: opens it, lets `write` change it and writes it back, while other
-// saves of the file wait. A file that could not be read is left as it is; every failure shows
-// its message and reason with the file name.
+// saves of the file wait. While another program holds the file, a worksheet waits for it as a
+// long work (RunLongWork; ESC gives the save up) for a few seconds at most (SaveLockWait), then
+// says that the file is in use. A file that could not be read is left as it is; every failure
+// shows its message and reason with the file name.
 void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write);
 // For tests: a call made on the reading thread of TWorksheet::ReadSheetFile before it reads
 // (one that waits holds the reading there); none by default.
@@ -264,6 +266,7 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   QLabel* Aufgabe = nullptr;  // the task text on the input page
 
  private:
+  friend void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write);
   struct Page : TLegendPage {
     TTextIndex captionTopic;
     int captionIndex;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "core/text/UText.h"
 
@@ -116,7 +118,7 @@ std::string_view LineText(const std::string& bytes, bool cp1252, std::string& sc
 }
 
 [[noreturn]] void Fail(const std::string& fileName, int err, int message = 31) {
-  throw IniFileError("cannot write " + fileName + ": " + std::strerror(err), message, err);
+  throw IniFileError("cannot write " + fileName + ": " + std::strerror(err), message, err, fileName);
 }
 
 // Writes all of content to fd at offset; false with errno set when a write fails.
@@ -174,18 +176,52 @@ fs::path FolderOf(const fs::path& target) {
   return target.parent_path().empty() ? fs::path(".") : target.parent_path();
 }
 
-// The start of the temporary names of a file: "." and the name, kept within the longest name a
-// folder takes (255 bytes) with the "." and six characters mkstemp adds.
-std::string TemporaryPrefix(const fs::path& target) {
-  return "." + target.filename().string().substr(0, 200) + ".";
+// Syncs the folder, so that a name it was given or that now leads to another file is on the
+// disk. A folder this process may not open for reading, and a file system that does not sync
+// folders, are left to the system; the system's error number of a sync that failed otherwise.
+int SyncFolder(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int err = 0;
+  while (fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EINVAL && errno != EROFS) err = errno;
+    break;
+  }
+  close(fd);
+  return err;
 }
 
-// Waits for the advisory lock of a save of the file: on the file itself, or on its folder
-// while the file does not exist. The descriptor that holds it, or -1 where no lock can be had
-// (the file cannot be opened for reading or is no regular file: such a file is never written).
-int LockForSave(const std::string& fileName) {
+// Takes the lock of a save on fd without blocking, trying anew every few milliseconds; between
+// two tries it asks the poll. Throws IniFileError when the wait ran out (EWOULDBLOCK) or the poll
+// said stop (ECANCELED); false when no lock can be had on the file at all.
+bool LockWithin(int fd, const std::string& fileName, std::chrono::steady_clock::time_point deadline,
+                const TPoll& poll) {
+  for (;;) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return false;
+    int err = 0;
+    if (std::chrono::steady_clock::now() >= deadline)
+      err = EWOULDBLOCK;
+    else if (poll && poll())
+      err = ECANCELED;
+    if (err != 0) {
+      close(fd);
+      throw IniFileError("cannot lock " + fileName + ": another program holds it", 31, err, fileName);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// Takes the advisory lock of a save of the file: on the file itself, or on its folder while the
+// file does not exist, waiting `wait` at most (LockWithin). The descriptor that holds it, or -1
+// where no lock can be had (the file cannot be opened for reading or is no regular file: such a
+// file is never written).
+int LockForSave(const std::string& fileName, const TPoll& poll, std::chrono::milliseconds wait) {
   fs::path target;
   if (!LinkTarget(fileName, target)) return -1;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
   for (int attempt = 0; attempt < 100; ++attempt) {
     bool folder = false;
     int fd = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -200,9 +236,7 @@ int LockForSave(const std::string& fileName) {
       close(fd);
       return -1;
     }
-    int locked;
-    while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
-    if (locked != 0) {
+    if (!LockWithin(fd, fileName, deadline, poll)) {
       close(fd);
       return -1;
     }
@@ -218,12 +252,23 @@ int LockForSave(const std::string& fileName) {
   return -1;
 }
 
-// Removes the temporary files (prefix and six letters or digits) that saves of the file left
-// when they were killed. A running save holds a lock on its temporary file, which stays.
+// Whether nobody has the file of fd (opened for reading) open for writing: the system grants a
+// read lease only then, and while it is held a process that opens the file for writing waits.
+// The notice of such a wait goes out as a signal that is ignored (SIGURG), not as the default
+// SIGIO, which would end the program. False also where the file system grants no leases.
+bool TakeReadLease(int fd) {
+  return fcntl(fd, F_SETSIG, SIGURG) == 0 && fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+}
+
+// Removes the temporary files that saves of the file left when they were killed: each name of
+// the prefix and six letters or digits, when it is a regular file of this user with no other
+// name, no save holds its lock (a running save locks its temporary file from its first byte to
+// the rename) and nobody has it open for writing. Whatever fails a step stays.
 void RemoveLeftovers(const fs::path& folder, const std::string& prefix) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
   const int dfd = dirfd(dir);
+  const uid_t user = geteuid();
   while (const dirent* e = readdir(dir)) {
     const std::string_view name = e->d_name;
     if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) continue;
@@ -233,10 +278,13 @@ void RemoveLeftovers(const fs::path& folder, const std::string& prefix) {
     const int fd = openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) continue;
     struct stat held, named;
-    if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
-        named.st_ino == held.st_ino)
-      unlinkat(dfd, e->d_name, 0);
+    if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == user && held.st_nlink == 1 &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0 && TakeReadLease(fd)) {
+      if (fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+          named.st_ino == held.st_ino)
+        unlinkat(dfd, e->d_name, 0);
+      fcntl(fd, F_SETLEASE, F_UNLCK);
+    }
     close(fd);
   }
   closedir(dir);
@@ -268,6 +316,7 @@ void WriteInPlace(const std::string& fileName, const fs::path& target, std::stri
     fail(err);
   }
   if (close(fd) != 0) Fail(fileName, errno);
+  if (int err = SyncFolder(FolderOf(target)); err != 0) Fail(fileName, err);
 }
 }  // namespace
 
@@ -279,6 +328,9 @@ std::string WriteFaultReason(int error) {
     case EDQUOT: return GetText(IDatei, 41);
     case EFBIG: return GetText(IDatei, 42);
     case EROFS: return GetText(IDatei, 43);
+    case EWOULDBLOCK: return GetText(IDatei, 44);
+    case ENOENT:
+    case ENOTDIR: return GetText(IDatei, 45);
     default: return "";
   }
 }
@@ -288,6 +340,18 @@ std::string IniFileError::Text() const {
   const std::string reason = WriteFaultReason(error_);
   if (!reason.empty()) text += "\r" + reason;
   return text;
+}
+
+std::string FileFaultText(int message, const std::string& fileName, int error) {
+  std::string text = MessageText(message);
+  if (!fileName.empty()) text += "\r" + fileName;
+  const std::string reason = WriteFaultReason(error);
+  if (!reason.empty()) text += "\r" + reason;
+  return text;
+}
+
+std::string TemporaryPrefix(const std::string& fileName) {
+  return "." + fs::path(fileName).filename().string().substr(0, 200) + ".zifferon-save-";
 }
 
 int FileFaultMessage(TFileFault fault) {
@@ -343,7 +407,7 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
   }
 
   const fs::path folder = FolderOf(target);
-  const std::string prefix = TemporaryPrefix(target);
+  const std::string prefix = TemporaryPrefix(target.string());
   RemoveLeftovers(folder, prefix);
   std::string tmpl = (folder / (prefix + "XXXXXX")).string();
   std::vector<char> tmpName(tmpl.begin(), tmpl.end());
@@ -370,13 +434,17 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
   if (close(fd) != 0) fail(errno, false);
   if (rename(tmpName.data(), target.c_str()) != 0) fail(errno, false);
   if (holder >= 0) close(holder);
+  // The new name is on the disk only with its folder: a save that reports success has landed.
+  if (int err = SyncFolder(folder); err != 0) Fail(fileName, err);
 }
 
-IniFile::IniFile(std::string fileName, TIniAccess access)
-    : fileName_(std::move(fileName)), lock_(access == TIniAccess::Update ? LockForSave(fileName_) : -1) {
+IniFile::IniFile(std::string fileName, TIniAccess access, const TPoll& poll, std::chrono::milliseconds wait)
+    : fileName_(std::move(fileName)),
+      lock_(access == TIniAccess::Update ? LockForSave(fileName_, poll, wait) : -1) {
   sections_.emplace_back();  // the lines before the first heading
   std::string bytes;
   fault_ = ReadRegularFile(fileName_, bytes);
+  if (fault_ == TFileFault::Unreadable) readError_ = errno;
   if (fault_ != TFileFault::None) return;
   std::string_view b = bytes;
   if (b.substr(0, 3) == kUtf8Bom) {

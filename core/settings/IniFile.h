@@ -25,11 +25,19 @@
 // A save reads the file, changes it and writes it back: opened with TIniAccess::Update, the
 // file (or its folder, while the file does not exist) carries an advisory lock from before the
 // read until the IniFile is gone, so saves of one file, in this process or another, run one
-// after the other and none loses the changes of another. One thread must not hold two such
-// IniFiles of one file (or of two missing files in one folder) at once: the second waits for
-// the first.
+// after the other and none loses the changes of another. A save waits for the lock a short
+// while at most (SaveLockWait), asking its poll between two tries; a lock that another program
+// keeps longer fails the save with "in use by another program" (EWOULDBLOCK). One thread must
+// not hold two such IniFiles of one file (or of two missing files in one folder) at once: the
+// second waits in vain for the first.
+//
+// The temporary file of a save is ".NAME.zifferon-save-" and six letters or digits beside the
+// file. A save removes those a killed save left behind, and only where it is sure that no save
+// holds one: a regular file of this user with no other name, not locked by a save and not open
+// for writing anywhere. Everything else stays.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -39,32 +47,46 @@
 #include <utility>
 #include <vector>
 
+#include "core/calc/UPoll.h"
 #include "core/text/UText.h"  // TFileFault, ReadRegularFile
 
 // The catalogue message that reports a fault: 30 ("wrong file type") for a file beyond the
 // size cap, 31 ("device not available") for the others; 0 for None and Missing.
 int FileFaultMessage(TFileFault fault);
 
-// Why a file could not be written, in the interface language, for the system's error numbers
-// that say it: permission denied, disk full (also a quota), file too large (a file-size limit)
-// and read-only file system; "" for the others.
+// Why a file could not be read or written, in the interface language, for the system's error
+// numbers that say it: permission denied, disk full (also a quota), file too large (a file-size
+// limit), read-only file system, folder not found, and in use by another program (the lock of
+// a save, EWOULDBLOCK); "" for the others.
 std::string WriteFaultReason(int error);
+// The catalogue message, the file's name on a line of its own and, on the next, the reason when
+// there is one: for messages whose window title may not be seen.
+std::string FileFaultText(int message, const std::string& fileName, int error);
+
+// How long a save waits at most while another save of the file holds its lock.
+constexpr std::chrono::milliseconds SaveLockWait{3000};
 
 class IniFileError : public std::runtime_error {
  public:
-  explicit IniFileError(const std::string& what, int message = 31, int error = 0)
-      : std::runtime_error(what), message_(message), error_(error) {}
+  explicit IniFileError(const std::string& what, int message = 31, int error = 0, std::string fileName = {})
+      : std::runtime_error(what), message_(message), error_(error), fileName_(std::move(fileName)) {}
   // The catalogue message that reports it.
   int Message() const { return message_; }
-  // The system's error number of the failed step (errno); 0 when there is none.
+  // The system's error number of the failed step (errno); 0 when there is none. ECANCELED: the
+  // poll of a save that waited for the lock stopped it.
   int Error() const { return error_; }
+  // The file that could not be written.
+  const std::string& FileName() const { return fileName_; }
   // What the user is shown, in the interface language: the catalogue message and, on a line of
   // its own, the reason when there is one.
   std::string Text() const;
+  // The same with the file's name on a line between them (FileFaultText).
+  std::string FileText() const { return FileFaultText(message_, fileName_, error_); }
 
  private:
   int message_;
   int error_;
+  std::string fileName_;
 };
 
 enum class TIniAccess {
@@ -75,10 +97,15 @@ enum class TIniAccess {
 class IniFile {
  public:
   // Reads the file; a file that is missing or cannot be read gives an empty one. Update first
-  // waits until no other save of the file runs.
-  explicit IniFile(std::string fileName, TIniAccess access = TIniAccess::Read);
+  // waits until no other save of the file runs, `wait` at most, asking `poll` every few
+  // milliseconds meanwhile; it throws IniFileError with EWOULDBLOCK when the wait ran out and
+  // with ECANCELED when the poll said stop.
+  explicit IniFile(std::string fileName, TIniAccess access = TIniAccess::Read, const TPoll& poll = {},
+                   std::chrono::milliseconds wait = SaveLockWait);
   // Why the file could not be read (None, or Missing for a file that does not exist yet).
   TFileFault Fault() const { return fault_; }
+  // The system's error number of a file that could not be opened or read; 0 otherwise.
+  int ReadError() const { return readError_; }
   // Whether the file was read or does not exist: what it holds is known.
   bool Readable() const { return fault_ == TFileFault::None || fault_ == TFileFault::Missing; }
   ~IniFile();
@@ -144,6 +171,7 @@ class IniFile {
   std::string fileName_;
   int lock_ = -1;  // the descriptor that holds the lock of an Update
   TFileFault fault_ = TFileFault::None;
+  int readError_ = 0;
   std::vector<Section> sections_;
   std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section
   std::string bom_;  // a UTF-8 byte-order mark to keep
@@ -157,11 +185,14 @@ class IniFile {
 bool ParseInt(std::string_view text, int& value);
 
 // Replaces `fileName` by `content` through a temporary file in the same folder, or in place when
-// the folder takes no new file but the file is writable; throws IniFileError when it fails,
-// leaving the old file as it was, and for a file that is no regular file or has no write
-// permission bit at all. Temporary files of the name (".NAME.XXXXXX") that killed saves left
-// behind go first; one that a running save holds stays.
+// the folder takes no new file but the file is writable, and syncs the file and its folder to
+// the disk; throws IniFileError when it fails, leaving the old file as it was, and for a file
+// that is no regular file or has no write permission bit at all. Temporary files of the name
+// that killed saves left behind go first (see above).
 void ReplaceFileContents(const std::string& fileName, std::string_view content);
+// The start of the names of the temporary files of saves of `fileName`, in its folder:
+// ".NAME.zifferon-save-" (NAME cut to 200 bytes); mkstemp adds six letters or digits.
+std::string TemporaryPrefix(const std::string& fileName);
 
 // Converts file bytes to UTF-8 text: byte-order mark, else UTF-8, else Windows-1252.
 std::string DecodeTextFile(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,7 @@ double PrintScale = 1.0;
 bool PrintBlackWhite = true, CopyBlackWhite = true;
 std::string SheetFileName;
 int SettingsFault = 0;
+int SettingsFaultError = 0;
 std::string SettingsFaultFile;
 
 namespace {
@@ -105,12 +107,18 @@ std::string UserProductFolder(const std::string& dataHome) {
   return wanted + "/";
 }
 
-// Makes the folder and its missing parents, each open to the user alone.
-void MakePrivateFolder(const fs::path& dir) {
+// Makes the folder and its missing parents, each open to the user alone. The system's error
+// number of the first that could not be made (ENOTDIR where something else has its name), 0
+// when the folder is there.
+int MakePrivateFolder(const fs::path& dir) {
   std::error_code ec;
-  if (dir.empty() || fs::is_directory(dir, ec)) return;
-  MakePrivateFolder(dir.parent_path() == dir ? fs::path() : dir.parent_path());
-  mkdir(dir.c_str(), 0700);
+  if (dir.empty() || fs::is_directory(dir, ec)) return 0;
+  if (int err = MakePrivateFolder(dir.parent_path() == dir ? fs::path() : dir.parent_path()); err != 0)
+    return err;
+  if (mkdir(dir.c_str(), 0700) == 0) return 0;
+  const int err = errno;
+  if (err != EEXIST) return err;
+  return fs::is_directory(dir, ec) ? 0 : ENOTDIR;  // made meanwhile, or no folder
 }
 
 // An external language name may only name a file in the program folder.
@@ -152,7 +160,9 @@ class SettingsReader {
 void NoteFault(const IniFile& file) {
   if (SettingsFault != 0) return;
   SettingsFault = FileFaultMessage(file.Fault());
-  if (SettingsFault != 0) SettingsFaultFile = file.FileName();
+  if (SettingsFault == 0) return;
+  SettingsFaultFile = file.FileName();
+  SettingsFaultError = file.ReadError();
 }
 
 void ReadSettings() {
@@ -272,10 +282,12 @@ bool IsAdmin() {
   return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
-std::string OptionsSaveFile() {
+std::string OptionsSaveFile(int* folderError) {
+  if (folderError) *folderError = 0;
   if (IsAdmin()) return IniFileName;
   if (PortableMode || UserIniFileName.empty()) return {};
-  MakePrivateFolder(fs::path(UserIniFileName).parent_path());
+  const int err = MakePrivateFolder(fs::path(UserIniFileName).parent_path());
+  if (folderError) *folderError = err;
   return UserIniFileName;
 }
 
@@ -318,6 +330,7 @@ void InitSettings() { InitSettings(DefaultFolders()); }
 void InitSettings(const SettingsFolders& folders) {
   ExternTexts.clear();
   SettingsFault = 0;
+  SettingsFaultError = 0;
   SettingsFaultFile.clear();
   AngleMode = 1;
   LogScaleX = 0;

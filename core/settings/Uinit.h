@@ -52,8 +52,10 @@ extern std::string SheetFileName;  // the worksheet file of the next load or sav
 // The catalogue message for a settings file that exists but could not be read (a folder, a
 // device, no read right, beyond the size cap), 0 otherwise; the program then starts with the
 // defaults (of that file) and the main window shows the message once. SettingsFaultFile names
-// the file.
+// the file, SettingsFaultError is the system's error number where opening or reading it failed
+// (0 otherwise).
 extern int SettingsFault;
+extern int SettingsFaultError;
 extern std::string SettingsFaultFile;
 
 // ---- Start-up ----
@@ -104,8 +106,9 @@ bool IsAdmin();
 // The settings file the options dialog saves into: the program folder's when this process may
 // write it; otherwise, in a local installation, the user's own (its folder is made, open to the
 // user alone, when missing); "" when only the program folder's file will do (a portable
-// installation) and it may not be written.
-std::string OptionsSaveFile();
+// installation) and it may not be written. folderError, when given, receives the system's error
+// number where the user's folder could not be made, else 0.
+std::string OptionsSaveFile(int* folderError = nullptr);
 // The file `name` in `folder`, found whatever its letter case; "" when there is none.
 std::string FindFileNoCase(const std::string& folder, const std::string& name);
 // The picture of the external language (ProgramDir + ExternName + ".bmp", any case); "" when

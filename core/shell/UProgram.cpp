@@ -1,11 +1,14 @@
 #include "UProgram.h"
 
+#include <signal.h>
+
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
 #include <utility>
 
 #include "core/calc/Uformat.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/frame/UMessage.h"
@@ -15,12 +18,16 @@
 bool ReportSettingsFault(QWidget* parent) {
   if (SettingsFault == 0) return false;
   const int message = std::exchange(SettingsFault, 0);
-  ShowMessage(parent, QString::fromStdString(SettingsFaultFile), QString::fromStdString(MessageText(message)),
+  ShowMessage(parent, QString::fromStdString(SettingsFaultFile),
+              QString::fromStdString(FileFaultText(message, SettingsFaultFile, SettingsFaultError)),
               TMsgDlgType::mtWarning);
   return true;
 }
 
 int RunZifferon(int argc, char** argv, const std::function<void()>& onIdle) {
+  // A write beyond the file-size limit fails with EFBIG, which the save reports, instead of
+  // ending the program.
+  signal(SIGXFSZ, SIG_IGN);
   InitSettings();
   int result = 0;
   {

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -318,12 +319,16 @@ void TFOpt::BtnDefaultClick() {
 
 void TFOpt::btnSaveClick() {
   bool saved = false;
-  if (!OptionsSaveFile().empty()) {
+  int folderError = 0;
+  if (const std::string file = OptionsSaveFile(&folderError); !file.empty()) {
     try {
+      // A settings folder that could not be made says why, not only that the file is missing.
+      if (folderError != 0) throw IniFileError("cannot make the folder of " + file, 31, folderError, file);
       SaveOptions();
       saved = true;
     } catch (const IniFileError& e) {
-      ShowSaveError(this, e, QStringLiteral("Zifferon"));
+      // The file is named in the text: a window title may not be shown.
+      ShowMessage(this, QStringLiteral("Zifferon"), QString::fromStdString(e.FileText()), TMsgDlgType::mtError);
     }
   } else {
     ShowMessage(this, QStringLiteral("Zifferon"), QString::fromStdString(MessageText(49)), TMsgDlgType::mtError);
@@ -339,7 +344,12 @@ void TFOpt::btnSaveClick() {
 }
 
 void TFOpt::SaveOptions() {
-  IniFile ini(OptionsSaveFile(), TIniAccess::Update);
+  // While another program holds the file (a few seconds at most) the dialog paints but takes
+  // no input.
+  IniFile ini(OptionsSaveFile(), TIniAccess::Update, [] {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return false;
+  });
   ini.WriteString("options", "language", std::to_string(static_cast<int>(Language)));
   ini.WriteString("options", "zoom", std::to_string(Zoom));
   ini.WriteString("options", "MDI", UseMDI ? "1" : "0");

@@ -120,7 +120,8 @@ enum class TFileFault {
 constexpr std::size_t kMaxTextFileSize = std::size_t(64) << 20;
 
 // Reads a regular file whole into bytes, never waiting on a FIFO or device and never reading
-// more than cap + 1 bytes; bytes is empty unless the result is None.
+// more than cap + 1 bytes; bytes is empty unless the result is None. After Unreadable, errno
+// holds the system's error number of the step that failed.
 TFileFault ReadRegularFile(const std::string& fileName, std::string& bytes,
                            std::size_t cap = kMaxTextFileSize);
 // The same in pieces of at most 64 KiB, each handed to `take` as it is read; `take` returning

@@ -28,6 +28,8 @@ constexpr TextEntry kTexts[] = {
     {IDatei, 41, "Datenträger voll"},
     {IDatei, 42, "Datei zu groß"},
     {IDatei, 43, "Schreibgeschütztes Dateisystem"},
+    {IDatei, 44, "Die Datei wird von einem anderen Programm benutzt"},
+    {IDatei, 45, "Ordner nicht gefunden"},
     {IPrint, 0, "Drucken"},
     {IPrint, 1, "Drucker einrichten"},
     {IOpt, 0, "Optionen"},

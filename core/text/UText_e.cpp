@@ -28,6 +28,8 @@ constexpr TextEntry kTexts[] = {
     {IDatei, 41, "Disk full"},
     {IDatei, 42, "File too large"},
     {IDatei, 43, "Read-only file system"},
+    {IDatei, 44, "The file is in use by another program"},
+    {IDatei, 45, "Folder not found"},
     {IPrint, 0, "Print"},
     {IPrint, 1, "Printer setup"},
     {IOpt, 0, "Options"},

@@ -28,6 +28,8 @@ constexpr TextEntry kTexts[] = {
     {IDatei, 41, "Disque plein"},
     {IDatei, 42, "Fichier trop volumineux"},
     {IDatei, 43, "Système de fichiers en lecture seule"},
+    {IDatei, 44, "Le fichier est utilisé par un autre programme"},
+    {IDatei, 45, "Dossier introuvable"},
     {IPrint, 0, "Imprimer"},
     {IPrint, 1, "Installer l´imprimeur"},
     {IOpt, 0, "Options"},

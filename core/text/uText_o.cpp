@@ -63,8 +63,9 @@ TFileFault ReadRegularFilePieces(const std::string& fileName,
     return errno == ENOENT || errno == ENOTDIR ? TFileFault::Missing : TFileFault::Unreadable;
   struct stat st;
   TFileFault fault = TFileFault::None;
+  int error = 0;  // of a step that failed, for errno on return
   if (fstat(fd, &st) != 0)
-    fault = TFileFault::Unreadable;
+    error = errno, fault = TFileFault::Unreadable;
   else if (!S_ISREG(st.st_mode))
     fault = TFileFault::NotRegular;
   else if (std::uintmax_t(st.st_size) > cap)
@@ -75,6 +76,7 @@ TFileFault ReadRegularFilePieces(const std::string& fileName,
     ssize_t n = read(fd, buf.data(), buf.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      error = errno;
       fault = TFileFault::Unreadable;
     } else if (n == 0) {
       break;
@@ -85,6 +87,7 @@ TFileFault ReadRegularFilePieces(const std::string& fileName,
     }
   }
   close(fd);
+  if (fault == TFileFault::Unreadable) errno = error;
   return fault;
 }
 
@@ -92,7 +95,9 @@ TFileFault ReadRegularFile(const std::string& fileName, std::string& bytes, std:
   bytes.clear();
   const TFileFault fault = ReadRegularFilePieces(
       fileName, [&bytes](std::string_view piece) { bytes.append(piece); return true; }, cap);
+  const int error = errno;
   if (fault != TFileFault::None) std::string().swap(bytes);
+  errno = error;
   return fault;
 }
 

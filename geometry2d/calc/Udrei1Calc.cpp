@@ -16,11 +16,13 @@ Extended Div(Extended a, Extended b) { return CheckedDiv(a, b, NoSolution); }
 // √(x² - y²) with the difference taken as a product, so that close values keep their digits.
 Extended Leg(Extended x, Extended y) { return Sqrt((x - y) * (x + y)); }
 
-std::string Line(int field, Extended value) {
+// The line of a quantity; the value is cut to 0 only below 1e-18 of scale (ScaledFloatText:
+// lengths at the hypotenuse, the area at its square, angles at 1, givens at 0, as typed).
+std::string Line(int field, Extended value, Extended scale) {
   static constexpr int Entry[9] = {2, 3, 4, 5, 5, 6, 6, 7, 8};
   static const char* const Name[9] = {" a = ", " b = ", " c = ", " α = ", " β = ",
                                       " p = ", " q = ", " h = ", " A = "};
-  return PadLeft(GetText(IDrei1, Entry[field]) + Name[field], 30) + FloatText(8, value) +
+  return PadLeft(GetText(IDrei1, Entry[field]) + Name[field], 30) + ScaledFloatText(8, value, scale) +
          (field == RtAlpha || field == RtBeta ? "°" : "");
 }
 
@@ -133,8 +135,8 @@ TDrei1Result SolveRightTriangle(const TRightTriangle& givens) {
   TRightTriangle v{};
   v[first] = givens[first];
   v[second] = givens[second];
-  res.lines.push_back(Line(first, v[first]));
-  res.lines.push_back(Line(second, v[second]));
+  res.lines.push_back(Line(first, v[first], 0));
+  res.lines.push_back(Line(second, v[second], 0));
   try {
     // An acute angle lies below 90 degrees.
     CheckMath(v[RtAlpha] < 90 && v[RtBeta] < 90, NoSolution);
@@ -147,8 +149,10 @@ TDrei1Result SolveRightTriangle(const TRightTriangle& givens) {
   }
   res.lines.push_back(" ");
   res.lines.push_back(GetTextColon(IMeldung, 27));
+  const Extended c = v[RtC];
   for (int i = 0; i < 9; ++i)
-    if (i != first && i != second) res.lines.push_back(Line(i, v[i]));
+    if (i != first && i != second)
+      res.lines.push_back(Line(i, v[i], i == RtArea ? c * c : i == RtAlpha || i == RtBeta ? 1 : c));
   res.v = v;
   return res;
 }

@@ -1,9 +1,11 @@
 #include "Udrei2Calc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "core/calc/MathFault.h"
+#include "core/calc/UFigure.h"
 #include "core/calc/UGeometry.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
@@ -16,8 +18,6 @@ namespace {
 
 constexpr int NoSolution = 5;
 constexpr int ReportColumn = 15;  // width of a report cell
-// Relative size below which a difference of squares counts as the rounding of its terms.
-constexpr Extended RoundingTolerance = 1e-16L;
 
 // The givens with the number of cyclic rotations applied to them: (a, b, c) := (b, c, a)
 // together with (α, β, γ) := (β, γ, α), so a side stays opposite its angle.
@@ -34,10 +34,18 @@ struct Givens {
     ++zt;
   }
   // Rotated back to the labelling as entered.
-  TDrei Sides() const {
+  Givens Back() const {
     Givens g = *this;
     for (int i = 0; i < 3 && g.zt % 3 != 0; ++i) g.Rotate();
+    return g;
+  }
+  TDrei Sides() const {
+    const Givens g = Back();
     return {g.s[0], g.s[1], g.s[2]};
+  }
+  TDrei Angles() const {
+    const Givens g = Back();
+    return {g.w[0], g.w[1], g.w[2]};
   }
 };
 
@@ -65,17 +73,69 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
   lines.insert(lines.end(), more.begin(), more.end());
 }
 
+Extended Degrees(Extended y, Extended x) { return ToDegrees(atan2l(y, x)); }
+
+// The third side of a triangle with the sides x and y and the angle theta (degrees) between
+// them: x² + y² − 2xy·cos θ written as (x − y)² + 4xy·sin²(θ/2), which cancels at no angle.
+Extended ThirdSide(Extended x, Extended y, Extended theta) {
+  const Extended h = SinDeg(theta / 2);
+  return sqrtl((x - y) * (x - y) + 4 * x * y * h * h);
+}
+
+// The angles of the triangle with the sides s (a opposite α, ...) in degrees, each from
+// tan(φ/2) = √((p − y)(p − z)/(p·(p − x))), p the half perimeter, with the four factors formed
+// from the sides in descending order so that each keeps its digits: a slim or flat triangle
+// keeps the digits of its angles.
+TDrei AnglesFromSides(TDrei s) {
+  Extended v[3] = {s.a, s.b, s.c};
+  int order[3] = {0, 1, 2};  // the sides from the longest to the shortest
+  std::sort(order, order + 3, [&v](int i, int j) { return v[i] > v[j]; });
+  const Extended x = v[order[0]], y = v[order[1]], z = v[order[2]];
+  // 2p, 2(p − x), 2(p − y), 2(p − z)
+  const Extended p = x + (y + z), px = z - (x - y), py = z + (x - y), pz = x + (y - z);
+  const Extended factor[3] = {px, py, pz};  // of the sides in descending order
+  Extended angle[3];
+  for (int k = 0; k < 3; ++k) {
+    const Extended others = factor[(k + 1) % 3] * factor[(k + 2) % 3];
+    angle[order[k]] = 2 * Degrees(sqrtl(others), sqrtl(p * factor[k]));
+  }
+  return {angle[0], angle[1], angle[2]};
+}
+
 }  // namespace
 
 TTriangle TriangleFromSides(TDrei s) {
-  CheckMath(s.a > 0 && s.b > 0 && s.c > 0 && s.a < s.b + s.c && s.b < s.a + s.c && s.c < s.a + s.b, NoSolution);
-  // The angle from the sides in units of a power of two near the longest (the same digits, and
-  // no squares beyond the range).
-  const Extended u = ldexpl(1, ilogbl(Longest(s)));
-  const Extended a = s.a / u, b = s.b / u, c = s.c / u;
-  const Extended alpha = ArcCosDeg(CheckedDiv(b * b + c * c - a * a, 2 * b * c, NoSolution));
+  const Extended x = Longest(s), rest = s.a + s.b + s.c - x;
+  // Sides that close up to their rounding form no triangle.
+  CheckMath(s.a > 0 && s.b > 0 && s.c > 0 && x < rest && !FigureEqual(x, rest, FigureTolerance(x + rest)), NoSolution);
+  return TriangleFromSidesAngles(s, AnglesFromSides(s));
+}
+
+TTriangle TriangleFromSidesAngles(TDrei s, TDrei w) {
+  TTriangle t;
+  t.s = s;
+  t.w = w;
+  const Extended a = s.a, b = s.b, c = s.c;
+  const Extended sinA = SinDeg(w.a), sinB = SinDeg(w.b), sinC = SinDeg(w.c);
   const Extended o = FigureUnit(Longest(s));
-  return TriangleAt(s, {o, o}, {o + s.c, o}, {o + s.b * CosDeg(alpha), o + s.b * SinDeg(alpha)});
+  t.p1 = {o, o};
+  t.p2 = {o + c, o};
+  t.p3 = {o + b * CosDeg(w.a), o + b * sinA};
+  const Extended area = b * c * sinA / 2, half = (a + b + c) / 2;
+  t.uf = {area, a + b + c, 0};
+  t.h = {b * sinC, c * sinA, a * sinB};
+  // Each median as the third side of the triangle it cuts off with half the side it meets.
+  t.sh = {ThirdSide(b, a / 2, w.c), ThirdSide(c, b / 2, w.a), ThirdSide(a, c / 2, w.b)};
+  t.wh = {2 * b * c * CosDeg(w.a / 2) / (b + c), 2 * c * a * CosDeg(w.b / 2) / (c + a),
+          2 * a * b * CosDeg(w.c / 2) / (a + b)};
+  // The circumradius from the angle with the largest sine; the circumcentre lies above the
+  // middle of AB by R·cos γ.
+  const Extended R = sinA >= sinB && sinA >= sinC ? a / (2 * sinA) : (sinB >= sinC ? b / (2 * sinB) : c / (2 * sinC));
+  t.ku = {o + c / 2, o + R * CosDeg(w.c), R};
+  // The incircle touches AB at p − a = ri / tan(α/2) from A.
+  const Extended ri = area / half;
+  t.ki = {o + ri * CosDeg(w.a / 2) / SinDeg(w.a / 2), o + ri, ri};
+  return t;
 }
 
 TTriangle TriangleAt(TDrei s, TVec2 A, TVec2 B, TVec2 C) {
@@ -141,15 +201,16 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
     return TDrei{t.a * u, t.b * u, t.c * u};
   };
   bool two = false;
-  Extended c2 = 0;
+  Givens second;  // the second triangle where there are two
   try {
     if (sz == 1) {
-      // The missing angle completes the sum of 180.
+      // The missing angle completes the sum of 180; the sides follow by the law of sines.
       for (int i = 0; i < 3; ++i)
         if (g.w[i] == 0) {
-          g.w[i] = 180 - g.w[(i + 1) % 3] - g.w[(i + 2) % 3];
+          g.w[i] = 180 - fmaxl(g.w[(i + 1) % 3], g.w[(i + 2) % 3]) - fminl(g.w[(i + 1) % 3], g.w[(i + 2) % 3]);
           break;
         }
+      CheckMath(g.w[0] > 0 && g.w[1] > 0 && g.w[2] > 0, NoSolution);
       for (int i = 0; i < 3 && g.s[0] == 0; ++i) g.Rotate();
       const Extended sinAlpha = SinDeg(g.w[0]);
       g.s[1] = CheckedDiv(g.s[0] * SinDeg(g.w[1]), sinAlpha, NoSolution);
@@ -158,29 +219,50 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
       for (int i = 0; i < 3 && (g.s[0] == 0 || g.s[1] == 0); ++i) g.Rotate();
       const Extended a = g.s[0], b = g.s[1];
       if (g.w[2] > 0) {
-        g.s[2] = CheckedSqrt(a * a + b * b - 2 * a * b * CosDeg(g.w[2]), NoSolution);
+        // The angle between the given sides: the third side and the other angles, with
+        // b − a·cos γ = (b − a) + 2a·sin²(γ/2), so that flat and slim triangles keep their digits.
+        const Extended gamma = g.w[2], sinGamma = SinDeg(gamma), h = SinDeg(gamma / 2);
+        g.s[2] = ThirdSide(a, b, gamma);
+        g.w[0] = Degrees(a * sinGamma, (b - a) + 2 * a * h * h);
+        g.w[1] = Degrees(b * sinGamma, (a - b) + 2 * b * h * h);
       } else {
-        // The given angle lies opposite one of the given sides.
+        // The given angle φ at the vertex P between the side j and the third side lies
+        // opposite the given side o. With P at the origin and the third side along the x axis
+        // the other end of j is (d1, ht); the third side ends d2 to either side of d1.
         const bool atA = g.w[0] > 0;
         const Extended phi = atA ? g.w[0] : g.w[1];
         const Extended o = atA ? a : b, j = atA ? b : a;
-        const Extended ht = j * SinDeg(phi);  // height from the common vertex onto the third side
-        Extended d1 = sqrtl(fmaxl(j * j - ht * ht, 0));
-        if (phi > 90) d1 = -d1;
-        // o = ht is a right angle at the third vertex; the rounding of the sine must not make
-        // it "no solution".
-        Extended q = o * o - ht * ht;
-        if (q < 0 && q > -RoundingTolerance * o * o) q = 0;
-        const Extended d2 = CheckedSqrt(q, NoSolution);
-        g.s[2] = d1 + d2;
-        // A second triangle whose third sides differ by less than a hundredth (of the unit of
-        // a small figure) counts as the first.
-        two = j > o && RoundDec(2, d2 * u / FigureUnit(fmaxl(a, b) * u)) > 0;
-        c2 = g.s[2] - 2 * d2;
+        const Extended ht = j * SinDeg(phi), d1 = j * CosDeg(phi);
+        // o as long as the height, up to their rounding: a right angle at the third vertex.
+        Extended d2 = 0;
+        if (!FigureEqual(o, ht, FigureTolerance(o + ht))) d2 = CheckedSqrt((o - ht) * (o + ht), NoSolution);
+        // The third sides d1 + d2 and d1 − d2, each as a quotient where the sum would cancel.
+        const Extended c1 = d1 >= 0 ? d1 + d2 : (o - j) * (o + j) / (d2 - d1);
+        CheckMath(c1 > 0, NoSolution);
+        // The angles at the other end of the third side (opposite j) and at the other end of
+        // j (opposite the third side), from the edge vectors of the placed triangle.
+        const auto solve = [&](Givens& t, Extended c, Extended sign) {
+          t.s[2] = c;
+          const Extended theta = Degrees(ht, sign * d2), psi = Degrees(ht * c, ht * ht - sign * d1 * d2);
+          t.w[atA ? 1 : 0] = theta;
+          t.w[2] = psi;
+        };
+        // A second triangle where o is shorter than j and longer than the height.
+        two = j > o && d2 > 0;
+        if (two) {
+          second = g;
+          solve(second, (j - o) * (j + o) / (d1 + d2), -1);
+        }
+        solve(g, c1, 1);
       }
+    } else {
+      const TTriangle t = TriangleFromSides(sidesAtSize(g));  // checks the sides
+      r.solutions.push_back(t);
+      Append(r.lines, TriangleReport(t));
+      return r;
     }
     if (!two) {
-      r.solutions.push_back(TriangleFromSides(sidesAtSize(g)));
+      r.solutions.push_back(TriangleFromSidesAngles(sidesAtSize(g), g.Angles()));
       Append(r.lines, TriangleReport(r.solutions[0]));
       return r;
     }
@@ -189,13 +271,11 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
     return r;
   }
 
-  // Two solutions: the third side c, then c2.
+  // Two solutions: the longer third side first.
   std::vector<TTriangle> found;
-  for (Extended c : {g.s[2], c2}) {
-    Givens h = g;
-    h.s[2] = c;
+  for (const Givens* h : {&g, &second}) {
     try {
-      found.push_back(TriangleFromSides(sidesAtSize(h)));
+      found.push_back(TriangleFromSidesAngles(sidesAtSize(*h), h->Angles()));
     } catch (const MathFault&) {
       if (found.empty()) break;  // the larger third side failed: the smaller fails as well
     }

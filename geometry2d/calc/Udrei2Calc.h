@@ -23,9 +23,14 @@ struct TTriangle {
   TDrei uf;          // a the area, b the perimeter
 };
 
-// The triangle with the sides s, placed as above. Sides that form no triangle (one not above 0,
-// or one not below the sum of the others) throw MathFault.
+// The triangle with the sides s, placed as above, its angles from the sides in a form that keeps
+// the digits of slim and flat triangles. Sides that form no triangle (one not above 0, or one
+// not below the sum of the others by more than their rounding) throw MathFault.
 TTriangle TriangleFromSides(TDrei s);
+// The triangle with the sides s and the angles w (degrees) that fit them, placed as above: the
+// other quantities from the sides and the sines and cosines of the angles, so that the angles
+// come back as they are and a flat triangle keeps its area and heights.
+TTriangle TriangleFromSidesAngles(TDrei s, TDrei w);
 // The triangle with the vertices A, B, C and the sides s that fit them (s.a = |BC|, ...).
 TTriangle TriangleAt(TDrei s, TVec2 A, TVec2 B, TVec2 C);
 
@@ -44,8 +49,12 @@ struct TDrei2Result {
 };
 
 // Solves the triangle of the givens: sides and angles of 0 count as not given (the input check
-// has made sure none is negative). A given angle of 180 or more, a third side that is not above
-// 0 and sides that form no triangle give message 5, so only real triangles are listed.
+// has made sure none is negative). The givens come back as typed; the rest is worked out from
+// them without taking angles back from sides. A given angle of 180 or more, angles that leave
+// none for the third, a third side that is not above 0 and sides that form no triangle give
+// message 5, so only real triangles are listed. Two sides with an angle opposite one of them
+// give two triangles where the opposite side is the shorter one and longer than the height on
+// the third side beyond their rounding.
 TDrei2Result SolveDrei2(TDrei sides, TDrei angles);
 
 // The triangle chart of a solved triangle: the ranges 1.1 circumradii about the circumcentre

@@ -86,28 +86,26 @@ TKreis Sector(Extended r, Extended x, Extended w) {
   return k;
 }
 
-// The central angle x of the arc b over the arrow height h: the root of x/(1 - cos(x/2)) = q,
-// q = b/h, found by stepping down from the full turn in steps of 0.01 to the first change of
-// sign and bisecting there.
-Extended ArcHeightAngle(Extended q) {
-  auto f = [q](Extended x) {
-    const Extended s = sinl(x / 4);
-    return x / (2 * s * s) - q;
-  };
-  Extended upper = 2 * Pi, lower = upper;
-  for (int i = 0; i < 1000 && upper > 0; ++i) {  // 629 steps reach 0
-    lower = upper - 0.01L;
-    if (f(upper) * f(lower) <= 0) break;
-    upper = lower;
-  }
-  for (int i = 0; i < 200 && fabsl(upper - lower) >= 1e-16L; ++i) {
-    const Extended mid = (upper + lower) / 2;
-    if (f(mid) * f(upper) > 0)
-      upper = mid;
+// The central angle x of the arc b over the arrow height h. With t = x/4, b/h = 2t/sin²(t), so
+// t solves sin²(t)/t = 2h/b. That ratio rises from 0 to its peak at TChordAreaPeak (x about 267
+// degrees) and falls to 2/π at the full turn: a ratio above the peak has no circle; between
+// 2/π and the peak two circles share b and h, and the one with the larger angle is taken; a
+// ratio below 2/π has its angle on the rising part, between the ratio itself and π²/4 times
+// it. Bisection to the last digit, so that the small angles of flat arcs keep theirs.
+Extended ArcHeightAngle(Extended b, Extended h) {
+  const Extended k = 2 * h / b;
+  const bool rising = k < 2 / Pi;
+  Extended lo = rising ? k : TChordAreaPeak, hi = rising ? fminl(TChordAreaPeak, k * Pi * Pi / 4) : Pi / 2;
+  Extended t = hi;
+  for (int i = 0; i < 200; ++i) {  // about 64 halvings reach adjacent numbers
+    t = (lo + hi) / 2;
+    if (!(t > lo && t < hi)) break;
+    if ((ChordAreaRatio(t) < k) == rising)
+      lo = t;
     else
-      lower = mid;
+      hi = t;
   }
-  return upper;
+  return 4 * t;
 }
 
 // Radius r and angle x (radians) of the pair; w the angle in degrees where it is given. The
@@ -143,7 +141,7 @@ void SolvePair(const TKreisGivens& g, int ausw, Extended& r, Extended& x, Extend
       r = g.h / (2 * q * q);  // h = r·(1 - cos(x/2))
       break;
     }
-    case 68: x = ArcHeightAngle(g.b / g.h); r = g.b / x; break;
+    case 68: x = ArcHeightAngle(g.b, g.h); r = g.b / x; break;
     case 72: x = 2 * (Pi - 2 * atanl(g.s / (2 * g.h))); r = g.s / (2 * SinR(x / 2)); break;
     case 80: x = 2 * HalfAngleFromHeightArea(g.h * g.h / g.A); r = sqrtl(2 * g.A / x); break;
     case 96: r = g.d + g.h; x = 2 * ArcCosRad(g.d / r); break;
@@ -154,15 +152,22 @@ bool Agrees(Extended computed, Extended given) {
   return std::isfinite(computed) && fabsl(computed - given) <= Agreement * given;
 }
 
-std::string Line(int k, Extended value) {
+// Result line k; the value is cut to 0 only below 1e-18 of scale (ScaledFloatText): a length
+// at the radius, an area at its square, an angle at 1; a scale of 0 for a given (shown as typed).
+std::string Line(int k, Extended value, Extended scale) {
   std::string label = GetText(IKreis, k + 1);
   if (k == 2) label += " α";
-  return PadLeft(label + " = ", 20) + FloatText(8, value) + (k == 2 ? "°" : "");
+  if (k == 2 && scale > 0) scale = 1;  // a computed angle in degrees
+  return PadLeft(label + " = ", 20) + ScaledFloatText(8, value, scale) + (k == 2 ? "°" : "");
 }
 
+// The scale of the result line k of a sector of radius r: the areas A1, A2 and A at r², the
+// lengths at r.
+Extended LineScale(int k, Extended r) { return k == 5 || k == 6 || k == 7 ? r * r : r; }
+
 void AddCircle(std::vector<std::string>& lines, Extended r) {
-  lines.push_back(Line(7, r * r * Pi));
-  lines.push_back(Line(8, 2 * r * Pi));
+  lines.push_back(Line(7, r * r * Pi, r * r));
+  lines.push_back(Line(8, 2 * r * Pi, r));
 }
 
 }  // namespace
@@ -204,7 +209,7 @@ TKreisResult SolveKreis(const TKreisGivens& g, int ausw) {
     return res;
   }
   if (ausw == KreisR) {
-    lines.push_back(Line(1, g.r));
+    lines.push_back(Line(1, g.r, 0));
     lines.emplace_back();
     lines.push_back(GetTextColon(IMeldung, 27));
     AddCircle(lines, g.r);
@@ -221,8 +226,8 @@ TKreisResult SolveKreis(const TKreisGivens& g, int ausw) {
   }
   TKreisGivens shown = g;
   shown.w = angleGiven ? w : g.w;
-  lines.push_back(Line(LineOf[pair->first], Given(shown, pair->first)));
-  lines.push_back(Line(LineOf[pair->second], Given(shown, pair->second)));
+  lines.push_back(Line(LineOf[pair->first], Given(shown, pair->first), 0));
+  lines.push_back(Line(LineOf[pair->second], Given(shown, pair->second), 0));
 
   // A sector exists when the radius and the angle are proper and give back both givens.
   const bool proper = std::isfinite(r) && r > 0 && std::isfinite(x) && x > 0 && w > 0 && w <= 360;
@@ -236,8 +241,8 @@ TKreisResult SolveKreis(const TKreisGivens& g, int ausw) {
   lines.emplace_back();
   lines.push_back(GetTextColon(IMeldung, 27));
   for (int f = FR; f <= FH; ++f)
-    if (!(ausw & (1 << f))) lines.push_back(Line(LineOf[f], Value(k, f)));
-  lines.push_back(Line(6, k.A2));
+    if (!(ausw & (1 << f))) lines.push_back(Line(LineOf[f], Value(k, f), LineScale(LineOf[f], r)));
+  lines.push_back(Line(6, k.A2, LineScale(6, r)));
   lines.emplace_back();
   AddCircle(lines, r);
   res.sector = true;

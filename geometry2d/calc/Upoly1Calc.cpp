@@ -10,9 +10,10 @@
 
 namespace {
 
-// Entry k + 1 of the topic: k = 1 a, 2 ru, 3 ri, 4 u, 5 A, 6 n.
-std::string Line(int k, Extended value) {
-  return PadLeft(GetTextEq(IPoly1, k + 1), 30) + FloatText(8, value);
+// Entry k + 1 of the topic: k = 1 a, 2 ru, 3 ri, 4 u, 5 A, 6 n. The value is cut to 0 only
+// below 1e-18 of scale (ScaledFloatText; 0 cuts nothing).
+std::string Line(int k, Extended value, Extended scale) {
+  return PadLeft(GetTextEq(IPoly1, k + 1), 30) + ScaledFloatText(8, value, scale);
 }
 
 }  // namespace
@@ -49,12 +50,14 @@ TPolyResult SolvePoly1(const TPolyGivens& g) {
   for (int k = 1; k <= 5; ++k)
     if (k != given) q[k] = fromSide[k];
   res.lines.push_back(GetTextColon(IMeldung, 26));
-  res.lines.push_back(Line(6, n));
-  res.lines.push_back(Line(given, q[given]));
+  res.lines.push_back(Line(6, n, 0));
+  res.lines.push_back(Line(given, q[given], 0));  // as typed
   res.lines.push_back(" ");
   res.lines.push_back(GetTextColon(IMeldung, 27));
+  // The results at the size of the polygon: lengths at its circumradius, the area at its square.
+  const Extended size = q[2];
   for (int k = 1; k <= 5; ++k)
-    if (k != given) res.lines.push_back(Line(k, q[k]));
+    if (k != given) res.lines.push_back(Line(k, q[k], k == 5 ? size * size : size));
   return res;
 }
 

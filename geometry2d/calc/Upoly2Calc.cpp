@@ -5,12 +5,27 @@
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCheck.h"
+#include "core/calc/UFigure.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
 #include "core/draw/UChartDraw.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "geometry2d/calc/UPlaneChart.h"
+
+namespace {
+
+// The size of the polygon p[0 .. n - 1]: the larger side of its bounding box.
+Extended PolygonSize(const TVec2* p, int n) {
+  TVec2 lo = p[0], hi = p[0];
+  for (int i = 1; i < n; ++i) {
+    lo = {fminl(lo.x, p[i].x), fminl(lo.y, p[i].y)};
+    hi = {fmaxl(hi.x, p[i].x), fmaxl(hi.y, p[i].y)};
+  }
+  return fmaxl(hi.x - lo.x, hi.y - lo.y);
+}
+
+}  // namespace
 
 TPolygonInput ReadVertexCells(const TVertexCells& cells) {
   TPolygonInput in;
@@ -50,11 +65,14 @@ TPolygonFigures PolygonFigures(const std::array<TVec2, MaxVertices>& p, int anz)
   // Area and moments of the vertices taken from the first one, so that a polygon far from the
   // origin keeps its digits.
   const TVec2 o = p[0];
+  Extended magnitude = 0, places = 0;  // what the area was formed from
   for (int i = 0; i < anz; ++i) {
     const TVec2 a = p[i], b = p[(i + 1) % anz];
     const Extended ax = a.x - o.x, ay = a.y - o.y, bx = b.x - o.x, by = b.y - o.y;
     const Extended g = (ax * by - bx * ay) / 2;
     f.area += g;
+    magnitude += (fabsl(ax * by) + fabsl(bx * ay)) / 2;
+    places += fabsl(a.x) + fabsl(a.y);
     f.perimeter += hypotl(a.x - b.x, a.y - b.y);
     sum.x += a.x;
     sum.y += a.y;
@@ -62,6 +80,9 @@ TPolygonFigures PolygonFigures(const std::array<TVec2, MaxVertices>& p, int anz)
     moment.y += g * (ay + by) / 3;
   }
   f.es = {sum.x / anz, sum.y / anz};
+  // An area within the rounding of its products and of the vertices' coordinates is 0: the
+  // vertices lie on one line (typed in decimals, say), and no centroid comes from that rounding.
+  if (FigureEqual(f.area, 0, FigureTolerance(magnitude, PolygonSize(p.data(), anz) * places))) f.area = 0;
   if (f.area != 0) f.fs = {o.x + CheckedDiv(moment.x, f.area), o.y + CheckedDiv(moment.y, f.area)};
   for (const Extended v : {f.area, f.perimeter, f.es.x, f.es.y, f.fs.x, f.fs.y}) CheckFinite(v);
   return f;
@@ -84,18 +105,21 @@ TPoly2Result ReportPolygon(const std::array<TVec2, MaxVertices>& p, int anz) {
   std::vector<std::string> vertex(MaxVertices);
   int w = 12;
   for (int k = 0; k < MaxVertices; ++k) {
-    vertex[k] = PointText2(" " + std::string(1, char('A' + k)), p[k], 16);
+    vertex[k] = PointText2(" " + std::string(1, char('A' + k)), p[k], 16, 0);  // as typed
     w = std::max(w, CharCount(vertex[k]) + 2);
   }
-  r.lines.push_back(PadRight(T(2) + ":", w) + PadLeft(T(3) + " = ", 10) + FloatText(8, f.area));
+  // The results at the size of the polygon: lengths and points cut to 0 only below 1e-18 of
+  // it, the area below 1e-18 of its square.
+  const Extended size = PolygonSize(p.data(), anz);
+  r.lines.push_back(PadRight(T(2) + ":", w) + PadLeft(T(3) + " = ", 10) + ScaledFloatText(8, f.area, size * size));
   for (int k = 1; k <= std::max(anz, 8); ++k) {
     std::string line = k <= anz ? PadRight(vertex[k - 1], w) : std::string(w, ' ');
     switch (k) {
-      case 2: line += PadLeft(T(4) + " = ", 10) + FloatText(8, f.perimeter); break;
+      case 2: line += PadLeft(T(4) + " = ", 10) + ScaledFloatText(8, f.perimeter, size); break;
       case 4: line += T(5) + ": "; break;
-      case 5: line += PointText2(T(6), f.es, 16); break;
+      case 5: line += PointText2(T(6), f.es, 16, size); break;
       case 7: line += T(7) + ": "; break;
-      case 8: line += PointText2(T(8), f.fs, 16); break;
+      case 8: line += PointText2(T(8), f.fs, 16, size); break;
       default: break;
     }
     r.lines.push_back(line);

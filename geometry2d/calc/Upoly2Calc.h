@@ -36,7 +36,8 @@ struct TPolygonFigures {
   TVec2 fs{0, 0};  // centroid of the area, (0|0) for the area 0
 };
 
-// The figures of the polygon p[0 .. anz - 1], closed from the last vertex to the first.
+// The figures of the polygon p[0 .. anz - 1], closed from the last vertex to the first. An area
+// within the rounding of what it was formed from (vertices on one line, typed in decimals) is 0.
 TPolygonFigures PolygonFigures(const std::array<TVec2, MaxVertices>& p, int anz);
 
 struct TPoly2Result {

@@ -21,8 +21,9 @@ struct TXGerKrResult {
   TVec2 s1{0, 0}, s2{0, 0};
 };
 
-// The x coordinates of the intersections solve x² + 2p·x + q = 0 (a vertical line in mirrored
-// coordinates); tangency needs the discriminant to be exactly 0.
+// The points from the foot of the perpendicular from M and the half chord (ChordCut): the line
+// touches where its distance from M is r up to the rounding of the givens, and the points of a
+// nearly vertical line keep their digits.
 TXGerKrResult SolveXGerKr(const TXGerKrGivens& g);
 
 // x from Mx - 2r to Mx + 2r and y from My - 2r to My + 2r on layer 1, equal units.

@@ -1,9 +1,8 @@
 #include "UxkreisCalc.h"
 
-#include <cfloat>
 #include <cmath>
-#include <utility>
 
+#include "core/calc/UFigure.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
 #include "core/draw/UChartDraw.h"
@@ -11,76 +10,94 @@
 #include "core/text/UText.h"
 #include "geometry2d/calc/UPlaneChart.h"
 
+namespace {
+
+// The line A·x + B·y = C with whole coefficients, its normal first brought near 1 by a power
+// of ten, so that the constant of a small figure keeps its digits.
+std::string GeneralLine(Extended A, Extended B, Extended C) {
+  const Extended size = fmaxl(fabsl(A), fabsl(B));
+  if (size > 0) {
+    const Extended p = powl(10, floorl(log10l(size)));
+    A /= p;
+    B /= p;
+    C /= p;
+  }
+  return LineEqTextXY(A, B, C);
+}
+
+}  // namespace
+
 TXKreisResult SolveXKreis(const TXKreisGivens& g) {
   TXKreisResult res;
-  const bool concentric = g.m1.x == g.m2.x && g.m1.y == g.m2.y;
-  if (concentric && g.r1 == g.r2) {
-    res.message = 6;
+  const Extended r1 = g.r1, r2 = g.r2;
+  const Extended dx = g.m2.x - g.m1.x, dy = g.m2.y - g.m1.y;
+  const Extended D = hypotl(dx, dy);
+  if (!std::isfinite(D)) {
+    res.message = 21;
     return res;
   }
-  Extended x1 = g.m1.x, y1 = g.m1.y, x2 = g.m2.x, y2 = g.m2.y;
-  const Extended r1 = g.r1, r2 = g.r2;
-  // Centres on a horizontal line: x and y exchanged.
-  const bool mirrored = y1 == y2;
-  if (mirrored) {
-    std::swap(x1, y1);
-    std::swap(x2, y2);
+  // The distance of the centres and the radii agree with each other up to the rounding of the
+  // radii and of the centres' coordinates; the figure's own size decides, not an absolute bound.
+  const Extended tol = FigureTolerance(D + r1 + r2, fabsl(g.m1.x) + fabsl(g.m1.y) + fabsl(g.m2.x) + fabsl(g.m2.y));
+  if (FigureEqual(D, 0, tol) && FigureEqual(r1, r2, tol)) {
+    res.message = 6;  // one circle typed twice
+    return res;
   }
-  Extended a = 0, b = 0, d = -1;
+  Extended along = 0, half = 0;
+  const int count = D == 0 ? 0 : CircleCut(D, r1, r2, tol, along, half);
+  // Centres on one level (or one above the other) up to that rounding: the common chord is
+  // vertical (or level).
+  const bool level = fabsl(dy) <= tol, upright = !level && fabsl(dx) <= tol;
   TVec2 s1{0, 0}, s2{0, 0};
-  if (!concentric) {
-    // The radical line y = a·x + b, put into k1: x² + 2p·x + q = 0.
-    a = -(x1 - x2) / (y1 - y2);
-    b = ((x1 + x2) * (x1 - x2) + (y1 + y2) * (y1 - y2) - (r1 + r2) * (r1 - r2)) / (2 * (y1 - y2));
-    const Extended p = ((b - y1) * a - x1) / (a * a + 1);
-    const Extended q = ((b - y1) * (b - y1) + x1 * x1 - r1 * r1) / (a * a + 1);
-    d = p * p - q;
-    // Centres whose heights differ by a tiny amount only can overflow the slope.
-    if (!std::isfinite(d)) {
-      res.message = 21;
-      return res;
-    }
-    if (fabsl(d) < 1e-18L) d = 0;
-    // Circles touch where the distance of the centres is the sum or the difference of the radii
-    // up to the rounding of the givens (touching circles typed in decimals, at any scale).
-    const Extended D = hypotl(x2 - x1, y2 - y1);
-    const Extended tol = 16 * LDBL_EPSILON * (fabsl(x1) + fabsl(x2) + fabsl(y1) + fabsl(y2) + r1 + r2);
-    if (fabsl(D - (r1 + r2)) <= tol || fabsl(D - fabsl(r1 - r2)) <= tol) d = 0;
-    if (d >= 0) {
-      s1.x = -p + sqrtl(d);
-      s2.x = -p - sqrtl(d);
-      s1.y = a * s1.x + b;
-      s2.y = a * s2.x + b;
-      if (mirrored) {
-        std::swap(s1.x, s1.y);
-        std::swap(s2.x, s2.y);
+  Extended A = 0, B = 0, C = 0;  // the common chord's line, A·x + B·y = C
+  if (count > 0) {
+    const TVec2 e{dx / D, dy / D};
+    const TVec2 foot{g.m1.x + along * e.x, g.m1.y + along * e.y};
+    // S1 is the point further right, or the upper one on a vertical chord.
+    const Extended sigma = level ? (dx > 0 ? 1 : -1) : (dy > 0 ? -1 : 1);
+    s1 = {foot.x - sigma * half * e.y, foot.y + sigma * half * e.x};
+    s2 = {foot.x + sigma * half * e.y, foot.y - sigma * half * e.x};
+    A = upright ? 0 : sigma * dx;
+    B = level ? 0 : sigma * dy;
+    C = A * foot.x + B * foot.y;
+    for (const Extended v : {s1.x, s1.y, s2.x, s2.y, C})
+      if (!std::isfinite(v)) {
+        res.message = 21;
+        return res;
       }
-    }
   }
+  // Givens are shown as typed, results at the size of the circles.
+  const Extended size = fmaxl(r1, r2);
   const auto T = [](int i) { return GetText(IXKreis, i); };
   const auto U = [](int i) { return GetTextUnderline(IXKreis, i); };
-  res.lines = {T(2), U(2), "  k1 : " + PointText2("M1", g.m1, 27) + "   r1 = " + FloatText(8, r1),
-               "  k2 : " + PointText2("M2", g.m2, 27) + "   r2 = " + FloatText(8, r2), ""};
-  if (d < 0) {
+  res.lines = {T(2), U(2), "  k1 : " + PointText2("M1", g.m1, 27, 0) + "   r1 = " + ScaledFloatText(8, r1, 0),
+               "  k2 : " + PointText2("M2", g.m2, 27, 0) + "   r2 = " + ScaledFloatText(8, r2, 0), ""};
+  // The explicit form y = a·x + b of the line.
+  const auto explicitForm = [&] {
+    const Extended a = -A / B, b = C / B;
+    return "  y = " + ScaledFloatText(8, a, 0) + "x" + SignedFloatText(8, b);
+  };
+  if (count == 0) {
     res.lines.push_back(T(7));
-  } else if (d == 0) {
-    res.count = 1;
+  } else if (count == 1) {
     std::string tangent;
-    if (a == 0)
-      tangent = mirrored ? "  x = " + FloatText(8, s1.x) : "  y = " + FloatText(8, s1.y);
+    if (level)
+      tangent = "  x = " + ScaledFloatText(8, s1.x, size);
+    else if (upright)
+      tangent = "  y = " + ScaledFloatText(8, s1.y, size);
     else
-      tangent = "  y = " + FloatText(8, a) + "x" + SignedFloatText(8, b);
-    res.lines.insert(res.lines.end(), {T(5), U(5), "  " + PointText2("B", s1, 27), "", T(6), U(6), tangent});
+      tangent = explicitForm();
+    res.lines.insert(res.lines.end(), {T(5), U(5), "  " + PointText2("B", s1, 27, size), "", T(6), U(6), tangent});
   } else {
-    res.count = 2;
-    std::string line = "  " + LineEqTextXY(s1.y - s2.y, s2.x - s1.x, s1.y * (s2.x - s1.x) + s1.x * (s1.y - s2.y));
-    if (!mirrored) {
-      const std::string explicitForm = "  y = " + FloatText(8, a) + "x" + SignedFloatText(8, b);
-      if (CharCount(explicitForm) < CharCount(line)) line = explicitForm;
+    std::string line = "  " + GeneralLine(A, B, C);
+    if (!level) {
+      const std::string other = explicitForm();
+      if (CharCount(other) < CharCount(line)) line = other;
     }
-    res.lines.insert(res.lines.end(), {T(3), U(3), "  " + PointText2("S1", s1, 27), "  " + PointText2("S2", s2, 27), "",
-                                       T(4), U(4), line});
+    res.lines.insert(res.lines.end(), {T(3), U(3), "  " + PointText2("S1", s1, 27, size),
+                                       "  " + PointText2("S2", s2, 27, size), "", T(4), U(4), line});
   }
+  res.count = count;
   res.s1 = s1;
   res.s2 = s2;
   return res;

@@ -23,8 +23,10 @@ struct TXKreisResult {
   TVec2 s1{0, 0}, s2{0, 0};
 };
 
-// The radical line put into k1; a discriminant within 1e-18 of 0 is a tangency. Concentric
-// circles of different radii do not meet.
+// The common chord from the distance of the centres and the radii (CircleCut): the circles
+// touch where that distance is the sum or the difference of the radii up to the rounding of
+// the givens, at any size and place. Concentric circles of different radii do not meet; one
+// circle typed twice is message 6.
 TXKreisResult SolveXKreis(const TXKreisGivens& g);
 
 // Both circles, each widened to 1.2 radii about its centre, in view at equal units.

@@ -245,7 +245,9 @@ class OptTest : public QObject {
       QCOMPARE(DataDir, LocalDataDir);
       MessageLog log;
       dialog.btnSave->click();
-      const QString expected = QString::fromStdString(MessageText(31) + "\r" + GetText(IDatei, 40));
+      // The file is named on a line of the text, the reason on the next.
+      const QString expected = QString::fromStdString(MessageText(31) + "\r" + user.toStdString() + "\r" +
+                                                      GetText(IDatei, 40));
       QCOMPARE(log.texts(), QStringList{expected});
       QCOMPARE(log.boxes[0].type, TMsgDlgType::mtError);
       QVERIFY(PortableMode);
@@ -260,6 +262,19 @@ class OptTest : public QObject {
     QCOMPARE(QString::fromStdString(GetTextDe(IDatei, 40)), QStringLiteral("Zugriff verweigert"));
     QCOMPARE(QString::fromStdString(GetTextEn(IDatei, 40)), QStringLiteral("Permission denied"));
     QCOMPARE(QString::fromStdString(GetTextFr(IDatei, 40)), QStringLiteral("Accès refusé"));
+
+    // A user's settings folder that cannot be made (a file in its place) is named with why.
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    QFile(plain).open(QIODevice::WriteOnly);
+    UserIniFileName = (plain + QStringLiteral("/zifferon/ZF82.INI")).toStdString();
+    Language = 1;
+    PortableMode = false;
+    TFOpt dialog;
+    MessageLog log;
+    dialog.btnSave->click();
+    QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(31) + "\r" + UserIniFileName +
+                                                             "\rFolder not found")});
+    QVERIFY(QFileInfo(plain).isFile());
     UserIniFileName.clear();
   }
 

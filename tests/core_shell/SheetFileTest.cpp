@@ -2,6 +2,7 @@
 // that is no readable file is reported and left as it is, a read-only file is not replaced, a
 // value longer than its field is refused and kept whole, a grid cell longer than its editor is
 // kept whole, and outside text shows as it stands.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
 #include <filesystem>
 
 #include "SheetTestUtil.h"
@@ -20,6 +22,7 @@
 #include "core/shell/UProgram.h"
 #include "core/frame/UWorksheet.h"
 #include "core/frame/Usetup.h"
+#include "tests/ChildProcess.h"
 
 namespace {
 
@@ -67,6 +70,43 @@ struct Boxes {
 };
 
 QString M(int n) { return QString::fromStdString(MessageText(n)); }
+
+// Counts the events the window's thread handles while it watches, and measures the longest time
+// between two: an event posted anew each time it is handled.
+class EventMeter : public QObject {
+ public:
+  using Clock = std::chrono::steady_clock;
+  std::function<void()> onFirst;  // runs at the first event handled
+  void Start() {
+    watching_ = true;
+    last_ = Clock::now();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+  }
+  void Stop() { watching_ = false; }
+  int Handled() const { return handled_; }
+  double LongestGapMs() const { return longest_; }
+
+ protected:
+  void customEvent(QEvent*) override {
+    if (!watching_) return;
+    const Clock::time_point now = Clock::now();
+    longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
+    last_ = now;
+    if (handled_++ == 0 && onFirst) onFirst();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+  }
+
+ private:
+  bool watching_ = false;
+  int handled_ = 0;
+  double longest_ = 0;
+  Clock::time_point last_;
+};
+
+// The names in the folder, hidden ones too.
+QStringList Names(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 // The paths a worksheet file must not be read from or saved over, each with its message and
 // the reason a save shows on the message's second line (IDatei entry; 0 for none).
@@ -206,17 +246,65 @@ class SheetFileTest : public QObject {
     QCOMPARE(text, QStringLiteral("<b>x</b><br>y"));
   }
 
+  // The file and the reason are named in the text too: a bare window manager shows no title.
   void anUnreadableSettingsFileIsReportedOnce() {
     const std::string savedName = SettingsFaultFile;
+    const int savedError = SettingsFaultError;
     SettingsFaultFile = Path("ZF82.INI").toStdString();
     SettingsFault = 31;
+    SettingsFaultError = EACCES;
     Boxes boxes;
     QVERIFY(ReportSettingsFault(nullptr));
     QVERIFY(!ReportSettingsFault(nullptr));
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes[0].caption, Path("ZF82.INI"));
-    QCOMPARE(boxes.boxes[0].text, M(31));
+    QCOMPARE(boxes.boxes[0].text,
+             M(31) + QLatin1Char('\r') + Path("ZF82.INI") + QLatin1Char('\r') + QString::fromStdString(GetText(IDatei, 40)));
     SettingsFaultFile = savedName;
+    SettingsFaultError = savedError;
+  }
+
+  // A save while another program keeps the file locked waits a few seconds at most, the window
+  // handling its events meanwhile, then says that the file is in use; the file, the folder and
+  // the worksheet stay as they were. A lock let go during the wait lets the save go through.
+  void aSaveWaitsForAFileInUseWhileTheWindowAnswers() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("held.dat"));
+    const QByteArray old = "[pyth]\r\na=7\r\n";
+    OneFieldSheet sheet;
+    sheet.show();
+    sheet.Edit1->setText(QStringLiteral("12"));
+    sheet.Legende1BtnOkClick();
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 1);
+    SheetFileName = file.toStdString();
+    for (const bool released : {false, true}) {
+      WriteFile(file, old);
+      FileHolder holder(file.toStdString(), O_RDONLY, true);
+      QVERIFY(holder.Holds());
+      EventMeter meter;
+      if (released) meter.onFirst = [&holder] { holder.Release(); };
+      Boxes boxes;
+      QCoreApplication::processEvents();  // the page is painted, as before a user's save
+      meter.Start();
+      sheet.SaveSheet();
+      meter.Stop();
+      qInfo("lock %s: %d events handled while the save waited, at most %.1f ms apart",
+            released ? "let go" : "kept", meter.Handled(), meter.LongestGapMs());
+      QVERIFY(meter.Handled() > 0);
+      QVERIFY(!sheet.Busy());
+      QCOMPARE(sheet.Tabulator()->currentIndex(), 1);
+      QCOMPARE(sheet.Edit1->text(), QStringLiteral("12"));
+      QCOMPARE(Names(folder.path()), QStringList{QStringLiteral("held.dat")});
+      if (released) {
+        QCOMPARE(boxes.boxes.size(), 0);
+        QVERIFY(ReadFile(file).contains("a=12"));
+      } else {
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].caption, file);
+        QCOMPARE(boxes.boxes[0].text, M(31) + QLatin1Char('\r') + QString::fromStdString(GetText(IDatei, 44)));
+        QCOMPARE(ReadFile(file), old);
+      }
+    }
   }
 
   // Through the driver, on a real worksheet: the other sections of the file survive the save
@@ -240,6 +328,32 @@ class SheetFileTest : public QObject {
       QVERIFY(!lines.isEmpty());
       QVERIFY2(lines.back() == QStringLiteral("MESSAGE %1: ").arg(bad.message) + bad.SaveText(),
                qPrintable(lines.back()));
+    }
+
+    // Beyond the file-size limit the driver, as the program, is not ended by the signal: the
+    // save says "file too large" and leaves the file as it was, with nothing beside it.
+    {
+      QTemporaryDir limited;
+      const QString target = limited.filePath(QStringLiteral("limited.dat"));
+      QByteArray sections;
+      for (int i = 0; sections.size() < (1 << 18); ++i) sections += "[alt" + QByteArray::number(i) + "]\r\nname=x\r\n";
+      WriteFile(target, sections);
+      QProcess run;
+      const rlim_t limit = rlim_t(sections.size()) + 8;
+      run.setChildProcessModifier([limit] {
+        const rlimit size{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &size);
+      });
+      run.start(kDriver, {QStringLiteral("--save"), target, demo, QStringLiteral("prim")});
+      QVERIFY(run.waitForFinished(60000));
+      QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(run.exitCode(), 1);
+      const QStringList out = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      QVERIFY(!out.isEmpty());
+      QCOMPARE(out.back(), QStringLiteral("MESSAGE 31: ") + M(31) + QLatin1Char('\r') +
+                               QString::fromStdString(GetText(IDatei, 42)));
+      QVERIFY(ReadFile(target) == sections);
+      QCOMPARE(Names(limited.path()), QStringList{QStringLiteral("limited.dat")});
     }
 
     // A loaded value beyond its field stops the computation and is saved whole.

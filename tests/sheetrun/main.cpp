@@ -1,6 +1,8 @@
 // The worksheet test driver: runs one worksheet offscreen on a worksheet file and prints the
 // lines of a page, or of every page, with the items of the page's chart or scene on request,
 // and saves the worksheet afterwards on request. The usage text below says how.
+#include <signal.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -171,6 +173,8 @@ int main(int argc, char** argv) {
   Options o;
   if (!ParseArgs(std::vector<std::string>(argv + 1, argv + argc), o)) return Usage();
 
+  // As the program: a write beyond the file-size limit fails (EFBIG) instead of ending the run.
+  signal(SIGXFSZ, SIG_IGN);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   // The settings are read from a folder of their own, which holds nothing but a copy of the

@@ -1,60 +1,29 @@
 // Saves that fail, overlap or were killed: the old file stays whole, both changes of two saves
-// land, leftovers of killed saves go, and a failure says why in the interface language.
+// land, leftovers of killed saves go and nothing else does, a lock that another program keeps
+// ends the wait after a few seconds, and a failure says why in the interface language.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <thread>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "core/settings/IniFile.h"
+#include "tests/ChildProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs `body` in a child process and returns its exit status as waitpid gives it.
-template <class Body>
-int InChild(Body body) {
-  const pid_t child = fork();
-  if (child == 0) {
-    rlimit core{0, 0};
-    setrlimit(RLIMIT_CORE, &core);
-    _exit(body());
-  }
-  int status = -1;
-  if (child > 0) waitpid(child, &status, 0);
-  return status;
-}
-
-// Lets the folder permissions bind this process also when it runs as root.
-bool DropCapabilities() {
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct none[2] = {};
-  return syscall(SYS_capset, &header, none) == 0;
-}
-
-// The saves that wait for the lock of the file (blocked flock requests in /proc/locks).
-int SavesWaitingFor(const std::string& file) {
-  struct stat st{};
-  if (stat(file.c_str(), &st) != 0) return 0;
-  const std::string inode = ":" + std::to_string(st.st_ino) + " ";
-  std::ifstream locks("/proc/locks");
-  int waiting = 0;
-  for (std::string line; std::getline(locks, line);)
-    waiting += line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos;
-  return waiting;
-}
 
 std::vector<std::string> Names(const std::string& folder) {
   std::vector<std::string> names;
@@ -123,43 +92,54 @@ TEST(IniSave, AStoppedWriteInAClosedFolderLeavesTheFileWhole) {
 }
 
 // Two saves of one file started while a third holds it, each in its own process: they wait
-// their turn, and the changes of all three are in the file.
+// their turn, and the changes of all three are in the file. (They are given minutes to wait,
+// so that a slow machine cannot make them give up.)
 TEST(IniSave, OverlappingSavesOfOneFileAllLand) {
   TempDir dir;
   const std::string file = dir / "shared.dat";
   WriteFile(file, Sheet());
-  int go[2];
+  int go[2], waiting[2];
   ASSERT_EQ(pipe(go), 0);
+  ASSERT_EQ(pipe(waiting), 0);
   std::vector<pid_t> saves;
   for (int k = 0; k < 2; ++k) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(go[1]);
+      close(waiting[0]);
       char c;
       if (read(go[0], &c, 1) != 1) _exit(5);
-      IniFile ini(file, TIniAccess::Update);
-      ini.WriteString("save" + std::to_string(k), "k", std::to_string(k));
+      bool told = false;
+      // The first poll: the save found the file locked and waits.
+      const TPoll poll = [&] {
+        if (!told) told = write(waiting[1], "w", 1) == 1;
+        return false;
+      };
       try {
+        IniFile ini(file, TIniAccess::Update, poll, std::chrono::minutes(10));
+        ini.WriteString("save" + std::to_string(k), "k", std::to_string(k));
         ini.UpdateFile();
       } catch (const IniFileError&) {
         _exit(3);
       }
-      _exit(0);
+      _exit(told ? 0 : 4);
     }
     saves.push_back(child);
   }
   close(go[0]);
+  close(waiting[1]);
   {
     IniFile held(file, TIniAccess::Update);
     ASSERT_EQ(write(go[1], "gg", 2), 2);  // both saves start now
-    // Wait until both wait for the lock (bounded, in case they never do).
-    for (int i = 0; i < 1000 && SavesWaitingFor(file) < 2; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    char both[2];
+    ASSERT_EQ(read(waiting[0], both, 1), 1);  // until both wait for the lock
+    ASSERT_EQ(read(waiting[0], both + 1, 1), 1);
     held.WriteString("options", "zoom", "80");
     held.UpdateFile();
   }
   close(go[1]);
+  close(waiting[0]);
   for (pid_t child : saves) {
     int status = -1;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -174,10 +154,13 @@ TEST(IniSave, OverlappingSavesOfOneFileAllLand) {
 }
 
 // A save killed while it writes leaves its temporary file; the next save of that file removes
-// it. A temporary file a running save holds, and the files of other names, stay.
-TEST(IniSave, TheNextSaveRemovesLeftoversOfKilledSaves) {
+// it, and nothing else. Every look-alike stays: names a person or another program may choose
+// (among them the shape of the temporary files of earlier versions), a temporary file that a
+// running save locks, one that another process has open for writing, one with a second name,
+// one that is no regular file, and one of another user.
+TEST(IniSave, TheNextSaveRemovesOnlyLeftoversOfKilledSaves) {
   TempDir dir;
-  const std::string file = dir / "sheet.dat";
+  const std::string file = dir / "demo.dat";
   WriteFile(file, Sheet());
   const int killed = InChild([&] {
     rlimit size{1 << 16, 1 << 16};
@@ -188,26 +171,116 @@ TEST(IniSave, TheNextSaveRemovesLeftoversOfKilledSaves) {
     return 0;
   });
   ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGXFSZ) << killed;
-  std::vector<std::string> left = Names(dir.path());
+  const std::string prefix = TemporaryPrefix(file);
+  EXPECT_EQ(prefix, ".demo.dat.zifferon-save-");
+  const std::vector<std::string> left = Names(dir.path());
   ASSERT_EQ(left.size(), 2u);
-  ASSERT_EQ(left[0].rfind(".sheet.dat.", 0), 0u);
-  EXPECT_EQ(left[0].size(), std::string(".sheet.dat.").size() + 6);
+  ASSERT_EQ(left[0].rfind(prefix, 0), 0u);
+  EXPECT_EQ(left[0].size(), prefix.size() + 6);
 
-  const std::string running = dir / ".sheet.dat.Run123";
-  WriteFile(running, "a save in progress");
-  const int held = open(running.c_str(), O_RDONLY);
-  ASSERT_EQ(flock(held, LOCK_EX), 0);
-  for (const char* other : {".other.dat.AbC123", ".sheet.dat.bak", ".sheet.dat.AbC12", "sheet.dat.AbC123"})
-    WriteFile(dir / other, "x");
+  struct LookAlike {
+    const char* what;  // for the reader
+    std::string name;
+  };
+  std::vector<LookAlike> lookAlikes = {
+      {"the user's backup", ".demo.dat.backup"},
+      {"the user's notes", ".demo.dat.Notes1"},
+      {"the earlier shape", ".demo.dat.AbC123"},
+      {"the earlier shape, open for writing in another process", ".demo.dat.Wri123"},
+      {"a letter short", prefix + "AbC12"},
+      {"another file's", ".other.dat.zifferon-save-AbC123"},
+      {"locked by a running save", prefix + "Run123"},
+      {"open for writing in another process", prefix + "Wri123"},
+      {"with a second name", prefix + "Lnk123"},
+      {"a symbolic link", prefix + "Sym123"},
+      {"a folder", prefix + "Dir123"},
+      {"another user's", prefix + "Usr123"},  // made only where the test runs as root
+  };
+  const bool root = geteuid() == 0;
+  if (!root) lookAlikes.pop_back();
+  for (const LookAlike& l : lookAlikes)
+    if (l.name.find("Dir") == std::string::npos && l.name.find("Sym") == std::string::npos) WriteFile(dir / l.name, "x");
+  fs::create_directory(dir / (prefix + "Dir123"));
+  fs::create_symlink(dir / ".demo.dat.backup", dir / (prefix + "Sym123"));
+  fs::create_hard_link(dir / (prefix + "Lnk123"), dir / "second name.dat");
+  if (root) ASSERT_EQ(chown((dir / (prefix + "Usr123")).c_str(), 65534, 65534), 0);
+  const FileHolder running(dir / (prefix + "Run123"), O_RDONLY, true);
+  const FileHolder writing(dir / (prefix + "Wri123"), O_WRONLY, false);
+  const FileHolder writingOld(dir / ".demo.dat.Wri123", O_WRONLY, false);
+  ASSERT_TRUE(running.Holds() && writing.Holds() && writingOld.Holds());
   {
     IniFile ini(file, TIniAccess::Update);
     ini.WriteString("kugel1", "r", "2");
     ini.UpdateFile();
   }
-  close(held);
-  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{".other.dat.AbC123", ".sheet.dat.AbC12", ".sheet.dat.Run123",
-                                                         ".sheet.dat.bak", "sheet.dat", "sheet.dat.AbC123"}));
+  std::vector<std::string> expected = {"demo.dat", "second name.dat"};
+  for (const LookAlike& l : lookAlikes) expected.push_back(l.name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir.path()), expected);
   EXPECT_EQ(IniFile(file).ReadString("kugel1", "r", ""), "2");
+}
+
+// A save waits a few seconds at most for a lock that another process keeps for ever, asking its
+// poll meanwhile; then it fails with "in use by another program" and the file stays as it was.
+// A poll that says stop ends the wait at once.
+TEST(IniSave, ASaveGivesUpOnALockHeldForEver) {
+  TempDir dir;
+  const std::string file = dir / "held.dat";
+  const std::string old = Sheet();
+  WriteFile(file, old);
+  const FileHolder holder(file, O_RDONLY, true);
+  ASSERT_TRUE(holder.Holds());
+  int polls = 0;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    IniFile ini(file, TIniAccess::Update, [&] {
+      ++polls;
+      return false;
+    });
+    ADD_FAILURE() << "the save did not wait for the lock";
+  } catch (const IniFileError& e) {
+    EXPECT_EQ(e.Error(), EWOULDBLOCK);
+    EXPECT_EQ(e.Text(), MessageText(31) + "\r" + GetText(IDatei, 44));
+  }
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, SaveLockWait);
+  EXPECT_LT(waited, std::chrono::minutes(1));  // not for ever
+  EXPECT_GT(polls, 1);
+
+  try {
+    IniFile ini(file, TIniAccess::Update, [] { return true; });
+    ADD_FAILURE() << "the poll did not stop the wait";
+  } catch (const IniFileError& e) {
+    EXPECT_EQ(e.Error(), ECANCELED);
+  }
+  EXPECT_EQ(ReadFile(file), old);
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"held.dat"});
+}
+
+// Beyond a file-size limit (with SIGXFSZ ignored, as the program has it) a save fails with
+// "file too large", leaves the file as it was, byte for byte, and leaves nothing beside it.
+TEST(IniSave, ASaveBeyondTheFileSizeLimitLeavesNothingBehind) {
+  TempDir dir;
+  const std::string file = dir / "sheet.dat";
+  const std::string old = Sheet();
+  WriteFile(file, old);
+  const int status = InChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit size{old.size() + 1000, old.size() + 1000};
+    setrlimit(RLIMIT_FSIZE, &size);
+    IniFile ini(file, TIniAccess::Update);
+    ini.WriteString("kugel20", "r", std::string(1 << 16, '7'));
+    try {
+      ini.UpdateFile();
+    } catch (const IniFileError& e) {
+      return e.Error() == EFBIG && e.Text() == MessageText(31) + "\r" + GetText(IDatei, 42) ? 3 : 4;
+    }
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_TRUE(ReadFile(file) == old);
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"sheet.dat"});
 }
 
 // A failed save says what went wrong in the interface language: the catalogue message and the
@@ -225,6 +298,10 @@ TEST(IniSave, AFailureSaysWhyInTheInterfaceLanguage) {
       {EFBIG, "Datei zu groß", "File too large", "Fichier trop volumineux"},
       {EROFS, "Schreibgeschütztes Dateisystem", "Read-only file system",
        "Système de fichiers en lecture seule"},
+      {EWOULDBLOCK, "Die Datei wird von einem anderen Programm benutzt", "The file is in use by another program",
+       "Le fichier est utilisé par un autre programme"},
+      {ENOENT, "Ordner nicht gefunden", "Folder not found", "Dossier introuvable"},
+      {ENOTDIR, "Ordner nicht gefunden", "Folder not found", "Dossier introuvable"},
       {EIO, "", "", ""},
   };
   const int language = Language;
@@ -235,6 +312,10 @@ TEST(IniSave, AFailureSaysWhyInTheInterfaceLanguage) {
       const std::string message = MessageText(31);
       const std::string reason = reasons[l];
       EXPECT_EQ(IniFileError("x", 31, c.error).Text(), reason.empty() ? message : message + "\r" + reason)
+          << c.error << " " << l;
+      // Where the window title may not be seen, the file is named on a line between them.
+      EXPECT_EQ(FileFaultText(31, "/home/u/ZF82.INI", c.error),
+                message + "\r/home/u/ZF82.INI" + (reason.empty() ? "" : "\r" + reason))
           << c.error << " " << l;
     }
   }
@@ -260,6 +341,7 @@ TEST(IniSave, AFailureSaysWhyInTheInterfaceLanguage) {
     ADD_FAILURE() << "saved";
   } catch (const IniFileError& e) {
     EXPECT_EQ(e.Error(), ENOENT);
-    EXPECT_EQ(e.Text(), MessageText(31));
+    EXPECT_EQ(e.Text(), MessageText(31) + "\r" + GetText(IDatei, 45));
+    EXPECT_EQ(e.FileName(), dir / "no such folder/sheet.dat");
   }
 }

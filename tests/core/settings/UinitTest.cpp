@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "TempDir.h"
 #include "core/calc/UCalc.h"
+#include "tests/ChildProcess.h"
 #include "tests/EvaluatorGuard.h"
 
 namespace {
@@ -146,7 +148,19 @@ TEST_F(Startup, UnreadableSettingsGiveTheDefaultsAndAMessage) {
   ASSERT_EQ(mkfifo(ini.c_str(), 0666), 0);
   Start(std::nullopt);
   EXPECT_EQ(SettingsFault, 31);
+  EXPECT_EQ(SettingsFaultError, 0);  // no reason beyond the message
   EXPECT_EQ(Zoom, 100);
+
+  // A file this user may not read gives the reason too (in a child without the rights of root).
+  std::filesystem::remove(ini);
+  Start("[options]\nzoom=90\n");
+  ASSERT_EQ(chmod(ini.c_str(), 0), 0);
+  const int status = InChild([&] {
+    if (geteuid() == 0 && !DropCapabilities()) return 10;
+    InitSettings(folders_);
+    return SettingsFault == 31 && SettingsFaultError == EACCES && SettingsFaultFile == ini && Zoom == 100 ? 0 : 1;
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST_F(Startup, SettingsFileFoundWhateverItsCase) {
@@ -271,6 +285,26 @@ TEST_F(Startup, UserSettingsFolderAndFaults) {
   InitSettings(folders_);
   EXPECT_EQ(UserIniFileName, "");
   EXPECT_EQ(OptionsSaveFile(), "");
+
+  // A settings folder that cannot be made says why: a file in its place up the path, or a
+  // folder up the path this user may not write (in a child without the rights of root).
+  WriteFile(dir_ / "plain", "x");
+  folders_.userConfigDir = dir_ / "plain/zifferon/";
+  InitSettings(folders_);
+  int error = -1;
+  EXPECT_EQ(OptionsSaveFile(&error), folders_.userConfigDir + "ZF82.INI");
+  EXPECT_EQ(error, ENOTDIR);
+  std::filesystem::create_directories(dir_ / "closed");
+  ASSERT_EQ(chmod((dir_ / "closed").c_str(), 0555), 0);
+  folders_.userConfigDir = dir_ / "closed/config/zifferon/";
+  InitSettings(folders_);
+  const int status = InChild([&] {
+    if (geteuid() == 0 && !DropCapabilities()) return 10;
+    int err = -1;
+    return OptionsSaveFile(&err) == folders_.userConfigDir + "ZF82.INI" && err == EACCES ? 0 : 1;
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  chmod((dir_ / "closed").c_str(), 0755);
 }
 
 TEST_F(Startup, PortableUsesTheProgramFolder) {

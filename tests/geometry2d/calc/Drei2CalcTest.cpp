@@ -104,10 +104,11 @@ TEST(SolveDrei2, AmbiguousCaseListsBothTriangles) {
   EXPECT_NE(r.lines[3].find("11.4003"), std::string::npos);
   EXPECT_NE(r.lines[18].find("2.45607"), std::string::npos);
 
-  // d2 = 0.00282843 rounds to 0.00: one solution only.
+  // d2 = 0.00282843 is small, but far above the rounding of the givens: two triangles.
   const TDrei2Result near = SolveDrei2({4.000001L, 8, 0}, {30, 0, 0});
-  ASSERT_EQ(near.solutions.size(), 1u);
-  EXPECT_EXT_NEAR(near.solutions[0].s.c, 6.9310316575770330L, 1e-9L);
+  ASSERT_EQ(near.solutions.size(), 2u);
+  EXPECT_EXT_NEAR(near.solutions[0].s.c, 6.931031657577032054L, 1e-15L);
+  EXPECT_EXT_NEAR(near.solutions[1].s.c, 6.925374802973986294L, 1e-15L);
 }
 
 TEST(SolveDrei2, MessagesAndNonTriangles) {

@@ -107,7 +107,11 @@ TEST(XGerKr, IntersectionsTangencyAndNone) {
   EXPECT_EQ(none.lines.back(), "Kreis und Gerade schneiden sich nicht");
   EXPECT_EQ(none.count, 0);
   EXPECT_EQ(SolveXGerKr({0, 0, 1, {0, 0}, 5}).message, 10);
-  EXPECT_EQ(SolveXGerKr({1e-4900L, 1e-4900L, 1, {0, 0}, 5}).message, 21);
+  // A line whose coefficients are so small that their squares vanish lies 7E4899 away.
+  const TXGerKrResult far = SolveXGerKr({1e-4900L, 1e-4900L, 1, {0, 0}, 5});
+  EXPECT_EQ(far.message, 0);
+  EXPECT_EQ(far.count, 0);
+  EXPECT_EQ(SolveXGerKr({1e-4900L, 1e-4900L, 1e-4900L, {0, 0}, 5}).count, 2);
   const TXGerKrResult through = SolveXGerKr({-4, 3, 0, {0, 0}, 5});
   ExpectPointPair(through.s1, through.s2, {3, 4}, {-3, -4}, 1e-17L);
 }
@@ -164,7 +168,10 @@ TEST(XKreis, ExamplesOfEachCase) {
   }
   EXPECT_EQ(SolveXKreis({{0, 0}, 5, {0, 0}, 5}).lines.size(), 0u);
   EXPECT_EQ(SolveXKreis({{0, 0}, 5, {0, 0}, 5}).message, 6);
-  EXPECT_EQ(SolveXKreis({{0, 0}, 5, {3, 1e-4900L}, 5}).message, 21);
+  // Centres whose heights differ by a tiny amount: the common chord stands upright.
+  const TXKreisResult tiny = SolveXKreis({{0, 0}, 5, {3, 1e-4900L}, 5});
+  EXPECT_EQ(tiny.message, 0);
+  ExpectPointPair(tiny.s1, tiny.s2, {1.5L, 4.769696007084728245763L}, {1.5L, -4.769696007084728245763L}, 1e-17L);
 }
 
 TEST(XKreis, AgainstIndependentValues) {

@@ -96,8 +96,6 @@ class Drei2SheetrunTest : public QObject {
                                      18.9185263647034, 8, 1.42178542803861};
     QTest::newRow("SSW, right angle") << QByteArray("a=4\nb=8\nalpha=30")
                          << Solution{4, 8, 6.92820323027551, 30, 90, 60, 13.8564064605510, 4, 1.46410161513775};
-    QTest::newRow("SSW, second solution rounds away") << QByteArray("a=4.000001\nb=8\nalpha=30")
-                         << Solution{4.000001, 8, 6.93103165757703, 30, 0, 0, 0, 0, 0};
   }
   void oneSolution() {
     QFETCH(QByteArray, section);
@@ -105,10 +103,6 @@ class Drei2SheetrunTest : public QObject {
     const QStringList lines = Run(section);
     QCOMPARE(lines.size(), 12);
     QCOMPARE(lines[0], QString());
-    if (s.area == 0) {  // only the third side is known independently
-      QVERIFY2(Near(Numbers(lines[2]).back(), s.c), qPrintable(lines[2]));
-      return;
-    }
     CheckReport(lines, 1, s);
   }
 
@@ -122,6 +116,14 @@ class Drei2SheetrunTest : public QObject {
     QCOMPARE(lines[16], De(IDrei2, 3));
     CheckReport(lines, 17, {6, 8, 2.45606727527593, 30, 138.189685104221, 11.8103148957786,
                             4.91213455055186, 6, 0.596999813914469});
+    // The opposite side 1e-6 longer than the height: the two triangles differ in the third
+    // decimal of their third sides and are both listed.
+    const QStringList near = Run("a=4.000001\nb=8\nalpha=30");
+    QCOMPARE(near.size(), 28);
+    CheckReport(near, 2, {4.000001, 8, 6.93103165757703, 30, 89.9594857699932, 60.0405142300068, 13.8620633151541,
+                          4.000001, 1.4644804185688});
+    CheckReport(near, 17, {4.000001, 8, 6.92537480297399, 30, 90.0405142300068, 59.9594857699932, 13.850749605948,
+                           4.000001, 1.46372254375751});
     // The example of the demonstration worksheet is this case.
     QCOMPARE(DriverLines(QStringLiteral(ZF_SHEETRUN), {QStringLiteral(ZF_DEMO_DAT), QStringLiteral("drei2")})
                  .value(16),
