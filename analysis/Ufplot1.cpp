@@ -102,6 +102,16 @@ void TFFPlot1::ShowKeys() {
 void TFFPlot1::ShowPage(int page) {
   if (page != GraphPage) return;
   f_ = Terms();
+  // Rows that cannot be read are refused before anything is drawn (writing the rows out asks
+  // the symbolic library, so it runs as long work; the drawing keeps what it wrote).
+  const int angle = rbWinkel->itemIndex();
+  if (!RunLongWork([&](const TPoll&) { KeptExpansion(curves_, f_, angle); })) return;
+  if (const int row = FirstUnreadableRow(curves_.expansion); row >= 0) {
+    SetPage(0);
+    ShowCatalogueMessage(this, 22);
+    FocusGridCell(Funktionen, 1, row);
+    return;
+  }
   if (neuzeichnen)
     ResetChart();
   else

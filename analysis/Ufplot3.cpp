@@ -60,6 +60,9 @@ void TFFPLot3::ShowPage(int page) {
   if (page != GraphPage) return;
   x_fkt = edx_fkt->text().toStdString();
   y_fkt = edy_fkt->text().toStdString();
+  // A blank term draws nothing; one that cannot be read is refused.
+  for (QLineEdit* e : {edx_fkt, edy_fkt})
+    if (!e->text().trimmed().isEmpty() && !CheckTerm(e->text().toStdString(), e)) return;
   if (!CheckFields({{edkmin, &kmin, 'f'}, {edkmax, &kmax, 'f'}})) return;
   ResetChart();
 }

@@ -60,7 +60,11 @@ void TFInteg::LayoutForm() {
   Editb->resize(EditWidth / 2, Editb->height());
 }
 
-bool TFInteg::ReadInput() { return CheckFields({{Edita, &a, 'e'}, {Editb, &b, 'e'}}); }
+bool TFInteg::ReadInput() {
+  return CheckTerm(IntegTerm(Editf1->text().toStdString()), Editf1) &&
+         CheckTerm(IntegTerm(Editf2->text().toStdString()), Editf2) &&
+         CheckFields({{Edita, &a, 'e'}, {Editb, &b, 'e'}});
+}
 
 void TFInteg::ShowPage(int page) {
   if (!ReadInput()) return;

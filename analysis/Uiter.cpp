@@ -39,7 +39,7 @@ void TFIter::LayoutForm() {
 }
 
 void TFIter::ShowPage(int page) {
-  if (page != 1 || !CheckFields({{Edit2, &x0, 'e'}})) return;
+  if (page != 1 || !CheckTerm(Edit1->text().toStdString(), Edit1) || !CheckFields({{Edit2, &x0, 'e'}})) return;
   Trap([this] {
     const TNewtonResult r = NewtonTable(Edit1->text().toStdString(), x0);
     x0 = r.x;

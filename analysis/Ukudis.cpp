@@ -136,7 +136,9 @@ void TFKudis::ShowKeys() {
 }
 
 bool TFKudis::CheckAndDiscuss() {
-  if (!CheckFields({{edxmin, &xvon, 'e'}, {edxmax, &xbis, 'e'}})) return false;
+  if (!CheckTerm(KudisTerm(Edit11->text().toStdString()), Edit11) ||
+      !CheckFields({{edxmin, &xvon, 'e'}, {edxmax, &xbis, 'e'}}))
+    return false;
   TKudisGivens g;
   g.term = Edit11->text().toStdString();
   g.fromText = edxmin->text().toStdString();

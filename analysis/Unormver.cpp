@@ -85,13 +85,12 @@ class TFormulaPicture : public QWidget {
   QColor ink_ = CommentFont.color;
 };
 
-QString Fix8Text(Extended x) { return QString::fromStdString(FixedFloatText(10, 8, x)); }
-
 }  // namespace
 
 TFNormVer::TFNormVer(QWidget* owner) : TChartSheet(owner, INormVer, "normver") {
   AddPage(IPage, 1);
   RChart1 = AddChartPage(IPage, 4);
+  RChart1->RRim = RChart1->LRim;  // room for the labels of Φ's scale on the right
   AddPage(IPage, 5);
   Memo = AddMemo(TablePage);
   Memo->setObjectName(QStringLiteral("Memo"));
@@ -182,9 +181,9 @@ bool TFNormVer::ReadInput(bool chartPage) {
   sig = sigma;
   if (chartPage || changed) {
     range_ = NormalProposal(my, sig);
-    Edit41->setText(Fix8Text(range_.x1));
-    Edit42->setText(Fix8Text(range_.x2));
-    Edit43->setText(Fix8Text(range_.dx));
+    Edit41->setText(QString::fromStdString(range_.x1Text));
+    Edit42->setText(QString::fromStdString(range_.x2Text));
+    Edit43->setText(QString::fromStdString(range_.dxText));
   }
   neuausgeben = false;
   return true;

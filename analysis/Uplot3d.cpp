@@ -140,6 +140,7 @@ void TFPlot3d::ShowPage(int page) {
     ShowError(22, Editf2);
     return;
   }
+  if (!CheckTerm(SurfaceTerm(g.f, g.u), Editf1)) return;
   g.n = udSpin->Position();
   g.colour = cbGitter->isChecked();
   g.autoScale = cbAutoScale->isChecked();

@@ -57,6 +57,8 @@ void TFReihen::LayoutForm() {
 bool TFReihen::ReadInput() {
   givens_.fkt = ed_fkt->text().trimmed().toStdString();
   TReihenGivens& g = givens_;
+  // A blank term draws nothing; one that cannot be read is refused.
+  if (!g.fkt.empty() && !CheckTerm(g.fkt, ed_fkt)) return false;
   if (!CheckFields({{Edit[0][0], &g.rows[0].kmin, 'i'}, {Edit[0][1], &g.rows[0].kmax, 'i'},
                     {Edit[0][2], &g.rows[0].dy, 'f'}, {Edit[1][0], &g.rows[1].kmin, 'i'},
                     {Edit[1][1], &g.rows[1].kmax, 'i'}, {Edit[1][2], &g.rows[1].dy, 'f'},

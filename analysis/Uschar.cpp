@@ -69,6 +69,8 @@ void TFSchar::ShowPage(int page) {
   givens_.term = ed_fkt->text().toStdString();
   givens_.list = edkaus->text().toStdString();
   givens_.range = !edkmin->text().trimmed().isEmpty();
+  // A blank term draws nothing; one that cannot be read is refused.
+  if (!ed_fkt->text().trimmed().isEmpty() && !CheckTerm(givens_.term, ed_fkt)) return;
   if (!CheckFields({{edkmin, &givens_.kmin, 'f'}, {edkmax, &givens_.kmax, 'f'}, {edkStep, &givens_.kstep, 'f'}}))
     return;
   if (neuzeichnen)

@@ -42,8 +42,7 @@ TFKreis::TFKreis(QWidget* owner) : TChartSheet(owner, IKreis, "kreis") {
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Image1 = new QLabel(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));
-  // The menu keeps its own captions and belongs to the whole worksheet.
-  MenuTextsFromCatalogue = false;
+  // The chart's menu belongs to the whole worksheet.
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     PopupMenu1Popup(RChart1);

@@ -164,9 +164,15 @@ void PaintGrid(QPainter& p, const RChartModel& chart, const Inks& inks, const RP
   for (double y : py) p.drawLine(QPointF(r.left, y), QPointF(r.right, y));
 }
 
+// The layer whose y axis is labelled on the right, or 0.
+int RightLayer(const RChartModel& chart) {
+  const int layer = chart.RightScaleLayer;
+  return layer >= 2 && layer <= RChartModel::kLayers && chart.Layer(layer).Y.Valid() ? layer : 0;
+}
+
 void PaintScales(QPainter& p, const RChartModel& chart, const Inks& inks, const RPlotRect& r,
                  const QFontMetrics& fm, const std::vector<RTick>& xTicks,
-                 const std::vector<RTick>& yTicks) {
+                 const std::vector<RTick>& yTicks, const std::vector<RTick>& rightTicks) {
   const RScale& sx = chart.Scale1X();
   const RScale& sy = chart.Scale1Y();
   const QPen tickPen(inks.line(chart.ChartFrameColor), 1);
@@ -195,6 +201,18 @@ void PaintScales(QPainter& p, const RChartModel& chart, const Inks& inks, const 
     p.drawText(QRectF(r.left - kMajorTick - 3 - w, y - fm.height() / 2.0, w, fm.height()),
                Qt::AlignRight | Qt::AlignVCenter, label);
   }
+  if (rightTicks.empty()) return;
+  const RScale& sr = chart.Layer(RightLayer(chart)).Y;
+  const QColor ink = inks.line(chart.RightScaleColor);
+  for (const RTick& t : rightTicks) {
+    const double y = static_cast<double>(r.bottom - sr.ToUnit(t.value) * r.height());
+    p.setPen(ink);
+    p.drawLine(QPointF(r.right, y), QPointF(r.right + (t.major ? kMajorTick : kMinorTick), y));
+    if (!t.major) continue;
+    const QString label = LabelText(t.label);
+    p.drawText(QRectF(r.right + kMajorTick + 3, y - fm.height() / 2.0, fm.horizontalAdvance(label) + 2, fm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, label);
+  }
 }
 
 }  // namespace
@@ -216,6 +234,9 @@ void PaintChart(QPainter& painter, const RChartModel& chart, const QFont& font, 
     painter.fillRect(plotPixels, inks.area(chart.ChartColor));
     const std::vector<RTick> xTicks = FittingTicks(chart.Scale1X(), r.width(), fm, true);
     const std::vector<RTick> yTicks = FittingTicks(chart.Scale1Y(), r.height(), fm, false);
+    const int right = RightLayer(chart);
+    const std::vector<RTick> rightTicks =
+        right ? FittingTicks(chart.Layer(right).Y, r.height(), fm, false) : std::vector<RTick>();
 
     painter.setClipRect(plotPixels);
     PaintGrid(painter, chart, inks, r, xTicks, yTicks);
@@ -225,7 +246,7 @@ void PaintChart(QPainter& painter, const RChartModel& chart, const QFont& font, 
     painter.setPen(QPen(inks.line(chart.ChartFrameColor), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(r.left, r.top, r.width(), r.height()));
-    PaintScales(painter, chart, inks, r, fm, xTicks, yTicks);
+    PaintScales(painter, chart, inks, r, fm, xTicks, yTicks, rightTicks);
   }
   painter.restore();
 }

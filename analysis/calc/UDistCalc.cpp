@@ -1,6 +1,8 @@
 #include "UDistCalc.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
 
 #include "core/calc/Uformat.h"
@@ -39,7 +41,62 @@ long double Deviance(long double x, long double m) {
   return x * logl(x / m) + m - x;
 }
 
+// A value's decimal form with at most 15 significant digits: the extended value nearest to it
+// and the decimal exponent of its last non-zero digit (INT_MAX for 0).
+struct TDecimal {
+  Extended value = 0;
+  int last = INT_MAX;
+};
+
+TDecimal Decimal15(Extended x) {
+  if (x == 0 || !std::isfinite(x)) return {x, INT_MAX};
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+  const std::string s(buf, r.ptr);  // [-]d.dddddddddddddde[+-]xx
+  const std::size_t e = s.find('e');
+  int exp = 0;
+  const char* digits = s.c_str() + e + 1 + (s[e + 1] == '+' ? 1 : 0);
+  std::from_chars(digits, s.c_str() + s.size(), exp);
+  std::string mantissa;
+  for (std::size_t i = 0; i < e; ++i)
+    if (s[i] >= '0' && s[i] <= '9') mantissa += s[i];
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  TDecimal d;
+  d.last = exp - static_cast<int>(mantissa.size() - 1);
+  std::from_chars(s.c_str(), s.c_str() + s.size(), d.value);
+  return d;
+}
+
+// 10^n for n >= 0; exact up to 10^27.
+Extended Pow10(int n) {
+  Extended p = 1;
+  for (int i = 0; i < n && std::isfinite(p); ++i) p *= 10;
+  return p;
+}
+
 }  // namespace
+
+TGridValue GridValue(Extended start, Extended step, Extended k) {
+  const TDecimal s = Decimal15(start), w = Decimal15(step);
+  const Extended v = s.value + k * w.value;
+  int q = std::min(s.last, w.last);
+  if (q == INT_MAX || v == 0 || !std::isfinite(v)) return {v, 2, q == INT_MAX ? 0 : q};
+  constexpr int MaxDigits = 18;
+  const int msd = static_cast<int>(floorl(log10l(fabsl(v))));
+  if (msd - q + 1 > MaxDigits) q = msd - MaxDigits + 1;
+  // The point as a whole number n of grid units: v carries rounding of about 1e-19 of the
+  // magnitudes it was formed from, far below half a unit of a grid of 18 digits at most.
+  const Extended unit = Pow10(q < 0 ? -q : q);
+  if (!std::isfinite(unit)) return {v, MaxDigits, q};
+  const Extended n = roundl(q < 0 ? v * unit : v / unit);
+  TGridValue g;
+  g.last = q;
+  g.value = q < 0 ? n / unit : n * unit;
+  int nd = 1;
+  for (Extended p = 10; p <= fabsl(n) && nd < 40; p *= 10) ++nd;
+  g.digits = std::clamp(nd + std::max(q, 0), 2, MaxDigits);
+  return g;
+}
 
 TRange WidenedRange(double lo, double hi) {
   if (lo > hi) std::swap(lo, hi);

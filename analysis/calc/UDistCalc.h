@@ -1,7 +1,8 @@
 // The parts shared by the binomial and the hypergeometric distribution and by the statistics
-// bars: chart ranges, three-dimensional bars, the probability table, and the binomial
-// probability at one point in the saddle-point form (ln Γ differences written as Stirling
-// remainders and deviance terms, so that no large logarithms cancel).
+// bars: chart ranges, three-dimensional bars, the probability table, the binomial probability
+// at one point in the saddle-point form (ln Γ differences written as Stirling remainders and
+// deviance terms, so that no large logarithms cancel), and the points of an equal grid (class
+// edges, table rows) with the digits that show them exactly.
 #pragma once
 
 #include <string>
@@ -19,6 +20,20 @@ struct TRange {
 // lo and hi in order; a span too narrow to draw (below 1e-9 of the larger magnitude, or none)
 // is widened around its middle to at least ±1.
 TRange WidenedRange(double lo, double hi);
+
+// start + k·step, where start and step stand for decimals of at most 15 significant digits (a
+// double read from such a decimal does; any other value counts as its 15-digit form, as the
+// program shows it in full), and the significant digits (2 to 18) that show it exactly. The
+// point is formed from those decimals in extended precision and put on the grid of the finer
+// of their last digits, so it carries none of the rounding of the doubles or of k·step; its
+// digits reach down to that grid, so neighbouring points never show alike. A grid finer than
+// 18 digits of the point (a step below the resolution of the start) is rounded to 18.
+struct TGridValue {
+  Extended value = 0;
+  int digits = 2;
+  int last = 0;  // the decimal exponent of the grid's unit (-2 for hundredths)
+};
+TGridValue GridValue(Extended start, Extended step, Extended k);
 
 // A three-dimensional bar from (llx, lly) to (urx, ury); colour is an index into the curve
 // colours, -1 white.

@@ -41,7 +41,13 @@ std::optional<TReference> ReferenceAt(const std::string& s, std::size_t i) {
     r.composition = true;
     r.end = k + 1;
   } else {
-    if (k < s.size() && (s[k] == '\'' || s[k] == '"')) r.mark = s[k++];
+    // Two apostrophes are the second derivative as the quotation mark is.
+    if (s.compare(k, 2, "''") == 0) {
+      r.mark = '"';
+      k += 2;
+    } else if (k < s.size() && (s[k] == '\'' || s[k] == '"')) {
+      r.mark = s[k++];
+    }
     r.end = k;
   }
   return r;
@@ -61,19 +67,25 @@ class TExpander {
  public:
   explicit TExpander(TFPlot1Expansion& e) : e_(e) {}
 
-  // Row i (0-based) written out; false when it draws nothing.
-  bool Expand(int i, const std::string& typed, std::string& out) {
+  // Row i (0-based) written out into out; what becomes of it.
+  TFPlot1Row Expand(int i, const std::string& typed, std::string& out) {
     std::string s = Trim(typed);
-    if (s.empty()) return false;
+    if (s.empty()) return TFPlot1Row::Empty;
     limit_ = std::max(MaxExpandedLength, s.size());  // a long term as typed is no growth
-    // Every reference must name a row above that draws.
-    for (std::size_t p = 0; p < s.size(); ++p)
-      if (const auto r = ReferenceAt(s, p); r && (r->row < 1 || r->row > i || !e_.drawn[r->row - 1])) return false;
+    // Every reference must name a row above that has a term; one that names a row that draws
+    // nothing draws nothing either.
+    for (std::size_t p = 0; p < s.size(); ++p) {
+      const auto r = ReferenceAt(s, p);
+      if (!r) continue;
+      if (r->row < 1 || r->row > i || e_.rows[r->row - 1] == TFPlot1Row::Empty) return TFPlot1Row::Unreadable;
+      if (e_.rows[r->row - 1] != TFPlot1Row::Drawn) return TFPlot1Row::NotDrawn;
+    }
     for (int j = 0; j < i; ++j)
-      if (!Compose(j, s)) return false;
-    if (!ReplaceValues(s)) return false;
+      if (!Compose(j, s)) return TFPlot1Row::NotDrawn;
+    if (!ReplaceValues(s) || s.size() > limit_) return TFPlot1Row::NotDrawn;
     int code = 0;
-    return s.size() <= limit_ && Normalise(s, out, code) && out.find('#') == std::string::npos;
+    if (!Normalise(s, out, code) || !TermReadable(out)) return TFPlot1Row::Unreadable;
+    return TFPlot1Row::Drawn;
   }
 
  private:
@@ -137,10 +149,29 @@ TFPlot1Expansion ExpandFunctions(const TFPlot1Terms& rows) {
   TExpander expander(e);
   for (int i = 0; i < FPlot1Rows; ++i) {
     std::string text;
-    e.drawn[i] = expander.Expand(i, rows[i], text);
+    e.rows[i] = expander.Expand(i, rows[i], text);
+    e.drawn[i] = e.rows[i] == TFPlot1Row::Drawn;
     if (e.drawn[i]) e.text[i] = std::move(text);
   }
   return e;
+}
+
+const TFPlot1Expansion& KeptExpansion(TFPlot1Curves& c, const TFPlot1Terms& rows, int angleMode) {
+  if (!c.known || c.rows != rows || c.angleMode != angleMode) {
+    AngleModeScope angle(angleMode);
+    c.expansion = ExpandFunctions(rows);
+    c.terms = {};
+    c.rows = rows;
+    c.angleMode = angleMode;
+    c.known = true;
+  }
+  return c.expansion;
+}
+
+int FirstUnreadableRow(const TFPlot1Expansion& e) {
+  for (int i = 0; i < FPlot1Rows; ++i)
+    if (e.rows[i] == TFPlot1Row::Unreadable) return i;
+  return -1;
 }
 
 void NewFPlot1Chart(RChartModel& chart) { SetUpChart(chart, -10, -5, 10, 5); }
@@ -152,13 +183,7 @@ TFPlot1Expansion DrawFPlot1(RChartModel& chart, const TFPlot1Terms& rows, int an
   AngleModeScope angle(angleMode);
   TFPlot1Curves own;
   TFPlot1Curves& c = kept ? *kept : own;
-  if (!c.known || c.rows != rows || c.angleMode != angleMode) {
-    c.expansion = ExpandFunctions(rows);
-    c.terms = {};
-    c.rows = rows;
-    c.angleMode = angleMode;
-    c.known = true;
-  }
+  KeptExpansion(c, rows, angleMode);
   // Each row is compiled when it is first drawn.
   for (int i = 0; i < FPlot1Rows; ++i) {
     if (!c.expansion.drawn[i]) continue;

@@ -65,6 +65,11 @@ bool ReadSections(const std::array<TFPlot2Row, FPlot2Sections>& rows, const std:
     TFPlot2Section& s = out.s[i];
     s.term = Trim(rows[i].term);
     if (s.term.empty()) continue;
+    if (!TermReadable(s.term)) {
+      out.badRow = i + 1;
+      out.badCol = 1;
+      return false;
+    }
     if (!ReadPlainNumber(rows[i].left, decimalSeparator, s.lft)) {
       out.badRow = i + 1;
       out.badCol = 2;

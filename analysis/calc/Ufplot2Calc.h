@@ -27,7 +27,8 @@ struct TFPlot2Section {
 struct TFPlot2Sections {
   std::array<TFPlot2Section, FPlot2Sections> s;
   Extended lo = 1, hi = -1;      // the smallest left end (at most 1), the largest right end (at least -1)
-  int badRow = 0, badCol = 0;    // the first end that is not a number (row 1..9, column 2 or 3)
+  int badRow = 0, badCol = 0;    // the first term that cannot be read or end that is not a number
+                                 // (row 1..9, column 1, 2 or 3)
 };
 
 // A plain number: an optional sign, digits with at most one decimal separator (at least one
@@ -35,8 +36,8 @@ struct TFPlot2Sections {
 // finite and at most 1e15 in magnitude.
 bool ReadPlainNumber(const std::string& text, const std::string& decimalSeparator, Extended& value);
 
-// Reads the rows: the ends of every row with a term. False at the first end that is not a plain
-// number (badRow, badCol say which).
+// Reads the rows: the ends of every row with a term. False at the first term the evaluator cannot
+// read or end that is not a plain number (badRow, badCol say which).
 bool ReadSections(const std::array<TFPlot2Row, FPlot2Sections>& rows, const std::string& decimalSeparator,
                   TFPlot2Sections& out);
 

@@ -8,6 +8,7 @@
 #include "analysis/calc/UDerive.h"
 #include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
+#include "core/calc/USignScan.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
 #include "core/draw/UChartDraw.h"
@@ -32,19 +33,6 @@ std::optional<Extended> Value(const std::string& term, Extended x) {
 // Values below 1e-7 in magnitude are shown as 0.
 Extended Snap(Extended v) { return fabsl(v) < 1e-7L ? 0 : v; }
 
-// A term's value at the points of the grid.
-struct Samples {
-  std::vector<std::optional<Extended>> v;
-  Samples(const std::string& term, const std::vector<Extended>& grid) {
-    v.reserve(grid.size());
-    for (Extended x : grid) v.push_back(Value(term, x));
-  }
-  // The values at both ends of cell i are known and differ in sign.
-  bool SignChange(std::size_t i) const {
-    return v[i] && v[i + 1] && Sgn(*v[i]) != Sgn(*v[i + 1]);
-  }
-};
-
 // The grid points: from one step below xvon on, each the previous plus the step, up to the
 // first beyond xbis. The cell count is about n + 2; rounding of the sums can raise it, but
 // never past twice that, so more means the grid is stuck.
@@ -61,6 +49,34 @@ std::vector<Extended> ScanGrid(Extended xvon, Extended xbis, int n) {
     grid.push_back(v);
   } while (v <= xbis);
   return grid;
+}
+
+// The term's sign at x, rounding noise apart (USignScan.h); NoSign where it has no value.
+int SignAt(const TBoundedTerm& term, Extended x) {
+  Extended value = 0, bound = 0;
+  int code = 0;
+  term.Evaluate(x, value, bound, code);
+  return code == 0 ? NoiseFreeSign(value, bound) : NoSign;
+}
+
+// Where the noise around m, a point where the term is 0 to within rounding, ends toward `end`,
+// whose sign is endSign: the last point from m on without that sign, to the last digit.
+Extended NoiseEdge(const TBoundedTerm& term, Extended m, Extended end, int endSign) {
+  Extended inner = m, outer = end;
+  for (int step = 0; step < MaxBisectSteps; ++step) {
+    const Extended mid = inner / 2 + outer / 2;
+    if (mid == inner || mid == outer) break;
+    (SignAt(term, mid) == endSign ? outer : inner) = mid;
+  }
+  return inner;
+}
+
+// Powers of ten, exact up to 10^27.
+Extended PowerOfTen(int k) {
+  if (k > 27) return powl(10.0L, k);
+  Extended p = 1;
+  for (int i = 0; i < k; ++i) p *= 10;
+  return p;
 }
 
 // Two findings of one scan at the same place are one point: a zero, extremum or inflection
@@ -111,45 +127,110 @@ std::string KudisTerm(const std::string& typed) {
   for (char& c : t)
     if (c == ',') c = '.';
   static const std::string nameStart = "(asctlefpxyzASCTLEFPXYZK";
+  auto digit = [&t](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+  // "e" followed by a digit, or by a sign and a digit.
+  auto exponent = [&](std::size_t i) {
+    return (t[i] == 'e' || t[i] == 'E') &&
+           (digit(i + 1) || (i + 1 < t.size() && (t[i + 1] == '+' || t[i + 1] == '-') && digit(i + 2)));
+  };
   std::string out;
   out.reserve(t.size() * 2);
   for (std::size_t i = 0; i < t.size(); ++i) {
-    if (i > 0 && t[i - 1] >= '0' && t[i - 1] <= '9' && nameStart.find(t[i]) != std::string::npos)
-      out += '*';
+    if (i > 0 && digit(i - 1) && nameStart.find(t[i]) != std::string::npos && !exponent(i)) out += '*';
     out += t[i];
   }
   return out;
 }
 
 bool Bisect(const std::string& term, Extended a, Extended b, Extended& m) {
+  Extended lo, hi;
+  return Bisect(term, a, b, m, lo, hi);
+}
+
+bool Bisect(const std::string& term, Extended a, Extended b, Extended& m, Extended& lo, Extended& hi) {
   m = (a + b) / 2;
+  lo = a;
+  hi = b;
   std::optional<Extended> fa = Value(term, a), fb = Value(term, b);
   if (!fa || !fb) return false;
+  // The rounding bounds are asked where they decide: whether a 0 is exact, and whether the
+  // bisection has reached rounding noise.
+  const TBoundedTerm bounded(term);
+  auto exactZero = [&bounded](Extended x) {
+    Extended value = 0, bound = 0;
+    int code = 0;
+    bounded.Evaluate(x, value, bound, code);
+    return code == 0 && value == 0 && bound == 0;
+  };
+  // An exact zero at an end (0 without rounding) is that end.
+  if ((*fa == 0 && exactZero(a)) || (*fb == 0 && exactZero(b))) {
+    m = lo = hi = *fa == 0 && exactZero(a) ? a : b;
+    return true;
+  }
+  const Extended a0 = a, b0 = b;
+  const int signA = Sgn(*fa), signB = Sgn(*fb);
+  // Where a point of the last bracket is 0 for all the arithmetic can tell, the sign change lies
+  // in the noise around it: from where the sign of a0 ends to where the sign of b0 begins (the
+  // signs of the values in the noise say nothing).
+  auto finish = [&] {
+    for (const Extended p : {m, lo, hi}) {
+      if (SignAt(bounded, p) != NoSign) continue;
+      lo = NoiseEdge(bounded, p, a0, signA);
+      hi = NoiseEdge(bounded, p, b0, signB);
+      return true;
+    }
+    return true;
+  };
   Extended last = LDBL_MAX;
   for (int step = 0; step < MaxBisectSteps; ++step) {
     const Extended d = fabsl(*fb - *fa);
     const Extended mid = (a + b) / 2;
-    if (!(mid > a && mid < b)) return true;  // no number left between the ends
+    if (!(mid > a && mid < b)) return finish();  // no number left between the ends
     m = mid;
     const std::optional<Extended> fm = Value(term, m);
-    if (!fm || d > last) return false;
-    if (*fm == 0) return true;
-    last = d;
+    if (!fm) return false;
+    if (*fm == 0) {
+      if (!exactZero(m)) return finish();
+      lo = hi = m;
+      return true;
+    }
     // The new end replaces the one of the same sign. Its value must not be larger: growing
     // values in a shrinking bracket are a pole. (The difference d says the same, but loses it
-    // to rounding when the other end lies next to the pole.)
+    // to rounding when the other end lies next to the pole.) Values that rounding noise makes
+    // grow are no pole.
     std::optional<Extended>& replaced = Sgn(*fa) == Sgn(*fm) ? fa : fb;
-    if (Sgn(*replaced) == Sgn(*fm) && fabsl(*fm) > fabsl(*replaced)) return false;
+    if (d > last || (Sgn(*replaced) == Sgn(*fm) && fabsl(*fm) > fabsl(*replaced)))
+      return SignAt(bounded, m) == NoSign && finish();
+    last = d;
     if (Sgn(*fa) == Sgn(*fm)) {
-      a = m;
+      a = lo = m;
       fa = fm;
     } else {
-      b = m;
+      b = hi = m;
       fb = fm;
     }
-    if (fabsl(b - a) < 1e-8L) return true;
+    if (fabsl(b - a) < 1e-8L) return finish();
   }
-  return true;
+  return finish();
+}
+
+Extended SimplestIn(Extended lo, Extended hi, Extended m) {
+  if (lo <= 0 && hi >= 0) return 0;
+  if (!(lo <= hi)) return m;
+  const int e10 = static_cast<int>(floorl(log10l(std::max(fabsl(lo), fabsl(hi)))));
+  for (int digits = 1; digits <= 21; ++digits) {
+    // The least multiple of 10^-k from lo on: n / 10^k for n = lo * 10^k rounded up (lo may be
+    // that decimal itself, a rounding above it), the division by an exact power the same
+    // rounding the reading of that decimal makes.
+    const int k = digits - 1 - e10;
+    const Extended p = PowerOfTen(std::abs(k));
+    const Extended n = roundl(k >= 0 ? lo * p : lo / p);
+    for (const Extended t : {n, n + 1}) {
+      const Extended c = k >= 0 ? t / p : t * p;
+      if (c >= lo && c <= hi) return c;
+    }
+  }
+  return m;
 }
 
 TKudisResult Discuss(const TKudisGivens& g) {
@@ -169,11 +250,12 @@ TKudisResult Discuss(const TKudisGivens& g) {
               "  " + Trim(g.toText));
   L.push_back("");
 
-  const Samples f(r.f0, grid);
+  // Signs of f, f' and f'' at the grid points, rounding noise apart (USignScan.h).
+  const std::vector<TSignSample> f = SignSamples(r.f0, grid);
   // A term defined at no point of the interval has nothing to discuss, nor derivatives.
   bool defined = Value(r.f0, g.xvon) || Value(r.f0, g.xbis);
   for (std::size_t i = 0; i < grid.size() && !defined; ++i)
-    defined = f.v[i] && grid[i] > g.xvon && grid[i] < g.xbis;
+    defined = f[i].defined && grid[i] > g.xvon && grid[i] < g.xbis;
   if (!defined) {
     L.push_back("  " + GetText(IKudis, 40));
     L.push_back("");
@@ -182,31 +264,8 @@ TKudisResult Discuss(const TKudisGivens& g) {
 
   r.f1 = FirstDerivative(r.f0);
   r.f2 = SecondDerivative(r.f0);
-  const Samples d1(r.f1, grid), d2(r.f2, grid);
-  const std::size_t cells = grid.size() - 1;
-
-  // A finding at m: its point on the graph and the slope there.
-  auto finding = [&](TKudisKind kind, Extended m) {
-    TKudisPoint p;
-    p.kind = kind;
-    p.x = Snap(m);
-    if (kind != kkZero) {
-      const std::optional<Extended> y = Value(r.f0, m);
-      p.yOk = y.has_value();
-      p.y = y ? Snap(*y) : 0;
-    }
-    if (kind == kkZero || kind == kkInflection) {
-      const std::optional<Extended> s = Value(r.f1, m);
-      p.slopeOk = s.has_value();
-      p.slope = s ? Snap(*s) : 0;
-    }
-    return p;
-  };
-  // f(m) evaluates and is 0 when rounded to `digits` decimals.
-  auto nearZero = [&](Extended m, int digits) {
-    const std::optional<Extended> y = Value(r.f0, m);
-    return y && RoundDec(digits, *y) == 0;
-  };
+  const std::vector<TSignSample> d1 = SignSamples(r.f1, grid), d2 = SignSamples(r.f2, grid);
+  using TChange = std::pair<std::size_t, std::size_t>;
 
   // The grid reaches one cell beyond the interval on both sides: findings there, closer than
   // a bisection can tell, are left out.
@@ -214,45 +273,72 @@ TKudisResult Discuss(const TKudisGivens& g) {
     const Extended slack = 1e-8L + 16 * LDBL_EPSILON * fabsl(m);
     return m >= g.xvon - slack && m <= g.xbis + slack;
   };
-
-  Extended last = NoPlace;
-  for (std::size_t i = 0; i < cells; ++i) {
-    const Extended u = grid[i], v = grid[i + 1];
-    Extended m;
-    // A sign change of f, or a touching zero: f' changes sign where f is 0.
-    if (f.SignChange(i) && Bisect(r.f0, u, v, m) && inside(m) && nearZero(m, 1) &&
-        !SamePlace(last, m)) {
-      r.zeros.push_back(finding(kkZero, m));
-      last = m;
+  // Where term changes sign between the grid points of c: the simplest number within the last
+  // bracket of the bisection (where the term's exact zero, a gap in its domain or an end of it
+  // lies when its numbers are short). False when the bisection fails or x lies outside.
+  auto place = [&](const std::string& term, const TChange& c, Extended& x) {
+    Extended m, lo, hi;
+    if (!Bisect(term, grid[c.first], grid[c.second], m, lo, hi)) return false;
+    x = SimplestIn(lo, hi, m);
+    return inside(x);
+  };
+  // A finding at x: its point on the graph and the slope there; a slope f' does not have
+  // there (an end of its domain) is none.
+  auto finding = [&](TKudisKind kind, Extended x) {
+    TKudisPoint p;
+    p.kind = kind;
+    p.x = Snap(x);
+    if (kind != kkZero) {
+      const std::optional<Extended> y = Value(r.f0, x);
+      p.yOk = y.has_value();
+      p.y = y ? Snap(*y) : 0;
     }
-    if (d1.SignChange(i) && Bisect(r.f1, u, v, m) && inside(m) && nearZero(m, 8) &&
-        !SamePlace(last, m)) {
-      r.zeros.push_back(finding(kkZero, m));
-      last = m;
+    if (kind == kkZero || kind == kkInflection) {
+      const std::optional<Extended> s = Value(r.f1, x);
+      p.slopeOk = s.has_value();
+      p.slope = s ? Snap(*s) : 0;
+    }
+    return p;
+  };
+  // f(x) evaluates and is 0 when rounded to `digits` decimals: a removable gap is no zero.
+  auto nearZero = [&](Extended x, int digits) {
+    const std::optional<Extended> y = Value(r.f0, x);
+    return y && RoundDec(digits, *y) == 0;
+  };
+
+  // Zeros in the order of the grid: sign changes of f, and touching zeros, where f' changes
+  // sign and f is 0 (at the same point, the sign change of f first).
+  {
+    const std::vector<TChange> cf = SignChanges(f), c1 = SignChanges(d1);
+    Extended last = NoPlace;
+    for (std::size_t i = 0, j = 0; i < cf.size() || j < c1.size();) {
+      const bool ofF = j == c1.size() || (i < cf.size() && cf[i].second <= c1[j].second);
+      const TChange& c = ofF ? cf[i++] : c1[j++];
+      Extended x;
+      if (place(ofF ? r.f0 : r.f1, c, x) && nearZero(x, ofF ? 1 : 8) && !SamePlace(last, x)) {
+        r.zeros.push_back(finding(kkZero, x));
+        last = x;
+      }
     }
   }
   // Extrema and inflection points only where f itself is defined.
-  last = NoPlace;
-  for (std::size_t i = 0; i < cells; ++i) {
-    Extended m;
-    if (!d1.SignChange(i) || !Bisect(r.f1, grid[i], grid[i + 1], m) || !inside(m) ||
-        SamePlace(last, m))
-      continue;
-    const TKudisPoint p = finding(Sgn(*d1.v[i]) < Sgn(*d1.v[i + 1]) ? kkMinimum : kkMaximum, m);
+  Extended last = NoPlace;
+  for (const TChange& c : SignChanges(d1)) {
+    Extended x;
+    if (!place(r.f1, c, x) || SamePlace(last, x)) continue;
+    const TKudisPoint p = finding(d1[c.first].sign < d1[c.second].sign ? kkMinimum : kkMaximum, x);
     if (!p.yOk) continue;
     r.extrema.push_back(p);
-    last = m;
+    last = x;
   }
   last = NoPlace;
-  for (std::size_t i = 0; i < cells; ++i) {
-    Extended m;
-    if (!d2.SignChange(i) || !Bisect(r.f2, grid[i], grid[i + 1], m) || !inside(m) ||
-        SamePlace(last, m))
-      continue;
-    const TKudisPoint p = finding(kkInflection, m);
+  for (const TChange& c : SignChanges(d2)) {
+    Extended x;
+    if (!place(r.f2, c, x) || SamePlace(last, x)) continue;
+    const TKudisPoint p = finding(kkInflection, x);
     if (!p.yOk) continue;
     r.inflections.push_back(p);
-    last = m;
+    last = x;
   }
 
   // Numbers: zeros and inflection points in order, minima and maxima each on their own.

@@ -2,10 +2,13 @@
 //
 // A function term is examined on an interval [xvon, xbis]: its first and second derivative come
 // from the symbolic library (UDerive.h), and a grid of equal cells from one step before xvon to
-// the first point beyond xbis is scanned for sign changes of f, f' and f''. Each sign change is
-// refined by bisection: a sign change of f gives a zero, of f' an extremum (and a touching zero
-// where f is 0 there), of f'' an inflection point; only points inside [xvon, xbis] where f is
-// defined are kept. The result memo lists them with their slopes; a term defined nowhere in the
+// the first point beyond xbis is scanned for sign changes of f, f' and f''. A value at rounding
+// level has no sign (USignScan.h): a derivative that is constant, or 0, to within rounding has no
+// sign change. Each sign change is refined by bisection and placed at the simplest number of its
+// last bracket: a sign change of f gives a zero, of f' an extremum (and a touching zero where f is
+// 0 there), of f'' an inflection point; only points inside [xvon, xbis] where f is defined are
+// kept (a removable gap is no zero). A point's value and slope are those at that place; f' not
+// defined there (sqrt(x) at 0) gives no slope. The result memo lists them with their slopes; a term defined nowhere in the
 // interval gets that said instead, and a section whose derivative the library could not give
 // says that its points cannot be determined. The value table lists f, f' and f'' from a start
 // to an end in equal steps; the chart shows the graphs of f, f' and f'', drawn into the chart
@@ -29,7 +32,8 @@ int KudisCells(int accuracy);
 
 // The term as the computation reads it: an empty or blank text is "0", a decimal comma a point,
 // and a "*" is written between a digit and a following "(" or letter that may start a name or
-// variable (2x, 3sin(x), 2e^x, 4(x+1)).
+// variable (2x, 3sin(x), 2e^x, 4(x+1)), but not before the "e" of a number's exponent (2e5,
+// 1.5e-3), which the evaluator reads as a number too.
 std::string KudisTerm(const std::string& typed);
 
 // Refines the sign change of term between a < b by halving: m is the last midpoint. False when
@@ -37,6 +41,15 @@ std::string KudisTerm(const std::string& typed);
 // the ends grows while the bracket shrinks (a pole, not a zero). Ends on an exact zero, on a
 // bracket shorter than 1e-8, or when no number lies between the ends any more.
 bool Bisect(const std::string& term, Extended a, Extended b, Extended& m);
+// The same, with the last bracket [lo, hi] around the sign change ([m, m] at an exact zero: an
+// end whose value is 0 is the zero itself).
+bool Bisect(const std::string& term, Extended a, Extended b, Extended& m, Extended& lo, Extended& hi);
+
+// The number with the fewest significant digits within [lo, hi] (0 when it lies there): where a
+// term's exact zero, or a gap or an end of its domain, lies when the term's own numbers are
+// short (x^2-1 at -1, (x^2-2x+1)/(x-1) at 1, sqrt(x) at 0); m when none of up to 21 digits lies
+// there.
+Extended SimplestIn(Extended lo, Extended hi, Extended m);
 
 // What a finding is.
 enum TKudisKind { kkZero, kkMinimum, kkMaximum, kkInflection };

@@ -11,13 +11,51 @@
 #include "core/draw/UChartDraw.h"
 #include "core/settings/Uinit.h"
 
+namespace {
+
+// A grid point as the range fields show it: 8 decimals where those are exact, else its digits.
+std::string FieldText(const TGridValue& g) {
+  if (g.last >= -8 && fabsl(g.value) < 1e10L) return FixedFloatText(10, 8, g.value);
+  return GeneralFloatText(g.digits, g.value);
+}
+
+// The largest of 1, 2, 2.5 and 5 times a power of ten not above s > 0 (a few rounding errors
+// of s below one of them still count as reaching it).
+Extended NiceStep(Extended s) {
+  int k = static_cast<int>(floorl(log10l(s)));
+  Extended unit = powl(10, k);
+  if (unit * 10 <= s * (1 + 1e-15L)) {
+    ++k;
+    unit = powl(10, k);
+  }
+  Extended best = unit;
+  for (Extended m : {2.0L, 2.5L, 5.0L})
+    if (unit * m <= s * (1 + 1e-15L)) best = unit * m;
+  // The same step as a decimal: the factor times 10^k formed from exact numbers.
+  const Extended factor = roundl(best / unit * 10) / 10;
+  return k < 0 ? factor / powl(10, -k) : factor * powl(10, k);
+}
+
+// The decimals of the density column: 8, or as many more as keep 6 significant digits of the
+// peak; above 18, none (the general format instead).
+int DensityDecimals(Extended peak) {
+  if (!(peak > 0) || !std::isfinite(peak)) return 8;
+  return std::max(8, 5 - static_cast<int>(floorl(log10l(peak))));
+}
+
+}  // namespace
+
 TNormRange NormalProposal(Extended mu, Extended sigma) {
   CheckMath(sigma > 0, 22);
   TNormRange r;
-  r.x1 = mu - 4 * sigma;
-  r.x2 = mu + 4 * sigma;
-  r.dx = 0.25L / sigma;
-  if (r.dx < 0.1L) r.dx = 0.1L;
+  const TGridValue x1 = GridValue(mu, sigma, -4), x2 = GridValue(mu, sigma, 4);
+  const TGridValue dx = GridValue(NiceStep(sigma / 4), 0, 0);
+  r.x1 = x1.value;
+  r.x2 = x2.value;
+  r.dx = dx.value;
+  r.x1Text = FieldText(x1);
+  r.x2Text = FieldText(x2);
+  r.dxText = FieldText(dx);
   return r;
 }
 
@@ -43,13 +81,15 @@ std::vector<std::string> NormalTable(const std::string& muText, const std::strin
   std::vector<Cells> cells;
   cells.reserve(static_cast<size_t>(rows));
   size_t wx = 10, wf = 15;
+  const int decimals = DensityDecimals(NormalDensity(mu, mu, sigma));
   for (long i = 0; i < static_cast<long>(rows); ++i) {
-    Extended xi = from + i * step;
-    if (fabsl(xi) < 1e-12L * step) xi = 0;
+    const TGridValue xi = GridValue(from, step, i);
     Extended P;
     int ok;
-    NormalCdf(xi, mu, sigma, P, ok);
-    Cells c{GeneralFloatText(15, xi), FixedFloatText(10, 8, NormalDensity(xi, mu, sigma)),
+    NormalCdf(xi.value, mu, sigma, P, ok);
+    const Extended f = NormalDensity(xi.value, mu, sigma);
+    Cells c{GeneralFloatText(xi.digits, xi.value),
+            decimals <= 18 ? FixedFloatText(10, decimals, f) : GeneralFloatText(8, f),
             ok == 1 ? FixedFloatText(10, 8, P) : std::string("---")};
     wx = std::max(wx, c.x.size() + 1);
     wf = std::max(wf, c.f.size() + 1);
@@ -68,11 +108,8 @@ void ResetNormalChart(RChartModel& chart, Extended x1, Extended x2, Extended mu,
   CheckMath(sigma > 0, 22);
   chart.ClearGraf();
   const TRange x = WidenedRange(static_cast<double>(x1), static_cast<double>(x2));
-  // The bell fills the height below a tenth to spare; a bell of 0.2 or more leaves room for
-  // the whole distribution function as well.
-  const double peak = static_cast<double>(NormalDensity(mu, mu, sigma));
-  double top = 1.1 * peak;
-  if (peak >= 0.2) top = std::max(top, 1.05);
+  // The bell fills the height below a tenth to spare; Φ has its own scale.
+  double top = static_cast<double>(1.1L * NormalDensity(mu, mu, sigma));
   if (!(top > 0) || !std::isfinite(top)) top = 1;
   chart.SetRange(1, x.lo, 0, x.hi, top);
   InitChartScale(chart);
@@ -83,12 +120,24 @@ void DrawNormalChart(RChartModel& chart, Extended mu, Extended sigma) {
   CheckMath(sigma > 0, 22);
   chart.ClearGraf();
   DrawAxes(chart);
+  // Φ's scale: layer 1's ranges, y in units of the peak (Φ = 1 at the peak's height).
+  const Extended peak = NormalDensity(mu, mu, sigma);
+  RLayer& cdf = chart.Layer(NormalCdfLayer);
+  cdf.X = chart.Scale1X();
+  cdf.Y = chart.Scale1Y();
+  if (peak > 0 && std::isfinite(1 / peak)) {
+    cdf.Y.RangeLow = static_cast<double>(cdf.Y.RangeLow / peak);
+    cdf.Y.RangeHigh = static_cast<double>(cdf.Y.RangeHigh / peak);
+  }
+  chart.RightScaleLayer = NormalCdfLayer;
+  chart.RightScaleColor = 0xFF0000;
   const TColor colour = chart.DataColor;
-  const int width = chart.LineWidth;
+  const int width = chart.LineWidth, layer = chart.DataLayer;
   const RPlotRect plot = chart.PlotRect();
   for (int curve = 0; curve < 2; ++curve) {
     chart.DataColor = curve == 0 ? 0x0000FF : 0xFF0000;
     chart.LineWidth = GraphWidths[curve + 1];
+    chart.DataLayer = curve == 0 ? 1 : NormalCdfLayer;
     // The value at x; false where Φ cannot be told.
     auto value = [&](double x, double& y) {
       if (curve == 0) {
@@ -112,4 +161,5 @@ void DrawNormalChart(RChartModel& chart, Extended mu, Extended sigma) {
   }
   chart.DataColor = colour;
   chart.LineWidth = width;
+  chart.DataLayer = layer;
 }

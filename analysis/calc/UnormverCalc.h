@@ -10,27 +10,39 @@
 
 struct TNormRange {
   Extended x1 = 0, x2 = 0, dx = 0;
+  std::string x1Text, x2Text, dxText;  // for the range fields
 };
 
-// μ − 4σ to μ + 4σ in steps of 0.25/σ, at least 0.1. MathFault(22) for σ not above 0.
+// μ − 4σ to μ + 4σ in steps of σ/4 rounded down to 1, 2, 2.5 or 5 times a power of ten: 32 to
+// 64 rows at every σ. The texts have 8 decimals where those show the value exactly (and fewer
+// than 11 digits stand before the separator), else the digits that do. MathFault(22) for σ not
+// above 0.
 TNormRange NormalProposal(Extended mu, Extended sigma);
 
 // The value table: the head with the fields' texts as typed, then x, f(x) and Φ(x) ("---" where
 // Φ cannot be told) for x = from, from + step, ... below to, in columns as wide as their widest
-// cell and a blank (x at least 10, f(x) at least 15 characters). A value that misses 0 by the
-// rounding of the steps alone is shown as 0. MathFault(22) for a step not above 0 or σ not
-// above 0, MathFault(39) for more rows than the largest value table holds.
+// cell and a blank (x at least 10, f(x) at least 15 characters). x is formed and shown as the
+// decimal from + i·step with the digits that tell it exactly; f(x) has 8 decimals, or more
+// where the density's peak is below 0.001, so that it keeps 6 significant digits there.
+// MathFault(22) for a step not above 0 or σ not above 0, MathFault(39) for more rows than the
+// largest value table holds.
 std::vector<std::string> NormalTable(const std::string& muText, const std::string& sigmaText,
                                      Extended mu, Extended sigma, Extended from, Extended to,
                                      Extended step);
 
-// The chart's first drawing: x1 to x2 across (widened where they meet), and up from 0 to a
-// tenth above the density's peak, or to 1.05 where the peak reaches 0.2, so that the bell
-// fills the chart (the units of the axes differ: a density has none to share with x); then the
-// default scale and colours. MathFault(22) for σ not above 0.
+// The layer of the distribution function: its values have a scale of their own on the right,
+// so that both curves fill the chart at every σ.
+constexpr int NormalCdfLayer = 2;
+
+// The chart's first drawing: x1 to x2 across (widened where they meet), and the density up
+// from 0 to a tenth above its peak on the left scale (the units of the axes differ: a density
+// has none to share with x); then the default scale and colours. MathFault(22) for σ not above
+// 0.
 void ResetNormalChart(RChartModel& chart, Extended x1, Extended x2, Extended mu, Extended sigma);
 
-// The axes, f in red and Φ in blue, each from the left end of the x range and then at every
-// pixel column of the plot area; Φ leaves out the points it cannot tell. MathFault(22) for σ
-// not above 0.
+// The axes, f in red on layer 1 and Φ in blue on NormalCdfLayer, each from the left end of the
+// x range and then at every pixel column of the plot area; Φ leaves out the points it cannot
+// tell. Φ's layer takes the x range of layer 1 and its y range scaled by 1/peak, so that Φ = 1
+// lies at the height of the density's peak however the chart was zoomed, moved or set; its
+// scale is labelled on the right in Φ's colour. MathFault(22) for σ not above 0.
 void DrawNormalChart(RChartModel& chart, Extended mu, Extended sigma);

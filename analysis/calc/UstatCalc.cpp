@@ -1,6 +1,5 @@
 #include "UstatCalc.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/calc/MathFault.h"
@@ -19,16 +18,6 @@ int ClassCount(double lo, double hi, double width) {
   const double last = ClassPosition(hi, lo, width);
   CheckMath(last >= 0 && last < MaxStatClasses, 22);
   return static_cast<int>(last) + 1;
-}
-
-// The number a shown text stands for (the program's decimal separator read as a point).
-long double ShownValue(std::string text) {
-  if (DecimalSeparator != ".")
-    for (std::size_t at = 0; (at = text.find(DecimalSeparator, at)) != std::string::npos; ++at)
-      text.replace(at, DecimalSeparator.size(), ".");
-  long double v = 0;
-  std::from_chars(text.data(), text.data() + text.size(), v);
-  return v;
 }
 
 }  // namespace
@@ -106,22 +95,14 @@ std::vector<std::string> StatLines(const std::vector<std::string>& lines, const 
     const double c = ClassPosition(vec1.GetElement(i), mini, width);
     if (c >= 0 && c < rows) ++counts[static_cast<int>(c)];
   }
-  // The class edges, the lower with 7 significant digits and the upper with 6, or with one
-  // and two more each time until every class shows a lower edge below its upper one (a width
-  // of 1 at 1e15); the first column widened to them.
-  auto edge = [&](int i) { return mini + static_cast<Extended>(i) * width; };
-  int digits = 6;
-  auto apart = [&] {
-    for (int i = 0; i < rows; ++i)
-      if (!(ShownValue(FloatText(digits + 1, edge(i))) < ShownValue(FloatText(digits, edge(i) + width)))) return false;
-    return true;
-  };
-  while (digits < 17 && !apart()) ++digits;
+  // The class edges min + i·width, each with the digits that show it exactly (UDistCalc.h);
+  // the first column widened to them.
   std::vector<std::string> los, his;
   std::size_t loWidth = 16, hiWidth = 9;
   for (int i = 0; i < rows; ++i) {
-    los.push_back(FloatText(digits + 1, edge(i)) + " <= x < ");
-    his.push_back(FloatText(digits, edge(i) + width));
+    const TGridValue lo = GridValue(mini, width, i), hi = GridValue(mini, width, i + 1);
+    los.push_back(ScaledFloatText(lo.digits, lo.value, 0) + " <= x < ");
+    his.push_back(ScaledFloatText(hi.digits, hi.value, 0));
     loWidth = std::max(loWidth, los.back().size());
     hiWidth = std::max(hiWidth, his.back().size() + 1);
   }

@@ -75,9 +75,10 @@ std::string LongTerm(std::size_t length, bool withK, bool withY) {
                              "exp(-x^2/2)", "ln(x^2+5)*x^3",     "2*x^3-4*x+1/(x^2+1)"};
   const char* const inXY[] = {"x^2-3*y+2",         "sin(x*y)^2+cos(2*x)", "sqrt(x^2+y^2+1)/(y^2+2)",
                               "exp(-(x^2+y^2)/2)", "ln(x^2+5)*y^3",       "2*x^3-4*y+1/(x^2+1)"};
+  const char* const* pieces = withY ? inXY : inX;
   std::string t;
-  for (int i = 0;; ++i) {
-    std::string piece = withK && i % 6 == 0 ? "k*x^2-3*x+k" : (withY ? inXY : inX)[i % 6];
+  for (std::size_t i = 0;; ++i) {
+    std::string piece = withK && i % 6 == 0 ? "k*x^2-3*x+k" : pieces[i % 6];
     if (!t.empty() && t.size() + 1 + piece.size() > length) break;
     if (!t.empty()) t += '+';
     t += piece;
@@ -226,7 +227,7 @@ void RegisterRows() {
         for (const char* e : {"Editx1", "Edity1", "Editz1"}) SetEdit(s, e, "-10");
         for (const char* e : {"Editx2", "Edity2", "Editz2"}) SetEdit(s, e, "10");
         Child<TUpDown>(s, "udSpin")->SetPosition(99);
-      }});
+      }, Ok, {}});
   add("BM_Statistics/1e6_values", {"stat", [smoke](TWorksheet& s) {
         const int lines = smoke ? 10 : 1000, perLine = smoke ? 100 : 1000;
         std::string text;
@@ -243,7 +244,7 @@ void RegisterRows() {
   static QTemporaryDir folder;
   static const std::string file = BigSheetFile(folder, smoke ? 1000 : 1000000);
   add("BM_SheetFile/1e6_lines", {"reihen", [](TWorksheet&) { SheetFileName = file; },
-                                 [](TWorksheet& s) { s.LoadSheet(); }});
+                                 [](TWorksheet& s) { s.LoadSheet(); }, {}});
   // Another process holds the lock of the file for as long as the benchmark runs.
   static const std::string held = folder.path().toStdString() + "/held.dat";
   { std::ofstream(held, std::ios::binary) << "[pyth]\r\na=3\r\nb=4\r\n"; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -27,10 +28,11 @@ Extended VarK = 0;
 
 namespace {
 
+// Whole and dyadic parts of a half turn (Pi, Pi/2, Pi/4) give exact degrees and gon.
 Extended FromRadToMode(Extended X) {
   switch (AngleMode) {
-    case 0: return X * 180 / Pi;
-    case 2: return X * 200 / Pi;
+    case 0: return X / Pi * 180;
+    case 2: return X / Pi * 200;
     default: return X;
   }
 }
@@ -155,6 +157,9 @@ bool IgnoresArgument(Name n) { return n == nPI || n >= nW; }
 // Names whose value depends on AngleMode.
 bool FollowsAngleMode(Name n) { return n >= nSIN && n <= nACOS; }
 
+constexpr Extended Ln2 = 0.693147180559945309417232121458176568L;
+constexpr Extended Ln10 = 2.302585092994045684017991454684364208L;
+
 // Applies a function name (not a constant or variable) to A.
 Status ApplyName(Name n, Extended A, Extended& r) {
   try {
@@ -183,12 +188,16 @@ Status ApplyName(Name n, Extended A, Extended& r) {
         break;
       }
       case nASINH:
-        // Odd: the negative side from the positive one, which has no cancellation.
-        r = A < 0 ? -logl(sqrtl(A * A + 1) - A) : logl(sqrtl(A * A + 1) + A);
+        // Odd: the negative side from the positive one, which has no cancellation. Where A*A
+        // leaves the range, the root is |A| to the last digit and the value ln 2|A|.
+        if (!IsFinite(A * A) && IsFinite(A))
+          r = A < 0 ? -(logl(-A) + Ln2) : logl(A) + Ln2;
+        else
+          r = A < 0 ? -logl(sqrtl(A * A + 1) - A) : logl(sqrtl(A * A + 1) + A);
         break;
       case nACOSH:
         if (A < 1) return Domain;
-        r = logl(sqrtl(A * A - 1) + A);
+        r = !IsFinite(A * A) && IsFinite(A) ? logl(A) + Ln2 : logl(sqrtl(A * A - 1) + A);
         break;
       case nATANH:
         if (fabsl(A) >= 1) return Domain;
@@ -315,6 +324,64 @@ Status NumberValue(const std::string& Text, Extended& V) {
 
 // ---- Normalising the text ----
 
+namespace {
+
+// The length of what the reader takes as one piece at W[i] of a normalised text: a number as it
+// reads it (digits [. digits] [E, any character, digits]), a name of FuncNames (its index in
+// `name`), or a single other character (`name` -1).
+std::size_t PieceAt(const std::string& W, std::size_t i, int& name) {
+  name = -1;
+  if (IsDigit(W[i])) {
+    std::size_t k = i;
+    while (k < W.size() && IsDigit(W[k])) ++k;
+    if (k < W.size() && W[k] == '.') ++k;
+    while (k < W.size() && IsDigit(W[k])) ++k;
+    if (k < W.size() && W[k] == 'E') {
+      k += 2;
+      while (k < W.size() && IsDigit(W[k])) ++k;
+    }
+    return std::min(k, W.size()) - i;
+  }
+  for (int n = 0; n < NameCount; ++n) {
+    const std::size_t length = std::strlen(FuncNames[n]);
+    if (W.compare(i, length, FuncNames[n]) == 0) {
+      name = n;
+      return length;
+    }
+  }
+  return 1;
+}
+
+bool NameAt(const std::string& W, std::size_t i) {
+  int name = -1;
+  return i < W.size() && !IsDigit(W[i]) && (PieceAt(W, i, name), name >= 0);
+}
+
+// A variable or constant (a name that ignores its argument) directly followed by "(" or by a
+// name multiplies: X(X+1) is X*(X+1), XE^X is X*E^X, PISIN(X) is PI*SIN(X).
+void StarAfterVariables(std::string& W) {
+  std::string out;
+  out.reserve(W.size() * 2);
+  for (std::size_t i = 0; i < W.size();) {
+    int name = -1;
+    const std::size_t length = PieceAt(W, i, name);
+    out.append(W, i, length);
+    i += length;
+    if (name >= 0 && IgnoresArgument(static_cast<Name>(name)) && i < W.size() &&
+        (W[i] == '(' || NameAt(W, i)))
+      out += '*';
+  }
+  W = std::move(out);
+}
+
+// An "e" at S[i] begins a number's exponent: a digit follows it, or a sign and a digit.
+bool BeginsExponent(const std::string& S, std::size_t i) {
+  if (i + 1 < S.size() && IsDigit(S[i + 1])) return true;
+  return i + 2 < S.size() && (S[i + 1] == '+' || S[i + 1] == '-') && IsDigit(S[i + 2]);
+}
+
+}  // namespace
+
 // Normalises Term into W. False with Code 1001 (empty) or 1002 (unequal parentheses).
 bool Normalise(const std::string& Term, std::string& W, int& Code) {
   std::string T = Term;
@@ -330,15 +397,16 @@ bool Normalise(const std::string& Term, std::string& W, int& Code) {
       break;
     }
   }
-  // Implicit multiplication after a digit or ")".
-  static const std::string Exp = "expEXP";
-  static const std::string Starts = "(asctlfpwxyzkASCTLFPWXYZK";
+  // Implicit multiplication after a digit or ")": before "(" and before a letter that begins a
+  // name, a variable or the constant e; an "e" that begins a number's exponent (2e5, 2e-3)
+  // stays in the number.
+  static const std::string Starts = "(asctlfpwxyzkiASCTLFPWXYZKI";
   T.clear();
   T.reserve(S.size() * 2);
   for (std::size_t i = 0; i < S.size(); ++i) {
     if (i > 0 && (IsDigit(S[i - 1]) || S[i - 1] == ')') &&
         (Starts.find(S[i]) != std::string::npos ||
-         Exp.find(S.substr(i, 3)) != std::string::npos)) {
+         ((S[i] == 'e' || S[i] == 'E') && !BeginsExponent(S, i)))) {
       T += '*';
     }
     T += S[i];
@@ -374,31 +442,16 @@ bool Normalise(const std::string& Term, std::string& W, int& Code) {
     Code = 1002;
     return false;
   }
+  StarAfterVariables(W);
   return true;
 }
 
 std::vector<std::size_t> VariablePlaces(const std::string& W, char Var) {
   std::vector<std::size_t> places;
-  std::size_t i = 0;
-  while (i < W.size()) {
-    if (IsDigit(W[i])) {  // a number as the reader takes it: digits [. digits] [E any digits]
-      while (i < W.size() && IsDigit(W[i])) ++i;
-      if (i < W.size() && W[i] == '.') ++i;
-      while (i < W.size() && IsDigit(W[i])) ++i;
-      if (i < W.size() && W[i] == 'E') {
-        i += 2;
-        while (i < W.size() && IsDigit(W[i])) ++i;
-      }
-      continue;
-    }
-    std::size_t length = 1;
-    for (const char* name : FuncNames) {
-      const std::size_t n = std::strlen(name);
-      if (W.compare(i, n, name) != 0) continue;
-      if (n == 1 && name[0] == Var) places.push_back(i);
-      length = n;
-      break;
-    }
+  for (std::size_t i = 0; i < W.size();) {
+    int name = -1;
+    const std::size_t length = PieceAt(W, i, name);
+    if (name >= 0 && length == 1 && FuncNames[name][0] == Var) places.push_back(i);
     i += length;
   }
   return places;
@@ -667,6 +720,396 @@ bool ReadTerm(const std::string& W, TermVisitor& Visitor) {
     return false;
   }
   return code == 0 && reader.AtEnd();
+}
+
+namespace {
+
+// A reader's visitor that keeps nothing: it only lets the text be read.
+struct NoVisitor final : TermVisitor {
+  void Number(std::string_view) override {}
+  void Operator(char) override {}
+  void Negation() override {}
+  void Name(std::string_view) override {}
+};
+
+}  // namespace
+
+bool TermReadable(const std::string& Term) {
+  std::string w;
+  int code = 0;
+  NoVisitor none;
+  return Normalise(Term, w, code) && ReadTerm(w, none);
+}
+
+namespace {
+
+// ---- Values with a bound on their rounding error ----
+
+// The relative rounding of one Extended operation, 2^-64.
+constexpr Extended Unit = LDBL_EPSILON / 2;
+constexpr Extended NoBound = std::numeric_limits<Extended>::infinity();
+
+// A computed value and a bound on its distance from the exact value of what was read (the
+// variables and whole numbers exact, every other number and every operation rounded).
+struct Bounded {
+  Extended v = 0;
+  Extended e = 0;
+};
+
+// a*b - p exactly, for p the rounded product of a and b (Dekker's product of halves of 32 bits,
+// which Extended holds without rounding); Unit*|p| where the halves would leave the range.
+Extended ProductError(Extended a, Extended b, Extended p) {
+  constexpr Extended Split = 4294967297.0L;  // 2^32 + 1
+  const Extended ca = Split * a, cb = Split * b;
+  const Extended ah = ca - (ca - a), al = a - ah, bh = cb - (cb - b), bl = b - bh;
+  const Extended e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+  return IsFinite(ca) && IsFinite(cb) && IsFinite(e) ? e : Unit * fabsl(p);
+}
+
+// The range of the exact value of a, known to within ea: at least the neighbours of a, since an
+// error below half a unit of a's last place would vanish in a - ea and a + ea.
+// (|a| * epsilon is at least one unit of a's last place.)
+Extended Below(Extended a, Extended ea) { return ea == 0 ? a : std::min(a - ea, a - fabsl(a) * LDBL_EPSILON); }
+Extended Above(Extended a, Extended ea) { return ea == 0 ? a : std::max(a + ea, a + fabsl(a) * LDBL_EPSILON); }
+
+// The bound of r = f(a) for an argument known to within ea: the largest change of f from a to
+// either end of [lo, hi] (f monotone there; any end where f fails: no bound).
+Extended Spread(Name n, Extended r, Extended lo, Extended hi) {
+  Extended e = 0;
+  for (const Extended t : {lo, hi}) {
+    Extended ft = 0;
+    if (ApplyName(n, t, ft) != Ok) return NoBound;
+    e = std::max(e, fabsl(ft - r));
+  }
+  return e;
+}
+
+// Radians per angle unit.
+Extended RadiansPerUnit() { return AngleMode == 0 ? Pi / 180 : AngleMode == 2 ? Pi / 200 : 1; }
+
+// The bound of r = name(a), a known to within ea: how far the exact argument can move the value,
+// and what computing the name itself rounds.
+Extended NameBound(Name n, Extended a, Extended ea, Extended r) {
+  const Extended lo = Below(a, ea), hi = Above(a, ea), ar = fabsl(r);
+  // An angle unit other than radians is converted once more.
+  const Extended converted = AngleMode == 1 ? 0 : 2 * Unit;
+  Extended moved = 0;
+  switch (n) {
+    case nABS: return ea;
+    case nINT:
+    case nSGN: return ea == 0 ? 0 : Spread(n, r, lo, hi);
+    case nSQRT:  // the root's own rounding exactly: r*r against a
+      moved = ea == 0 ? 0 : Spread(n, r, std::max(lo, Extended{0}), hi);
+      return moved + (r == 0 ? 0 : fabsl((r * r - a) + ProductError(r, r, r * r)) / (2 * r));
+    case nSQR: moved = 2 * fabsl(a) * ea + ea * ea; break;
+    case nCOSH:
+      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
+      if (lo < 0 && hi > 0) moved = std::max(moved, fabsl(1 - r));
+      return moved + 4 * Unit * ar;
+    case nSIN:
+    case nCOS: return std::min(RadiansPerUnit() * ea, Extended{2}) + 2 * Unit * ar + converted;
+    case nTAN:
+    case nCOT: {
+      // Monotone between two poles: an argument range across a pole has no bound.
+      if (ea != 0) {
+        if (RadiansPerUnit() * ea >= Pi / 2) return NoBound;
+        Extended tlo = 0, thi = 0;
+        if (ApplyName(n, lo, tlo) != Ok || ApplyName(n, hi, thi) != Ok) return NoBound;
+        if (n == nTAN ? thi < tlo : thi > tlo) return NoBound;
+        moved = std::max(fabsl(tlo - r), fabsl(thi - r));
+      }
+      const Extended d = fabsl(n == nTAN ? ModeCos(a) : ModeSin(a));
+      return moved + (4 * Unit + converted) * (1 + ar) / d + Unit * ar;
+    }
+    case nCOTH:
+      if (lo <= 0 && hi >= 0) return NoBound;
+      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
+      return moved + ar * (4 * Unit * (fabsl(HypSin(a)) + 1) / fabsl(HypSin(a)) + 4 * Unit);
+    case nACOTH:
+      if (lo <= 1 && hi >= -1) return NoBound;
+      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
+      return moved + 4 * Unit + 2 * Unit * ar;
+    case nACOSH: {
+      moved = ea == 0 ? 0 : Spread(n, r, std::max(lo, Extended{1}), hi);
+      // A*A - 1 cancels near 1, and the root spreads it.
+      const Extended s = a * a - 1, es = 2 * Unit * a * a;
+      if (!IsFinite(s)) return moved + 4 * Unit + 2 * Unit * ar;
+      const Extended root = sqrtl(std::max(s, Extended{0}));
+      const Extended eRoot = s > 0 ? std::min(es / (2 * root), sqrtl(es)) : sqrtl(es);
+      return moved + (eRoot + Unit * (root + a)) / (root + a) + 2 * Unit * ar;
+    }
+    case nASIN:
+    case nACOS: {
+      moved = ea == 0 ? 0 : Spread(n, r, std::max(lo, Extended{-1}), std::min(hi, Extended{1}));
+      // 0 and +-1 give whole parts of a half turn; elsewhere 1 - A*A cancels near |A| = 1.
+      if (a == 0 || fabsl(a) == 1) return moved + 4 * Unit * ar;
+      const Extended c = sqrtl(std::max(1 - a * a, Unit));
+      return moved + Unit * (1 + 1 / c) / RadiansPerUnit() + 4 * Unit * ar;
+    }
+    case nFAK: {
+      if (ea != 0 && truncl(lo) != truncl(hi)) return NoBound;
+      return (truncl(a) + 1) * Unit * ar;  // a product of that many roundings
+    }
+    case nSINH:
+      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
+      return moved + 4 * Unit * (ar + 1);  // e^A - e^-A cancels near 0
+    case nTANH:
+      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
+      return moved + 8 * Unit + 4 * Unit * ar;
+    case nASINH:
+    case nATANH:
+      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
+      return moved + 4 * Unit + 2 * Unit * ar;  // the logarithm of a value near 1
+    case nATAN:
+      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
+      return moved + 4 * Unit * ar;
+    case nEXP:
+    case nE:
+      // e^(a+d) - e^a <= e^a * d * (1 + d) for d <= 1, the same below.
+      if (ea == 0) break;
+      moved = hi - a <= 1 && a - lo <= 1 ? ar * (hi - lo) * (1 + (hi - lo)) : Spread(n, r, lo, hi);
+      break;
+    case nLN:
+    case nLOG:
+      // The slope is at most 1 / lo (over ln 10).
+      if (ea == 0) break;
+      moved = lo > 0 ? (hi - lo) / lo / (n == nLOG ? Ln10 : 1) : NoBound;
+      break;
+    default:
+      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
+      break;
+  }
+  return moved + 2 * Unit * ar;
+}
+
+// The bound of r = b^p (b, p known to within eb, ep): b^p is monotone in each of them, so the
+// corners of the box of their exact values bound it.
+Extended PowerBound(const Bounded& b, const Bounded& p, Extended r) {
+  const Extended ar = fabsl(r);
+  // Squares and cubes are products (PowerOfPositive): their roundings exactly.
+  Extended rounding = 2 * Unit * ar;
+  const Extended base = fabsl(b.v);
+  if (p.v == 2) {
+    rounding = fabsl(ProductError(base, base, ar));
+  } else if (p.v == 3) {
+    const Extended square = base * base;
+    rounding = fabsl(ProductError(base, base, square)) * base + fabsl(ProductError(square, base, ar));
+  }
+  if (b.e == 0 && p.e == 0) return rounding;
+  if (b.v == 0 && p.v == 0) return p.e == 0 ? 0 : NoBound;
+  const Extended lo = Below(base, b.e), hi = Above(base, b.e);
+  if (!(lo > 0) && (Below(p.v, p.e) <= 0)) return NoBound;  // the exact base may be 0 under a power <= 0
+  Extended e = 0;
+  const Extended qs[2] = {Below(p.v, p.e), Above(p.v, p.e)};
+  for (const Extended t : {std::max(lo, Extended{0}), hi}) {
+    for (int i = 0; i < (p.e == 0 ? 1 : 2); ++i) {
+      const Extended c = t == 0 ? 0 : PowerOfPositive(t, qs[i]);
+      if (!IsFinite(c)) return NoBound;
+      e = std::max(e, fabsl(c - ar));
+    }
+  }
+  // A negative base whose exact value may be positive: the sign of an odd power is open.
+  if (b.v < 0 && lo <= 0) e += ar;
+  return e + rounding;
+}
+
+// What rounding r = a + b lost, exactly (the sum of two numbers and its error are both numbers).
+Extended SumRounding(Extended a, Extended b, Extended r) {
+  const Extended bb = r - a;
+  return fabsl((a - (r - bb)) + (b - bb));
+}
+
+// The rounding of a number as read: none for a decimal that Extended holds exactly (a whole
+// number, 0.5, 2.25), half a unit of the last place for any other.
+Extended NumberBound(const std::string& text, Extended k) {
+  if (text.size() <= 19 && text.find_first_not_of("0123456789") == std::string::npos) return 0;
+  const std::size_t point = text.find('.');
+  if (text.find('E') == std::string::npos && point != std::string::npos && text.size() <= 20) {
+    // digits / 10^d is held exactly when k * 10^d gives the digits back without rounding.
+    const std::string digits = text.substr(0, point) + text.substr(point + 1);
+    Extended whole = 0, scale = 1;
+    for (const char c : digits) whole = whole * 10 + (c - '0');
+    for (std::size_t i = point + 1; i < text.size(); ++i) scale *= 10;
+    if (k * scale == whole && ProductError(k, scale, whole) == 0) return 0;
+  }
+  return Unit * fabsl(k);
+}
+
+// Computes the values as Interpreter does, each with its bound.
+struct Bounder {
+  using Value = Bounded;
+  Extended x;
+
+  Value Number(const std::string& text, Extended k) const { return {k, NumberBound(text, k)}; }
+  Status Binary(Operation op, Value& a, Value b) const {
+    Extended r;
+    const Status s = op(a.v, b.v, r);
+    Extended e;
+    if (s != Ok) {
+      e = 0;  // no value to bound
+    } else if (op == Add || op == Sub) {
+      e = a.e + b.e + SumRounding(a.v, op == Add ? b.v : -b.v, r);
+    } else if (op == Mul) {
+      e = fabsl(a.v) * b.e + fabsl(b.v) * a.e + a.e * b.e + fabsl(ProductError(a.v, b.v, r));
+    } else if (op == Div) {
+      e = b.e >= fabsl(b.v) ? NoBound
+                            : (a.e + fabsl(r) * b.e) / (fabsl(b.v) - b.e) +
+                                  fabsl(((a.v - r * b.v) - ProductError(r, b.v, r * b.v)) / b.v);
+    } else {
+      e = PowerBound(a, b, r);
+    }
+    a = {r, e};
+    return s;
+  }
+  void Negate(Value& v) const { v.v = -v.v; }
+  Status Apply(Name n, Value a, Value& v) const {
+    v = {1.0L, 0};
+    switch (n) {
+      case nPI: v = {Pi, Unit * Pi}; return Ok;
+      case nW: v = {expl(1.0L), Unit * 3}; return Ok;
+      case nX: v = {x, 0}; return Ok;
+      case nY: v = {VarY, 0}; return Ok;
+      case nZ: v = {VarZ, 0}; return Ok;
+      case nK: v = {VarK, 0}; return Ok;
+      default: {
+        Extended r = 0;
+        const Status s = ApplyName(n, a.v, r);
+        if (s == Ok) v = {r, NameBound(n, a.v, a.e, r)};
+        return s;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void EvaluateBounded(const std::string& term, Extended& value, Extended& bound, int& code, Extended x) {
+  bound = 0;
+  try {
+    std::string w;
+    if (!Normalise(term, w, code)) {
+      value = 0;
+      return;
+    }
+    Bounder b{x};
+    Reader<Bounder> reader(w, code, b);
+    try {
+      const Bounded r = reader.Run();
+      value = r.v;
+      bound = r.e;
+    } catch (const Aborted&) {
+      value = 0;
+      code = 1;
+    }
+    if (!reader.AtEnd()) code = 1003;
+    if (reader.DomainError()) code = 1;
+  } catch (...) {
+    code = 1000;
+  }
+  if (!(bound >= 0)) bound = NoBound;  // a bound that could not be computed
+}
+
+namespace {
+
+// ---- Terms read once for their bounds ----
+
+// One part of a term in the order the evaluator computes it (ReadTerm).
+struct BoundStep {
+  enum Kind : std::uint8_t { Num, Bin, Neg, Fn } kind = Num;
+  Operation op = nullptr;  // of Bin
+  Name name = nABS;        // of Fn
+  Bounded number;          // of Num
+};
+
+// Records what ReadTerm reports.
+class BoundRecorder final : public TermVisitor {
+ public:
+  std::vector<BoundStep> steps;
+  bool ok = true;
+
+  void Number(std::string_view text) override {
+    const std::string t(text);
+    Extended k = 0;
+    if (NumberValue(t, k) != Ok) ok = false;
+    steps.push_back({BoundStep::Num, nullptr, nABS, {k, NumberBound(t, k)}});
+  }
+  void Operator(char op) override {
+    const Operation f = op == '+' ? Add : op == '-' ? Sub : op == '*' ? Mul : op == '/' ? Div : Pow;
+    steps.push_back({BoundStep::Bin, f, nABS, {}});
+  }
+  void Negation() override { steps.push_back({BoundStep::Neg, nullptr, nABS, {}}); }
+  void Name(std::string_view name) override {
+    int n = 0;
+    while (n < NameCount && name != FuncNames[n]) ++n;
+    if (n == NameCount) ok = false;
+    steps.push_back({BoundStep::Fn, nullptr, static_cast<::Name>(n % NameCount), {}});
+  }
+};
+
+}  // namespace
+
+struct TBoundTape {
+  std::vector<BoundStep> steps;
+  std::size_t depth = 0;  // the most values on the stack
+};
+
+TBoundedTerm::TBoundedTerm(const std::string& term) : text_(term) {
+  try {
+    std::string w;
+    int code = 0;
+    BoundRecorder r;
+    if (!Normalise(term, w, code) || !ReadTerm(w, r) || !r.ok) return;
+    auto tape = std::make_shared<TBoundTape>();
+    std::size_t live = 0;
+    for (const BoundStep& s : r.steps) {
+      if (s.kind == BoundStep::Num) tape->depth = std::max(tape->depth, ++live);
+      if (s.kind == BoundStep::Bin) --live;
+    }
+    tape->steps = std::move(r.steps);
+    tape_ = std::move(tape);
+  } catch (...) {
+    tape_ = nullptr;  // read anew at every point
+  }
+}
+
+void TBoundedTerm::Evaluate(Extended x, Extended& value, Extended& bound, int& code) const {
+  // Computed from the tape while every operation succeeds: the operations of reading the text,
+  // in its order, so the same value to the last bit. Anything else is read anew, which gives
+  // its code.
+  if (tape_) {
+    thread_local std::vector<Bounded> stack;
+    stack.clear();
+    stack.reserve(tape_->depth);
+    const Bounder b{x};
+    bool ok = true;
+    for (const BoundStep& s : tape_->steps) {
+      switch (s.kind) {
+        case BoundStep::Num: stack.push_back(s.number); break;
+        case BoundStep::Neg: b.Negate(stack.back()); break;
+        case BoundStep::Bin: {
+          const Bounded right = stack.back();
+          stack.pop_back();
+          ok = b.Binary(s.op, stack.back(), right) == Ok;
+          break;
+        }
+        case BoundStep::Fn: {
+          Bounded v;
+          ok = b.Apply(s.name, stack.back(), v) == Ok;
+          stack.back() = v;
+          break;
+        }
+      }
+      if (!ok) break;
+    }
+    if (ok && stack.size() == 1) {
+      value = stack.back().v;
+      bound = stack.back().e;
+      code = 0;
+      if (!(bound >= 0)) bound = NoBound;
+      return;
+    }
+  }
+  EvaluateBounded(text_, value, bound, code, x);
 }
 
 namespace {

@@ -88,9 +88,39 @@ class TCompiledTerm {
 // The same, always reading the text anew (the reference for the compiled terms).
 void EvaluateUncached(const std::string& term, Extended& value, int& code, Extended x);
 
+// The same value and code as Evaluate, and with them a bound on the value's rounding error: how
+// far it can lie from the exact value of what was read, the variables and whole numbers taken as
+// exact, every other number and every operation as rounded, each error carried through the
+// operations that follow (a quotient by a divisor that may be 0 has no bound: infinity). A
+// value within its bound of 0 is 0 for all the arithmetic can tell (USignScan.h).
+void EvaluateBounded(const std::string& term, Extended& value, Extended& bound, int& code, Extended x);
+
+// A term read once for EvaluateBounded at many points: the same values, bounds and codes.
+struct TBoundTape;
+class TBoundedTerm {
+ public:
+  explicit TBoundedTerm(const std::string& term);
+  void Evaluate(Extended x, Extended& value, Extended& bound, int& code) const;
+
+ private:
+  std::string text_;
+  std::shared_ptr<const TBoundTape> tape_;
+};
+
+// Whether the evaluator can read Term at all: it normalises and is read to its end with nothing
+// wrong in its form, whatever the values (a term undefined at some or every point is readable;
+// an empty one is not).
+bool TermReadable(const std::string& Term);
+
 // The text Evaluate reads for Term: aliases applied, blanks removed, the first "e#" as W,
 // implicit "*" inserted, 0 before a leading minus and a minus after "(", decimal commas as
 // points, letters in upper case. False with Code 1001 (empty) or 1002 (unequal parentheses).
+// Implicit products: a digit or ")" followed by "(" or by a letter that begins a name, a
+// variable or the constant e (2x, 3(x+1), )(, 2sin(x), 2int(x), 2e^x, 2exp(x); an "e" followed
+// by a digit, or by a sign and a digit, is a number's exponent: 2e5, 2E-3); and a variable or
+// constant (X Y Z K PI, the e of "e#") followed by "(" or by a name (x(x+1), xe^x, xsin(x), xy,
+// pi(x+1)). A variable or constant followed by anything else still takes it as an argument it
+// ignores (PI2 is pi).
 bool Normalise(const std::string& Term, std::string& W, int& Code);
 
 // What the evaluator reads in a normalised text, for those who write the term elsewhere (the

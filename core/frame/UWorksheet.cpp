@@ -30,6 +30,7 @@
 #include <QTextDocument>
 
 #include "core/calc/MathFault.h"
+#include "core/calc/UCalc.h"
 #include "core/calc/UCheck.h"
 #include "core/calc/Umath.h"
 #include "core/settings/IniFile.h"
@@ -524,6 +525,12 @@ bool TWorksheet::CheckFields(std::initializer_list<TFieldCheck> fields, const QS
   }
   if (failed.empty()) return true;
   ShowError(22, failed.front(), caption);
+  return false;
+}
+
+bool TWorksheet::CheckTerm(const std::string& term, QWidget* field) {
+  if (TermReadable(term)) return true;
+  ShowError(22, field);
   return false;
 }
 

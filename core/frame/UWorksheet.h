@@ -228,6 +228,10 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // 0), as a typed 0 does. When any fails: the input page, one box with message 22 (with the
   // window caption given), and the focus on the first failed field. Returns whether all passed.
   bool CheckFields(std::initializer_list<TFieldCheck> fields, const QString& caption = QString());
+  // A term field's check: when the evaluator cannot read term at all (TermReadable), the input
+  // page, one box with message 22 and the focus on field, and false. A term that reads but has
+  // no value at some or every point passes.
+  bool CheckTerm(const std::string& term, QWidget* field);
   // Shows the input page, message n in an error box, and focuses `field` (default the first
   // input).
   void ShowError(int message, QWidget* field = nullptr, const QString& caption = QString());

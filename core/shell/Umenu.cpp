@@ -722,14 +722,26 @@ void TFMenu::BitBtnXClick() {
 }
 
 namespace {
+// A hint shows a caption as text: the "&" before a menu's underlined letter is no part of it
+// ("A&ide" reads "Aide"), "&&" stands for "&".
+QString HintText(const QString& caption) {
+  QString text;
+  for (int i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    else if (caption[i] == QLatin1Char('&')) continue;
+    text += caption[i];
+  }
+  return text;
+}
+
 void SetItem(QAction* item, const QString& caption, const QString& hint) {
   item->setText(caption);
-  item->setStatusTip(hint);
+  item->setStatusTip(HintText(hint));
 }
 
 void SetButtonHint(QAbstractButton* b, const QString& hint) {
-  b->setToolTip(hint);
-  b->setStatusTip(hint);
+  b->setToolTip(HintText(hint));
+  b->setStatusTip(HintText(hint));
 }
 }  // namespace
 

@@ -584,6 +584,8 @@ constexpr TextEntry kTexts[] = {
     {IInteg, 6, "Drehmomente"},
     {IInteg, 7, "Rotationsvolumen"},
     {IInteg, 8, "Schwerpunkt"},
+    {IInteg, 9, "Das Integral existiert nicht: Polstelle bei x = "},
+    {IInteg, 10, "Uneigentliches Integral, hier nicht berechnet: unbeschränkt bei x = "},
     {IPlot3d, -1, "Funktionsplotter für Flächenfunktionen"},
     {IPlot3d, 0, "Flächenfunktionen"},
     {IPlot3d, 1, "Gezeichnet wird eine Flächenfunktion f(x,y), die u enthalten darf."},

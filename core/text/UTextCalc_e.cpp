@@ -539,6 +539,8 @@ constexpr TextEntry kTexts[] = {
     {IInteg, 6, "Moments"},
     {IInteg, 7, "Volume of revolution"},
     {IInteg, 8, "Centroid"},
+    {IInteg, 9, "The integral does not exist: pole at x = "},
+    {IInteg, 10, "Improper integral, not computed here: unbounded at x = "},
     {IPlot3d, 0, "Surface Functions"},
     {IPlot3d, 1, "A surface function f(x,y) is drawn, which may contain u."},
     {IPlot3d, 2, "f(x,y) = "},

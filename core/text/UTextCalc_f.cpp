@@ -526,6 +526,8 @@ constexpr TextEntry kTexts[] = {
     {IInteg, 6, "Moments"},
     {IInteg, 7, "Volume de révolution"},
     {IInteg, 8, "Centre de gravité"},
+    {IInteg, 9, "L'intégrale n'existe pas : pôle en x = "},
+    {IInteg, 10, "Intégrale impropre, non calculée ici : non bornée en x = "},
     {IPlot3d, 0, "Surfaces"},
     {IPlot3d, 1, "Le programme trace une surface f(x,y) qui peut contenir u."},
     {IPlot3d, 2, "f(x,y) = "},

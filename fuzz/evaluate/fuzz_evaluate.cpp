@@ -1,5 +1,7 @@
 // Terms of any bytes: Evaluate must end with a result code, the compiled terms (one point at a
-// time and many at once) must agree with reading the text anew, and the input check and the formatting of the value must cope.
+// time and many at once) and the value with its rounding bound must agree with reading the text
+// anew, a term that cannot be read must never have a value, and the input check and the
+// formatting of the value must cope.
 // The first byte chooses the angle mode and the value of x.
 #include <cstdint>
 #include <cstdlib>
@@ -48,6 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EvaluateUncached(term, read, code, Xs[i]);
     if (codes[i] != code || std::memcmp(&many[i], &read, 10) != 0) std::abort();
   }
+  // The value with its rounding bound: the same value and code, a bound that is a number or
+  // infinity; and a term that cannot be read never evaluates.
+  Extended bounded = 7, bound = -1, read = 7;
+  int cb = -1, cr = -1;
+  EvaluateBounded(term, bounded, bound, cb, x);
+  EvaluateUncached(term, read, cr, x);
+  if (cb != cr || std::memcmp(&bounded, &read, 10) != 0 || !(bound >= 0)) std::abort();
+  if (!TermReadable(term) && cr == 0) std::abort();
   Extended value;
   int ok;
   EvalCheck(term, value, "BMNPZinpre"[size % 10], ok);

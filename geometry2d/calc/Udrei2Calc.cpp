@@ -169,8 +169,11 @@ std::vector<std::string> TriangleReport(const TTriangle& t) {
   lines.push_back(Label(7) + PadColumn(PointText2("M", {t.ku.a, t.ku.b}, 16, len), 25) + "ru = " + Value(t.ku.c, len));
   lines.push_back(Label(8) + PadColumn(PointText2("O", {t.ki.a, t.ki.b}, 16, len), 25) + "ri = " + Value(t.ki.c, len));
   lines.emplace_back();
-  lines.push_back(Label(9) + PadRight("A = " + Value(t.uf.a, area), ReportColumn) +
-                  PadLeft(GetText(IDrei, 10) + " : u = ", ReportColumn) + Value(t.uf.b, len));
+  // An area that fills its cell and a perimeter label that fills its own keep a blank between.
+  const std::string areaCell = PadRight("A = " + Value(t.uf.a, area), ReportColumn);
+  const std::string perimeterCell = PadLeft(GetText(IDrei, 10) + " : u = ", ReportColumn);
+  const bool touching = areaCell.back() != ' ' && perimeterCell.front() != ' ';
+  lines.push_back(Label(9) + areaCell + (touching ? " " : "") + perimeterCell + Value(t.uf.b, len));
   return lines;
 }
 

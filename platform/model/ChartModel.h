@@ -99,6 +99,11 @@ class RChartModel {
   TColor WindColor = clBtnFace;      // everything outside the plot area
   TColor FontColor = clBlack;        // tick labels
   TGridStyle GridStyle = gsNone;
+  // A second value axis: the y axis of this layer (2 .. kLayers; 0 for none) labelled along
+  // the right edge of the plot area, its ticks and labels in RightScaleColor, for a curve
+  // whose values need a scale of their own beside those of layer 1.
+  int RightScaleLayer = 0;
+  TColor RightScaleColor = clBlack;
   double GridDx = 1, GridDy = 1;     // grid spacing in data units of layer 1 (linear axes)
   TMouseAction MouseAction = maNone;
 

@@ -391,11 +391,15 @@ class MenuTest : public QObject {
     QCOMPARE(menu->MDatei->title(), QStringLiteral("&File"));
     QCOMPARE(menu->MAlg->title(), QStringLiteral("&Algebra"));
     QCOMPARE(menu->BtnOpen->toolTip(), QStringLiteral("Open"));
+    // A hint shows a menu caption without the mark of its underlined letter.
+    QCOMPARE(menu->BtnHelp->toolTip(), QStringLiteral("Help"));
     QCOMPARE(menu->CalcItems.at("MKreis")->text(), QString::fromStdString(GetTextEn(IKreis, 0)));
     QVERIFY(s->layouts > layouts);
     QCOMPARE(QString::fromStdString(HelpFile), dir.filePath(QStringLiteral("ZF82e.chm")));
     menu->BitBtnFRClick();
     QCOMPARE(menu->MDatei->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(menu->BtnHelp->statusTip(), QStringLiteral("Aide"));
+    QCOMPARE(menu->BtnHelp->toolTip(), QStringLiteral("Aide"));
     QCOMPARE(QString::fromStdString(HelpFile), dir.filePath(QStringLiteral("ZF82f.chm")));
   }
 

@@ -7,8 +7,12 @@
 // messages with the catalogue's texts of the page's language, link other pages, and put in the
 // demonstration example: the worksheet's section of the demonstration worksheet file and the
 // lines the worksheet shows for it, produced here by running the worksheet as the worksheet
-// test driver does. A context number without a written page gets a page made from the
-// catalogue: the worksheet's title, task text and the names of its inputs.
+// test driver does. Beside the pages, <sources>/cases/ holds small worksheet files, each with one
+// worksheet's section: a page runs the worksheet on one of them to show what the program does
+// with that input (a result, a refusal, a limit), and the statements of the terms page about
+// what the evaluator reads are made by the evaluator itself. A context number without a written
+// page gets a page made from the catalogue: the worksheet's title, task text and the names of
+// its inputs.
 // Usage: zf_helpgen <sources folder> <demonstration worksheet file> <output folder>
 // Exit code 0; 1 when a source is wrong (each fault is reported as file:line: reason) or a
 // page cannot be written; 2 for wrong arguments.
@@ -23,8 +27,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -35,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/UCalc.h"
+#include "core/calc/Uformat.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
@@ -263,10 +271,29 @@ class Generator {
   std::string CatalogueText(const std::vector<std::string>& args);
   std::string Example(const std::vector<std::string>& args);
   std::string Chart(const std::vector<std::string>& args);
-  // The worksheet (menu command or section) and page a placeholder names, or the page's own
-  // worksheet; page 0 when the placeholder names none. False after reporting the fault.
-  bool SheetAndPage(const std::vector<std::string>& args, std::string& sheet, int& page);
+  std::string Message(const std::vector<std::string>& args);
+  // What a placeholder runs: a worksheet (menu command or section) on a worksheet file, and the
+  // page to read; page 0 when the placeholder names none.
+  struct Target {
+    std::string sheet, file;
+    std::string caseName;  // "@name" for a file of cases/, empty for the demonstration file
+    int page = 0;
+    // The marker's words after the kind: "<sheet> <page>" and " @name" for a case.
+    std::string Marker() const { return sheet + " " + std::to_string(page) + (caseName.empty() ? "" : " " + caseName); }
+  };
+  // The run a placeholder names: "@name" (a file of cases/ and its worksheet), a worksheet on
+  // the demonstration file, or the page's own worksheet on it; then an optional page number.
+  // False after reporting the fault.
+  bool RunOf(const std::vector<std::string>& args, Target& run);
+  // The worksheet section that a case file holds; empty after reporting the fault.
+  std::string CaseSection(const std::string& name, std::string& file);
   std::string Demo(const std::vector<std::string>& args);
+  std::string Value(const std::vector<std::string>& args);
+  std::string Reads(const std::vector<std::string>& args);
+  std::string Limit(const std::vector<std::string>& args);
+  // The deepest nesting of parentheses the worksheet accepts around the term of a key of its
+  // demonstration section; 0 after reporting the fault.
+  int SheetDepth(const std::string& sheet, const std::string& key, int fieldDepth);
   std::string Link(const std::vector<std::string>& args);
   std::string Index() const;
   std::string Menu(const std::string& menu);
@@ -274,6 +301,7 @@ class Generator {
 
   std::vector<std::pair<std::string, std::string>> titles_;  // title, page (of the language)
   std::map<std::string, QImage>* images_ = nullptr;  // the pictures of the language's pages
+  std::map<std::string, std::string> limits_;  // limits found once for all languages
 };
 
 void Generator::ReadSources(const std::string& lang, std::map<std::string, Source>& out) {
@@ -328,54 +356,113 @@ std::string Generator::CatalogueText(const std::vector<std::string>& args) {
   return "<b>" + Html(text) + "</b>";
 }
 
-bool Generator::SheetAndPage(const std::vector<std::string>& args, std::string& sheet, int& page) {
-  page = 0;
+std::string Generator::CaseSection(const std::string& name, std::string& file) {
+  const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  });
+  file = (sources_ / "cases" / (name + ".dat")).string();
+  std::error_code ec;
+  if (!plain || !fs::is_regular_file(file, ec)) {
+    Fault("no case file cases/" + name + ".dat");
+    return {};
+  }
+  const IniFile cases(file);
+  std::string section;
+  for (const SheetKind& kind : RegisteredSheets()) {
+    if (kind.section.empty() || !cases.SectionExists(kind.section)) continue;
+    if (!section.empty() && section != kind.section) {
+      Fault("the case file cases/" + name + ".dat holds sections of several worksheets");
+      return {};
+    }
+    section = kind.section;
+  }
+  if (section.empty()) Fault("the case file cases/" + name + ".dat holds no worksheet's section");
+  return section;
+}
+
+bool Generator::RunOf(const std::vector<std::string>& args, Target& run) {
+  run = {};
   std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (!rest.empty() && ParseIndex(rest.back(), page)) rest.pop_back();
-  if (rest.size() > 1 || page < 0) {
-    Fault("{{" + args[0] + "}} takes a worksheet and a page number");
+  if (!rest.empty() && ParseIndex(rest.back(), run.page)) rest.pop_back();
+  if (rest.size() > 1 || run.page < 0) {
+    Fault("{{" + args[0] + "}} takes a worksheet or a case and a page number");
     return false;
   }
+  if (!rest.empty() && rest[0].rfind('@', 0) == 0) {
+    run.caseName = rest[0];
+    run.sheet = CaseSection(rest[0].substr(1), run.file);
+    return !run.sheet.empty();
+  }
+  run.file = demo_;
   if (!rest.empty()) {
-    sheet = rest[0];
+    run.sheet = rest[0];
   } else {
     const auto own = page_->topic ? sheets_.find(*page_->topic) : sheets_.end();
     if (own == sheets_.end()) {
       Fault("{{" + args[0] + "}} on a page of no worksheet: name the worksheet ({{" + args[0] + ":MInteg}})");
       return false;
     }
-    sheet = own->second.command;
+    run.sheet = own->second.command;
   }
-  const SheetKind* kind = FindSheetByCommand(sheet);
-  if (!kind) kind = FindSheetBySection(sheet);
+  const SheetKind* kind = FindSheetByCommand(run.sheet);
+  if (!kind) kind = FindSheetBySection(run.sheet);
   if (!kind || kind->section.empty() || !demoFile_.SectionExists(kind->section)) {
-    Fault("the demonstration file holds no section for the worksheet " + sheet);
+    Fault("the demonstration file holds no section for the worksheet " + run.sheet);
     return false;
   }
   return true;
 }
 
 std::string Generator::Example(const std::vector<std::string>& args) {
-  // example, example:PAGE, example:SHEET, example:SHEET:PAGE
-  std::string sheet;
-  int page = 0;
-  if (!SheetAndPage(args, sheet, page)) return {};
-  if (page == 0) page = 2;
+  // example, example:PAGE, example:SHEET, example:SHEET:PAGE, example:@CASE, example:@CASE:PAGE
+  Target r;
+  if (!RunOf(args, r)) return {};
+  if (r.page == 0) r.page = 2;
   // Each run starts as the worksheet test driver does, from a fresh program state.
   StartSheetRun(settings_, Language);
   std::vector<std::string> lines;
   std::string error;
-  if (!RunSheetPage(demo_, sheet, page, lines, error)) {
+  if (!RunSheetPage(r.file, r.sheet, r.page, lines, error)) {
     Fault(error);
     return {};
   }
-  for (const std::string& l : lines)
-    if (l.rfind("MESSAGE ", 0) == 0)
-      std::cerr << "zf_helpgen: warning: " << lang_ << "/" << page_->name << ".html:" << line_
-                << ": the demonstration of " << sheet << " shows a message: " << l << '\n';
+  for (const std::string& l : lines) {
+    if (l.rfind("MESSAGE ", 0) != 0) continue;
+    // A case is there to show its lines; a refusal is shown by {{message}}.
+    if (!r.caseName.empty()) {
+      Fault("the case " + r.caseName + " shows a message: " + l + " (show it with {{message:" + r.caseName + "}})");
+      return {};
+    }
+    std::cerr << "zf_helpgen: warning: " << lang_ << "/" << page_->name << ".html:" << line_
+              << ": the demonstration of " << r.sheet << " shows a message: " << l << '\n';
+  }
   std::string joined;
   for (std::size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + Html(lines[i]);
-  return "<!-- example " + sheet + " " + std::to_string(page) + " -->\n<pre class=\"example\">" + joined + "</pre>";
+  return "<!-- example " + r.Marker() + " -->\n<pre class=\"example\">" + joined + "</pre>";
+}
+
+std::string Generator::Message(const std::vector<std::string>& args) {
+  // message:@CASE, message:@CASE:PAGE (and the same for a worksheet on the demonstration file):
+  // the message box the worksheet shows on the way to the page (2 unless named), in bold.
+  Target r;
+  if (!RunOf(args, r)) return {};
+  if (r.page == 0) r.page = 2;
+  StartSheetRun(settings_, Language);
+  std::vector<std::string> lines;
+  std::string error;
+  if (!RunSheetPage(r.file, r.sheet, r.page, lines, error)) {
+    Fault(error);
+    return {};
+  }
+  int n = 0;
+  const std::size_t colon = lines.empty() ? std::string::npos : lines[0].find(':');
+  if (lines.empty() || lines[0].rfind("MESSAGE ", 0) != 0 || colon == std::string::npos ||
+      !ParseIndex(lines[0].substr(8, colon - 8), n)) {
+    Fault("the worksheet " + r.sheet + " shows no message on the way to page " + std::to_string(r.page) +
+          (r.caseName.empty() ? std::string() : " for the case " + r.caseName));
+    return {};
+  }
+  return "<!-- message " + r.Marker() + " " + std::to_string(n) + " --><b>" + Html(Simplified(MessageText(n))) + "</b>";
 }
 
 namespace {
@@ -390,20 +477,20 @@ QImage DrawingOf(const TWorksheet& sheet, int page) {
 }  // namespace
 
 std::string Generator::Chart(const std::vector<std::string>& args) {
-  // chart, chart:PAGE, chart:SHEET, chart:SHEET:PAGE; without a page the first page OK reaches
-  // that shows a drawing.
-  std::string sheet;
-  int page = 0;
-  if (!SheetAndPage(args, sheet, page)) return {};
+  // chart, chart:PAGE, chart:SHEET, chart:SHEET:PAGE, chart:@CASE[:PAGE]; without a page the
+  // first page OK reaches that shows a drawing.
+  Target r;
+  if (!RunOf(args, r)) return {};
   StartSheetRun(settings_, Language);
   TSheetRun run;
   std::string error;
-  if (!run.Open(sheet, error)) {
+  if (!run.Open(r.sheet, error)) {
     Fault(error);
     return {};
   }
-  run.Load(demo_);
+  run.Load(r.file);
   QImage image;
+  int page = r.page;
   for (int i = 1; i < run.PageCount() && run.Messages().empty() && image.isNull(); ++i) {
     run.Ok();
     const int shown = run.CurrentPage() + 1;
@@ -413,18 +500,23 @@ std::string Generator::Chart(const std::vector<std::string>& args) {
     }
   }
   if (image.isNull()) {
-    Fault("the worksheet " + sheet + " shows no drawing" + (page ? " on page " + std::to_string(page) : std::string()));
+    Fault("the worksheet " + r.sheet + " shows no drawing" + (page ? " on page " + std::to_string(page) : std::string()));
     return {};
   }
-  const std::string file = sheet + "-" + std::to_string(page) + ".png";
+  r.page = page;
+  const std::string file = (r.caseName.empty() ? r.sheet : "case-" + r.caseName.substr(1)) + "-" + std::to_string(page) + ".png";
   (*images_)[file] = image;
-  return "<!-- chart " + sheet + " " + std::to_string(page) + " -->\n<p class=\"chart\"><img src=\"" + file + "\"></p>";
+  return "<!-- chart " + r.Marker() + " -->\n<p class=\"chart\"><img src=\"" + file + "\"></p>";
 }
 
 std::string Generator::Demo(const std::vector<std::string>& args) {
-  // demo, demo:KEY, demo:SHEET:KEY
-  std::string section;
-  if (args.size() == 3) {
+  // demo, demo:KEY, demo:SHEET:KEY, demo:@CASE, demo:@CASE:KEY
+  std::string section, file = demo_;
+  const bool isCase = args.size() >= 2 && args.size() <= 3 && args[1].rfind('@', 0) == 0;
+  if (isCase) {
+    section = CaseSection(args[1].substr(1), file);
+    if (section.empty()) return {};
+  } else if (args.size() == 3) {
     const SheetKind* kind = FindSheetByCommand(args[1]);
     if (!kind) kind = FindSheetBySection(args[1]);
     if (kind) section = kind->section;
@@ -432,21 +524,220 @@ std::string Generator::Demo(const std::vector<std::string>& args) {
     const auto own = page_->topic ? sheets_.find(*page_->topic) : sheets_.end();
     if (own != sheets_.end()) section = own->second.section;
   }
-  if (section.empty() || !demoFile_.SectionExists(section)) {
+  const IniFile source(file);
+  if (section.empty() || !source.SectionExists(section)) {
     Fault("{{demo}} finds no demonstration section for this worksheet");
     return {};
   }
-  if (args.size() == 1) {
+  if (args.size() == 1 || (isCase && args.size() == 2)) {
     std::string text = "[" + section + "]";
-    for (const auto& [key, value] : demoFile_.ReadSectionValues(section)) text += "\n" + Html(key + "=" + value);
+    for (const auto& [key, value] : source.ReadSectionValues(section)) text += "\n" + Html(key + "=" + value);
     return "<pre class=\"demo\">" + text + "</pre>";
   }
   const std::string& key = args.back();
-  if (!demoFile_.ValueExists(section, key)) {
-    Fault("the demonstration section " + section + " has no key " + key);
+  if (!source.ValueExists(section, key)) {
+    Fault("the " + std::string(isCase ? "case " + args[1] : "demonstration") + " section " + section + " has no key " + key);
     return {};
   }
-  return "<code>" + Html(demoFile_.ReadString(section, key, "")) + "</code>";
+  return "<code>" + Html(source.ReadString(section, key, "")) + "</code>";
+}
+
+// ---- What the evaluator reads ----
+
+namespace {
+
+// The evaluator's value of a term (X = 0 unless given, the other variables 0) in an angle mode;
+// nullopt when it refuses the term.
+std::optional<Extended> ReadTerm(const std::string& term, int mode, Extended x = 0) {
+  const int oldMode = AngleMode;
+  AngleMode = mode;
+  VarY = VarZ = VarK = 0;
+  Extended value = 0;
+  int code = 0;
+  Evaluate(term, value, code, x);
+  AngleMode = oldMode;
+  if (code != 0) return std::nullopt;
+  return value;
+}
+
+// The points at which two readings of a term are compared.
+constexpr Extended kSamplePoints[] = {0.5L, 1.7L, 2.9L};
+
+// Whether two terms are read alike: refused at the same sample points and equal (to rounding)
+// at the others. "!" stands for a term refused everywhere.
+bool ReadAlike(const std::string& term, const std::string& other) {
+  for (Extended x : kSamplePoints) {
+    const std::optional<Extended> a = ReadTerm(term, 1, x);
+    const std::optional<Extended> b = other == "!" ? std::nullopt : ReadTerm(other, 1, x);
+    if (a.has_value() != b.has_value()) return false;
+    if (a && fabsl(*a - *b) > 64 * LDBL_EPSILON * std::max(fabsl(*a), fabsl(*b))) return false;
+  }
+  return true;
+}
+
+// A text may stand in an HTML comment.
+bool CommentSafe(const std::string& text) { return text.find("--") == std::string::npos && text.find('>') == std::string::npos; }
+
+// The angle modes by name.
+int ModeOf(const std::string& name) { return name == "deg" ? 0 : name == "rad" ? 1 : name == "gon" ? 2 : -1; }
+
+// The largest whole n from 0 up to 2^30 for which Accepts(n) holds, Accepts being true from 0 up to
+// some bound and false beyond it; -1 when it fails at 0 or holds at 2^30.
+int LargestAccepted(const std::function<bool(int)>& accepts) {
+  if (!accepts(0)) return -1;
+  int ok = 0, bad = 1;
+  while (accepts(bad)) {
+    if (bad >= (1 << 30)) return -1;
+    ok = bad;
+    bad *= 2;
+  }
+  while (bad - ok > 1) {
+    const int mid = ok + (bad - ok) / 2;
+    (accepts(mid) ? ok : bad) = mid;
+  }
+  return ok;
+}
+
+// The smallest positive number with two significant digits that is not read as 0, or the
+// largest with three that is read at all, as typed ("3.4E-4932"); empty when there is none near
+// the ends of the evaluator's range (10^±4932).
+std::string TypedNumberLimit(bool smallest) {
+  std::string limit;
+  for (int e = 4900; e < 5000; ++e) {
+    // The smallest mantissa read at this exponent (1.0 up to 9.9), or the largest (9.99 down).
+    std::string atExponent;
+    for (int m = 0; m < (smallest ? 90 : 900) && atExponent.empty(); ++m) {
+      const std::string digits = std::to_string(smallest ? 10 + m : 999 - m);
+      const std::string text = digits.substr(0, 1) + "." + digits.substr(1) + (smallest ? "E-" : "E") + std::to_string(e);
+      const std::optional<Extended> v = ReadTerm(text, 1);
+      if (v && (!smallest || *v != 0)) atExponent = text;
+    }
+    if (atExponent.empty()) return limit;  // nothing at this exponent: the one before held the limit
+    limit = atExponent;
+  }
+  return {};
+}
+
+std::string Nested(int depth, const std::string& inner) {
+  return std::string(static_cast<std::size_t>(depth), '(') + inner + std::string(static_cast<std::size_t>(depth), ')');
+}
+
+}  // namespace
+
+// The number the program shows, with the page's decimal sign.
+std::string Generator::Value(const std::vector<std::string>& args) {
+  // value:TERM, value:TERM:MODE (deg, rad, gon; rad when none is named): the evaluator's value
+  // of the term (x = 0), or the message a field shows for a term it refuses.
+  const int mode = args.size() == 3 ? ModeOf(args[2]) : 1;
+  if (args.size() < 2 || args.size() > 3 || mode < 0 || !CommentSafe(args[1])) {
+    Fault("{{value:TERM}} or {{value:TERM:deg|rad|gon}}, the term without \"--\" and \">\"");
+    return {};
+  }
+  const std::optional<Extended> v = ReadTerm(args[1], mode);
+  std::string shown = "<b>" + Html(Simplified(MessageText(22))) + "</b>";
+  if (v) {
+    shown = GeneralFloatText(8, *v);
+    if (lang_ != "en") std::replace(shown.begin(), shown.end(), '.', ',');
+    shown = Html(shown);
+  }
+  const std::string modeName = args.size() == 3 ? args[2] : "rad";
+  return "<!--value:" + modeName + ":" + Html(args[1]) + "-->" + shown + "<!--/-->";
+}
+
+std::string Generator::Reads(const std::vector<std::string>& args) {
+  // reads:TERM:READING|READING|...: the first reading the evaluator gives the term, as code; "!"
+  // is a term it refuses (shown as the message of a refused field).
+  if (args.size() != 3 || !CommentSafe(args[1]) || !CommentSafe(args[2])) {
+    Fault("{{reads:TERM:READING|READING|...}}, the terms without \"--\" and \">\"");
+    return {};
+  }
+  for (const std::string& reading : Split(args[2], '|')) {
+    if (!ReadAlike(args[1], reading)) continue;
+    const std::string shown = reading == "!" ? "<b>" + Html(Simplified(MessageText(22))) + "</b>" : "<code>" + Html(reading) + "</code>";
+    return "<!--reads:" + Html(args[1]) + ":" + Html(reading) + "-->" + shown + "<!--/-->";
+  }
+  Fault("the evaluator reads " + args[1] + " as none of " + args[2]);
+  return {};
+}
+
+int Generator::SheetDepth(const std::string& sheet, const std::string& key, int fieldDepth) {
+  const SheetKind* kind = FindSheetByCommand(sheet);
+  if (!kind) kind = FindSheetBySection(sheet);
+  if (!kind || kind->section.empty() || !demoFile_.ValueExists(kind->section, key)) {
+    Fault("the demonstration file has no key " + key + " for the worksheet " + sheet);
+    return 0;
+  }
+  QTemporaryDir dir;
+  const std::string file = dir.filePath(QStringLiteral("depth.dat")).toStdString();
+  const std::string term = demoFile_.ReadString(kind->section, key, "");
+  // No worksheet reads deeper than a number field; a few levels less at most.
+  for (int depth = fieldDepth; depth > 0 && depth > fieldDepth - 8; --depth) {
+    {
+      IniFile out(file, TIniAccess::Update);
+      for (const auto& [k, v] : demoFile_.ReadSectionValues(kind->section)) out.WriteString(kind->section, k, k == key ? Nested(depth, term) : v);
+      out.UpdateFile();
+    }
+    StartSheetRun(settings_, Language);
+    std::vector<std::string> lines;
+    std::string error;
+    if (!RunSheetPage(file, sheet, 2, lines, error)) {
+      Fault(error);
+      return 0;
+    }
+    if (lines.empty() || lines[0].rfind("MESSAGE ", 0) != 0) return depth;
+  }
+  Fault("the worksheet " + sheet + " takes no term in parentheses in its key " + key);
+  return 0;
+}
+
+std::string Generator::Limit(const std::vector<std::string>& args) {
+  // limit:depth                 the deepest nesting of parentheses a number field reads
+  // limit:depth:SHEET:KEY       the same for the term of a worksheet's key (demonstration section)
+  // limit:smallest, limit:largest  the smallest positive and the largest number one may type
+  //                             (two and three significant digits) that are not read as 0 or
+  //                             refused
+  // limit:TERM                  the largest whole N for which the term with N in it is read
+  std::string spec;
+  for (std::size_t i = 1; i < args.size(); ++i) spec += (i > 1 ? ":" : "") + args[i];
+  if (args.size() < 2 || !CommentSafe(spec)) {
+    Fault("{{limit:depth}}, {{limit:depth:SHEET:KEY}}, {{limit:smallest}}, {{limit:largest}} or {{limit:TERM with N}}");
+    return {};
+  }
+  auto found = limits_.find(spec);
+  if (found == limits_.end()) {
+    const auto fieldDepth = [] { return LargestAccepted([](int n) { return ReadTerm(Nested(n, "1"), 1).has_value(); }); };
+    std::string value;
+    if (spec == "depth") {
+      value = std::to_string(fieldDepth());
+    } else if (args[1] == "depth" && args.size() == 4) {
+      const int depth = SheetDepth(args[2], args[3], fieldDepth());
+      if (depth == 0) return {};
+      value = std::to_string(depth);
+    } else if (spec == "smallest" || spec == "largest") {
+      value = spec == "smallest" ? TypedNumberLimit(true) : TypedNumberLimit(false);
+      if (value.empty()) {
+        Fault("no limit of typed numbers found");
+        return {};
+      }
+    } else {
+      const std::string& term = spec;
+      const int n = term.find('N') == std::string::npos ? -1 : LargestAccepted([&](int k) {
+        std::string t = term;
+        for (std::size_t at; (at = t.find('N')) != std::string::npos;) t.replace(at, 1, std::to_string(k));
+        return ReadTerm(t, 1).has_value();
+      });
+      if (n < 0) {
+        Fault("{{limit:" + term + "}}: no largest N for which the term is read");
+        return {};
+      }
+      value = std::to_string(n);
+    }
+    found = limits_.emplace(spec, value).first;
+  }
+  std::string shown = found->second;
+  const bool number = spec == "smallest" || spec == "largest";
+  if (number && lang_ != "en") std::replace(shown.begin(), shown.end(), '.', ',');
+  return "<!--limit:" + Html(spec) + "-->" + (number ? "<code>" + Html(shown) + "</code>" : Html(shown)) + "<!--/-->";
 }
 
 std::string Generator::Link(const std::vector<std::string>& args) {
@@ -500,7 +791,11 @@ std::string Generator::Placeholder(const std::string& inside, bool headingOnly) 
   if (headingOnly) return {};
   if (kind == "example") return Example(args);
   if (kind == "chart") return Chart(args);
+  if (kind == "message") return Message(args);
   if (kind == "demo") return Demo(args);
+  if (kind == "value") return Value(args);
+  if (kind == "reads") return Reads(args);
+  if (kind == "limit") return Limit(args);
   if (kind == "link") return Link(args);
   if (kind == "keywords" && args.size() == 2) {
     for (const std::string& word : Split(args[1], ';'))
@@ -543,10 +838,19 @@ std::string Generator::Index() const {
   entries.insert(entries.end(), keywords_->begin(), keywords_->end());
   QCollator collator{QLocale(QString::fromLatin1(lang_.c_str()))};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
+  // By word, then by page: the entries of one word and page stand together, a title first.
   std::stable_sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
-    return collator.compare(QString::fromStdString(a.first), QString::fromStdString(b.first)) < 0;
+    const int c = collator.compare(QString::fromStdString(a.first), QString::fromStdString(b.first));
+    return c != 0 ? c < 0 : a.second < b.second;
   });
-  entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+  // Words that differ only in case are one entry ("Newton's Method", the title, and "Newton's
+  // method", a keyword of the same page); each page once under it.
+  const auto sameWord = [&](const std::string& a, const std::string& b) {
+    return collator.compare(QString::fromStdString(a), QString::fromStdString(b)) == 0;
+  };
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [&](const auto& a, const auto& b) { return a.second == b.second && sameWord(a.first, b.first); }),
+                entries.end());
   auto titleOf = [this](const std::string& page) {
     const auto t = std::find_if(titles_.begin(), titles_.end(), [&](const auto& e) { return e.second == page; });
     return t != titles_.end() ? t->first : page;
@@ -554,7 +858,7 @@ std::string Generator::Index() const {
   std::string out = "<ul class=\"index\">\n";
   for (std::size_t i = 0; i < entries.size();) {
     std::size_t end = i + 1;
-    while (end < entries.size() && entries[end].first == entries[i].first) ++end;
+    while (end < entries.size() && sameWord(entries[end].first, entries[i].first)) ++end;
     if (end == i + 1) {
       out += "<li><a href=\"" + entries[i].second + "\">" + Html(entries[i].first) + "</a></li>\n";
     } else {
@@ -588,7 +892,8 @@ std::string Generator::Menu(const std::string& menu) {
   return "<ul class=\"menu\">\n" + out + "</ul>";
 }
 
-// The page of a context number without a written page: from the catalogue and the worksheets.
+// The page of a context number without a written page: from the catalogue and the worksheets;
+// the title is the program's name when no topic of the number has a text.
 std::string Generator::CataloguePage(int number, const std::vector<TTextIndex>& topics, std::string& title) {
   std::string body;
   title.clear();
@@ -673,8 +978,11 @@ int Generator::Run() {
       if (written.count(out)) continue;
       std::string title;
       const std::string body = CataloguePage(number, topics, title);
+      // Topics without a text of their own (no window shows them) would get a title and
+      // nothing else: no page.
+      if (title == kProgram) continue;
       pages[out] = Page(code, title, "catalogue", body);
-      if (number != 1000 && title != kProgram) titles_.emplace_back(Simplified(title), out);
+      if (number != 1000) titles_.emplace_back(Simplified(title), out);
     }
     // The contents: written, or a list of the pages.
     const auto contents = std::find_if(sources.begin(), sources.end(), [](const auto& e) { return e.second.out == "index.html"; });

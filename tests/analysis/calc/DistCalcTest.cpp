@@ -5,10 +5,12 @@
 
 #include <cmath>
 
+#include "analysis/calc/UDistCalc.h"
 #include "analysis/calc/UbinverCalc.h"
 #include "analysis/calc/UhypverCalc.h"
 #include "analysis/calc/UnormverCalc.h"
 #include "FaultMessage.h"
+#include "core/calc/Uformat.h"
 #include "platform/model/ChartModel.h"
 
 namespace {
@@ -133,12 +135,59 @@ TEST(DistChart, BarsOrderColoursAndRanges) {
   EXPECT_EQ(x.hi, 11);
 }
 
+// start + k·step on the grid of the finer last digit of the two, with its digits: exact where
+// the doubles and k·step are not, at every magnitude; beyond 18 digits rounded to 18.
+TEST(Grid, PointsWithTheDigitsThatShowThemExactly) {
+  const struct {
+    double start, step;
+    Extended k;
+    const char* text;
+  } cases[] = {{123456.7, 1, 1, "123457.7"},
+               {-0.3, 0.1, 3, "0"},                // not 5.55E-17
+               {0.1, 0.2, 4, "0.9"},
+               {123456789.5, 2, 3, "123456795.5"},
+               {1e15, 1, 1, "1000000000000001"},
+               {0.123456789012345, 0.000123456789012345, 499, "0.185061726729505155"},
+               {1.5e-12, 1e-12, 2, "3.5E-12"},
+               {1e20, 1e19, 2, "1.2E20"},
+               {-7, 2.5, -2, "-12"},
+               {1.0 / 3, 1, 2, "2.333333333333333"},  // the start's 15-digit form
+               {1e20, 1e-5, 1, "1E20"}};               // 26 digits: 18 of them
+  for (const auto& c : cases) {
+    const TGridValue g = GridValue(c.start, c.step, c.k);
+    EXPECT_EQ(GeneralFloatText(g.digits, g.value), c.text) << c.start << " " << c.step;
+  }
+  EXPECT_EQ(GridValue(0.25, 0.75, 1).digits, 3);  // 1.00: trailing zeros dropped in the text
+  EXPECT_EQ(GridValue(0.25, 0.75, 1).value, 1);
+}
+
 TEST(Normal, ProposalAndTable) {
   const TNormRange r = NormalProposal(0, 1);
   EXPECT_EQ(r.x1, -4);
   EXPECT_EQ(r.x2, 4);
   EXPECT_EQ(r.dx, 0.25L);
-  EXPECT_EQ(NormalProposal(0, 10).dx, 0.1L);
+  EXPECT_EQ(r.x1Text, "-4.00000000");
+  EXPECT_EQ(r.dxText, "0.25000000");
+  // σ/4 rounded down to 1, 2, 2.5 or 5 times a power of ten, at every σ; the fields show the
+  // values exactly
+  const struct {
+    Extended mu, sigma;
+    const char *x1, *x2, *dx;
+  } proposals[] = {{0, 10, "-40.00000000", "40.00000000", "2.50000000"},
+                   {100, 15, "40.00000000", "160.00000000", "2.50000000"},
+                   {0, 0.5L, "-2.00000000", "2.00000000", "0.10000000"},
+                   {0, 4, "-16.00000000", "16.00000000", "1.00000000"},
+                   {0, 0.8L, "-3.20000000", "3.20000000", "0.20000000"},
+                   {0.3L, 0.01L, "0.26000000", "0.34000000", "0.00250000"},
+                   {0, 1e-12L, "-4E-12", "4E-12", "2.5E-13"},
+                   {100, 1e-12L, "99.999999999996", "100.000000000004", "2.5E-13"},
+                   {0, 3e20L, "-1.2E21", "1.2E21", "5E19"}};
+  for (const auto& p : proposals) {
+    const TNormRange n = NormalProposal(p.mu, p.sigma);
+    EXPECT_EQ(n.x1Text, p.x1) << p.sigma;
+    EXPECT_EQ(n.x2Text, p.x2) << p.sigma;
+    EXPECT_EQ(n.dxText, p.dx) << p.sigma;
+  }
   EXPECT_EQ(FaultMessage([] { NormalProposal(0, 0); }), 22);
   std::vector<std::string> t = NormalTable("0", "1", 0, 1, -4, 4, 0.25L);
   ASSERT_EQ(t.size(), 4u + 32);
@@ -150,6 +199,7 @@ TEST(Normal, ProposalAndTable) {
   t = NormalTable("0", "10", 0, 10, -40, 40, 0.1L);
   ASSERT_EQ(t.size(), 4u + 800);
   EXPECT_EQ(t[404].substr(0, 12), "  0         ");  // no -0 nor a rounding remainder
+  EXPECT_EQ(t[405].substr(0, 12), "  0.1       ");
   EXPECT_EQ(t.back().substr(0, 8), "  39.9  ");
   EXPECT_EQ(FaultMessage([] { NormalTable("", "", 0, 1, 0, 1, 0); }), 22);
   EXPECT_EQ(FaultMessage([] { NormalTable("", "", 0, 1, 0, 1, 1e-6L); }), 39);
@@ -176,6 +226,40 @@ TEST(Normal, CurvesFollowTheDensityAndDistribution) {
   EXPECT_GE(red, 400);  // one point a pixel column
   EXPECT_EQ(blue, red);
   EXPECT_EQ(chart.Scale1Y().RangeLow, 0);
+}
+
+// Φ keeps a scale of its own at every σ: the x range of layer 1 and its y range in units of the
+// density's peak, so Φ = 1 stands as high as the peak (1.1 of the chart's height at first),
+// also after layer 1 was set anew; labelled on the right in Φ's colour.
+TEST(Normal, DistributionFunctionHasItsOwnScale) {
+  for (const Extended sigma : {1e-12L, 0.01L, 1.0L, 15.0L, 1e12L}) {
+    RChartModel chart;
+    chart.SetSize(470, 380);
+    const Extended mu = 100;
+    const TNormRange r = NormalProposal(mu, sigma);
+    ResetNormalChart(chart, r.x1, r.x2, mu, sigma);
+    DrawNormalChart(chart, mu, sigma);
+    const RLayer& cdf = chart.Layer(NormalCdfLayer);
+    EXPECT_EQ(chart.RightScaleLayer, NormalCdfLayer);
+    EXPECT_EQ(chart.RightScaleColor, 0xFF0000u);
+    EXPECT_EQ(cdf.X.RangeLow, chart.Scale1X().RangeLow);
+    EXPECT_EQ(cdf.X.RangeHigh, chart.Scale1X().RangeHigh);
+    EXPECT_EQ(cdf.Y.RangeLow, 0);
+    EXPECT_NEAR(cdf.Y.RangeHigh, 1.1, 1e-12) << static_cast<double>(sigma);
+    // every Φ point on that layer, inside its range
+    for (const RChartItem& item : chart.Items())
+      if (item.color == 0xFF0000 && item.kind != RChartItem::kLine) {
+        EXPECT_EQ(item.layer, NormalCdfLayer);
+        EXPECT_TRUE(item.y1 >= 0 && item.y1 <= 1);
+      }
+    chart.Scale1Y().RangeHigh *= 2;  // set anew, as the chart settings may
+    chart.Scale1Y().RangeLow = -chart.Scale1Y().RangeHigh / 10;
+    chart.Scale1X().RangeLow -= static_cast<double>(sigma);
+    DrawNormalChart(chart, mu, sigma);
+    EXPECT_NEAR(cdf.Y.RangeHigh, 2.2, 1e-12);
+    EXPECT_NEAR(cdf.Y.RangeLow, -0.22, 1e-12);
+    EXPECT_EQ(cdf.X.RangeLow, chart.Scale1X().RangeLow);
+  }
 }
 
 }  // namespace

@@ -203,6 +203,8 @@ TEST(KudisCalc, TermPreparation) {
       {"", "0"},           {"   ", "0"},           {"2x", "2*x"},
       {"1,5x", "1.5*x"},   {"3sin(2x)", "3*sin(2*x)"}, {"2e^x", "2*e^x"},
       {"4(x+1)", "4*(x+1)"}, {"x2", "x2"},         {"2int(x)", "2int(x)"},
+      // the e of a number's exponent, as the evaluator reads it
+      {"2e5x", "2e5*x"},   {"1,5e-3x", "1.5e-3*x"}, {"2E+2", "2E+2"},     {"2e-x", "2*e-x"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(KudisTerm(in), out) << in;
 }
@@ -261,6 +263,35 @@ TEST(KudisCalc, Bisect) {
   EXPECT_EQ(m, 0.5L);
   EXPECT_FALSE(Bisect("1/(x-0.3)", 0, 1, m));   // a pole
   EXPECT_FALSE(Bisect("sqrt(x)-1", -1, 3, m));  // an end without a value
+  // The last bracket: an exact zero at an end is that end; where the term reaches rounding
+  // level (a removable gap, a triple zero written out) the bracket is the noise around it.
+  Extended lo = 0, hi = 0;
+  EXPECT_TRUE(Bisect("x^2-1", -1, 0, m, lo, hi));
+  EXPECT_TRUE(m == -1 && lo == -1 && hi == -1);
+  const struct {
+    const char* term;
+    Extended widest;
+  } noisy[] = {{"(x^2-2x+1)/(x-1)", 1e-8L}, {"x^3-3x^2+3x-1", 1e-4L}, {"x*x*x-1", 1e-8L}};
+  for (const auto& n : noisy) {
+    // A midpoint on the gap itself has no value: no bisection.
+    const bool found = Bisect(n.term, 0.9L, 1.2L, m, lo, hi);
+    EXPECT_TRUE(found || n.term[0] == '(') << n.term;
+    if (!found) continue;
+    EXPECT_TRUE(lo <= 1 && hi >= 1 && hi - lo < n.widest) << n.term << ": " << lo << " " << hi;
+    EXPECT_EQ(SimplestIn(lo, hi, m), 1) << n.term;
+  }
+}
+
+// The number of fewest digits in a bracket: where the exact zero of a term with short numbers lies.
+TEST(KudisCalc, SimplestIn) {
+  const struct {
+    Extended lo, hi, simplest;
+  } cases[] = {{0.99999999L, 1.00000001L, 1},          {-3e-9L, 5e-9L, 0},
+               {1.4142135623L, 1.4142135625L, 1.4142135623L}, {-2.0000000001L, -1.99999999L, -2},
+               {999998.99999999L, 999999.00000001L, 999999}, {1.23456e12L, 1.23458e12L, 1.23456e12L},
+               {0.30000000001L, 0.30000000002L, 0.30000000001L}, {1e-12L - 1e-21L, 1e-12L + 1e-21L, 1e-12L}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SimplestIn(c.lo, c.hi, c.lo), c.simplest) << static_cast<double>(c.lo);
 }
 
 TEST(KudisCalc, TableStep) {

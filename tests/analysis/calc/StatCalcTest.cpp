@@ -71,8 +71,8 @@ TEST(StatCalc, LargeCommonPartKeepsVarianceAndClasses) {
   EXPECT_EQ(lines[n + 1], "Anzahl der Daten    n = 99");
   EXPECT_EQ(lines[n + 7], "Mittelwert          m = 100000.5");
   EXPECT_EQ(lines[n + 11], "Varianz             v = 0.0825");
-  EXPECT_EQ(lines[n + 18], "|  100000 <= x < 100001   |       50      |    0.505051   |");
-  EXPECT_EQ(lines[n + 19], "|100000.5 <= x < 100001   |       49      |    0.494949   |");
+  EXPECT_EQ(lines[n + 18], "|100000.01 <= x < 100000.51 |       50      |    0.505051   |");
+  EXPECT_EQ(lines[n + 19], "|100000.51 <= x < 100001.01 |       49      |    0.494949   |");
   EXPECT_EQ(lines.size(), n + 21);
 }
 

@@ -4,6 +4,7 @@
 // worksheet.
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "SheetTestUtil.h"
 
@@ -40,11 +41,12 @@ QStringList Section(const QStringList& lines, int heading) {
 // Six significant digits; values below 1e-7 are shown as 0.
 bool Near6(double shown, double exact) { return qAbs(shown - exact) <= 5.01e-6 * qAbs(exact) + 1e-7; }
 
-// Each line is "  " + the point padded to 22 characters + " m =" + the signed slope.
+// Each line is "  " + the point padded to 22 characters + " m =" + the signed slope ("---" where
+// f' has none there: a slope of NaN).
 void CheckFindings(const QStringList& lines, const QList<Finding>& expected) {
-  QCOMPARE(lines.size(), expected.size());
+  QVERIFY2(lines.size() == expected.size(), qPrintable(lines.join(QLatin1Char('\n'))));
   static const QRegularExpression form(
-      QStringLiteral("^  (([A-Z]\\d+)\\(([-.\\dE]+)\\|([-.\\dE]+)\\)) * m = ([-+] )?([.\\dE-]+)$"));
+      QStringLiteral("^  (([A-Z]\\d+)\\(([-.\\dE]+)\\|([-.\\dE]+)\\)) * m = ([-+] )?([.\\dE-]+|---)$"));
   for (int i = 0; i < lines.size(); ++i) {
     const QRegularExpressionMatch m = form.match(lines[i]);
     QVERIFY2(m.hasMatch(), qPrintable(lines[i]));
@@ -53,6 +55,10 @@ void CheckFindings(const QStringList& lines, const QList<Finding>& expected) {
     QCOMPARE(m.captured(2), QString::fromLatin1(f.name));
     QVERIFY2(Near6(m.captured(3).toDouble(), f.x), qPrintable(lines[i]));
     QVERIFY2(Near6(m.captured(4).toDouble(), f.y), qPrintable(lines[i]));
+    if (std::isnan(f.m)) {
+      QCOMPARE(m.captured(6), QStringLiteral("---"));
+      continue;
+    }
     const double slope = (m.captured(5) == QStringLiteral("- ") ? -1 : 1) * m.captured(6).toDouble();
     QVERIFY2(Near6(slope, f.m), qPrintable(lines[i]));
   }
@@ -94,6 +100,13 @@ class AnalysisSheetrunTest : public QObject {
                                 {0.73911289091136167, -0.0189230738221174, -1.68190495294149},
                                 {0.73908513338528397, -4.64558989907944e-5, -1.6736325442243},
                                 {0.739085133215160642, -2.84720448371593e-10, -1.67361202930895}};
+    // A variable before "(" multiplies: x(x-2) is x^2-2x, in f and in f'.
+    QTest::newRow("x(x-2) from 3") << QByteArray("fkt=x(x-2)\nx0=3")
+        << QList<QList<double>>{{2.25, 3, 4},
+                                {2.025, 0.5625, 2.5},
+                                {2.0003048780487804878, 0.050625, 2.05},
+                                {2.0000000464611473302, 0.00060984904818560380726, 2.0006097560975609756},
+                                {2.0000000000000010793, 9.2922296818951470874e-8, 2.0000000929222946603}};
     // Settled at x4: f there flips between ±1.7E-18 from row to row, x stays.
     QTest::newRow("x^3-2x-5 from 2") << QByteArray("fkt=x^3-2x-5\nx0=2")
         << QList<QList<double>>{{2.1, -1, 10},
@@ -141,6 +154,10 @@ class AnalysisSheetrunTest : public QObject {
     QTest::newRow("pole at the start") << QByteArray("fkt=1/x\nx0=0") << 6 << "   divergent";
     QTest::newRow("outside the domain") << QByteArray("fkt=ln(x)\nx0=0") << 6 << "   divergent";
     QTest::newRow("no real zero") << QByteArray("fkt=x^2+1\nx0=2") << 35 << "   x30 =  ...";
+    // A term that cannot be read is no function; one without a value at the start is.
+    QTest::newRow("term not readable") << QByteArray("fkt=x^2-2)\nx0=1") << 1 << Message(22);
+    QTest::newRow("blank term") << QByteArray("fkt=\nx0=1") << 1 << Message(22);
+    QTest::newRow("no value anywhere") << QByteArray("fkt=ln(x-x)\nx0=1") << 6 << "   divergent";
   }
   void newtonFailures() {
     QFETCH(QByteArray, section);
@@ -191,7 +208,11 @@ class AnalysisSheetrunTest : public QObject {
     QTest::newRow("pole: (x+1)/(x-1)") << QByteArray("fkt=(x+1)/(x-1)\nxmin=-10\nxmax=10")
         << QList<Finding>{{"N1", -1, 0, -0.5}} << QList<Finding>{} << QList<Finding>{};
   }
-  void sketches() {
+  void sketches() { CheckSketch(); }
+
+ private:
+  // The three sections of the row's sketch.
+  void CheckSketch() {
     QFETCH(QByteArray, section);
     QFETCH(QList<Finding>, zeros);
     QFETCH(QList<Finding>, extrema);
@@ -200,6 +221,74 @@ class AnalysisSheetrunTest : public QObject {
     CheckFindings(Section(lines, 31), zeros);
     CheckFindings(Section(lines, 32), extrema);
     CheckFindings(Section(lines, 33), inflections);
+  }
+
+ private slots:
+  // Rounding noise is no sign change, a removable gap no zero, and a point's value and slope are
+  // those at its place: derivatives the library leaves unsimplified (constant or 0 to within
+  // rounding), identities, removable gaps, roots of even functions, at every scale and far from
+  // the origin; poles are never zeros.
+  void sketchesWithoutNoise_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QList<Finding>>("zeros");
+    QTest::addColumn<QList<Finding>>("extrema");
+    QTest::addColumn<QList<Finding>>("inflections");
+    const double none = NAN, r75 = 8.66025403784438646763723170753;
+    using F = QList<Finding>;
+    QTest::newRow("(x^2-1)/(x-1) on [-3; 3]") << QByteArray("fkt=(x^2-1)/(x-1)\nxmin=-3\nxmax=3")
+        << F{{"N1", -1, 0, 1}} << F{} << F{};
+    QTest::newRow("(x^2-9)/(x-3)") << QByteArray("fkt=(x^2-9)/(x-3)\nxmin=-10\nxmax=10")
+        << F{{"N1", -3, 0, 1}} << F{} << F{};
+    QTest::newRow("(x+1)^2-x^2-2x: the constant 1") << QByteArray("fkt=(x+1)^2-x^2-2x\nxmin=-10\nxmax=10")
+        << F{} << F{} << F{};
+    QTest::newRow("sqrt(x^2): a kink") << QByteArray("fkt=sqrt(x^2)\nxmin=-3\nxmax=3")
+        << F{{"N1", 0, 0, none}} << F{{"T1", 0, 0, 0}} << F{};
+    // 0 wherever it is defined, as the term 0: no single zero to list.
+    QTest::newRow("ln(x^2)-2ln(abs(x))") << QByteArray("fkt=ln(x^2)-2ln(abs(x))\nxmin=-10\nxmax=10")
+        << F{} << F{} << F{};
+    QTest::newRow("(x^2-2x+1)/(x-1): gap at 1") << QByteArray("fkt=(x^2-2x+1)/(x-1)\nxmin=-10\nxmax=10")
+        << F{} << F{} << F{};
+    QTest::newRow("sqrt(x) on [0; 4]") << QByteArray("fkt=sqrt(x)\nxmin=0\nxmax=4")
+        << F{{"N1", 0, 0, none}} << F{} << F{};
+    QTest::newRow("sqrt(x-1) on [1; 4]") << QByteArray("fkt=sqrt(x-1)\nxmin=1\nxmax=4")
+        << F{{"N1", 1, 0, none}} << F{} << F{};
+    QTest::newRow("x^3-75x on [-100; 100]") << QByteArray("fkt=x^3-75x\nxmin=-100\nxmax=100")
+        << F{{"N1", -r75, 0, 150}, {"N2", 0, 0, -75}, {"N3", r75, 0, 150}}
+        << F{{"H1", -5, 250, 0}, {"T1", 5, -250, 0}} << F{{"W1", 0, 0, -75}};
+    QTest::newRow("x^3-75x on [-99; 101]") << QByteArray("fkt=x^3-75x\nxmin=-99\nxmax=101")
+        << F{{"N1", -r75, 0, 150}, {"N2", 0, 0, -75}, {"N3", r75, 0, 150}}
+        << F{{"H1", -5, 250, 0}, {"T1", 5, -250, 0}} << F{{"W1", 0, 0, -75}};
+    QTest::newRow("x^2/x: gap at 0") << QByteArray("fkt=x^2/x\nxmin=-10\nxmax=10") << F{} << F{} << F{};
+    QTest::newRow("(x^3-8)/(x-2)") << QByteArray("fkt=(x^3-8)/(x-2)\nxmin=-10\nxmax=10")
+        << F{} << F{{"T1", -1, 3, 0}} << F{};
+    QTest::newRow("sin(x)^2+cos(x)^2") << QByteArray("fkt=sin(x)^2+cos(x)^2\nxmin=-10\nxmax=10")
+        << F{} << F{} << F{};
+    QTest::newRow("(x+1)^2-(x-1)^2") << QByteArray("fkt=(x+1)^2-(x-1)^2\nxmin=-10\nxmax=10")
+        << F{{"N1", 0, 0, 4}} << F{} << F{};
+    QTest::newRow("gap at -1e-12") << QByteArray("fkt=(x^2-1E-24)/(x-1E-12)\nxmin=-3E-12\nxmax=3E-12")
+        << F{{"N1", -1e-12, 0, 1}} << F{} << F{};
+    QTest::newRow("gap at 1e12") << QByteArray("fkt=(x^2-1E24)/(x-1E12)\nxmin=-3E12\nxmax=3E12")
+        << F{{"N1", -1e12, 0, 1}} << F{} << F{};
+    QTest::newRow("gap far out") << QByteArray("fkt=((x-1E6)^2-1)/(x-1E6-1)\nxmin=999997\nxmax=1000003")
+        << F{{"N1", 999999, 0, 1}} << F{} << F{};
+    // Controls.
+    QTest::newRow("(x^3-1)/(x-1)") << QByteArray("fkt=(x^3-1)/(x-1)\nxmin=-3\nxmax=3")
+        << F{} << F{{"T1", -0.5, 0.75, 0}} << F{};
+    QTest::newRow("poles: x/(x^2-1)") << QByteArray("fkt=x/(x^2-1)\nxmin=-3\nxmax=3")
+        << F{{"N1", 0, 0, -1}} << F{} << F{{"W1", 0, 0, -1}};
+    const double pi = 3.1415926535897932385;
+    QTest::newRow("poles: tan(x)") << QByteArray("fkt=tan(x)\nxmin=-5\nxmax=5")
+        << F{{"N1", -pi, 0, 1}, {"N2", 0, 0, 1}, {"N3", pi, 0, 1}} << F{}
+        << F{{"W1", -pi, 0, 1}, {"W2", 0, 0, 1}, {"W3", pi, 0, 1}};
+  }
+  void sketchesWithoutNoise() { CheckSketch(); }
+
+  // A variable before "(" multiplies, in f and in its derivatives alike.
+  void valueTableOfAProduct() {
+    const QStringList lines =
+        Run("[kudis]\nfkt=x(x+1)(x-2)\nxmin=-2\nxmax=2\n", {QStringLiteral("kudis"), QStringLiteral("4")});
+    QCOMPARE(lines[7], QStringLiteral("  -2        -8          14          -14         "));
+    QCOMPARE(lines[8], QStringLiteral("  -1.9      -6.669      12.63       -13.4       "));
   }
 
   // A term with no value in the interval: the page says so, and lists no derivatives.
@@ -245,6 +334,7 @@ class AnalysisSheetrunTest : public QObject {
     QTest::newRow("bound not a number") << QByteArray("fkt=x\nxmin=a\nxmax=1") << 22;
     QTest::newRow("empty interval") << QByteArray("fkt=x\nxmin=1\nxmax=1") << 22;
     QTest::newRow("grid cannot advance") << QByteArray("fkt=x\nxmin=9E14\nxmax=9E14+2^-13") << 39;
+    QTest::newRow("term not readable") << QByteArray("fkt=x^2+\nxmin=-1\nxmax=1") << 22;
   }
   void kudisMessages() {
     QFETCH(QByteArray, section);

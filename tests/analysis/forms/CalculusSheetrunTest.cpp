@@ -90,6 +90,17 @@ class CalculusSheetrunTest : public QObject {
     QTest::newRow("polynomial that crosses twice") << QByteArray("f1=x^3-x\na=-1\nb=2")
         << Integral{2.25, 2.75, 4.1142857142857143, 3.6, 25.850819549538870, 22.619467105846511, false, 0, 0,
                     1e-4};
+    // peaks that are no poles keep their numbers: steep but bounded, a removable gap, the
+    // largest value at an end
+    QTest::newRow("steep bounded peak") << QByteArray("f1=1/(x^2+0.01)\na=-1\nb=1")
+        << Integral{29.422553486074692, 29.422553486074692, 785.06878764691680, 0, 4932.7326716683985, 0, true, 0,
+                    26.682551125906851, 0.05};
+    QTest::newRow("removable gap") << QByteArray("f1=sin(x)/x\na=-1\nb=1")
+        << Integral{1.8921661407343660, 1.8921661407343660, 0.89733955852912366, 0, 5.6381507297012063, 0, true, 0,
+                    0.47423930658692498, 1e-6};
+    QTest::newRow("largest at an end") << QByteArray("f1=1/x\na=1\nb=2")
+        << Integral{0.69314718055994531, 0.69314718055994531, 0.25, 1, 1.5707963267948966, 6.2831853071795865, true,
+                    1.4426950408889634, 0.36067376022224085, 1e-6};
   }
   void integrals() {
     QFETCH(QByteArray, givens);
@@ -114,6 +125,37 @@ class CalculusSheetrunTest : public QObject {
       const QList<double> s = Numbers(lines[13]);
       QVERIFY2(s.size() == 2 && near(s[0], exact.xs) && near(s[1], exact.ys), qPrintable(lines[13]));
     }
+  }
+
+  // An integrand that is unbounded in the interval gets no numbers: a pole of order 1 or more
+  // says that the integral does not exist, a weaker one (integrable) that it is improper; at
+  // every scale and far from 0, at an end of the interval too.
+  void integralPoles_data() {
+    QTest::addColumn<QByteArray>("givens");
+    QTest::addColumn<QString>("line");
+    const QString none = QStringLiteral("  Das Integral existiert nicht: Polstelle bei x = ");
+    const QString improper = QStringLiteral("  Uneigentliches Integral, hier nicht berechnet: unbeschränkt bei x = ");
+    QTest::newRow("1/x^2") << QByteArray("f1=1/x^2\na=-1\nb=1") << none + "0";
+    QTest::newRow("1/x") << QByteArray("f1=1/x\na=-1\nb=1") << none + "0";
+    QTest::newRow("tan across pi/2") << QByteArray("f1=tan(x)\na=0\nb=3") << none + "1.5708";
+    QTest::newRow("third order at 0.3") << QByteArray("f1=x\nf2=1/(x-0.3)^3\na=0\nb=1") << none + "0.3";
+    QTest::newRow("1/x from 0") << QByteArray("f1=1/x\na=0\nb=1") << none + "0";
+    QTest::newRow("1/x to 0, a > b") << QByteArray("f1=-1/x\na=0\nb=-2") << none + "0";
+    QTest::newRow("1e-12 wide") << QByteArray("f1=1/x^2\na=-1e-12\nb=3e-12") << none + "0";
+    QTest::newRow("1e12 wide") << QByteArray("f1=1/(x-1e11)^2\na=-1e12\nb=1e12") << none + "1E11";
+    QTest::newRow("far from 0") << QByteArray("f1=1/(x-1e12)^2\na=1e12-1\nb=1e12+1") << none + "1E12";
+    QTest::newRow("1/sqrt(abs(x))") << QByteArray("f1=1/sqrt(abs(x))\na=-1\nb=1") << improper + "0";
+    QTest::newRow("1/sqrt(x) from 0") << QByteArray("f1=1/sqrt(x)\na=0\nb=1") << improper + "0";
+    QTest::newRow("ln(abs(x))") << QByteArray("f1=ln(abs(x))\na=-1\nb=1") << improper + "0";
+  }
+  void integralPoles() {
+    QFETCH(QByteArray, givens);
+    QFETCH(QString, line);
+    const QStringList lines = Run("integ", givens);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], QString());
+    QVERIFY(lines[4].startsWith(QStringLiteral("  Integrationsintervall [a;b]  von ")));
+    QCOMPARE(lines[6], line);
   }
 
   void integralHead() {

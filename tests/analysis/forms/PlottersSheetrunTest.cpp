@@ -108,17 +108,41 @@ class PlottersSheetrunTest : public QObject {
     CheckFirstRange(c, -10, 10, -5, 5);
   }
 
-  // Rows that refer to themselves, to a row below, to an empty row, or whose text grows past
-  // its bound draw nothing; a long text after a composition is kept whole; the other rows draw.
+  // A row whose text grows past its bound draws nothing; a long text after a composition is kept
+  // whole; the other rows draw, and so do rows without a value anywhere (nothing to see).
   void functionPlotterRowsThatDrawNothing() {
     QByteArray tail;
     for (int i = 0; i < 60; ++i) tail += "+0.01";
     const Chart c = Draw("fplot1",
-                         "f0=exp(x)+x\nf1=f1(x/2)\nf2=f1(x)" + tail + "\nf3=y7'\nf4=f5(x)\n"
-                         "f5=x*x*x*x*x\nf6=\nf7=y7\nf8=f6(f6(f6(f6(f6(f6(f6(x)))))))\nf9=y1-2*y2+1");
+                         "f0=exp(x)+x\nf1=f1(x/2)\nf2=f1(x)" + tail + "\nf3=ln(x-x)\n"
+                         "f5=x*x*x*x*x\nf6=\nf8=f6(f6(f6(f6(f6(f6(f6(x)))))))\nf9=y1-2*y2+1");
     CheckCurves(c, {[](double x) { return std::exp(x) + x; }, [](double x) { return std::exp(x / 2) + x / 2; },
                     [](double x) { return std::exp(x) + x + 0.6; }, [](double x) { return std::pow(x, 5); },
                     [](double x) { return std::exp(x) - 2 * std::exp(x / 2) + 1; }});
+  }
+
+  // Two apostrophes are the second derivative, as the quotation mark is; a variable before "("
+  // multiplies, in a row and in the derivatives of it.
+  void functionPlotterSecondDerivative() {
+    const Chart c = Draw("fplot1", "f0=x(x^2-3)/4\nf1=y1''\nf2=y1\"-y1''+y1'\nf3=x e^(x/4)");
+    CheckCurves(c, {[](double x) { return x * (x * x - 3) / 4; }, [](double x) { return 1.5 * x; },
+                    [](double x) { return (3 * x * x - 3) / 4; },
+                    [](double x) { return x * std::exp(x / 4); }});
+  }
+
+  // Rows the evaluator cannot read are refused: a reference to the row itself, to a row below or
+  // to an empty row, a third apostrophe, a text that is no term.
+  void functionPlotterRefusesRows_data() {
+    QTest::addColumn<QByteArray>("keys");
+    QTest::newRow("itself") << QByteArray("f0=x\nf1=f2(x)");
+    QTest::newRow("below") << QByteArray("f0=y2'\nf1=x");
+    QTest::newRow("empty row") << QByteArray("f0=\nf1=y1");
+    QTest::newRow("third apostrophe") << QByteArray("f0=x^3\nf1=y1'''");
+    QTest::newRow("no term") << QByteArray("f0=x^2\nf1=2*y1+");
+  }
+  void functionPlotterRefusesRows() {
+    QFETCH(QByteArray, keys);
+    QCOMPARE(Draw("fplot1", keys).message, Message22());
   }
 
   void piecewiseSections() {
@@ -162,6 +186,7 @@ class PlottersSheetrunTest : public QObject {
     QTest::newRow("term as an end") << QByteArray("f1=x\nf1von=0\nf1bis=2*3");
     QTest::newRow("decimal comma") << QByteArray("f1=x\nf1von=0\nf1bis=1,5");
     QTest::newRow("second row") << QByteArray("f1=x\nf1von=0\nf1bis=1\nf2=x\nf2von=pi\nf2bis=4");
+    QTest::newRow("term not readable") << QByteArray("f1=x*\nf1von=0\nf1bis=1");
   }
   void piecewiseBadEnds() {
     QFETCH(QByteArray, keys);

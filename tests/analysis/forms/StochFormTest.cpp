@@ -108,7 +108,7 @@ class StochFormTest : public QObject {
     // the table first: μ and σ are read, and the input page keeps them
     sheet.Tabulator()->setCurrentIndex(2);
     QCOMPARE(sheet.Edit41->text(), QStringLiteral("-7.00000000"));
-    QCOMPARE(sheet.Memo->toPlainText().count(QLatin1Char('\n')), 3 + 128);  // steps of 0.25/2
+    QCOMPARE(sheet.Memo->toPlainText().count(QLatin1Char('\n')), 3 + 32);  // steps of 2/4
     sheet.Tabulator()->setCurrentIndex(0);
     QCOMPARE(sheet.Edit1->text(), QStringLiteral("1"));
     QCOMPARE(sheet.Edit2->text(), QStringLiteral("2"));

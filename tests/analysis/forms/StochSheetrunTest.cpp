@@ -17,18 +17,6 @@ QString Message(int n) {
   return QStringLiteral("MESSAGE %1: ").arg(n) + QString::fromStdString(GetTextDe(IMeldung, n));
 }
 
-// The lines from the first one that starts with `from` to the line before `to`.
-QStringList Between(const QStringList& lines, const QString& from, const QString& to) {
-  QStringList out;
-  bool in = false;
-  for (const QString& l : lines) {
-    if (l.startsWith(from)) in = true;
-    if (in && l.startsWith(to)) break;
-    if (in) out << l;
-  }
-  return out;
-}
-
 const QStringList kStdNormal = {
     "  -4        0.00013383     0.00003167", "  -3.75     0.00035260     0.00008842",
     "  -3.5      0.00087268     0.00023263", "  -3.25     0.00202905     0.00057703",
@@ -97,7 +85,11 @@ class StochSheetrunTest : public QObject {
                           "    4            0.00096862     0.99998148", "    5            0.00001845     0.99999993",
                           "    6            0.00000007     1.00000000"}));
     const QStringList normver = DriverLines(kDriver, {kDemo, QStringLiteral("normver"), QStringLiteral("3")});
-    QCOMPARE(normver.size(), 4 + 1200);  // 40 to 160 in steps of 0.25/15 raised to 0.1
+    // 40 to 160 in steps of 15/4 rounded down to 2.5
+    QCOMPARE(normver.size(), 4 + 48);
+    QCOMPARE(normver[4], QStringLiteral("  40        0.00000892     0.00003167"));
+    QCOMPARE(normver[28], QStringLiteral("  100       0.02659615     0.50000000"));
+    QCOMPARE(normver.last(), QStringLiteral("  157.5     0.00001714     0.99993679"));
   }
 
   void combinatorics_data() {
@@ -167,13 +159,59 @@ class StochSheetrunTest : public QObject {
     for (int i = 1; i <= 99; ++i) large += QByteArray("z") + QByteArray::number(i) + "=" + QByteArray::number(100000 + i / 100.0, 'f', 2) + "\n";
     QTest::newRow("large common part") << large
         << QStringList({"99", "100000.99", "100000.01", "100000.5", "100000.5", "0.0825", "0.28722813"})
-        << QStringList({"|  100000 <= x < 100001   |       50      |    0.505051   |",
-                        "|100000.5 <= x < 100001   |       49      |    0.494949   |"});
+        << QStringList({"|100000.01 <= x < 100000.51 |       50      |    0.505051   |",
+                        "|100000.51 <= x < 100001.01 |       49      |    0.494949   |"});
     // the largest accepted values: one class, its edges told apart, holding all three
     QTest::newRow("largest values") << QByteArray("kb=1\nz0=1e15 1e15 1e15\n")
         << QStringList({"3", "1E15", "1E15", "1E15", "1E15", "0", "0"})
         << QStringList({"|1000000000000000 <= x < 1000000000000001 |       3       |       1       |"});
   }
+  // Class edges min + i·width with the digits that make them exact and tell them apart, at
+  // every magnitude; counts and edges worked out in exact fractions.
+  void statisticsEdges_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("6 digits and a decimal") << QByteArray("kb=1\nz0=123456.7 123457.6\n")
+        << QStringList({"|123456.7 <= x < 123457.7 |       2       |       1       |"});
+    QTest::newRow("9 digits and a half") << QByteArray("kb=2\nz0=123456789.5 123456790.5 123456795\n")
+        << QStringList({"|123456789.5 <= x < 123456791.5 |       2       |    0.666667   |",
+                        "|123456791.5 <= x < 123456793.5 |       0       |       0       |",
+                        "|123456793.5 <= x < 123456795.5 |       1       |    0.333333   |"});
+    QTest::newRow("quarters beyond a million") << QByteArray("kb=0.5\nz0=1000000.25 1000000.75 1000001.25\n")
+        << QStringList({"|1000000.25 <= x < 1000000.75 |       1       |    0.333333   |",
+                        "|1000000.75 <= x < 1000001.25 |       1       |    0.333333   |",
+                        "|1000001.25 <= x < 1000001.75 |       1       |    0.333333   |"});
+    // tenths that are no doubles: the edge between -0.1 and 0.1 is 0, not rounding noise
+    QTest::newRow("tenths across 0") << QByteArray("kb=0.1\nz0=-0.3 -0.1 0.2\n")
+        << QStringList({"|    -0.3 <= x < -0.2     |       1       |    0.333333   |",
+                        "|    -0.2 <= x < -0.1     |       0       |       0       |",
+                        "|    -0.1 <= x < 0        |       1       |    0.333333   |",
+                        "|       0 <= x < 0.1      |       0       |       0       |",
+                        "|     0.1 <= x < 0.2      |       0       |       0       |",
+                        "|     0.2 <= x < 0.3      |       1       |    0.333333   |"});
+    QTest::newRow("1e-12") << QByteArray("kb=1e-12\nz0=1.5e-12 2.7e-12\n")
+        << QStringList({"| 1.5E-12 <= x < 2.5E-12  |       1       |      0.5      |",
+                        "| 2.5E-12 <= x < 3.5E-12  |       1       |      0.5      |"});
+    QTest::newRow("1e12 and a half") << QByteArray("kb=1\nz0=1000000000000.5 1000000000001.5\n")
+        << QStringList({"|1000000000000.5 <= x < 1000000000001.5 |       1       |      0.5      |",
+                        "|1000000000001.5 <= x < 1000000000002.5 |       1       |      0.5      |"});
+    QTest::newRow("15 digits") << QByteArray("kb=0.05\nz0=0.123456789012345 0.2\n")
+        << QStringList({"|0.123456789012345 <= x < 0.173456789012345 |       1       |      0.5      |",
+                        "|0.173456789012345 <= x < 0.223456789012345 |       1       |      0.5      |"});
+  }
+  void statisticsEdges() {
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, rows);
+    const QStringList out = Run("[stat]\n" + list, {QStringLiteral("stat")});
+    QVERIFY(out.size() > rows.size() + 1);
+    QCOMPARE(out.mid(out.size() - rows.size() - 1, rows.size()), rows);
+    // the frame and the head as wide as the rows
+    const QString frame = out.last();
+    QCOMPARE(frame.size(), rows[0].size());
+    QCOMPARE(out[out.size() - rows.size() - 2], frame);
+    QCOMPARE(out[out.size() - rows.size() - 3].indexOf(QLatin1Char('|'), 1), rows[0].indexOf(QLatin1Char('|'), 1));
+  }
+
   void statistics() {
     QFETCH(QByteArray, list);
     QFETCH(QStringList, values);
@@ -264,11 +302,28 @@ class StochSheetrunTest : public QObject {
     QTest::addColumn<QByteArray>("givens");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("standard") << QByteArray("my=0\nsigma=\n") << kStdNormal;
+    // the step 0.5/4 rounded down to 0.1
     QTest::newRow("sigma 0.5") << QByteArray("my=0\nsigma=0.5\n")
-        << QStringList({"  -2        0.00026766     0.00003167", "  -1.5      0.00886370     0.00134990",
-                        "  -1        0.10798193     0.02275013", "  -0.5      0.48394145     0.15865525",
-                        "  0         0.79788456     0.50000000", "  0.5       0.48394145     0.84134475",
-                        "  1         0.10798193     0.97724987", "  1.5       0.00886370     0.99865010"});
+        << QStringList({"  -2        0.00026766     0.00003167", "  -1.9      0.00058389     0.00007235",
+                        "  -1.8      0.00122380     0.00015911", "  -1.7      0.00246444     0.00033693",
+                        "  -1.6      0.00476818     0.00068714", "  -1.5      0.00886370     0.00134990",
+                        "  -1.4      0.01583090     0.00255513", "  -1.3      0.02716594     0.00466119",
+                        "  -1.2      0.04478906     0.00819754", "  -1.1      0.07094919     0.01390345",
+                        "  -1        0.10798193     0.02275013", "  -0.9      0.15790032     0.03593032",
+                        "  -0.8      0.22184167     0.05479929", "  -0.7      0.29945493     0.08075666",
+                        "  -0.6      0.38837211     0.11506967", "  -0.5      0.48394145     0.15865525",
+                        "  -0.4      0.57938311     0.21185540", "  -0.3      0.66644921     0.27425312",
+                        "  -0.2      0.73654028     0.34457826", "  -0.1      0.78208539     0.42074029",
+                        "  0         0.79788456     0.50000000", "  0.1       0.78208539     0.57925971",
+                        "  0.2       0.73654028     0.65542174", "  0.3       0.66644921     0.72574688",
+                        "  0.4       0.57938311     0.78814460", "  0.5       0.48394145     0.84134475",
+                        "  0.6       0.38837211     0.88493033", "  0.7       0.29945493     0.91924334",
+                        "  0.8       0.22184167     0.94520071", "  0.9       0.15790032     0.96406968",
+                        "  1         0.10798193     0.97724987", "  1.1       0.07094919     0.98609655",
+                        "  1.2       0.04478906     0.99180246", "  1.3       0.02716594     0.99533881",
+                        "  1.4       0.01583090     0.99744487", "  1.5       0.00886370     0.99865010",
+                        "  1.6       0.00476818     0.99931286", "  1.7       0.00246444     0.99966307",
+                        "  1.8       0.00122380     0.99984089", "  1.9       0.00058389     0.99992765"});
   }
   void normal() {
     QFETCH(QByteArray, givens);
@@ -282,15 +337,62 @@ class StochSheetrunTest : public QObject {
 
   void normalWideAndMessages() {
     const QStringList out = Run("[normver]\nmy=0\nsigma=10\n", {QStringLiteral("normver"), QStringLiteral("3")});
-    QCOMPARE(out.size(), 4 + 800);  // -40 to 39.9: the step 0.025 raised to 0.1
+    QCOMPARE(out.size(), 4 + 32);  // -40 to 37.5 in steps of 10/4
     QCOMPARE(out[4], QStringLiteral("  -40       0.00001338     0.00003167"));
-    QCOMPARE(out[404], QStringLiteral("  0         0.03989423     0.50000000"));
-    QCOMPARE(out.last(), QStringLiteral("  39.9      0.00001393     0.99996696"));
+    QCOMPARE(out[20], QStringLiteral("  0         0.03989423     0.50000000"));
+    QCOMPARE(out.last(), QStringLiteral("  37.5      0.00003526     0.99991158"));
     for (const char* sigma : {"0", "-1", "x+"}) {
       const QByteArray file = QByteArray("[normver]\nmy=0\nsigma=") + sigma + "\n";
       QCOMPARE(Run(file, {QStringLiteral("normver")}), QStringList{Message(22)});
       QCOMPARE(Run(file, {QStringLiteral("normver"), QStringLiteral("3")}), QStringList{Message(22)});
     }
+  }
+
+  // The value table at every σ: 32 to 64 rows from μ - 4σ in steps of σ/4 rounded down to 1,
+  // 2, 2.5 or 5 times a power of ten; x with the digits that tell the rows apart, the density
+  // with 6 significant digits where its peak is small. Values to 50 digits (mpmath).
+  void normalEverySigma_data() {
+    QTest::addColumn<QByteArray>("givens");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("at");           // rows checked
+    QTest::addColumn<QList<QStringList>>("cells");  // their x, f(x), Φ(x); no f, Φ: x only
+    QTest::newRow("sigma 0.01") << QByteArray("my=0\nsigma=0.01\n") << 32 << QList<int>{0, 1, 16, 31}
+        << QList<QStringList>{{"-0.04", "0.01338302", "0.00003167"}, {"-0.0375", "0.03525957", "0.00008842"},
+                              {"0", "39.89422804", "0.50000000"}, {"0.0375", "0.03525957", "0.99991158"}};
+    QTest::newRow("sigma 1e-12") << QByteArray("my=0\nsigma=1e-12\n") << 32 << QList<int>{0, 1, 16, 31}
+        << QList<QStringList>{{"-4E-12", "133830225.76488535", "0.00003167"},
+                              {"-3.75E-12", "352595682.36744539", "0.00008842"},
+                              {"0", "3.989422804E11", "0.50000000"},
+                              {"3.75E-12", "352595682.36744539", "0.99991158"}};
+    QTest::newRow("sigma 1e6") << QByteArray("my=0\nsigma=1e6\n") << 32 << QList<int>{0, 1, 16, 31}
+        << QList<QStringList>{{"-4000000", "0.000000000134", "0.00003167"},
+                              {"-3750000", "0.000000000353", "0.00008842"},
+                              {"0", "0.000000398942", "0.50000000"},
+                              {"3750000", "0.000000000353", "0.99991158"}};
+    // far from 0: the rows differ in the 16th and 17th digit
+    QTest::newRow("mu 100, sigma 1e-12") << QByteArray("my=100\nsigma=1e-12\n") << 32 << QList<int>{0, 1, 16, 31}
+        << QList<QStringList>{{"99.999999999996"}, {"99.99999999999625"}, {"100"}, {"100.00000000000375"}};
+    QTest::newRow("mu 1e12, sigma 3") << QByteArray("my=1e12\nsigma=3\n") << 48 << QList<int>{0, 1, 24, 47}
+        << QList<QStringList>{{"999999999988", "0.00004461", "0.00003167"},
+                              {"999999999988.5", "0.00008569", "0.00006321"},
+                              {"1000000000000", "0.13298076", "0.50000000"},
+                              {"1000000000011.5", "0.00008569", "0.99993679"}};
+  }
+  void normalEverySigma() {
+    QFETCH(QByteArray, givens);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, at);
+    QFETCH(QList<QStringList>, cells);
+    const QStringList out = Run("[normver]\n" + givens, {QStringLiteral("normver"), QStringLiteral("3")});
+    QCOMPARE(out.size(), 4 + rows);
+    for (int i = 0; i < at.size(); ++i) {
+      const QStringList shown = out[4 + at[i]].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      QCOMPARE(shown.mid(0, cells[i].size()), cells[i]);
+    }
+    // x strictly ascending: no two rows alike
+    for (int i = 5; i < out.size(); ++i)
+      QVERIFY2(out[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)[0] != out[i - 1].split(QLatin1Char(' '), Qt::SkipEmptyParts)[0],
+               qPrintable(out[i]));
   }
 
   void statisticsBars() {
@@ -339,6 +441,7 @@ class StochSheetrunTest : public QObject {
       lastX = x;
       const double expected = density ? std::exp(-x * x / 2) / std::sqrt(2 * M_PI) : 0.5 * std::erfc(-x / std::sqrt(2.0));
       QVERIFY2(std::abs(y - expected) < 1e-15, qPrintable(QStringLiteral("%1 %2").arg(x).arg(y)));
+      QCOMPARE(item.v[0], density ? 1.0 : 2.0);  // Φ on the layer of its own scale
       ++(density ? f : phi);
     }
     QVERIFY(f > 100);
@@ -346,8 +449,8 @@ class StochSheetrunTest : public QObject {
   }
 
   // The first drawing shows the bell: x from μ − 4σ to μ + 4σ, y from 0 to a tenth above the
-  // density's peak 1/(σ√(2π)), or to 1.05 where the peak reaches 0.2 (Φ whole as well); the
-  // units of the axes are not made equal. Peaks computed independently (30 digits).
+  // density's peak 1/(σ√(2π)) at every σ (Φ has a scale of its own); the units of the axes are
+  // not made equal. Peaks computed independently (30 digits).
   void normalChartRange_data() {
     QTest::addColumn<QByteArray>("givens");
     QTest::addColumn<QList<double>>("range");
@@ -355,7 +458,9 @@ class StochSheetrunTest : public QObject {
                                       << QList<double>{40, 160, 0, 1.1 * 0.026596152026762178529};
     QTest::newRow("mu 0, sigma 2") << QByteArray("my=0\nsigma=2\n")
                                    << QList<double>{-8, 8, 0, 1.1 * 0.19947114020071633897};
-    QTest::newRow("standard") << QByteArray("my=0\nsigma=1\n") << QList<double>{-4, 4, 0, 1.05};
+    QTest::newRow("standard") << QByteArray("my=0\nsigma=1\n") << QList<double>{-4, 4, 0, 1.1 * 0.39894228040143267794};
+    QTest::newRow("mu 0, sigma 0.01") << QByteArray("my=0\nsigma=0.01\n")
+                                      << QList<double>{-0.04, 0.04, 0, 1.1 * 39.894228040143267794};
   }
   void normalChartRange() {
     QFETCH(QByteArray, givens);
@@ -369,11 +474,11 @@ class StochSheetrunTest : public QObject {
                qPrintable(QString::number(items.last().v[i], 'g', 17)));
   }
 
-  // σ = 1.5 steps by 0.16666667 from -6: whole and fractional x, and x next to 0 as 1.2E-7 with
-  // its 15 digits; every row keeps the columns of the head.
+  // σ = 1.5 steps by 0.25 from -6, and a typed step of 1/6 from -1 reaches 0 as exactly 0:
+  // whole and fractional x; every row keeps the columns of the head.
   void normalColumnsLineUp() {
-    const QStringList out = Run("[normver]\nmy=0\nsigma=1.5\n", {QStringLiteral("normver"), QStringLiteral("3")});
-    QCOMPARE(out.size(), 4 + 72);
+    QStringList out = Run("[normver]\nmy=0\nsigma=1.5\n", {QStringLiteral("normver"), QStringLiteral("3")});
+    QCOMPARE(out.size(), 4 + 48);
     const QString& rule = out[3];
     const int f = rule.indexOf(QStringLiteral(" -"), 3) + 1;
     const int phi = rule.indexOf(QStringLiteral(" -"), f) + 1;
@@ -385,8 +490,9 @@ class StochSheetrunTest : public QObject {
                    row[phi] != QLatin1Char(' ') && row.size() == phi + 10,
                qPrintable(row));
     }
-    QVERIFY(out.contains(QStringLiteral("  -6                  0.00008922     0.00003167")));
-    QVERIFY(out.contains(QStringLiteral("  1.20000000000155E-7 0.26596152     0.50000003")));
+    QCOMPARE(out[4], QStringLiteral("  -6        0.00008922     0.00003167"));
+    QCOMPARE(out[28], QStringLiteral("  0         0.26596152     0.50000000"));
+    QCOMPARE(out.last(), QStringLiteral("  5.75      0.00017138     0.99993679"));
   }
 
   void roundTrip_data() {

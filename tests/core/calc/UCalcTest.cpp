@@ -51,7 +51,7 @@ const std::vector<Row> TermRows = {
     {"2e", 2 * E, 0},
     {"2e5", 200000, 0},
     {"2exp(1)", 2 * E, 0},
-    {"2Exp(1)", NoValue, 1003},
+    {"2Exp(1)", 2 * E, 0},
     {"sqr(9)", 3, 0},
     {"sqr 9", 81, 0},
     {"arcsin(1)", 90, 0, 0},
@@ -82,7 +82,7 @@ const std::vector<Row> TermRows = {
     {"atanh(0.5)", 0.549306144334054845697L, 0},
     {"acoth(0.5)", NoValue, 1},
     {"PI2", Pi, 0},
-    {"X(X+1)", 3, 0},
+    {"X(X+1)", 12, 0},
     {"e#", E, 0},
     {"e#+E#", NoValue, 1003},
     {"sin(30)", 0.5L, 0, 0},
@@ -109,18 +109,24 @@ const std::vector<Row> FaultRows = {
     {"int(2.9)", 2, 0},
     {"10^15", 1e15L, 0},
     {"asinh(-1e10)", -23.7189981105004021496L, 0},  // no logarithm of 0 for large negative x
+    // no square beyond the range: A*A overflows from about 1e2466 on
+    {"asinh(1e3000)", 6908.44842616269699736339L, 0},
+    {"acosh(1e3000)", 6908.44842616269699736339L, 0},
+    {"asinh(-1e4900)", -11283.3601028513837969976L, 0},
+    {"acosh(3e2466)", 5679.96659879254471178918L, 0},
+    {"asinh(1e2465)", 5676.56540141088255641377L, 0},
     {"log(1000)", 3, 0},
 };
 
-// Names without an argument apply to 1; a following factor is swallowed.
+// Names without an argument apply to 1; a variable or constant followed by a name multiplies.
 const std::vector<Row> NameRows = {
     {"SIN", sinl(1), 0},
     {"SIN-1", sinl(1) - 1, 0},
     {"E^2", E * E, 0},
     {"E", E, 0},
-    {"WX", E, 0},
-    {"XSIN(X)", 3, 0},
-    {"2int(x)", NoValue, 1003},
+    {"WX", 3 * E, 0},
+    {"XSIN(X)", 3 * sinl(3), 0},
+    {"2int(x)", 6, 0},
     {"sin", sinl(1), 0},
     {"cos(0)+tan(0)+cot(1)", 1 + 1 / tanl(1), 0},
     {"sinh(1)-cosh(1)", -1 / E, 0},
@@ -154,8 +160,8 @@ const std::vector<Row> ReadingRows = {
     {"1.5e3", 1500, 0},
     {"2.", 2, 0},
     {"2.E", NoValue, 4},
-    {"2E+", NoValue, 4},
-    {"2E*3", NoValue, 3},
+    {"2E+", NoValue, 5},
+    {"2E*3", 6 * E, 0},  // no exponent: the constant e
     {"1e5000", 0, 1},
     {"1e-5000", 0, 0},
     {"0.000e5000", 0, 0},
@@ -201,6 +207,39 @@ TEST_F(EvaluateTest, NamesAndFunctions) {
 
 TEST_F(EvaluateTest, NumbersAndReading) { Check(ReadingRows, 3); }
 
+// What a pupil types, read as meant (x = -2, Y = 5, K = 4): a variable or constant before "(" or
+// a name multiplies, and so does a digit or ")" before the constant e or int; an "e" with a
+// digit (or a sign and a digit) after it is a number's exponent.
+TEST_F(EvaluateTest, ImplicitProducts) {
+  VarY = 5;
+  VarK = 4;
+  const Extended e2 = expl(-2);
+  Check({{"x(x+1)(x-2)", -8, 0},       {"x (x+1)", 2, 0},          {"x(x)", 4, 0},
+         {"xx", 4, 0},                 {"xy", -10, 0},             {"kx^2", 16, 0},
+         {"y(x-1)", -15, 0},           {"x e^x", -2 * e2, 0},      {"xe^(x)", -2 * e2, 0},
+         {"xsin(x)", -2 * sinl(-2), 0}, {"xexp(x)", -2 * e2, 0},   {"xpi", -2 * Pi, 0},
+         {"pi(x+1)", -Pi, 0},          {"e#(x+1)", -E, 0},         {"2e^x", 2 * e2, 0},
+         {"2E^x", 2 * e2, 0},          {"(x+1)e^x", -e2, 0},       {"2e", 2 * E, 0},
+         {"2e-x", 2 * E + 2, 0},       {"2exp(x)", 2 * e2, 0},     {"2Exp(x)", 2 * e2, 0},
+         {"2int(x/3)", -2, 0},         {"(x)int(2.5)", -4, 0},     {"2e5", 200000, 0},
+         {"2e-3", 0.002L, 0},          {"2E+3", 2000, 0},          {"1.5e2x", -300, 0},
+         // unchanged: the function e, and a digit after a variable as its ignored argument
+         {"e(x)", e2, 0},              {"ex", e2, 0},              {"x2", -2, 0},
+         // an exponent after ")" belongs to no number
+         {"(1)e5", NoValue, 1003},     {"(x+1)e5", NoValue, 1003}},
+        -2);
+}
+
+// Whether a term can be read at all, whatever its values.
+TEST(TermReadableTest, FormNotValues) {
+  for (const char* t : {"x^2", "1/0", "ln(x-x)", "sqrt(-1)", "(-8)^(1/3)", "x(x+1)", "2e^x", "y*k-z",
+                        "1e-5000", "fak(3000)", "e#", "10^5000"})
+    EXPECT_TRUE(TermReadable(t)) << t;
+  for (const char* t : {"", "  ", "x^2+", "(x+1", "x)", "2^3^2", "f1(x)", "y1''", "x#", "1E+", "1e5000",
+                        "e#+e#", ")e5", "sin(", "abc"})
+    EXPECT_FALSE(TermReadable(t)) << t;
+}
+
 TEST_F(EvaluateTest, AngleModesAndFactorial) {
   const Extended x = 60;
   struct Case {
@@ -244,6 +283,10 @@ TEST_F(EvaluateTest, QuarterTurnsInDegreesAndGon) {
       {"cot(-270)", 0, 0},   {"tan(90)", 0, NoValue}, {"tan(-270)", 0, NoValue}, {"cot(180)", 0, NoValue},
       {"cot(0)", 0, NoValue}, {"cos(100)", 2, 0},     {"sin(200)", 2, 0},     {"cos(-400)", 2, 1},
       {"tan(300)", 2, NoValue}, {"cot(200x)", 2, NoValue}, {"cot(100x)", 2, 0}, {"sin(x*100)", 2, -1},
+      // the inverse functions give whole quarter turns exactly, in gon as in degrees
+      {"1000*sin(acos(-1))", 0, 0}, {"1000*sin(acos(-1))", 2, 0}, {"tan(asin(1))", 0, NoValue},
+      {"tan(asin(1))", 2, NoValue}, {"1000*cos(acos(0))", 2, 0}, {"tan(asin(-1))", 2, NoValue},
+      {"cot(2*atan(1))", 2, 0}, {"sin(2*acos(0))", 2, 0}, {"sin(4*atan(1))", 0, 0},
   };
   for (const auto& r : rows)
     for (int pass = 0; pass < 2; ++pass) {
@@ -401,6 +444,37 @@ TEST_F(EvaluateTest, ManyPointsMatchReadingAnew) {
   }
 }
 
+// EvaluateBounded gives the value and code of reading the text anew, bit for bit, and a bound
+// that is never negative (infinite where a divisor or an argument may cross a pole); a term read
+// once for many points gives the same value, bound and code.
+TEST_F(EvaluateTest, BoundedValuesMatchReadingAnew) {
+  const std::vector<std::string> terms = ComparedTerms();
+  VarK = 4;
+  VarY = -2;
+  for (int mode = 0; mode <= 2; ++mode) {
+    AngleMode = mode;
+    for (const std::string& t : terms)
+      for (Extended x : ComparedXs) {
+        Extended v1 = 7, v2 = 7, bound = -1;
+        int c1 = -5, c2 = -5;
+        EvaluateBounded(t, v1, bound, c1, x);
+        EvaluateUncached(t, v2, c2, x);
+        ASSERT_EQ(c1, c2) << t << " x=" << x << " mode " << mode;
+        ASSERT_EQ(std::memcmp(&v1, &v2, 10), 0) << t << " x=" << x << " mode " << mode;
+        ASSERT_GE(bound, 0) << t << " x=" << x << " mode " << mode;
+        // Read once for many points: the same value, bound and code.
+        Extended v3 = 7, bound3 = -1;
+        int c3 = -5;
+        TBoundedTerm(t).Evaluate(x, v3, bound3, c3);
+        ASSERT_EQ(c3, c1) << t << " x=" << x << " mode " << mode;
+        if (c1 != 1000) {
+          ASSERT_EQ(std::memcmp(&v3, &v1, 10), 0) << t << " x=" << x << " mode " << mode;
+          ASSERT_TRUE(bound3 == bound || (std::isnan(bound3) && std::isnan(bound))) << t << " x=" << x;
+        }
+      }
+  }
+}
+
 // A term is told from the one evaluated before it when both have the same length, whether they
 // differ in the first eight characters, in a later eight or in the rest.
 // A term longer than all the cached terms may be together is kept alone, and the others are
@@ -528,7 +602,8 @@ TEST(ReadTermTest, ReportsWhatTheEvaluatorReads) {
       {"sinx", "1 X SIN"},
       {"sqr 9", "9 SQR"},
       {"PI2", "2 PI"},
-      {"x(x+1)", "1 X 1 + X"},
+      {"x(x+1)", "1 X 1 X 1 + *"},
+      {"xe^x", "1 X 1 E 1 X ^ *"},
       {"E^2", "1 E 2 ^"},
       {"sin", "1 SIN"},
       {"2.5E+2x", "2.5E+2 1 X *"},

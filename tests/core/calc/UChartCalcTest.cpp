@@ -214,7 +214,7 @@ TEST(KToX, OnlyTheVariableKBecomesX) {
       {"COS(K)+k^2", "cos(x)+x^2"},
       {"Fak(3)*k", "fak(3)*x"},           // the k of a name stays
       {"fac(k)", "fak(x)"},               // the alias as the evaluator reads it
-      {"2k+kexp(k)", "2*x+xexp(x)"},      // the implicit product written out
+      {"2k+kexp(k)", "2*x+x*exp(x)"},     // the implicit products written out
       {"1e5k", "1e5*x"},                  // an exponent is no name
       {"ä·K", "ä·x"},
       {"(k", "(k"},                       // unreadable: only in lower case

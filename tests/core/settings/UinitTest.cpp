@@ -22,7 +22,7 @@ namespace {
 class Startup : public ::testing::Test {
  protected:
   void SetUp() override {
-    folders_ = {dir_ / "program/", dir_ / "share/zifferon/", dir_ / "home/.local/share/zifferon/"};
+    folders_ = {dir_ / "program/", dir_ / "share/zifferon/", dir_ / "home/.local/share/zifferon/", ""};
     std::filesystem::create_directories(folders_.programDir);
     std::filesystem::create_directories(folders_.programFilesDir);
   }

@@ -93,7 +93,7 @@ const std::vector<TopicIndices> kListedPairs = {
     {IKudis, {{-1, 4}, {11, 21}, {31, 41}, {51, 54}}},
     {IIter, {{-1, 1}}},
     {IReihen, {{-1, 1}, {11, 13}}},
-    {IInteg, {{-1, 8}}},
+    {IInteg, {{-1, 10}}},
     {IPlot3d, {{-1, 11}}},
     {ISto, {{-1, -1}, {0, 0}}},
     {IStat, {{-1, 4}, {20, 27}, {31, 31}}},

@@ -157,6 +157,13 @@ TEST(TriangleReport, LinesOfTheThreeFourFiveTriangle) {
       "    Fläche : A = 6            Umfang : u = 12",
   };
   EXPECT_EQ(lines, expected);
+  // An area whose digits overfill its column keeps a blank before a perimeter label that fills
+  // its own: sides 7, 8, 9 ten thousand times smaller (area √(7.2e-14) = 2.68328e-7, perimeter
+  // 0.0024), in English and in German.
+  const TTriangle small = TriangleFromSides({0.0007L, 0.0008L, 0.0009L});
+  EXPECT_EQ(TriangleReport(small).back(), "    Fläche : A = 0.000000268328  Umfang : u = 0.0024");
+  LanguageGuard english(1);
+  EXPECT_EQ(TriangleReport(small).back(), "      Area : A = 0.000000268328 Perimeter : u = 0.0024");
 }
 
 // The triangle's chart drawn into a bare chart model. The 3-4-5 triangle has C = (4.2, 3.4),

@@ -192,14 +192,23 @@ class PlaneFormsTest : public QObject {
     QCOMPARE(sheet.PageLines(1).mid(2), (QStringList{"Ergebnisse:  ", "    Kreisfläche A = 0", "    Kreisumfang u = 0"}));
   }
 
-  void circleMenuKeepsItsCaptions() {
+  void circleMenuSpeaksTheLanguage() {
     SettingsGuard settings;
     TFKreis sheet;
     sheet.show();
-    Language = 1;
-    sheet.relayout();
-    QCOMPARE(sheet.miPanning->text(), QStringLiteral("verschieben"));
-    QCOMPARE(sheet.miKoord->text(), QStringLiteral("Koordinaten"));
+    // The menu opens anywhere on the worksheet, in the language of the program.
+    const struct {
+      int language;
+      const char *pan, *zoom, *settings;
+    } menus[] = {{1, "panning", "zooming", "Options"}, {2, "déplacer", "zoom", "Options"},
+                 {0, "verschieben", "zoomen", "Einstellungen"}};
+    for (const auto& m : menus) {
+      Language = m.language;
+      sheet.relayout();
+      QCOMPARE(sheet.miPanning->text(), QString::fromUtf8(m.pan));
+      QCOMPARE(sheet.miZooming->text(), QString::fromUtf8(m.zoom));
+      QCOMPARE(sheet.miKoord->text(), QString::fromUtf8(m.settings));
+    }
     QCOMPARE(sheet.contextMenuPolicy(), Qt::CustomContextMenu);
     // The chart settings offer the sector's colour only.
     QTimer::singleShot(0, [] {

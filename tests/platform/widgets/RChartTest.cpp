@@ -78,6 +78,28 @@ class RChartTest : public QObject {
     QCOMPARE(At(wide, 449, 180), QColor(Qt::red));
   }
 
+  // A layer's y axis labelled along the right edge, in its own colour: ticks and labels in the
+  // right rim, none without it.
+  void secondScaleOnTheRight() {
+    RChart c;
+    SetUp(c);
+    c.RRim = 50;  // plot area x 50 .. 420
+    c.Layer(2).X = c.Scale1X();
+    c.Layer(2).Y.RangeLow = 0;
+    c.Layer(2).Y.RangeHigh = 1;
+    const QRect rim(426, 10, 44, 330);
+    QVERIFY(!HasInk(c.ToImage(false), rim, QColor(Qt::cyan)));
+    c.RightScaleLayer = 2;
+    c.RightScaleColor = clBlue;
+    const QImage img = c.ToImage(false);
+    QCOMPARE(At(img, 422, 340), QColor(Qt::blue));  // the tick of 0 at the bottom
+    QCOMPARE(At(img, 422, 20), QColor(Qt::blue));   // the tick of 1 at the top
+    QVERIFY(HasInk(img, QRect(429, 333, 26, 11), QColor(Qt::cyan)));  // label of 0
+    QVERIFY(HasInk(img, QRect(429, 12, 26, 16), QColor(Qt::cyan)));   // label of 1
+    c.RightScaleLayer = 1;  // not a second scale: nothing
+    QVERIFY(!HasInk(c.ToImage(false), rim, QColor(Qt::cyan)));
+  }
+
   void blackAndWhiteBarsAndMarks() {
     RChart c;
     SetUp(c);

@@ -1,0 +1,39 @@
+// Sign scans: where a term sampled at increasing points changes sign, with rounding noise kept
+// apart from signs.
+//
+// A computed value counts for its sign only when it is exactly 0 or lies farther from 0 than
+// NoiseMargin times its rounding bound (EvaluateBounded, UCalc.h: the errors of the values it
+// was formed from, carried through every operation). Closer to 0 it is noise: the term is 0
+// there for all the arithmetic can tell (x^2-x*x, the unsimplified derivative of a constant,
+// (x^2-1)/(x-1) differentiated twice), and it has no sign. So the bound follows the size of what
+// a value was formed from, at every scale and far from the origin alike.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ZfTypes.h"
+
+// How many rounding bounds a value must lie from 0 to have a sign.
+constexpr Extended NoiseMargin = 8;
+
+// The sign of a value with its rounding bound: -1, 0 (exactly 0, with no rounding at all) or 1;
+// NoSign when it lies within NoiseMargin bounds of 0 (a 0 that rounding gave included).
+constexpr int NoSign = 2;
+int NoiseFreeSign(Extended value, Extended bound);
+
+struct TSignSample {
+  bool defined = false;  // the term could be evaluated
+  int sign = NoSign;     // NoiseFreeSign of its value
+};
+
+// The term at each point.
+std::vector<TSignSample> SignSamples(const std::string& term, const std::vector<Extended>& points);
+
+// The sign changes of the samples: pairs (i, j), i < j, of samples whose signs differ (0 counts
+// as a sign of its own, as at a zero on a point) with every sample between them defined and
+// without a sign; an undefined sample starts anew, and a sample without a sign next to an
+// undefined one counts as 0 (the term reaches 0 where its domain ends). In the order of j.
+std::vector<std::pair<std::size_t, std::size_t>> SignChanges(const std::vector<TSignSample>& samples);
