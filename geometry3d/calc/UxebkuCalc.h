@@ -16,7 +16,7 @@ struct TXEbKu {
   Extended r = 0;   // radius as typed (only its square counts)
   // The results.
   Extended rr = 0;  // r²
-  TVec3 m;          // centre of the intersection circle (the foot of M on E)
+  TVec3 m{};        // centre of the intersection circle (the foot of M on E)
   Extended r1 = 0;  // its radius; 0 where E touches K
 };
 

@@ -17,7 +17,7 @@ struct TXGerK {
   // The results.
   Extended d = 0;   // (u·u)·r² - |(p - M) × u|²; 0 when g touches K
   Extended half = 0;  // half the chord; 0 when g touches K
-  TVec3 s1, s2;     // the intersection points (equal at a tangency)
+  TVec3 s1{}, s2{};  // the intersection points (equal at a tangency)
 };
 
 // Computes the results. A zero direction throws MathFault 10 ("Gerade g unbestimmt"), a line

@@ -15,9 +15,9 @@ struct TXKugel {
   TVec3 m1, m2;
   Extended r1 = 0, r2 = 0;
   // The results.
-  TVec3 m;         // centre of the intersection circle
+  TVec3 m{};       // centre of the intersection circle
   Extended r = 0;  // its radius; 0 where the spheres touch
-  TVec4 n;         // the plane of the circle
+  TVec4 n{};       // the plane of the circle
 };
 
 // Computes the results. Identical spheres (centres and radii the same up to a part of the sum
