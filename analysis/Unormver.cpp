@@ -30,7 +30,11 @@ class TFormulaPicture : public QWidget {
   TFormulaPicture(QWidget* parent, bool density) : QWidget(parent), density_(density) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  void Fit() { resize(density_ ? QSize(Zoomed(212), Zoomed(76)) : QSize(Zoomed(165), Zoomed(50))); }
+  // The size at the zoom, and the ink that reads on the group the formula stands in.
+  void Fit() {
+    resize(density_ ? QSize(Zoomed(212), Zoomed(76)) : QSize(Zoomed(165), Zoomed(50)));
+    ink_ = ReadableColor(CommentFont.color, TextBackground(this));
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -41,7 +45,7 @@ class TFormulaPicture : public QWidget {
     font.setPointSizeF(font.pointSizeF() * 1.2);
     QFont small = font;
     small.setPointSizeF(font.pointSizeF() * 0.75);
-    p.setPen(ReadableColor(CommentFont.color, palette().color(QPalette::Window)));
+    p.setPen(ink_);
     p.setFont(font);
     const QFontMetrics fm(font), sm(small);
     const int mid = height() / 2;
@@ -78,6 +82,7 @@ class TFormulaPicture : public QWidget {
 
  private:
   bool density_;
+  QColor ink_ = CommentFont.color;
 };
 
 }  // namespace

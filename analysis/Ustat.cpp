@@ -45,12 +45,13 @@ TFStat::TFStat(QWidget* owner) : TBarSheet(owner, IStat, "stat", 3, 4) {
 
 void TFStat::LayoutForm() {
   TBarSheet::LayoutForm();
-  const int groupWidth = EditWidth - 2 * ColLeft[1];
-  const int groupLeft = Eingabe()->width() - groupWidth - Zoomed(8);
   gbKlabreit->setTitle(T(3));
   ApplyFont(gbKlabreit, CaptionFont);
+  // As wide as its title needs, in every language.
+  const int groupWidth = std::max(EditWidth - 2 * ColLeft[1], TextWidth(gbKlabreit, T(3)) + Zoomed(12));
+  const int groupLeft = Eingabe()->width() - groupWidth - Zoomed(8);
   // The field inside the group's frame, below its title.
-  const int inset = Zoomed(4), fieldTop = std::max(RowHeight, GroupContentTop(gbKlabreit));
+  const int inset = Zoomed(4), fieldTop = std::max(RowHeight, GroupShownTop(gbKlabreit));
   gbKlabreit->setGeometry(groupLeft, RowTop[1], groupWidth, fieldTop + RowHeight + inset);
   EdKlaBreit->setGeometry(inset, fieldTop, groupWidth - 2 * inset, RowHeight);
   cbFarbe->setGeometry(groupLeft, gbKlabreit->geometry().bottom() + 1 + Zoomed(2), groupWidth, RowHeight);

@@ -30,12 +30,26 @@ foreach(page IN LISTS manuals)
   endif()
 endforeach()
 file(GLOB manuals "${usr}/share/man/man1/*.1.gz")
+
+# What lintian would report of what is meant as it is.
+set(overrides "${usr}/share/lintian/overrides")
+file(MAKE_DIRECTORY "${overrides}")
+file(COPY_FILE "${CPACK_ZF_DEBIAN_DIR}/lintian-overrides" "${overrides}/zifferon")
 file(CHMOD "${doc}/copyright" "${doc}/changelog.gz" ${manuals} "${root}/etc/zifferon/ZF82.INI"
-     PERMISSIONS ${readable})
+     "${overrides}/zifferon" PERMISSIONS ${readable})
+
+# The binaries as Debian ships them: cpack has stripped their symbols, the compiler's notes go too.
+file(GLOB binaries "${usr}/bin/*" "${usr}/lib/zifferon/*.so")
+foreach(binary IN LISTS binaries)
+  execute_process(COMMAND "${CPACK_ZF_STRIP}" --remove-section=.comment --remove-section=.note "${binary}"
+                  RESULT_VARIABLE status ERROR_VARIABLE warnings)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "strip of ${binary} failed (${status}):\n${warnings}")
+  endif()
+endforeach()
 
 # The libraries the binaries link, as Debian dependencies; the private library is found in the
 # package itself.
-file(GLOB binaries "${usr}/bin/*" "${usr}/lib/zifferon/*.so")
 set(work "${CPACK_TOPLEVEL_DIRECTORY}/shlibdeps")
 file(REMOVE_RECURSE "${work}")
 file(WRITE "${work}/debian/control" "")

@@ -1,8 +1,9 @@
 # The Debian package (cpack -G DEB): every file the install rules put under /usr, laid out for
 # Debian by cmake/ZfDebianLayout.cmake once cpack has installed them into its staging folder:
 # the settings for all users become the conffile /etc/zifferon/ZF82.INI, which the program folder
-# reaches through a link; the package gets its copyright file, its changelog and a compressed
-# manual page, and depends on the libraries its binaries link (dpkg-shlibdeps) and on the
+# reaches through a link; the package gets its copyright file, its changelog, a compressed
+# manual page and the lintian overrides of what is meant as it is; its binaries are stripped as
+# Debian strips them; it depends on the libraries its binaries link (dpkg-shlibdeps) and on the
 # packages the program needs at run time besides them (ZF_PROGRAM_PACKAGES in
 # scripts/packages.sh). The private library lives in /usr/lib/zifferon, so nothing calls
 # ldconfig.
@@ -39,8 +40,10 @@ list(JOIN zf_program_packages ", " CPACK_ZF_PROGRAM_DEPENDS)
 set(zf_debian ${PROJECT_BINARY_DIR}/debian)
 configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright.in ${zf_debian}/copyright @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in ${zf_debian}/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides ${zf_debian}/lintian-overrides COPYONLY)
 file(WRITE ${zf_debian}/conffiles "/etc/zifferon/ZF82.INI\n")
 set(CPACK_ZF_DEBIAN_DIR ${zf_debian})
+set(CPACK_ZF_STRIP ${CMAKE_STRIP})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${zf_debian}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ZfDebianLayout.cmake)

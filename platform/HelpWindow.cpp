@@ -11,11 +11,34 @@
 #include <QToolButton>
 #include <QUrl>
 
-HelpWindow& HelpWindow::instance() {
+QPointer<HelpWindow>& HelpWindow::made() {
   // Lives until the program ends (made anew should a dialog it sat above have taken it along).
   static QPointer<HelpWindow> window;
-  if (!window) window = new HelpWindow;
-  return *window;
+  return window;
+}
+
+HelpWindow& HelpWindow::instance() {
+  if (!made()) made() = new HelpWindow;
+  return *made();
+}
+
+HelpWindow* HelpWindow::open() {
+  HelpWindow* w = made();
+  return w && w->isVisible() ? w : nullptr;
+}
+
+bool HelpWindow::followFolder(const QString& folder) {
+  const QUrl shown = browser_->source();
+  QFileInfo page(QDir(folder).filePath(QFileInfo(shown.toLocalFile()).fileName()));
+  if (!page.isFile()) page.setFile(QDir(folder).filePath(QStringLiteral("index.html")));
+  if (!page.isFile()) return false;
+  folder_ = page.absolutePath();
+  browser_->setSearchPaths({folder_});
+  QUrl url = QUrl::fromLocalFile(page.absoluteFilePath());
+  if (page.fileName() == QFileInfo(shown.toLocalFile()).fileName()) url.setFragment(shown.fragment());
+  browser_->setSource(url);
+  browser_->clearHistory();
+  return true;
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -3,6 +3,7 @@
 // contents buttons. One window serves the whole program.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -25,9 +26,17 @@ class HelpWindow : public QWidget {
   // The page shown last ("" before the first).
   QString currentPage() const;
 
+  // The help window when it is open (made and shown), else nullptr.
+  static HelpWindow* open();
+  // Shows the page of the same name in another help folder (another language) where the window
+  // is, without raising it; the folder's contents page when it has no such page. The pages seen
+  // before are forgotten. False (and the window unchanged) when the folder has neither.
+  bool followFolder(const QString& folder);
+
  private:
   explicit HelpWindow(QWidget* parent = nullptr);
   bool showFile(const QString& file);
+  static QPointer<HelpWindow>& made();
   void ShowAboveModalDialog();
 
   QTextBrowser* browser_ = nullptr;

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QColor>
+#include <initializer_list>
 
 #include "platform/model/PlatformTypes.h"
+
+class QWidget;
 
 // The colour to draw with; a palette colour (clBtnFace, clWindow) comes from the application's
 // current palette. Drawings (charts, scenes, sketches) are made for a light face with dark ink:
@@ -30,3 +33,19 @@ bool IsDark(const QColor& background);
 // lightness is the nearest to its own that reaches it: lighter on a dark background, darker on
 // a light one (white or black when none does).
 QColor ReadableColor(const QColor& design, const QColor& background);
+
+// The colour that keeps text of the given colour readable on every one of the backgrounds (a
+// group's title lies on the group's surroundings, the items that take its colour inside its
+// frame): ReadableColor on each in turn, all of one kind (light or dark) as a palette gives them.
+QColor ReadableColor(const QColor& design, std::initializer_list<QColor> backgrounds);
+
+// The colour the children of a widget are drawn on: the fill of the nearest widget at or above
+// it that fills its background (a window, a widget with an automatic fill), with the panes of
+// the tab widgets and the frames of the group boxes in between drawn over it as the widgets'
+// style draws them (a dark style draws a tab page lighter than its window, a group box in a
+// light one darker). Measured once per style, palette and nesting, then kept.
+QColor SurfaceColor(const QWidget* w);
+
+// The background a widget's own text is drawn on: its own fill when it fills its background,
+// else the surface of its parent (for a group box, where its title stands).
+QColor TextBackground(const QWidget* w);

@@ -1,7 +1,8 @@
 // What a user sees of a laid-out form, checked offscreen: every input, button and tab shows
 // whole (inside each of its parents and inside the frame of every group around it, its caption
 // inside the part of the control that draws it), no other control, group frame or label text
-// lies over it, and labels show their text whole.
+// lies over it, labels and group titles show their text whole, and no check box, radio button
+// or label of a group sits on the top line of its frame.
 //
 // LayoutFaults walks the widgets under a root (a worksheet's page, a dialog) and returns one line
 // per fault, naming the widget by its object name or class and text.
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -140,6 +142,50 @@ inline QString LabelCut(const QLabel* l) {
   return QStringLiteral("text %1 x %2 cut to %3 x %4").arg(need.width()).arg(need.height()).arg(cr.width()).arg(cr.height());
 }
 
+// Whether a group's title shows whole: it ends inside the group.
+inline QString TitleCut(const QGroupBox* box) {
+  if (box->title().isEmpty()) return {};
+  QStyleOptionGroupBox opt;
+  opt.initFrom(box);
+  opt.text = box->title();
+  opt.textAlignment = box->alignment();
+  opt.lineWidth = 1;
+  opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+  QString text = box->title();
+  text.remove(QLatin1Char('&'));
+  const int end = label.left() + QFontMetrics(box->font()).horizontalAdvance(text);
+  if (end <= box->width() - 1) return {};
+  return QStringLiteral("title ends at %1 beyond the group's width %2").arg(end).arg(box->width());
+}
+
+// The top line of the frame a titled group draws: the first row the group paints, without its
+// contents and background, down a column near its right edge (clear of the title); -1 for none.
+inline int FrameTop(const QGroupBox* box) {
+  if (box->title().isEmpty() || box->width() < 24) return -1;
+  QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const_cast<QGroupBox*>(box)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  for (int y = 0, x = image.width() - 12; y < image.height(); ++y)
+    if (qAlpha(image.pixel(x, y)) > 0) return y;
+  return -1;
+}
+
+// How far below its top edge a check box, radio button or label shows its indicator or text.
+inline int ShownTop(const QWidget* w) {
+  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+    const auto* b = static_cast<const QAbstractButton*>(w);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect indicator = b->style()->subElementRect(
+        qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+    return std::min(indicator.top(), (b->height() - QFontMetrics(b->font()).height()) / 2);
+  }
+  if (const auto* l = qobject_cast<const QLabel*>(w)) return LabelTextRect(l).top();
+  return 0;
+}
+
 struct Item {
   const QWidget* w;
   QRect full;     // in root coordinates
@@ -208,6 +254,21 @@ inline QStringList LayoutFaults(const QWidget* root) {
     if (const auto* l = qobject_cast<const QLabel*>(it.w)) {
       const QString cut = LabelCut(l);
       if (!cut.isEmpty()) faults << QStringLiteral("%1: %2").arg(Describe(l), cut);
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(it.w)) {
+      const QString cut = TitleCut(box);
+      if (!cut.isEmpty()) faults << QStringLiteral("%1: %2").arg(Describe(box), cut);
+      // Check boxes, radio buttons and labels show below the frame's top line, not on it.
+      const int frame = FrameTop(box);
+      if (frame >= 0)
+        for (const QObject* o : box->children()) {
+          const auto* c = qobject_cast<const QWidget*>(o);
+          if (!c || c->isHidden() || c->isWindow() || !(qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QLabel*>(c)))
+            continue;
+          if (qobject_cast<const QPushButton*>(c)) continue;
+          if (c->y() + ShownTop(c) <= frame + 1)
+            faults << QStringLiteral("%1 sits on the frame of %2").arg(Describe(c), Describe(box));
+        }
     }
     if (!input) continue;
     for (const Item& other : items) {

@@ -42,7 +42,11 @@ class TBruchCalc : public TPocketCalc<TBruch> {
   std::string& ActiveText() override { return Spalte() == 1 ? nenner_ : zaehler_; }
   void TypeText(const std::string& text) override;
   void Refresh() override;
-  void ShowErrorText(const std::string& text) override { nenner_ = text; }
+  // Beside the error or overflow text the upper display shows no number.
+  void ShowErrorText(const std::string& text) override {
+    nenner_ = text;
+    dezimal_.clear();
+  }
   void ApplyOperator(const TBruch& v, Toperator op, TBruch& x) override;
   void CalcKey(char32_t key) override;
   void ResultWritten(const TBruch& x) override;

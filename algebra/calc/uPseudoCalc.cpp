@@ -29,7 +29,7 @@ bool AddSide(std::vector<std::string>& lines, const std::string& name, const Mat
   Matrix gramInv{};
   int rank = 0;
   Extended det = 0;
-  if (!MatInverseRank(gram, k, gramInv, rank, det)) {
+  if (!MatInverseRank(gram, k, gramInv, rank, det, ComputedResolution)) {
     lines.push_back(name + " " + GetText(IPseudo, 5));
     return false;
   }

@@ -17,7 +17,8 @@ struct TPseudoResult {
 };
 
 // Sizes from 1 to 30. A Gram matrix is singular when its rows are dependent up to the rounding
-// of its entries, judged relative to their size (MatInverseRank). The lines: A, Aᵀ·A and, when
+// of the arithmetic that formed it, judged relative to their size (MatInverseRank with
+// ComputedResolution). The lines: A, Aᵀ·A and, when
 // it is regular, its inverse and the left inverse, else the note; then A·Aᵀ and its inverse and
 // the right inverse, or the note. Each heading is underlined with "=".
 TPseudoResult PseudoCalc(const Matrix& a, int n, int m);

@@ -28,10 +28,8 @@ bool TVector::Quartiles(int LowElem, int HighElem, double& Q1, double& Q2, doubl
   const long n = static_cast<long>(a.size());
   // The places read, each as the sorted values have it: every place selected in ascending
   // order, each from the part above the one before (linear, where sorting all is not).
-  long places[8];
-  int count = 0;
-  places[count++] = 0;
-  places[count++] = n - 1;
+  std::vector<long> places{0, n - 1};
+  places.reserve(8);
   long ks[3];
   long double fs[3];
   for (int j = 0; j < 3; ++j) {
@@ -39,16 +37,16 @@ bool TVector::Quartiles(int LowElem, int HighElem, double& Q1, double& Q2, doubl
     ks[j] = static_cast<long>(pos);
     fs[j] = pos - ks[j];
     if (ks[j] >= 1 && ks[j] < n) {
-      places[count++] = ks[j] - 1;
-      places[count++] = ks[j];
+      places.push_back(ks[j] - 1);
+      places.push_back(ks[j]);
     }
   }
-  std::sort(places, places + count);
+  std::sort(places.begin(), places.end());
   long from = 0;
-  for (int i = 0; i < count; ++i) {
-    if (places[i] < from) continue;
-    std::nth_element(a.begin() + from, a.begin() + places[i], a.end());
-    from = places[i] + 1;
+  for (const long place : places) {
+    if (place < from) continue;
+    std::nth_element(a.begin() + from, a.begin() + place, a.end());
+    from = place + 1;
   }
   double* q[3] = {&Q1, &Q2, &Q3};
   for (int j = 0; j < 3; ++j) {

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "analysis/calc/UDerive.h"
@@ -79,10 +80,10 @@ Extended PowerOfTen(int k) {
 }
 
 // Two findings of one scan at the same place are one point: a zero, extremum or inflection
-// exactly on a grid point is a sign change of the cells on both sides of it.
-bool SamePlace(const std::optional<Extended>& last, Extended x) {
-  return last && fabsl(x - *last) <= 1e-7L + 16 * LDBL_EPSILON * fabsl(x);
-}
+// exactly on a grid point is a sign change of the cells on both sides of it. NoPlace stands
+// for "nothing found yet" and is the same place as none.
+constexpr Extended NoPlace = std::numeric_limits<Extended>::quiet_NaN();
+bool SamePlace(Extended last, Extended x) { return fabsl(x - last) <= 1e-7L + 16 * LDBL_EPSILON * fabsl(x); }
 
 std::string PointLine(const TKudisPoint& p, const std::string& name) {
   const std::string point = p.yOk ? PointText2(name, TVec2{p.x, p.y}, 16)
@@ -309,7 +310,7 @@ TKudisResult Discuss(const TKudisGivens& g) {
   // sign and f is 0 (at the same point, the sign change of f first).
   {
     const std::vector<TChange> cf = SignChanges(f), c1 = SignChanges(d1);
-    std::optional<Extended> last;
+    Extended last = NoPlace;
     for (std::size_t i = 0, j = 0; i < cf.size() || j < c1.size();) {
       const bool ofF = j == c1.size() || (i < cf.size() && cf[i].second <= c1[j].second);
       const TChange& c = ofF ? cf[i++] : c1[j++];
@@ -321,7 +322,7 @@ TKudisResult Discuss(const TKudisGivens& g) {
     }
   }
   // Extrema and inflection points only where f itself is defined.
-  std::optional<Extended> last;
+  Extended last = NoPlace;
   for (const TChange& c : SignChanges(d1)) {
     Extended x;
     if (!place(r.f1, c, x) || SamePlace(last, x)) continue;
@@ -330,7 +331,7 @@ TKudisResult Discuss(const TKudisGivens& g) {
     r.extrema.push_back(p);
     last = x;
   }
-  last.reset();
+  last = NoPlace;
   for (const TChange& c : SignChanges(d2)) {
     Extended x;
     if (!place(r.f2, c, x) || SamePlace(last, x)) continue;

@@ -134,7 +134,7 @@ void FitPolynomial(const std::vector<Extended>& X, const std::vector<Extended>& 
     for (int k = 1; k <= m; ++k) a[j][k] = powerSums[j + k - 2];
   int rank = 0;
   Extended det = 0;
-  if (!MatInverseRank(a, m, inv, rank, det)) throw MathFault(FitFault, "singular normal equations");
+  if (!MatInverseRank(a, m, inv, rank, det, ComputedResolution)) throw MathFault(FitFault, "singular normal equations");
   for (int i = 0; i <= g; ++i)
     for (int k = 1; k <= m; ++k) f.tKoeff[i] += inv[i + 1][k] * b[k];
   // t^k = sum over j of C(k, j) X^j (-c)^(k-j) / s^k.

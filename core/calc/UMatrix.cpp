@@ -12,168 +12,228 @@ namespace {
 
 int Dim(int n) { return std::clamp(n, 0, MaxDim); }
 
-// The row among first..n holding the largest magnitude in column col (the upper one on ties).
-int PivotRow(const Matrix& a, int col, int first, int n) {
-  int p = first;
-  for (int i = first + 1; i <= n; ++i)
-    if (fabsl(a[p][col]) < fabsl(a[i][col])) p = i;
-  return p;
+}  // namespace
+
+TEchelon::TEchelon(int rows, int coefCols, int rhsCols, Extended resolution)
+    : rows_(std::max(rows, 0)),
+      coefCols_(std::max(coefCols, 0)),
+      cols_(coefCols_ + std::max(rhsCols, 0)),
+      // The rounding of the elimination itself grows with the number of steps.
+      noise_(16 * std::max({rows_, coefCols_, 1}) * std::numeric_limits<Extended>::epsilon()),
+      resolution_(std::max(resolution, noise_)),
+      value_(static_cast<size_t>(rows_) * cols_),
+      size_(value_.size()) {}
+
+void TEchelon::Set(int i, int j, Extended v, Extended size) {
+  value_[Index(i, j)] = v;
+  size_[Index(i, j)] = std::max(fabsl(size), fabsl(v));
 }
 
-// Brings the leading n x n block of a (with the right-hand side b, when given) to row-echelon
-// form by row pivoting. A column without a non-zero entry on or below the current row is passed
-// over, so the pivots stand in rows 1..rank. An updated entry below tolerance becomes 0: with
-// relative set, below tolerance times the largest magnitude of the numbers it was formed from
-// (its rounding noise grows with them, whatever the scale of the block); otherwise below
-// tolerance itself. Returns the rank (the number of pivots).
-int RowEchelon(Matrix& a, Vektor* b, int n, Extended tolerance, bool relative) {
-  // mag[i][j]: the largest magnitude that went into a[i][j]; the row 0 serves b.
-  Matrix mag;
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) mag[i][j] = fabsl(a[i][j]);
-    mag[0][i] = b ? fabsl((*b)[i]) : 0;
-  }
-  const auto update = [&](Extended& v, Extended& m, Extended pivotValue, Extended pivotMag, Extended f) {
-    v -= pivotValue * f;
-    m = std::max(m, pivotMag * fabsl(f));
-    if (fabsl(v) < (relative ? tolerance * m : tolerance)) v = 0;
+bool TEchelon::Negligible(int i, int j) const {
+  return fabsl(value_[Index(i, j)]) <= resolution_ * size_[Index(i, j)];
+}
+
+void TEchelon::Clean(int i, int j) {
+  if (Negligible(i, j)) value_[Index(i, j)] = 0;
+}
+
+void TEchelon::Update(int i, int j, Extended pivot, Extended pivotSize, Extended f) {
+  Extended& v = value_[Index(i, j)];
+  Extended& size = size_[Index(i, j)];
+  v -= pivot * f;
+  size += pivotSize * fabsl(f);
+  if (fabsl(v) <= noise_ * size) v = 0;  // nothing but the rounding of the arithmetic
+}
+
+void TEchelon::SwapRows(int r1, int r2) {
+  std::swap_ranges(value_.begin() + Index(r1, 1), value_.begin() + Index(r1, 1) + cols_,
+                   value_.begin() + Index(r2, 1));
+  std::swap_ranges(size_.begin() + Index(r1, 1), size_.begin() + Index(r1, 1) + cols_,
+                   size_.begin() + Index(r2, 1));
+  if (!rowScale_.empty()) std::swap(rowScale_[r1], rowScale_[r2]);
+  sign_ = -sign_;
+}
+
+void TEchelon::Eliminate() {
+  pivotCols_.clear();
+  sign_ = 1;
+  // Each row's largest coefficient: the pivot is the largest entry relative to its row, so that
+  // a row of large numbers (say a multiple of others) does not lend its rounding to the rest.
+  rowScale_.assign(rows_ + 1, 0);
+  for (int i = 1; i <= rows_; ++i)
+    for (int j = 1; j <= coefCols_; ++j) rowScale_[i] = std::max(rowScale_[i], fabsl((*this)(i, j)));
+  const auto relative = [&](int i, int col) {
+    return rowScale_[i] > 0 ? fabsl((*this)(i, col)) / rowScale_[i] : Extended(0);
   };
   int row = 1;
-  for (int col = 1; col <= n && row <= n; ++col) {
-    const int p = PivotRow(a, col, row, n);
-    if (a[p][col] == 0) continue;
-    if (p != row) {
-      std::swap(a[p], a[row]);
-      std::swap(mag[p], mag[row]);
-      if (b) {
-        std::swap((*b)[p], (*b)[row]);
-        std::swap(mag[0][p], mag[0][row]);
-      }
+  for (int col = 1; col <= coefCols_ && row <= rows_; ++col) {
+    // The decision falls on the candidates for the pivot only; the other entries keep every
+    // digit of the arithmetic until their own column comes.
+    for (int i = row; i <= rows_; ++i) Clean(i, col);
+    int p = row;
+    for (int i = row + 1; i <= rows_; ++i)
+      if (relative(p, col) < relative(i, col)) p = i;
+    if ((*this)(p, col) == 0) continue;
+    if (p != row) SwapRows(p, row);
+    const Extended pivot = (*this)(row, col);
+    for (int i = row + 1; i <= rows_; ++i) {
+      const Extended f = (*this)(i, col) / pivot;
+      if (f == 0) continue;
+      value_[Index(i, col)] = 0;
+      for (int j = col + 1; j <= cols_; ++j) Update(i, j, (*this)(row, j), size_[Index(row, j)], f);
     }
-    for (int i = row + 1; i <= n; ++i) {
-      const Extended f = a[i][col] / a[row][col];
-      a[i][col] = 0;
-      for (int j = col + 1; j <= n; ++j) update(a[i][j], mag[i][j], a[row][j], mag[row][j], f);
-      if (b) update((*b)[i], mag[0][i], (*b)[row], mag[0][row], f);
-    }
+    pivotCols_.push_back(col);
     ++row;
   }
-  return row - 1;
+  // The rows without a pivot: their right-hand sides are 0 or a contradiction.
+  for (int i = row; i <= rows_; ++i)
+    for (int j = coefCols_ + 1; j <= cols_; ++j) Clean(i, j);
 }
 
-}  // namespace
+void TEchelon::Reduce() {
+  // The echelon form is the start of the back elimination: the sizes count its terms only. (The
+  // sizes of the forward elimination, grown by large multipliers, would take the large results
+  // of a regular but ill-conditioned system for rounding.)
+  for (size_t k = 0; k < value_.size(); ++k) size_[k] = fabsl(value_[k]);
+  for (int k = Rank(); k >= 1; --k) {
+    const int c = PivotCol(k);
+    const Extended pivot = (*this)(k, c);
+    for (int j = c + 1; j <= cols_; ++j) {
+      value_[Index(k, j)] /= pivot;
+      size_[Index(k, j)] /= fabsl(pivot);
+    }
+    value_[Index(k, c)] = 1;
+    size_[Index(k, c)] = 1;
+    // Row k has taken its last update: the coefficients of its free unknowns and its right-hand
+    // sides are results, and one that is no more than the rounding of the arithmetic on its
+    // terms is 0.
+    for (int j = c + 1; j <= cols_; ++j)
+      if (fabsl((*this)(k, j)) <= noise_ * size_[Index(k, j)]) value_[Index(k, j)] = 0;
+    for (int i = 1; i < k; ++i) {
+      const Extended f = (*this)(i, c);
+      if (f == 0) continue;
+      value_[Index(i, c)] = 0;
+      for (int j = c + 1; j <= cols_; ++j) Update(i, j, (*this)(k, j), size_[Index(k, j)], f);
+    }
+  }
+}
+
+bool TEchelon::Consistent() const {
+  for (int i = Rank() + 1; i <= rows_; ++i)
+    for (int j = coefCols_ + 1; j <= cols_; ++j)
+      if ((*this)(i, j) != 0) return false;
+  return true;
+}
+
+Extended TEchelon::Determinant() const {
+  if (Rank() < rows_ || Rank() < coefCols_) return 0;
+  Extended det = sign_;
+  for (int k = 1; k <= Rank(); ++k) det *= (*this)(k, PivotCol(k));
+  return det;
+}
+
+void TEchelon::BackSubstitute(int c, Vektor& x) const {
+  const int n = std::min(coefCols_, MaxDim), col = coefCols_ + c;
+  for (int i = n; i >= 1; --i) {
+    Extended s = (*this)(i, col);
+    for (int j = i + 1; j <= n; ++j) s -= (*this)(i, j) * x[j];
+    x[i] = s / (*this)(i, i);
+  }
+}
 
 void ExchangeReal(Extended& a, Extended& b) { SwapExt(a, b); }
 
-void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status) {
-  n = Dim(n);
-  const int rank = RowEchelon(a, &b, n, 1e-15L, /*relative=*/true);
-  // A zero row of the echelon form with a non-zero right-hand side: rank(A) < rank([A|b]).
-  for (int i = rank + 1; i <= n; ++i)
-    if (b[i] != 0) {
-      status = 0;
-      return;
-    }
-  if (rank < n) {
+namespace {
+
+// The solution of the leading n x n system under the decision, once its entries are set.
+void Solve(TEchelon& e, int n, Vektor& x, int& status) {
+  e.Eliminate();
+  if (!e.Consistent()) {
+    status = 0;
+    return;
+  }
+  if (e.Rank() < n) {
     status = -1;
     return;
   }
   status = 1;
-  for (int i = n; i >= 1; --i) {
-    Extended s = b[i];
-    for (int j = i + 1; j <= n; ++j) s -= x[j] * a[i][j];
-    x[i] = s / a[i][i];
-  }
+  Vektor y{};
+  e.BackSubstitute(1, y);
+  std::copy_n(&y[1], n, &x[1]);
 }
+
+}  // namespace
+
+void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status) {
+  n = Dim(n);
+  TEchelon e(n, n, 1);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) e.Set(i, j, a[i][j]);
+    e.Set(i, n + 1, b[i]);
+  }
+  Solve(e, n, x, status);
+}
+
+void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status, const Matrix& aSize,
+                const Vektor& bSize) {
+  n = Dim(n);
+  TEchelon e(n, n, 1);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) e.Set(i, j, a[i][j], aSize[i][j]);
+    e.Set(i, n + 1, b[i], bSize[i]);
+  }
+  Solve(e, n, x, status);
+}
+
+namespace {
+
+TEchelon EchelonOf(const Matrix& a, int n) {
+  TEchelon e(n, n, 0);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) e.Set(i, j, a[i][j]);
+  e.Eliminate();
+  return e;
+}
+
+}  // namespace
 
 int MatRank(Matrix a, int n) {
   n = Dim(n);
-  if (MatDet(a, n) != 0) return n;
-  return RowEchelon(a, nullptr, n, 1e-9L, /*relative=*/false);
+  return EchelonOf(a, n).Rank();
 }
 
 Extended MatDet(Matrix a, int n) {
   n = Dim(n);
+  const TEchelon e = EchelonOf(a, n);
+  if (e.Rank() < n) return 0;
+  // The closed formulas keep the determinants of whole numbers whole.
   if (n == 2) return a[2][2] * a[1][1] - a[1][2] * a[2][1];
   if (n == 3)
     return a[3][3] * a[2][2] * a[1][1] + a[3][1] * a[2][3] * a[1][2] +
            a[3][2] * a[2][1] * a[1][3] - a[1][3] * a[2][2] * a[3][1] -
            a[1][1] * a[2][3] * a[3][2] - a[1][2] * a[2][1] * a[3][3];
-  Extended sign = 1;
-  for (int k = 1; k <= n; ++k) {
-    const int p = PivotRow(a, k, k, n);
-    if (a[p][k] == 0) return 0;
-    if (p != k) {
-      std::swap(a[p], a[k]);
-      sign = -sign;
-    }
-    for (int i = k + 1; i <= n; ++i) {
-      const Extended f = a[i][k] / a[k][k];
-      for (int j = k; j <= n; ++j) a[i][j] -= a[k][j] * f;
-    }
-  }
-  Extended det = sign;
-  for (int k = 1; k <= n; ++k) det *= a[k][k];
-  return fabsl(det) < 1e-12L ? 0 : det;
+  return e.Determinant();
 }
 
-bool MatInverseRank(Matrix a, int n, Matrix& b, int& rank, Extended& det) {
+bool MatInverseRank(Matrix a, int n, Matrix& b, int& rank, Extended& det, Extended resolution) {
   n = Dim(n);
-  // An entry no larger than the rounding noise of its row, measured against the largest
-  // magnitude the row has held, counts as 0: when only such entries are left, the remaining
-  // rows are dependent and the block is singular.
-  const Extended noise = 16 * n * std::numeric_limits<Extended>::epsilon();
-  bool used[MaxDim + 1] = {};
-  int pivotRow[MaxDim + 1] = {}, pivotCol[MaxDim + 1] = {};
-  Extended rowScale[MaxDim + 1] = {};
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) rowScale[i] = std::max(rowScale[i], fabsl(a[i][j]));
-  Extended product = 1;
-  rank = 0;
-  det = 0;
-  for (int pass = 1; pass <= n; ++pass) {
-    Extended big = 0;
-    int irow = 0, icol = 0;
-    for (int j = 1; j <= n; ++j) {
-      if (used[j]) continue;
-      for (int k = 1; k <= n; ++k)
-        if (!used[k] && fabsl(a[j][k]) > big && fabsl(a[j][k]) > noise * rowScale[j]) {
-          big = fabsl(a[j][k]);
-          irow = j;
-          icol = k;
-        }
-    }
-    if (big == 0) return false;
-    rank = pass;
-    used[icol] = true;
-    pivotRow[pass] = irow;
-    pivotCol[pass] = icol;
-    if (irow != icol) {
-      std::swap(a[irow], a[icol]);
-      std::swap(rowScale[irow], rowScale[icol]);
-      product = -product;
-    }
-    const Extended piv = a[icol][icol];
-    product *= piv;
-    a[icol][icol] = 1;
-    for (int j = 1; j <= n; ++j) a[icol][j] /= piv;
-    for (int l = 1; l <= n; ++l) {
-      if (l == icol) continue;
-      const Extended d = a[l][icol];
-      a[l][icol] = 0;
-      for (int j = 1; j <= n; ++j) {
-        a[l][j] -= a[icol][j] * d;
-        if (!used[j]) rowScale[l] = std::max(rowScale[l], fabsl(a[l][j]));
-      }
-    }
+  TEchelon e(n, n, n, resolution);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) e.Set(i, j, a[i][j]);
+    e.Set(i, n + i, 1);
   }
-  for (int pass = n; pass >= 1; --pass)
-    if (pivotRow[pass] != pivotCol[pass])
-      for (int i = 1; i <= n; ++i) std::swap(a[i][pivotRow[pass]], a[i][pivotCol[pass]]);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) CheckFinite(a[i][j]);
-  det = product;
-  for (int i = 1; i <= n; ++i) std::copy_n(&a[i][1], n, &b[i][1]);
+  e.Eliminate();
+  rank = e.Rank();
+  det = 0;
+  if (rank < n) return false;
+  Matrix inv{};
+  for (int c = 1; c <= n; ++c) {
+    Vektor x{};
+    e.BackSubstitute(c, x);
+    for (int i = 1; i <= n; ++i) inv[i][c] = CheckFinite(x[i]);
+  }
+  det = e.Determinant();
+  for (int i = 1; i <= n; ++i) std::copy_n(&inv[i][1], n, &b[i][1]);
   return true;
 }
 

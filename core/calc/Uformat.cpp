@@ -380,9 +380,10 @@ void PointText2(const std::string& Name, const TVec2& P, int Width, std::string&
   S = Name + "(" + ScaledFloatText(d, P.x, Scale) + "|" + ScaledFloatText(d, P.y, Scale) + ")";
 }
 
-void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S) {
+void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S, Extended Scale) {
   const int d = (Width - 4) / 3;
-  S = Name + "(" + FloatText(d, P.x) + "|" + FloatText(d, P.y) + "|" + FloatText(d, P.z) + ")";
+  S = Name + "(" + ScaledFloatText(d, P.x, Scale) + "|" + ScaledFloatText(d, P.y, Scale) + "|" +
+      ScaledFloatText(d, P.z, Scale) + ")";
 }
 
 void SignedCoefTerm(const std::string& Name, std::string& S, Extended X) {
@@ -435,7 +436,7 @@ void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C) {
   LineEqText("x", "y", S, A, B, C);
 }
 
-void PlaneEqText(const TVec4& E, std::string& S) {
+void PlaneEqText(const TVec4& E, std::string& S, Extended Scale) {
   Extended x = E.x, y = E.y, z = E.z, t = E.t;
   ScaleToInt3(x, y, z);
   if (E.x != 0)
@@ -456,7 +457,7 @@ void PlaneEqText(const TVec4& E, std::string& S) {
     S += term;
   }
   if (S.empty()) S = "0";
-  S += " = " + FloatText(8, t);
+  S += " = " + ScaledFloatText(8, t, Scale);
 }
 
 namespace {
@@ -470,7 +471,7 @@ void FrameColumn(std::string& S1, std::string& S2, std::string& S3) {
   }
 }
 
-std::string ColumnCell(Extended V) { return (V >= 0 ? " " : "") + FloatText(12, V); }
+std::string ColumnCell(Extended V, Extended Scale) { return (V >= 0 ? " " : "") + ScaledFloatText(12, V, Scale); }
 
 std::string FracCell(Extended Z, Extended N) {
   std::string s = FloatText(8, Z);
@@ -485,10 +486,10 @@ void ScaleBy(Extended& V, Extended G) { V = V * 1e10L / G; }
 }  // namespace
 
 void ColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended A, Extended B,
-                 Extended C) {
-  S1 = ColumnCell(A);
-  S2 = ColumnCell(B);
-  S3 = ColumnCell(C);
+                 Extended C, Extended Scale) {
+  S1 = ColumnCell(A, Scale);
+  S2 = ColumnCell(B, Scale);
+  S3 = ColumnCell(C, Scale);
   FrameColumn(S1, S2, S3);
 }
 
@@ -607,8 +608,8 @@ std::string LinearExprText(const std::string& N1, const std::string& N2, const s
 std::string PointText2(const std::string& Name, const TVec2& P, int Width, Extended Scale) {
   return Returned([&](std::string& s) { PointText2(Name, P, Width, s, Scale); });
 }
-std::string PointText3(const std::string& Name, const TVec3& P, int Width) {
-  return Returned([&](std::string& s) { PointText3(Name, P, Width, s); });
+std::string PointText3(const std::string& Name, const TVec3& P, int Width, Extended Scale) {
+  return Returned([&](std::string& s) { PointText3(Name, P, Width, s, Scale); });
 }
 std::string SignedCoefTerm(const std::string& Name, Extended X) {
   return Returned([&](std::string& s) { SignedCoefTerm(Name, s, X); });
@@ -623,5 +624,7 @@ std::string LineEqText(const std::string& NX, const std::string& NY, Extended A,
 std::string LineEqTextXY(Extended A, Extended B, Extended C) {
   return Returned([&](std::string& s) { LineEqTextXY(s, A, B, C); });
 }
-std::string PlaneEqText(const TVec4& E) { return Returned([&](std::string& s) { PlaneEqText(E, s); }); }
+std::string PlaneEqText(const TVec4& E, Extended Scale) {
+  return Returned([&](std::string& s) { PlaneEqText(E, s, Scale); });
+}
 std::string PolyText(const Tkoeff& K) { return Returned([&](std::string& s) { PolyText(K, s); }); }

@@ -65,7 +65,7 @@ void LinearExprText(const std::string& N1, const std::string& N2, const std::str
 // Name(x|y) and Name(x|y|z), each coordinate with (Width - 4) div 2 (or div 3) digits (by
 // ScaledFloatText with the Scale given).
 void PointText2(const std::string& Name, const TVec2& P, int Width, std::string& S, Extended Scale = 1);
-void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S);
+void PointText3(const std::string& Name, const TVec3& P, int Width, std::string& S, Extended Scale = 1);
 // A later term of an equation: "", " + Name", " - Name" or " - 2.5·Name".
 void SignedCoefTerm(const std::string& Name, std::string& S, Extended X);
 // The first term of an equation: "", "Name", "- Name" or "2.5·Name".
@@ -74,11 +74,13 @@ void LeadingCoefTerm(const std::string& Name, std::string& S, Extended X);
 void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Extended A,
                 Extended B, Extended C);
 void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C);
-// The plane E.x·x + E.y·y + E.z·z = E.t with whole coefficients; "0 = t" for a zero normal.
-void PlaneEqText(const TVec4& E, std::string& S);
-// The three cells "| value |" of a column vector, padded to one width.
+// The plane E.x·x + E.y·y + E.z·z = E.t with whole coefficients; "0 = t" for a zero normal; t
+// by ScaledFloatText with the Scale given.
+void PlaneEqText(const TVec4& E, std::string& S, Extended Scale = 1);
+// The three cells "| value |" of a column vector, padded to one width; values by
+// ScaledFloatText with the Scale given.
 void ColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended A, Extended B,
-                 Extended C);
+                 Extended C, Extended Scale = 1);
 // The same for three fractions Z/N (their quotient where a fraction is longer than 12).
 void FracColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended Z1,
                      Extended N1, Extended Z2, Extended N2, Extended Z3, Extended N3);
@@ -108,11 +110,11 @@ std::string RepeatStr(const std::string& S, int Count);
 std::string LinearExprText(const std::string& N1, const std::string& N2, const std::string& N3,
                            Extended A, Extended B, Extended C);
 std::string PointText2(const std::string& Name, const TVec2& P, int Width, Extended Scale = 1);
-std::string PointText3(const std::string& Name, const TVec3& P, int Width);
+std::string PointText3(const std::string& Name, const TVec3& P, int Width, Extended Scale = 1);
 std::string SignedCoefTerm(const std::string& Name, Extended X);
 std::string LeadingCoefTerm(const std::string& Name, Extended X);
 std::string LineEqText(const std::string& NX, const std::string& NY, Extended A, Extended B,
                        Extended C);
 std::string LineEqTextXY(Extended A, Extended B, Extended C);
-std::string PlaneEqText(const TVec4& E);
+std::string PlaneEqText(const TVec4& E, Extended Scale = 1);
 std::string PolyText(const Tkoeff& K);

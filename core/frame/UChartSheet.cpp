@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QCoreApplication>
 
 #include "core/calc/MathFault.h"
 #include "core/settings/Uinit.h"
@@ -141,9 +143,19 @@ void TChartSheet::ShowValueTableLines(const TValueTablePage& t,
 }
 
 bool TChartSheet::RunDrawing(const TLongWork::TWork& draw) {
-  return RunLongWork(draw, [this] {
+  const bool again = LongWorkRunning();  // starts the running drawing over, which then ends
+  const bool done = RunLongWork(draw, [this] {
     for (const auto& c : charts_) c.chart->ShowGraf();
   });
+  if (again) return done;
+  // Hints go up to the window that shows them (the main window's status line).
+  const bool stopped = !done && LongWorkStoppedByEsc();
+  if (stopped || saidStopped_) {
+    QStatusTipEvent hint(stopped ? T(IRange, 50) : QString());
+    QCoreApplication::sendEvent(this, &hint);
+  }
+  saidStopped_ = stopped;
+  return done;
 }
 
 RChart* TChartSheet::CurrentChart() const {

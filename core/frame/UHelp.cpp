@@ -30,3 +30,8 @@ void ShowHelpContents(QWidget* parent) {
 void ShowHelpContext(QWidget* parent, int context) {
   if (!HelpWindow::instance().showContext(HelpFolder(), context)) NoHelp(parent);
 }
+
+void SetHelpLanguage(int language) {
+  HelpFile = HelpFileOf(language);
+  if (HelpWindow* open = HelpWindow::open()) open->followFolder(HelpFolder());
+}

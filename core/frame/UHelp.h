@@ -16,3 +16,7 @@ void ShowHelpContents(QWidget* parent);
 // Shows the page of a help context number (HelpContextOf of a text topic); without such a page
 // the catalogue's "no help" message.
 void ShowHelpContext(QWidget* parent, int context);
+
+// Makes the help file that of the language (HelpFileOf); an open help window shows its page in
+// that language's folder.
+void SetHelpLanguage(int language);

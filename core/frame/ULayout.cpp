@@ -2,15 +2,21 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
 #include "core/settings/Uinit.h"
@@ -48,11 +54,24 @@ void DefaultFormSize(TTextIndex topic, int& width, int& height) {
 
 void ApplyFont(QWidget* w, const TSharedFont& font) {
   w->setFont(font.font);
-  // Each text role in the font's colour, kept readable on the background it is drawn on.
+  // Each text role in the font's colour, kept readable on the background it is really drawn
+  // on: the widget's own text where it stands, the text of the children that take the colour
+  // from it on the widget's surface (inside a group's frame, on a tab page). Black is the
+  // design's plain text colour: such text takes the palette's own text colours.
+  const QWidget* top = w->window();
+  const QPalette own = top == w ? QApplication::palette(w) : top->palette();
+  const bool plain = font.color.rgb() == qRgb(0, 0, 0);
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ReadableColor(font.color, p.color(QPalette::Window)));
-  p.setColor(QPalette::Text, ReadableColor(font.color, p.color(QPalette::Base)));
-  p.setColor(QPalette::ButtonText, ReadableColor(font.color, p.color(QPalette::Button)));
+  auto set = [&](QPalette::ColorRole text, std::initializer_list<QColor> backs) {
+    const QColor palette = own.color(text);
+    const bool paletteReads = std::all_of(backs.begin(), backs.end(), [&palette](const QColor& back) {
+      return ContrastRatio(palette, back) >= kReadableContrast;
+    });
+    p.setColor(text, plain && paletteReads ? palette : ReadableColor(font.color, backs));
+  };
+  set(QPalette::WindowText, {TextBackground(w), SurfaceColor(w)});
+  set(QPalette::Text, {p.color(QPalette::Base)});
+  set(QPalette::ButtonText, {p.color(QPalette::Button)});
   w->setPalette(p);
 }
 
@@ -75,9 +94,67 @@ QRect GroupTitleBand(const QGroupBox* box) {
   return QRect(0, 0, box->width(), bottom);
 }
 
+int GroupFrameTop(const QGroupBox* box) {
+  if (!box || (box->title().isEmpty() && !box->isCheckable())) return 0;
+  // A style may draw the frame lower than its title (one that leaves room for a check box
+  // beside any title): a stand-in of the group, drawn without background or contents, shows
+  // where, down a column near its right edge, clear of the title.
+  const QString key = QString::fromLatin1(box->style()->metaObject()->className()) + box->style()->name() +
+                      box->font().key() + QString::number(box->isFlat()) + QString::number(box->isCheckable());
+  static QHash<QString, int> measured;
+  if (const auto found = measured.constFind(key); found != measured.cend()) return *found;
+  QGroupBox probe(QStringLiteral("x"));
+  probe.setAttribute(Qt::WA_DontShowOnScreen);
+  probe.setStyle(box->style());
+  probe.setFont(box->font());
+  probe.setFlat(box->isFlat());
+  probe.setCheckable(box->isCheckable());
+  probe.resize(160, 4 * QFontMetrics(box->font()).height() + 80);
+  QImage image(probe.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  probe.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  int top = 0;
+  for (int y = 0, x = image.width() - 12; y < image.height(); ++y)
+    if (qAlpha(image.pixel(x, y)) > 0) {
+      top = y;
+      break;
+    }
+  measured.insert(key, top);
+  return top;
+}
+
+namespace {
+int GroupGap() { return std::max(1, Zoomed(2)); }
+}  // namespace
+
 int GroupContentTop(const QGroupBox* box) {
   const QRect band = GroupTitleBand(box);
-  return band.isEmpty() ? 0 : band.bottom() + 1 + std::max(1, Zoomed(2));
+  return band.isEmpty() ? 0 : band.bottom() + 1 + GroupGap();
+}
+
+int GroupShownTop(const QGroupBox* box) {
+  const int frame = GroupFrameTop(box);
+  return frame <= 0 ? GroupContentTop(box) : std::max(GroupContentTop(box), frame + 1 + GroupGap());
+}
+
+int PaintedTop(const QWidget* w) {
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w);
+      b && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const bool check = qobject_cast<const QCheckBox*>(w);
+    const QRect indicator = b->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+    const int text = b->text().isEmpty() ? b->height() : (b->height() - QFontMetrics(b->font()).height()) / 2;
+    return std::max(0, std::min(indicator.top(), text));
+  }
+  if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty() && l->pixmap().isNull()) {
+    int flags = static_cast<int>(l->alignment());
+    if (l->wordWrap()) flags |= Qt::TextWordWrap;
+    return std::max(0, QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text()).top());
+  }
+  return 0;
 }
 
 void KeepGroupsClearOfTitles(QWidget* root) {
@@ -87,13 +164,15 @@ void KeepGroupsClearOfTitles(QWidget* root) {
   for (QGroupBox* box : boxes) {
     const int top = GroupContentTop(box);
     if (top <= 0) continue;
+    const int shown = GroupShownTop(box);
     const QList<QWidget*> children = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    int highest = top;
+    int below = 0;
     for (const QWidget* c : children)
-      if (!c->isHidden() && !c->isWindow()) highest = std::min(highest, c->y());
-    if (highest >= top) continue;
+      if (!c->isHidden() && !c->isWindow())
+        below = std::max({below, top - c->y(), shown - c->y() - PaintedTop(c)});
+    if (below <= 0) continue;
     for (QWidget* c : children)
-      if (!c->isHidden() && !c->isWindow()) c->move(c->x(), c->y() + top - highest);
+      if (!c->isHidden() && !c->isWindow()) c->move(c->x(), c->y() + below);
   }
 }
 

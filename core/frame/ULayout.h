@@ -43,11 +43,22 @@ void ApplyFont(QWidget* w, const TSharedFont& font);
 // The strip at the top of a group that its title (and check box) takes, across the group's
 // width, in the group's coordinates; empty for a group without a title.
 QRect GroupTitleBand(const QGroupBox* box);
+// The top line of the frame of a titled group as its style draws it, in the group's
+// coordinates (a style may leave room for a check box beside any title, below small fonts);
+// 0 for a group without a title.
+int GroupFrameTop(const QGroupBox* box);
 // The top below which a group's contents go: the title band's bottom and a small gap.
 int GroupContentTop(const QGroupBox* box);
+// The top below which what a group's contents show goes: below GroupContentTop and the
+// frame's top line with a small gap.
+int GroupShownTop(const QGroupBox* box);
+// How far below a widget's top edge it shows something: the indicator or caption of a check
+// box or radio button, centred in its row; a label's text where its alignment puts it; 0 for
+// any other widget.
+int PaintedTop(const QWidget* w);
 // Moves the shown children of every titled group under root (root included) down by the least
-// that puts them all at or below GroupContentTop; a group whose children already are keeps
-// them where they are.
+// that puts them all at or below GroupContentTop and what each shows (PaintedTop) at or below
+// GroupShownTop; a group whose children already are keeps them where they are.
 void KeepGroupsClearOfTitles(QWidget* root);
 
 // The width of the caption in the widget's current font.

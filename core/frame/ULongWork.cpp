@@ -67,6 +67,7 @@ bool TLongWork::Run(const TWork& work, const std::function<void()>& show) {
   sinceEvents_.start();
   sinceShow_.start();
   auto finish = [this] {
+    stoppedByEsc_ = stop_ && !close_;
     qApp->removeEventFilter(this);
     if (busyCursor_) QApplication::restoreOverrideCursor();
     show_ = nullptr;

@@ -48,6 +48,10 @@ class TLongWork : public QObject {
   void Stop() { stop_ = true; }
   // Stops the work and closes the worksheet once it has ended.
   void StopAndClose();
+  // Whether the work runs and the worksheet closes once it has ended.
+  bool ClosesAfterwards() const { return running_ && close_; }
+  // Whether the last run ended by ESC (not by closing the worksheet).
+  bool StoppedByEsc() const { return stoppedByEsc_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -65,4 +69,5 @@ class TLongWork : public QObject {
   bool again_ = false;    // a second Run: start over
   bool close_ = false;    // close the worksheet when the work has ended
   bool busyCursor_ = false;
+  bool stoppedByEsc_ = false;
 };

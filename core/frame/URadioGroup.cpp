@@ -42,7 +42,12 @@ void TRadioGroup::setItemIndex(int index) {
 }
 
 void TRadioGroup::layoutItems(int itemHeight, int columns) {
-  const int top = std::max(QFontMetrics(font()).height() + 2, GroupContentTop(this));
+  // The items below the title, and their circles and captions below the frame's top line.
+  int top = std::max(QFontMetrics(font()).height() + 2, GroupContentTop(this));
+  if (!buttons_.isEmpty()) {
+    buttons_.front()->resize(buttons_.front()->width(), itemHeight);
+    top = std::max(top, GroupShownTop(this) - PaintedTop(buttons_.front()));
+  }
   columns = std::max(1, columns);
   // The group grows to hold its shown items whole: each caption beside its circle, every row.
   int itemWidth = 0, shown = 0;

@@ -42,6 +42,30 @@
 #include "core/frame/Usetup.h"
 
 namespace {
+// The layout of the lines of a result memo: the blank margin right of the widest line is not
+// scrolled to, so lines that fit beside the left margin show without a horizontal scroll bar.
+class TResultLinesLayout : public QPlainTextDocumentLayout {
+ public:
+  using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+  QSizeF documentSize() const override {
+    QSizeF size = QPlainTextDocumentLayout::documentSize();
+    size.setWidth(std::max<qreal>(0, size.width() - document()->documentMargin()));
+    return size;
+  }
+};
+
+// A new document for the memo, laid out as its own is.
+QTextDocument* NewMemoDocument(QPlainTextEdit* memo) {
+  auto* doc = new QTextDocument(memo);
+  if (dynamic_cast<const TResultLinesLayout*>(memo->document()->documentLayout()))
+    doc->setDocumentLayout(new TResultLinesLayout(doc));
+  else
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+  doc->setDefaultFont(memo->document()->defaultFont());
+  doc->setDocumentMargin(memo->document()->documentMargin());
+  return doc;
+}
+
 int lastMessage = 0;
 int messageCount = 0;  // catalogue messages shown so far
 
@@ -178,6 +202,11 @@ QPlainTextEdit* TWorksheet::AddMemo(int page) {
   auto* memo = new QPlainTextEdit(pages_[page].content);
   memo->setObjectName(QStringLiteral("Memo"));
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);  // a fixed-width report scrolls sideways
+  auto* doc = new QTextDocument(memo);
+  doc->setDocumentLayout(new TResultLinesLayout(doc));
+  doc->setDefaultFont(memo->document()->defaultFont());
+  doc->setDocumentMargin(memo->document()->documentMargin());
+  memo->setDocument(doc);  // the memo's first document, its child, goes with it
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Result lines are columns of numbers and terms: they read left to right in every language.
   memo->setLayoutDirection(Qt::LeftToRight);
@@ -193,10 +222,7 @@ void TWorksheet::ShowLines(QPlainTextEdit* memo, const std::vector<std::string>&
 }
 
 bool TWorksheet::ShowManyLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-  auto* doc = new QTextDocument(memo);
-  doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
-  doc->setDefaultFont(memo->document()->defaultFont());
-  doc->setDocumentMargin(memo->document()->documentMargin());
+  QTextDocument* doc = NewMemoDocument(memo);
   QTextCursor cursor(doc);
   std::size_t next = 0;
   const bool done = RunLongWork([&](const TPoll& poll) {
@@ -427,6 +453,10 @@ bool TWorksheet::Busy() const { return longWork_->Running(); }
 
 bool TWorksheet::LongWorkRunning() const { return longWork_->Running(); }
 
+bool TWorksheet::LongWorkStoppedByEsc() const { return longWork_->StoppedByEsc(); }
+
+bool TWorksheet::ClosesAfterWork() const { return longWork_->ClosesAfterwards(); }
+
 bool TWorksheet::RunLongWork(const TLongWork::TWork& work, const std::function<void()>& show) {
   return longWork_->Run(work, show);
 }
@@ -518,9 +548,21 @@ void TWorksheet::FocusFirstInput() {
     w->setFocus();
 }
 
+namespace {
+std::function<void()>& ReadHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+}  // namespace
+
+void SetSheetFileReadHook(std::function<void()> hook) { ReadHook() = std::move(hook); }
+
 std::unique_ptr<const IniFile> TWorksheet::ReadSheetFile() {
   const std::string name = SheetFileName;
-  auto read = [name] { return std::make_unique<const IniFile>(name); };
+  auto read = [name, hook = ReadHook()] {
+    if (hook) hook();
+    return std::make_unique<const IniFile>(name);
+  };
   if (LongWorkRunning()) return read();
   std::future<std::unique_ptr<const IniFile>> reading = std::async(std::launch::async, read);
   const bool done = RunLongWork([&reading](const TPoll& poll) {

@@ -77,6 +77,9 @@ bool SheetFileReadable(QWidget* parent, const IniFile& ini);
 // says that the file is in use. A file that could not be read is left as it is; every failure
 // shows its message and reason with the file name.
 void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write);
+// For tests: a call made on the reading thread of TWorksheet::ReadSheetFile before it reads
+// (one that waits holds the reading there); none by default.
+void SetSheetFileReadHook(std::function<void()> hook);
 
 // The input check of one edit: EvalCheck of its text with the class letter into value; when it
 // fails, the page control goes to page tabIndex, message 22 is shown, the edit is focused and
@@ -147,6 +150,7 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
     Legende1BtnHelpClick();
     return true;
   }
+  bool ClosesAfterWork() const override;
   // The page driver: on the input page focus the first input, on another page ShowPage.
   void TabulatorClick();
   // The default size of the topic unless the window is maximised or minimised.
@@ -160,7 +164,9 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // Adds a page captioned with the text (topic, index); returns its number.
   int AddPage(TTextIndex captionTopic, int captionIndex);
   // A memo filling the content group of the page, in the group's font, with a vertical scroll
-  // bar and word wrap, left to right in every language; its lines are the page's lines.
+  // bar, left to right in every language; its lines are the page's lines. Lines are not wrapped:
+  // one wider than the memo scrolls sideways (the blank margin right of the widest line never
+  // calls for the scroll bar).
   QPlainTextEdit* AddMemo(int page);
   // Clears the memo, then fills it with the lines (a result page).
   static void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
@@ -238,6 +244,8 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
   // work runs, it starts the running work over and returns false.
   bool RunLongWork(const TLongWork::TWork& work, const std::function<void()>& show = {});
   bool LongWorkRunning() const;
+  // Whether the last long work ended by ESC.
+  bool LongWorkStoppedByEsc() const;
   // The worksheet file (SheetFileName), read on a worker thread while the window's events run
   // (a file of a million lines takes a while); nullptr when ESC or closing the worksheet
   // stopped the reading (the page then stays as it was).

@@ -23,6 +23,9 @@ class TWorksheetCalls {
   // Shows the worksheet's own help (F1); false when it has none (the main window then shows the
   // contents).
   virtual bool ShowHelp() { return false; }
+  // Whether the worksheet, asked to close while a work of its ran, stops the work and closes
+  // on its own once it has ended (rather than refusing to close).
+  virtual bool ClosesAfterWork() const { return false; }
 
   // Runs the call of a message number; unknown numbers are ignored.
   void SendWorksheetMessage(int message) {

@@ -165,12 +165,14 @@ void NoteFault(const IniFile& file) {
   SettingsFaultError = file.ReadError();
 }
 
+// Only the program folder's file makes an installation portable.
+bool SaysPortable(const IniFile& shared) { return Upper(shared.ReadString("options", "Portable", "FALSE")) == "TRUE"; }
+
 void ReadSettings() {
   // A settings file that cannot be read gives the defaults; the main window says so.
   const IniFile shared(IniFileName);
   NoteFault(shared);
-  // Only the program folder's file makes an installation portable.
-  PortableMode = Upper(shared.ReadString("options", "Portable", "FALSE")) == "TRUE";
+  PortableMode = SaysPortable(shared);
   std::optional<IniFile> user;
   if (!PortableMode && !UserIniFileName.empty() && !IsAdmin()) {
     user.emplace(UserIniFileName);
@@ -285,7 +287,9 @@ bool IsAdmin() {
 std::string OptionsSaveFile(int* folderError) {
   if (folderError) *folderError = 0;
   if (IsAdmin()) return IniFileName;
-  if (PortableMode || UserIniFileName.empty()) return {};
+  // The user's own file is read at the next start only while the program folder's file does
+  // not make the installation portable, whatever the dialog now shows.
+  if (PortableMode || UserIniFileName.empty() || SaysPortable(IniFile(IniFileName))) return {};
   const int err = MakePrivateFolder(fs::path(UserIniFileName).parent_path());
   if (folderError) *folderError = err;
   return UserIniFileName;

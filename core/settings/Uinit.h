@@ -106,7 +106,8 @@ bool IsAdmin();
 // The settings file the options dialog saves into: the program folder's when this process may
 // write it; otherwise, in a local installation, the user's own (its folder is made, open to the
 // user alone, when missing); "" when only the program folder's file will do (a portable
-// installation) and it may not be written. folderError, when given, receives the system's error
+// installation, chosen in the dialog or still so in the program folder's file, which alone
+// decides at the next start) and it may not be written. folderError, when given, receives the system's error
 // number where the user's folder could not be made, else 0.
 std::string OptionsSaveFile(int* folderError = nullptr);
 // The file `name` in `folder`, found whatever its letter case; "" when there is none.

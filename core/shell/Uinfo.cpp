@@ -55,6 +55,7 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent) {
   panel->setAutoFillBackground(true);
   QPalette white = panel->palette();
   white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);  // the panel is white on a dark palette too
   panel->setPalette(white);
   const QColor navy = ToQColor(clNavy);
   QPalette navyText = panel->palette();

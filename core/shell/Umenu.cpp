@@ -1,5 +1,8 @@
 #include "Umenu.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -461,7 +464,7 @@ void TFMenu::ApplyPalette() {
     if (glyph.isValid()) b->setIcon(DrawGlyph(static_cast<TGlyph>(glyph.toInt()), panel));
   }
   QPalette green = StatusLine->palette();
-  green.setColor(QPalette::WindowText, ReadableColor(ToQColor(clGreen), green.color(QPalette::Window)));
+  green.setColor(QPalette::WindowText, ReadableColor(ToQColor(clGreen), TextBackground(StatusLine)));
   StatusLine->setPalette(green);
   // The worksheets take their colours anew from the palette.
   for (QMdiSubWindow* w : Area->subWindowList()) RefreshForm(w->widget());
@@ -475,22 +478,40 @@ void TFMenu::resizeEvent(QResizeEvent* e) {
 }
 
 void TFMenu::closeEvent(QCloseEvent* e) {
-  const int answer = MessageDlgCaption(Txt(IQuit, 2), Txt(IQuit, 1), TMsgDlgType::mtConfirmation,
-                                       QMessageBox::Yes | QMessageBox::No);
-  if (answer != QMessageBox::Yes) {
-    e->ignore();
-    return;
+  quitPending_ = false;
+  if (!std::exchange(quitConfirmed_, false)) {
+    const int answer = MessageDlgCaption(Txt(IQuit, 2), Txt(IQuit, 1), TMsgDlgType::mtConfirmation,
+                                         QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+      e->ignore();
+      return;
+    }
   }
-  // Each worksheet closes through its own handler; one that refuses (a computation still running
-  // in it) keeps the program open, with the buffers it uses.
+  // Each worksheet closes through its own handler. One whose work still runs (a drawing) stops
+  // it and closes afterwards: the program then ends after it, unasked. One that refuses (a
+  // search that lets events run) keeps the program open, with the buffers it uses.
   for (QMdiSubWindow* w : Area->subWindowList())
     if (!w->isHidden()) w->close();
   if (WorksheetCount() > 0) {
+    quitPending_ = std::ranges::all_of(Area->subWindowList(), [](const QMdiSubWindow* w) {
+      const auto* calls = dynamic_cast<const TWorksheetCalls*>(w->widget());
+      return w->isHidden() || (calls && calls->ClosesAfterWork());
+    });
     e->ignore();
     return;
   }
   ReleaseBuffers();
   e->accept();
+}
+
+void TFMenu::SheetClosed() {
+  UpdateMenuItems();
+  if (!quitPending_) return;
+  if (WorksheetCount() > 0) return;
+  quitPending_ = false;
+  quitConfirmed_ = true;
+  // Once the closing worksheet's code has been left.
+  QTimer::singleShot(0, this, [this] { close(); });
 }
 
 int TFMenu::WorksheetCount() const {
@@ -530,7 +551,8 @@ QMdiSubWindow* TFMenu::TestMDI(QWidget* form) {
     for (QAction* a : system->actions())
       for (const QKeySequence& k : MClose->shortcuts())
         if (a->shortcuts().contains(k)) a->setShortcuts({});
-  connect(w, &QObject::destroyed, this, &TFMenu::UpdateMenuItems);
+  quitPending_ = false;  // a worksheet opened meanwhile keeps the program
+  connect(w, &QObject::destroyed, this, &TFMenu::SheetClosed);
   w->show();
   w->setLayoutDirection(BiDi == 1 ? Qt::RightToLeft : Qt::LeftToRight);
   UpdateMenuItems();
@@ -682,7 +704,7 @@ void TFMenu::SwitchLanguage(int language) {
   BtnHelp->setFocus();
   Language = language;
   TranslateMainMenu(language);
-  HelpFile = HelpFileOf(language);
+  SetHelpLanguage(language);
 }
 
 void TFMenu::BitBtnDEClick() { SwitchLanguage(0); }

@@ -105,6 +105,12 @@ class TFMenu : public QMainWindow {
   // the worksheets are laid out anew in it.
   void ApplyPalette();
   bool palettePending_ = false;
+  // Quitting was confirmed while worksheets still stopped their work: the program ends once
+  // the last of them has closed.
+  bool quitPending_ = false;
+  bool quitConfirmed_ = false;
+  // A worksheet window has closed: the menu items follow, and a pending quit goes on.
+  void SheetClosed();
   // The style of the worksheet windows (their title bar stays in the window when maximised).
   QStyle* sheetStyle_ = nullptr;
   // Hands the bit array's buffer back and frees it.

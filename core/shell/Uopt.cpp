@@ -29,14 +29,9 @@
 namespace {
 QString Txt(TTextIndex topic, int index) { return QString::fromStdString(GetText(topic, index)); }
 
-void SetGroupFont(QWidget* w, const QFont& font, const QColor& color) {
-  w->setFont(font);
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ReadableColor(color, p.color(QPalette::Window)));
-  w->setPalette(p);
-}
+void SetGroupFont(QWidget* w, const QFont& font, const QColor& color) { ApplyFont(w, TSharedFont{font, color}); }
 
-void ShowInFont(QLabel* l, const TSharedFont& f) { SetGroupFont(l, f.font, f.color); }
+void ShowInFont(QLabel* l, const TSharedFont& f) { ApplyFont(l, f); }
 
 const char* const kSizes[] = {"  150 %", "  140 % ", "  130 %", "  120 %", "  110 %", "  100 %", "    90 %", "    80 %"};
 const char* const kPrintSizes[] = {" 100 %", "   90 %", "   80 %", "   70 %", "   60 %", "   50 %"};
@@ -243,7 +238,7 @@ void TFOpt::relayout() {
 void TFOpt::OptSprClick(int item) {
   Language = item;
   TranslateMainMenu(item);
-  HelpFile = HelpFileOf(item);
+  SetHelpLanguage(item);
   relayout();
 }
 

@@ -104,6 +104,7 @@ constexpr TextEntry kTexts[] = {
     {IRange, 42, "Linienstärke"},
     {IRange, 43, "Ausdruck"},
     {IRange, 44, "Farbe"},
+    {IRange, 50, "Zeichnung mit ESC abgebrochen: die Grafik ist unvollständig"},
     {IRange, 210, "keine"},
     {IRange, 211, "Punkte"},
     {IRange, 212, "Striche"},

@@ -100,6 +100,7 @@ constexpr TextEntry kTexts[] = {
     {IRange, 42, "Line width"},
     {IRange, 43, "Printing"},
     {IRange, 44, "Color"},
+    {IRange, 50, "Drawing stopped with ESC: the chart is incomplete"},
     {IRange, 210, " none"},
     {IRange, 211, " Points"},
     {IRange, 212, " Dot lines"},

@@ -100,6 +100,7 @@ constexpr TextEntry kTexts[] = {
     {IRange, 42, "Intensité de ligne"},
     {IRange, 43, "Imprimer"},
     {IRange, 44, "Couleur"},
+    {IRange, 50, "Dessin interrompu par Échap : le graphique est incomplet"},
     {IRange, 210, " pas des lignes"},
     {IRange, 211, " des points"},
     {IRange, 212, " pointillée"},

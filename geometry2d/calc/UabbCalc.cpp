@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCheck.h"
@@ -17,14 +18,8 @@ namespace {
 
 constexpr int ImproperData = 21;
 
-// v in the general format with at most `digits` significant digits, without trailing zeros.
-std::string General(Extended v, int digits) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
-  std::string s(buf, r.ptr);
-  if (const auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, DecimalSeparator);
-  return s;
-}
+// v in the general format with at most `digits` significant digits, as every shown number.
+std::string General(Extended v, int digits) { return GeneralFloatText(digits, v); }
 
 bool AxisDegenerate(int kind, const std::array<Extended, 6>& a) {
   return (kind == 2 || kind == 6) && a[1] == a[3] && a[2] == a[4];
@@ -88,12 +83,16 @@ std::string ParamText(Extended v) {
 
 Extended ParamValue(const std::string& text) {
   std::string s = Trim(text);
+  if (s.empty()) return 0;
   std::replace(s.begin(), s.end(), ',', '.');
-  if (!s.empty() && s[0] == '+') s.erase(0, 1);
+  if (s[0] == '+') s.erase(0, 1);
   Extended v = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return 0;
-  return v;
+  if (ec == std::errc() && end == s.data() + s.size() && std::isfinite(v)) return v;
+  // Any other text is a term, read as the field of the parameter reads it.
+  int ok = 0;
+  EvalCheck(Trim(text), v, 'f', ok);
+  return ok ? v : std::numeric_limits<Extended>::quiet_NaN();
 }
 
 void CleanChain(TAbbChain& chain, int storedCount) {
@@ -112,6 +111,9 @@ void CleanChain(TAbbChain& chain, int storedCount) {
     if (valid) {
       chain.map[k][0] = roundl(kind);
       chain.count = k;
+      // A parameter the kind does not use is kept as stored, unless it has no value.
+      for (int j = ParamCount(static_cast<int>(chain.map[k][0])) + 1; j <= 5; ++j)
+        if (!std::isfinite(chain.map[k][j])) chain.map[k][j] = 0;
     } else {
       chain.map[k] = {};
     }

@@ -37,11 +37,14 @@ std::vector<std::string> ChainLines(const TAbbChain& chain);
 // A parameter as stored in the worksheet file: "." and the shortest digits that read back
 // the same value.
 std::string ParamText(Extended v);
-// A stored parameter: "." or "," as the decimal sign; a text that is no number reads 0.
+// A stored parameter: a number with "." or "," as the decimal sign, else a term, evaluated as
+// the parameter's field evaluates what is typed into it; an empty text reads 0, a term that the
+// field would refuse NaN (which ends the chain when it is cleaned).
 Extended ParamValue(const std::string& text);
 // A chain as loaded: the count brought into 0 .. 10 (a negative count taken as 10), the kinds
 // rounded, and the chain ended before the first mapping whose kind is not 1 to 6 or that has a
-// parameter a typed one could not have (above 1e15 in size); rows beyond the chain cleared.
+// parameter a typed one could not have (above 1e15 in size, or no value); rows beyond the chain
+// cleared.
 void CleanChain(TAbbChain& chain, int storedCount);
 
 struct TAbbResult {

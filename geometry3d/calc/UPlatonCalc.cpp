@@ -313,7 +313,9 @@ TPlatonResult PlatonCalculate(const TPlatonSolid& solid, int row, Extended value
   r.q[row] = value;
   r.q[1] = row == 1 ? value : solid.edge(row, value);
   solid.complete(r.q);
+  static constexpr char kinds[] = "lllllva";  // five lengths, the volume, the surface
+  const TSolidScale scale = SolidScale(r.q.data(), kinds, 7);
   r.lines = {GetText(solid.topic, 0), ""};
-  for (int k = 1; k <= 7; ++k) r.lines.push_back(WriteQuantity(solid.topic, k + 1, r.q[k]));
+  for (int k = 1; k <= 7; ++k) r.lines.push_back(WriteQuantity(solid.topic, k + 1, r.q[k], scale.Of(kinds[k - 1])));
   return r;
 }

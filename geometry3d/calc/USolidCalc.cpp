@@ -23,8 +23,27 @@ int GivensMessage(const TGivens& g, int needed) {
   return g.firstFailed != 0 ? 22 : 0;
 }
 
-std::string WriteQuantity(TTextIndex topic, int index, Extended value) {
-  return PadLeft(GetTextEq(topic, index), 30) + FloatText(8, value);
+std::string WriteQuantity(TTextIndex topic, int index, Extended value, Extended scale) {
+  return PadLeft(GetTextEq(topic, index), 30) + ScaledFloatText(8, value, scale);
+}
+
+Extended TSolidScale::Of(char kind) const {
+  switch (kind) {
+    case 'l': return length;
+    case 'a': return area;
+    case 'v': return volume;
+    default: return 1;
+  }
+}
+
+TSolidScale SolidScale(const Extended* values, const char* kinds, int rows) {
+  Extended length = 0, area = 0;
+  for (int k = 1; k <= rows; ++k) {
+    const Extended v = std::fabs(values[k]);
+    if (kinds[k - 1] == 'l') length = std::fmax(length, v);
+    if (kinds[k - 1] == 'a') area = std::fmax(area, v);
+  }
+  return {length, area, length * area};
 }
 
 int GivenMask(const TSolidValues& givens) {
@@ -34,17 +53,17 @@ int GivenMask(const TSolidValues& givens) {
   return mask;
 }
 
-TSolid2Result Solid2Result(TTextIndex topic, const TSolidValues& full, const TSolidValues& givens) {
+TSolid2Result Solid2Result(TTextIndex topic, const TSolidValues& full, const TSolidValues& givens,
+                           const char* kinds) {
   for (int k = 1; k <= 7; ++k) {
     if (!std::isfinite(full[k]) || !(full[k] > 0)) return Solid2Message(5);
     if (givens[k] > 0 && !(std::fabs(full[k] - givens[k]) <= 1e-9L * givens[k])) return Solid2Message(5);
   }
   TSolid2Result r;
   r.lines = {GetText(topic, 0), ""};
-  for (int k = 1; k <= 7; ++k) {
-    r.q[k] = givens[k] > 0 ? givens[k] : full[k];
-    r.lines.push_back(WriteQuantity(topic, k + 1, r.q[k]));
-  }
+  for (int k = 1; k <= 7; ++k) r.q[k] = givens[k] > 0 ? givens[k] : full[k];
+  const TSolidScale scale = SolidScale(r.q.data(), kinds, 7);
+  for (int k = 1; k <= 7; ++k) r.lines.push_back(WriteQuantity(topic, k + 1, r.q[k], scale.Of(kinds[k - 1])));
   return r;
 }
 

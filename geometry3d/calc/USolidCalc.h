@@ -31,8 +31,21 @@ int GivensMessage(const TGivens& g, int needed);
 // ---- Result lines ----
 
 // One result line: text `index` of the topic with " = ", padded on the left to 30 characters,
-// then the value with 8 significant digits.
-std::string WriteQuantity(TTextIndex topic, int index, Extended value);
+// then the value with 8 significant digits, written at the size `scale` of its kind (see
+// TSolidScale).
+std::string WriteQuantity(TTextIndex topic, int index, Extended value, Extended scale = 1);
+
+// The sizes at which the values of a solid are written: lengths at its longest length, areas at
+// its largest area, volumes at the product of the two. A value below 1e-18 of its size counts as
+// 0 (what rounding leaves of a quantity that vanishes); every other value keeps its digits,
+// however small the solid.
+struct TSolidScale {
+  Extended length = 1, area = 1, volume = 1;
+  // The size of a kind: 'l' length, 'a' area, 'v' volume; 1 for anything else (a count).
+  Extended Of(char kind) const;
+};
+// The sizes of a solid from its values [1..rows] and their kinds, one letter per row in `kinds`.
+TSolidScale SolidScale(const Extended* values, const char* kinds, int rows);
 
 // ---- Solids from two givens ----
 
@@ -50,8 +63,10 @@ int GivenMask(const TSolidValues& givens);
 // The result of a solid computed from its givens: `full` holds every quantity of the solid that
 // the pair step found, computed from the two quantities that fix it. The solid is shown only
 // when it exists: every quantity finite and above 0, and both givens given back to a relative
-// 1e-9; otherwise message 5. The lines carry the labels 2 to 8 of the topic.
-TSolid2Result Solid2Result(TTextIndex topic, const TSolidValues& full, const TSolidValues& givens);
+// 1e-9; otherwise message 5. The lines carry the labels 2 to 8 of the topic, each value at the
+// size of its kind, the letter of its row in `kinds` (see TSolidScale).
+TSolid2Result Solid2Result(TTextIndex topic, const TSolidValues& full, const TSolidValues& givens,
+                           const char* kinds);
 // A result that only carries a message.
 TSolid2Result Solid2Message(int message);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/calc/UFigure.h"
 #include "core/calc/UGeometry.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
@@ -15,7 +16,13 @@ Extended VecNorm(TVec3 a) { return sqrtl(VecDot(a, a)); }
 
 bool IsZeroVec(TVec3 a) { return a.x == 0 && a.y == 0 && a.z == 0; }
 
-bool Negligible(Extended x, Extended size) { return fabsl(x) <= TouchTolerance * fabsl(size); }
+Extended TouchBound(Extended size, Extended places) {
+  return TouchTolerance * fabsl(size) + FigureTolerance(0, places);
+}
+
+bool Negligible(Extended x, Extended size, Extended places) { return fabsl(x) <= TouchBound(size, places); }
+
+Extended Place(TVec3 a) { return FMax3(fabsl(a.x), fabsl(a.y), fabsl(a.z)); }
 
 bool ParallelToPlane(TVec3 n, TVec3 u) {
   const Extended k = VecDot(n, u);
@@ -23,9 +30,9 @@ bool ParallelToPlane(TVec3 n, TVec3 u) {
 }
 
 std::vector<std::string> ColumnRows(const std::string& head, TVec3 point,
-                                    const std::vector<std::pair<std::string, TVec3>>& terms) {
+                                    const std::vector<std::pair<std::string, TVec3>>& terms, Extended scale) {
   std::string cells[3];
-  ColumnCells(cells[0], cells[1], cells[2], point.x, point.y, point.z);
+  ColumnCells(cells[0], cells[1], cells[2], point.x, point.y, point.z, scale);
   return ColumnRows(head, cells, terms);
 }
 

@@ -11,15 +11,26 @@
 #include "core/calc/ZfTypes.h"
 #include "core/text/UText.h"
 
-// Givens that agree up to this part of their size count as equal: touching spheres, lines and
-// planes, four points in one plane. Rounding of typed values and terms (1/3, sqrt(2)) stays far
-// below it at every scale; givens that really differ stay apart.
+// Lengths of a figure that agree up to this part of the figure's own size count as equal:
+// touching spheres, lines and planes, four points in one plane. The size is the figure's (its
+// radii, the distance of its centres), never its distance from the origin: a figure far out
+// decides as the same figure at the origin. Rounding of typed values and terms (1/3, sqrt(2))
+// and the 15 digits of the lines and planes that the point dialogs fill in stay far below it at
+// every scale; givens that really differ stay apart.
 inline constexpr Extended TouchTolerance = 1e-12L;
 
 Extended VecNorm(TVec3 a);
 bool IsZeroVec(TVec3 a);
-// Whether x is negligible against size (|x| <= TouchTolerance·size).
-bool Negligible(Extended x, Extended size);
+// The bound within which two lengths of a figure agree: TouchTolerance·size, where size is the
+// figure's own size, plus the rounding that typed coordinates of the magnitude `places` carry
+// into a length formed from them (FigureTolerance of the core: a coordinate is exact only to a
+// unit of its own last place).
+Extended TouchBound(Extended size, Extended places = 0);
+// Whether x, a length of a figure or a difference of two of its lengths, is negligible:
+// |x| <= TouchBound(size, places).
+bool Negligible(Extended x, Extended size, Extended places = 0);
+// The largest magnitude of a point's coordinates.
+Extended Place(TVec3 a);
 // Whether a line with the direction u runs parallel to a plane with the normal n: n·u is
 // negligible against |n|·|u| in the sense in which two lines decide that their directions are
 // parallel. A zero vector counts as parallel.
@@ -31,8 +42,9 @@ bool ParallelToPlane(TVec3 n, TVec3 u);
 //   "    ->  | 1 |     | 2 |"
 //   "g : x = | 2 | + r·| 1 |"
 //   "        | 3 |     |-1 |"
+// The point's cells are written at the size `scale` (ScaledFloatText; 0: as they are).
 std::vector<std::string> ColumnRows(const std::string& head, TVec3 point,
-                                    const std::vector<std::pair<std::string, TVec3>>& terms);
+                                    const std::vector<std::pair<std::string, TVec3>>& terms, Extended scale = 1);
 // The same with the point's three cells made beforehand (fractions, for example).
 std::vector<std::string> ColumnRows(const std::string& head, const std::string (&point)[3],
                                     const std::vector<std::pair<std::string, TVec3>>& terms);

@@ -98,7 +98,7 @@ TSolid2Result KegelCalculate(const TSolidValues& givens) {
     default:  // r and h, or h and G
       break;
   }
-  return Solid2Result(IKegel, KegelValues(r, h), givens);
+  return Solid2Result(IKegel, KegelValues(r, h), givens, "lllvaaa");
 }
 
 TSketch KegelSketch(int side) {

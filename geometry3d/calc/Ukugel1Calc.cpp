@@ -26,14 +26,16 @@ TKugel1Result Kugel1Calculate(int row, Extended value, Extended alpha) {
   if (q[3] == 0) q[3] = 2 * r * Pi;
   if (q[4] == 0) q[4] = 4 * r * r * Pi;
   if (q[5] == 0) q[5] = FourThirds * r * r * r * Pi;
+  static constexpr char kinds[] = "lllav";  // r, d, u, O, V
+  const TSolidScale scale = SolidScale(q, kinds, 5);
   k.lines = {GetText(IKugel1, 0), ""};
-  for (int i = 1; i <= 5; ++i) k.lines.push_back(WriteQuantity(IKugel1, i + 1, q[i]));
+  for (int i = 1; i <= 5; ++i) k.lines.push_back(WriteQuantity(IKugel1, i + 1, q[i], scale.Of(kinds[i - 1])));
   if (alpha != 0) {
     const Extended r1 = r * CosDeg(alpha);
     k.lines.push_back("");
     k.lines.push_back(PadLeft(GetText(IKugel1, 7) + " α = ", 30) + FloatText(8, alpha) + "°");
-    k.lines.push_back(WriteQuantity(IKugel1, 9, r1));
-    k.lines.push_back(WriteQuantity(IKugel1, 10, 2 * Pi * r1));
+    k.lines.push_back(WriteQuantity(IKugel1, 9, r1, scale.length));
+    k.lines.push_back(WriteQuantity(IKugel1, 10, 2 * Pi * r1, scale.length));
   }
   return k;
 }

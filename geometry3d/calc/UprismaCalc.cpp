@@ -58,7 +58,7 @@ TSolid2Result PrismaCalculate(int n, const TSolidValues& givens) {
     default:  // a and h, or h with ru, ri or G
       break;
   }
-  TSolid2Result r = Solid2Result(IPrisma, PrismaValues(n, a, h), givens);
+  TSolid2Result r = Solid2Result(IPrisma, PrismaValues(n, a, h), givens, "llllvaa");
   if (r.message == 0) r.lines.insert(r.lines.begin() + 2, WriteQuantity(IPrisma, 9, n));
   return r;
 }

@@ -113,7 +113,7 @@ TSolid2Result PyraCalculate(const TSolidValues& givens) {
     default:  // a and s
       break;
   }
-  return Solid2Result(IPyra, PyraValues(a, s), givens);
+  return Solid2Result(IPyra, PyraValues(a, s), givens, "llllvaa");
 }
 
 TSketch PyraSketch(int side) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/calc/MathFault.h"
+#include "core/calc/UFigure.h"
 #include "core/calc/UGeometry.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
@@ -15,19 +16,15 @@ void XEbKuCalculate(TXEbKu& x) {
   const Extended k = VecDot(n, n);
   CheckMath(k != 0, 22);
   try {
+    const Extended norm = CheckFinite(sqrtl(k)), r = fabsl(x.r);
     x.rr = CheckFinite(x.r * x.r);
-    const Extended f = x.e.t - VecDot(n, x.M);
-    const Extended dist = fabsl(f) / sqrtl(k);  // the distance of M from E
-    const Extended q = CheckFinite(f * f / k);
+    const Extended f = CheckFinite(x.e.t - VecDot(n, x.M));
+    const Extended dist = fabsl(f) / norm;  // the distance of M from E
     x.m = {CheckFinite(x.M.x + f / k * n.x), CheckFinite(x.M.y + f / k * n.y), CheckFinite(x.M.z + f / k * n.z)};
-    // The rounding of the distance grows with |e.t| and |n|·|M|.
-    const Extended size = FMax(fabsl(x.r), (fabsl(x.e.t) + sqrtl(k) * VecNorm(x.M)) / sqrtl(k));
-    if (Negligible(dist - fabsl(x.r), size)) {
-      x.r1 = 0;
-    } else {
-      CheckMath(x.rr >= q, 16);
-      x.r1 = sqrtl(x.rr - q);
-    }
+    // Touching is decided at the sphere's size; where the plane and the centre lie adds only
+    // the rounding of their coordinates.
+    const Extended places = FMax(fabsl(x.e.t) / norm, Place(x.M));
+    CheckMath(ChordCut(dist, r, TouchBound(r, places), x.r1) != 0, 16);
   } catch (const MathFault& f) {
     throw MathFault(f.message() == 16 ? 16 : 22);
   }
@@ -36,18 +33,21 @@ void XEbKuCalculate(TXEbKu& x) {
 std::vector<std::string> XEbKuLines(const TXEbKu& x) {
   std::vector<std::string> lines;
   AddHeading(lines, IXEbKu, 2);
-  lines.push_back(" E : " + PlaneEqText(x.e));
+  // The givens as typed, however small.
+  lines.push_back(" E : " + PlaneEqText(x.e, 0));
   lines.push_back("");
   AddHeading(lines, IXEbKu, 3);
   std::string xs, ys, zs;
-  ColumnCells(xs, ys, zs, x.M.x, x.M.y, x.M.z);
+  ColumnCells(xs, ys, zs, x.M.x, x.M.y, x.M.z, 0);
   lines.push_back("     | ->   " + xs + "|2");
-  lines.push_back(" K : | x  - " + ys + "| = " + FloatText(8, x.rr));
+  // The sizes of lengths and of points; r² is a product, never rounding noise.
+  const Extended r = fabsl(x.r), place = r + Place(x.M);
+  lines.push_back(" K : | x  - " + ys + "| = " + ScaledFloatText(8, x.rr, x.rr));
   lines.push_back("     |      " + zs + "|");
   lines.push_back("");
   AddHeading(lines, IXEbKu, 4);
-  lines.push_back(PointText3("  M", x.m, 27));
-  lines.push_back("  r = " + FloatText(8, x.r1));
+  lines.push_back(PointText3("  M", x.m, 27, place));
+  lines.push_back("  r = " + ScaledFloatText(8, x.r1, r));
   return lines;
 }
 

@@ -17,14 +17,16 @@ struct TXEbKu {
   // The results.
   Extended rr = 0;  // r²
   TVec3 m;          // centre of the intersection circle (the foot of M on E)
-  Extended r1 = 0;  // its radius; 0 where E touches K up to rounding
+  Extended r1 = 0;  // its radius; 0 where E touches K
 };
 
 // Computes the results. A zero normal throws MathFault 22 ("Unzulässige Eingabe"), a plane that
-// misses the sphere 16, any other fault 22.
+// misses the sphere 16, any other fault 22. A plane whose distance from M agrees with |r| up to a
+// part of |r| (TouchTolerance) touches K, wherever the two lie.
 void XEbKuCalculate(TXEbKu& x);
 
-// The result page in the current language.
+// The result page in the current language; values at the sphere's size, so that a small sphere
+// keeps its digits (r² among them).
 std::vector<std::string> XEbKuLines(const TXEbKu& x);
 
 // The extent of the scene: the larger of 1 and the sphere's extent.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/calc/MathFault.h"
+#include "core/calc/UFigure.h"
 #include "core/calc/UGeometry.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
@@ -18,20 +19,18 @@ void XKugelCalculate(TXKugel& x) {
   }
   const TVec3 dm = VecSub(x.m2, x.m1);
   const Extended D = VecNorm(dm);
-  CheckMath(!(IsZeroVec(dm) && x.r1 == x.r2), 36);
+  // Everything from the centres' difference and the radii: the figure's own lengths. Touching
+  // and sameness are decided at the spheres' size; where the centres lie adds only the rounding
+  // of their coordinates. One sphere typed twice (centres and radii the same within that bound)
+  // has every point in common, not a point of contact.
+  const Extended tol = TouchBound(x.r1 + x.r2, Place(x.m1) + Place(x.m2));
+  CheckMath(!(FigureEqual(D, 0, tol) && FigureEqual(x.r1, x.r2, tol)), 36);
   CheckMath(D != 0, 15);
   try {
-    // The rounding of D grows with the size of the centres.
-    const Extended size = x.r1 + VecNorm(x.m1) + VecNorm(x.m2);
-    Extended b;
-    if (Negligible(D - (x.r1 - x.r2), size) || Negligible(D - (x.r1 + x.r2), size)) {
-      b = x.r1;  // touching, inside or outside
-      x.r = 0;
-    } else {
-      CheckMath(D > x.r1 - x.r2 && D < x.r1 + x.r2, 15);
-      b = (D * D + x.r1 * x.r1 - x.r2 * x.r2) / (2 * D);
-      x.r = sqrtl(FMax(0, x.r1 * x.r1 - b * b));
-    }
+    // b is the distance of the circle's centre from M1 towards M2; where the spheres touch,
+    // outside or inside (K1 is the larger one), the point lies on K1: b = r1.
+    Extended b = 0;
+    CheckMath(CircleCut(CheckFinite(D), x.r1, x.r2, CheckFinite(tol), b, x.r) != 0, 15);
     const Extended k = b / D;
     x.m = {CheckFinite(x.m1.x + k * dm.x), CheckFinite(x.m1.y + k * dm.y), CheckFinite(x.m1.z + k * dm.z)};
     TVec3 normal = dm;
@@ -45,14 +44,17 @@ void XKugelCalculate(TXKugel& x) {
 std::vector<std::string> XKugelLines(const TXKugel& x) {
   std::vector<std::string> lines;
   AddHeading(lines, IXKugel, 2);
-  lines.push_back("K1 : " + PointText3("M1", x.m1, 27) + " ,  r1 = " + FloatText(8, x.r1));
-  lines.push_back("K2 : " + PointText3("M2", x.m2, 27) + " ,  r2 = " + FloatText(8, x.r2));
+  // The givens as typed, however small; results at the sizes of lengths (the larger radius) and
+  // of points.
+  const Extended size = x.r1, place = size + FMax(Place(x.m1), Place(x.m2));
+  lines.push_back("K1 : " + PointText3("M1", x.m1, 27, 0) + " ,  r1 = " + ScaledFloatText(8, x.r1, 0));
+  lines.push_back("K2 : " + PointText3("M2", x.m2, 27, 0) + " ,  r2 = " + ScaledFloatText(8, x.r2, 0));
   lines.push_back("");
   AddHeading(lines, IXKugel, 3);
-  lines.push_back("  " + PointText3("M", x.m, 27) + " ,  r = " + FloatText(8, x.r));
+  lines.push_back("  " + PointText3("M", x.m, 27, place) + " ,  r = " + ScaledFloatText(8, x.r, size));
   lines.push_back("");
   AddHeading(lines, IXKugel, 4);
-  lines.push_back("  E : " + PlaneEqText(x.n));
+  lines.push_back("  E : " + PlaneEqText(x.n, place));
   return lines;
 }
 

@@ -16,15 +16,18 @@ struct TXKugel {
   Extended r1 = 0, r2 = 0;
   // The results.
   TVec3 m;         // centre of the intersection circle
-  Extended r = 0;  // its radius; 0 where the spheres touch up to rounding
+  Extended r = 0;  // its radius; 0 where the spheres touch
   TVec4 n;         // the plane of the circle
 };
 
-// Computes the results. Identical spheres throw MathFault 36, spheres without a common point
-// (apart, nested, concentric) 15, any other fault 22.
+// Computes the results. Identical spheres (centres and radii the same up to a part of the sum
+// of the radii, TouchTolerance) throw MathFault 36, spheres without a common point (apart,
+// nested, concentric) 15, any other fault 22. Spheres whose distance agrees with the sum or the
+// difference of their radii up to that part touch, wherever they lie.
 void XKugelCalculate(TXKugel& x);
 
-// The result page in the current language.
+// The result page in the current language; values at the spheres' size, so that small spheres
+// keep their digits.
 std::vector<std::string> XKugelLines(const TXKugel& x);
 
 // The extent of the scene: the larger of 1 and the extents of both spheres.

@@ -88,7 +88,7 @@ TSolid2Result ZylCalculate(const TSolidValues& givens) {
     default:  // r and h, or h with u or G
       break;
   }
-  return Solid2Result(IZyl, ZylValues(r, h), givens);
+  return Solid2Result(IZyl, ZylValues(r, h), givens, "lllvaaa");
 }
 
 TSketch ZylSketch(int side) {

@@ -1,14 +1,32 @@
 // The form layout kit: default sizes, the legend, label and edit pairs in both reading
-// directions, and the grid sizes.
+// directions, the grid sizes, and the result memo's horizontal scroll bar.
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "core/settings/Uinit.h"
 #include "core/frame/ULayout.h"
+#include "core/frame/UWorksheet.h"
+
+namespace {
+// A worksheet with a result page.
+class MemoSheet : public TWorksheet {
+ public:
+  MemoSheet() : TWorksheet(nullptr, IXGer3d, "") {
+    AddPage(IPage, 1);
+    AddPage(IPage, 3);
+    Memo = AddMemo(1);
+    FinishCreate();
+  }
+  QPlainTextEdit* Memo;
+  using TWorksheet::ShowLines;
+};
+}  // namespace
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -26,6 +44,29 @@ class LayoutTest : public QObject {
     Zoom = savedZoom_;
     BiDi = savedBiDi_;
     ApplyZoomLayout();
+  }
+
+  // A result memo shows its horizontal scroll bar for a line wider than the memo, not for one
+  // that fits beside the left margin and leaves less than the margin at the right.
+  void resultMemoScrollsOnlyForWideLines() {
+    MemoSheet sheet;
+    sheet.show();
+    sheet.Tabulator()->setCurrentIndex(1);
+    QPlainTextEdit* memo = sheet.Memo;
+    const std::string line(40, '8');
+    MemoSheet::ShowLines(memo, {"Abstand", line, "x"});
+    const int text = QFontMetrics(memo->font()).horizontalAdvance(QString::fromStdString(line));
+    const int margin = static_cast<int>(memo->document()->documentMargin());
+    QVERIFY(margin >= 2);
+    const int frame = memo->width() - memo->viewport()->width();
+    memo->setFixedWidth(frame + text + margin + 1);  // room for the left margin, not the right
+    QCoreApplication::processEvents();
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!memo->horizontalScrollBar()->isVisible());
+    MemoSheet::ShowLines(memo, {"Abstand", line + "88", "x"});
+    QCoreApplication::processEvents();
+    QVERIFY(memo->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(memo->horizontalScrollBar()->isVisible());
   }
 
   void defaultFormSizes() {

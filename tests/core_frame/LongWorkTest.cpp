@@ -7,14 +7,18 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
+#include <future>
 
 #include "EvaluatorGuard.h"
+#include "LongWorkUtil.h"
+#include "core/frame/UChartSheet.h"
 #include "core/frame/UWorksheet.h"
 #include "core/frame/Usetup.h"
 #include "core/settings/IniFile.h"
@@ -39,8 +43,28 @@ class TBusySheet : public TWorksheet {
   QWidget* FirstInput() const override { return Edit; }
 };
 
-// Work that asks its poll until it says stop, at most for two seconds; counts its starts and
-// the slices in which it saw the busy cursor.
+// A chart worksheet that draws what it is given.
+class TDrawingSheet : public TChartSheet {
+ public:
+  explicit TDrawingSheet(QWidget* owner) : TChartSheet(owner, IFPlot1, "") {
+    AddPage(IPage, 1);
+    AddChartPage(IPage, 4);
+    FinishCreate();
+  }
+  bool Draw(const TLongWork::TWork& work) { return RunDrawing(work); }
+};
+
+// The hints that reach a window (its status line shows them).
+struct THints : QObject {
+  QStringList shown;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::StatusTip) shown << static_cast<QStatusTipEvent*>(e)->tip();
+    return false;
+  }
+};
+
+// Work that asks its poll until it says stop (for at most a minute, which only a fault
+// reaches); counts its starts and the slices in which it saw the busy cursor.
 struct TCountingWork {
   int starts = 0;
   int busyCursor = 0;
@@ -50,8 +74,8 @@ struct TCountingWork {
     endedByPoll = false;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 2000) {
-      if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor) ++busyCursor;
+    while (t.elapsed() < 60000) {
+      if (LongWorkShowsBusy()) ++busyCursor;
       if (poll()) {
         endedByPoll = true;
         return;
@@ -77,7 +101,8 @@ class LongWorkTest : public QObject {
     TBusySheet sheet;
     sheet.show();
     TCountingWork work;
-    QTimer::singleShot(50, &sheet, [&] { QTest::keyClick(sheet.Edit, Qt::Key_Escape); });
+    // Once the work itself has seen the busy cursor.
+    WhenReady(&sheet, [&] { return work.busyCursor > 0; }, [&] { QTest::keyClick(sheet.Edit, Qt::Key_Escape); });
     QVERIFY(!sheet.RunLongWork(std::ref(work)));
     QVERIFY(work.endedByPoll);
     QVERIFY(work.busyCursor > 0);
@@ -93,11 +118,11 @@ class LongWorkTest : public QObject {
     TBusySheet sheet;
     sheet.show();
     TCountingWork work;
-    QTimer::singleShot(30, &sheet, [&] {
+    WhenBusy(&sheet, [&] {
       QTest::keyClicks(sheet.Edit, QStringLiteral("xy"));
       QTest::mouseClick(sheet.BtnOK(0), Qt::LeftButton);
+      QTest::mouseClick(sheet.BtnESC(0), Qt::LeftButton);
     });
-    QTimer::singleShot(80, &sheet, [&] { QTest::mouseClick(sheet.BtnESC(0), Qt::LeftButton); });
     QVERIFY(!sheet.RunLongWork(std::ref(work)));
     QVERIFY(work.endedByPoll);
     QCOMPARE(sheet.Edit->text(), QString());
@@ -110,7 +135,7 @@ class LongWorkTest : public QObject {
     QPointer<TBusySheet> sheet = new TBusySheet;
     sheet->show();
     TCountingWork work;
-    QTimer::singleShot(50, sheet, [&] { QVERIFY(!sheet->close()); });
+    WhenBusy(sheet, [&] { QVERIFY(!sheet->close()); });
     QVERIFY(!sheet->RunLongWork(std::ref(work)));
     QVERIFY(work.endedByPoll);
     QVERIFY(sheet);
@@ -123,11 +148,40 @@ class LongWorkTest : public QObject {
     sheet.show();
     TCountingWork work;
     bool second = true;
-    QTimer::singleShot(40, &sheet, [&] { second = sheet.RunLongWork([](const TPoll&) { QFAIL("run"); }); });
-    QTimer::singleShot(120, &sheet, [&] { QTest::keyClick(&sheet, Qt::Key_Escape); });
+    WhenBusy(&sheet, [&] { second = sheet.RunLongWork([](const TPoll&) { QFAIL("run"); }); });
+    WhenReady(&sheet, [&] { return work.starts == 2; }, [&] { QTest::keyClick(&sheet, Qt::Key_Escape); });
     QVERIFY(!sheet.RunLongWork(std::ref(work)));
     QVERIFY(!second);
     QCOMPARE(work.starts, 2);
+  }
+
+  // A drawing stopped by ESC keeps what it drew and says so in the status line, in the
+  // language of the program; the next drawing that runs to its end takes the word back, and a
+  // drawing started over by a redraw says nothing.
+  void stoppedDrawingSaysSo() {
+    const int language = Language;
+    Language = 1;
+    QWidget window;
+    THints hints;
+    window.installEventFilter(&hints);
+    auto* sheet = new TDrawingSheet(&window);
+    window.show();
+    TCountingWork work;
+    WhenBusy(sheet, [&] { QTest::keyClick(sheet, Qt::Key_Escape); });
+    QVERIFY(!sheet->Draw(std::ref(work)));
+    QCOMPARE(hints.shown, QStringList{QStringLiteral("Drawing stopped with ESC: the chart is incomplete")});
+    QVERIFY(sheet->Draw([](const TPoll&) {}));
+    QCOMPARE(hints.shown.size(), 2);
+    QCOMPARE(hints.shown.back(), QString());
+    QVERIFY(sheet->Draw([](const TPoll&) {}));
+    QCOMPARE(hints.shown.size(), 2);
+    // Started over by a redraw, then run to its end.
+    TCountingWork again;
+    WhenBusy(sheet, [&] { QVERIFY(!sheet->Draw([](const TPoll&) {})); });
+    WhenReady(sheet, [&] { return again.starts == 2; }, [&] { QTest::keyClick(sheet, Qt::Key_Escape); });
+    QVERIFY(!sheet->Draw(std::ref(again)));
+    QCOMPARE(hints.shown.size(), 3);
+    Language = language;
   }
 
   // The worksheet file is read on a worker thread while the events run; ESC stops the reading
@@ -144,9 +198,14 @@ class LongWorkTest : public QObject {
     SheetFileName = name;
     TBusySheet sheet;
     sheet.show();
-    QTimer::singleShot(5, &sheet, [&] { QTest::keyClick(sheet.Edit, Qt::Key_Escape); });
+    // The first reading is held until ESC has stopped it.
+    std::promise<void> release;
+    SetSheetFileReadHook([held = release.get_future().share()] { held.wait(); });
+    WhenBusy(&sheet, [&] { QTest::keyClick(sheet.Edit, Qt::Key_Escape); });
     QVERIFY(!sheet.ReadSheetFile());
     QVERIFY(!sheet.Busy());
+    SetSheetFileReadHook({});
+    release.set_value();
     const std::unique_ptr<const IniFile> ini = sheet.ReadSheetFile();
     SheetFileName = kept;
     QVERIFY(ini);
@@ -160,19 +219,22 @@ class LongWorkTest : public QObject {
     EvaluatorGuard guard;
     TBusySheet sheet;
     sheet.show();
-    QTimer::singleShot(20, &sheet, [] {
+    bool changed = false;
+    WhenBusy(&sheet, [&] {
       AngleMode = 2;
       VarK = 9;
       VarY = 8;
+      changed = true;
     });
     int seen = 0, slices = 0;
     const bool done = sheet.RunLongWork([&](const TPoll& poll) {
       AngleMode = 0;
       VarK = 5;
       VarY = -1;
+      // Until a few slices after the change (at most a minute, which only a fault reaches).
       QElapsedTimer t;
       t.start();
-      while (t.elapsed() < 100) {
+      for (int after = 0; after < 3 && t.elapsed() < 60000; after += changed ? 1 : 0) {
         poll();
         ++slices;
         if (AngleMode == 0 && VarK == 5 && VarY == -1) ++seen;
@@ -180,6 +242,7 @@ class LongWorkTest : public QObject {
       }
     });
     QVERIFY(done);
+    QVERIFY(changed);
     QCOMPARE(seen, slices);
     QCOMPARE(AngleMode, 0);
   }

@@ -1,6 +1,8 @@
 // Text and icons under a light and a dark desktop palette: every fixed colour of the labels
-// reaches a contrast of 4.5:1 on the palette's backgrounds and the main window, the options
-// dialog and a worksheet show their texts so; the tool-bar glyphs stay visible on both, and
+// reaches a contrast of 4.5:1 on the palette's backgrounds, and the main window with a
+// worksheet, the options dialog and the about box show every text at 4.5:1 on what is really
+// drawn behind it (a tab page, the inside of a group frame), measured in a picture; plain
+// labels take the palette's own text colour; the tool-bar glyphs stay visible on both, and
 // drawings keep a face that dark ink reads on.
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,13 +18,16 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include "core/frame/ULayout.h"
 #include "core/frame/UWorksheet.h"
 #include "core/frame/Usetup.h"
 #include "core/shell/Umenu.h"
+#include "core/shell/Uinfo.h"
 #include "core/shell/Uopt.h"
+#include "ContrastCheck.h"
 #include "platform/ZfColor.h"
 
 namespace {
@@ -41,7 +47,8 @@ QPalette DarkPalette() {
 // Every fixed colour a label, group title or the status line is given.
 const TColor kLabelColours[] = {clBlack, clNavy, clGreen, clRed, clMaroon, clTeal};
 
-// A worksheet with a label in each shared font, a group in the option font and a result page.
+// A worksheet with a label in each shared font on its input page, a group in the option font
+// holding a label of its own and a check box in the group's colour, and a result page.
 class FontSheet : public TWorksheet {
  public:
   FontSheet() : TWorksheet(nullptr, IKreis, "kreis") {
@@ -50,11 +57,16 @@ class FontSheet : public TWorksheet {
     AddMemo(1);
     for (int i = 0; i < 5; ++i) labels[i] = new QLabel(QStringLiteral("Text %1").arg(i), Eingabe());
     group = new QGroupBox(QStringLiteral("Gruppe"), Eingabe());
+    inGroup = new QLabel(QStringLiteral("Beschriftung"), group);
+    choice = new QCheckBox(QStringLiteral("Wahl"), group);
     edit = new QLineEdit(QStringLiteral("1+2"), Eingabe());
     FinishCreate();
   }
+  using TWorksheet::Eingabe;
   QLabel* labels[5];
   QGroupBox* group;
+  QLabel* inGroup;
+  QCheckBox* choice;
   QLineEdit* edit;
 
  protected:
@@ -65,31 +77,15 @@ class FontSheet : public TWorksheet {
       labels[i]->setGeometry(ColLeft[1], RowTop[2] + i * RowHeight, 100, RowHeight);
     }
     ApplyFont(group, OptionFont);
-    group->setGeometry(ColLeft[4], RowTop[2], 120, 60);
-    edit->setGeometry(ColLeft[4], RowTop[5], EditWidth, RowHeight);
+    group->setGeometry(ColLeft[4], RowTop[2], 160, 90);
+    ApplyFont(inGroup, CaptionFont);
+    inGroup->setGeometry(10, 30, 140, RowHeight);
+    choice->setGeometry(10, 30 + RowHeight, 140, RowHeight);
+    edit->setGeometry(ColLeft[4], RowTop[6], EditWidth, RowHeight);
   }
 };
 
-// The texts shown under root whose colour falls below 4.5:1 on their background.
-QStringList Unreadable(QWidget* root) {
-  QStringList found;
-  auto check = [&found](const QWidget* w, QPalette::ColorRole text, QPalette::ColorRole back, const QString& what) {
-    const double ratio = ContrastRatio(w->palette().color(text), w->palette().color(back));
-    if (ratio < kReadableContrast)
-      found << QStringLiteral("%1 \"%2\" %3:1").arg(QString::fromLatin1(w->metaObject()->className()), what)
-                   .arg(ratio, 0, 'f', 2);
-  };
-  for (QWidget* w : root->findChildren<QWidget*>()) {
-    if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) check(w, QPalette::WindowText, QPalette::Window, l->text());
-    if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) check(w, QPalette::WindowText, QPalette::Window, g->title());
-    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
-      check(w, QPalette::WindowText, QPalette::Window, static_cast<QAbstractButton*>(w)->text());
-    if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty()) check(w, QPalette::ButtonText, QPalette::Button, b->text());
-    if (qobject_cast<QTabBar*>(w)) check(w, QPalette::WindowText, QPalette::Window, QStringLiteral("tab"));
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) check(w, QPalette::Text, QPalette::Base, QStringLiteral("edit"));
-  }
-  return found;
-}
+using contrastcheck::Unreadable;
 
 // How well a glyph shows on the panel: the share of its drawn pixels that stand out at 3:1 (the
 // contrast a graphic needs to be seen), and whether those pixels span the glyph's whole extent
@@ -136,7 +132,10 @@ class ContrastTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { saved_ = QApplication::palette(); }
+  void initTestCase() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    saved_ = QApplication::palette();
+  }
   void cleanup() { QApplication::setPalette(saved_); }
 
   void palettes_data() {
@@ -172,22 +171,59 @@ class ContrastTest : public QObject {
     }
   }
 
-  // On a dark palette the main window, the options dialog and a worksheet show every text at
-  // 4.5:1 or more.
+  // On either palette the main window with a worksheet (labels in every shared font on a tab
+  // page and in a group, tab captions, buttons, the result page), the options dialog (groups in
+  // a group) and the about box show every text at 4.5:1 or more on what is drawn behind it. On
+  // the dark palette a tab page and a group's inside are drawn lighter than the window, on the
+  // light one a group's inside darker: measured against the window alone, texts miss there.
+  void widgetsShowReadableText_data() { palettes_data(); }
   void widgetsShowReadableText() {
-    UsePalette(QStringLiteral("dark"));
+    QFETCH(QString, palette);
+    UsePalette(palette);
     SetSharedFonts();
     ApplyZoomLayout();
     TFMenu menu;
     menu.StatusLine->setText(QStringLiteral("Hinweis"));
+    menu.show();
     auto* sheet = new FontSheet;
     menu.TestMDI(sheet);
-    sheet->Tabulator()->setCurrentIndex(1);
+    sheet->ApplyDefaultSize();
+    QCoreApplication::processEvents();
+    QVERIFY(sheet->isVisible() && sheet->width() > 400);
+    for (int page : {0, 1}) {
+      sheet->Tabulator()->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      QCOMPARE(Unreadable(&menu), QStringList());
+    }
+    // Plain labels in the palette's own text colour.
+    const QColor text = menu.palette().color(QPalette::WindowText);
+    QCOMPARE(sheet->labels[0]->palette().color(QPalette::WindowText), text);
+    QCOMPARE(sheet->inGroup->palette().color(QPalette::WindowText), text);
     TFOpt dialog(&menu);
     dialog.show();
     QCoreApplication::processEvents();
-    QCOMPARE(Unreadable(&menu), QStringList());
     QCOMPARE(Unreadable(&dialog), QStringList());
+    TFInfo about(&menu);
+    about.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(Unreadable(&about), QStringList());
+  }
+
+  // The surface under a tab page and inside a group is what the style draws there: lighter than
+  // the window on the dark palette, darker inside a group on the light one.
+  void surfacesAsDrawn() {
+    UsePalette(QStringLiteral("dark"));
+    FontSheet dark;
+    dark.show();
+    const QColor window = dark.palette().color(QPalette::Window);
+    QVERIFY(SurfaceColor(dark.Eingabe()->parentWidget()).lightness() > window.lightness());
+    QVERIFY(SurfaceColor(dark.group).lightness() > window.lightness());
+    UsePalette(QStringLiteral("light"));
+    FontSheet light;
+    light.show();
+    QVERIFY(SurfaceColor(light.group).lightness() < SurfaceColor(light.Eingabe()->parentWidget()).lightness());
+    QCOMPARE(TextBackground(light.group), SurfaceColor(light.Eingabe()));
+    QCOMPARE(TextBackground(light.inGroup), SurfaceColor(light.group));
   }
 
   // A palette that turns dark while the program runs recolours the labels and glyphs (here the
@@ -197,11 +233,12 @@ class ContrastTest : public QObject {
     UsePalette(QStringLiteral("light"));
     TFMenu menu;
     menu.StatusLine->setText(QStringLiteral("Hinweis"));
-    menu.TestMDI(new FontSheet);
+    menu.show();
+    menu.TestMDI(new FontSheet)->widget()->resize(520, 260);
+    QCoreApplication::processEvents();
     menu.setPalette(DarkPalette());
-    QTRY_COMPARE(Unreadable(&menu), QStringList());
-    const Visibility cut = Visible(menu.BtnCut->icon(), menu.palette().color(QPalette::Window));
-    QVERIFY(cut.wholeExtent);
+    QTRY_VERIFY(Visible(menu.BtnCut->icon(), menu.palette().color(QPalette::Window)).wholeExtent);
+    QCOMPARE(Unreadable(&menu), QStringList());
   }
 
   // Each glyph of the tool bar shows its whole extent, with a quarter of its pixels or more

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QToolButton>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include "core/frame/UWorksheet.h"
 #include "core/shell/Uinfo.h"
 #include "core/shell/Umenu.h"
+#include "core/shell/Uopt.h"
 #include "platform/HelpWindow.h"
 
 namespace {
@@ -104,6 +106,33 @@ class HelpTest : public QObject {
     QVERIFY(log.boxes.isEmpty());
     HelpWindow::instance().close();
     menu.Area->closeAllSubWindows();
+  }
+
+  // An open help window follows a switch of the language to the same page in the new language,
+  // from the main window's buttons as from the options; a closed one is not opened by it, and
+  // the next help asked for comes in the new language.
+  void openHelpFollowsTheLanguage() {
+    Language = 0;
+    HelpFile = HelpFileOf(0);
+    TFMenu menu;
+    ShowHelpContext(&menu, HelpContextOf(IOpt));
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(QStringLiteral("help/de/1175.html")));
+    const QString german = HelpWindow::instance().windowTitle();
+    menu.BitBtnFR->click();
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(QStringLiteral("help/fr/1175.html")));
+    QVERIFY(HelpWindow::instance().windowTitle() != german);
+    {
+      TFOpt dialog(&menu);
+      dialog.OptSprClick(1);
+    }
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(QStringLiteral("help/en/1175.html")));
+    HelpWindow::instance().close();
+    menu.BitBtnDE->click();
+    QVERIFY(!HelpWindow::instance().isVisible());
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(QStringLiteral("help/en/1175.html")));
+    menu.MIndex->trigger();
+    QVERIFY(HelpWindow::instance().currentPage().endsWith(QStringLiteral("help/de/index.html")));
+    HelpWindow::instance().close();
   }
 
   // Help asked for while a modal dialog is open (the about box's link) comes up as a window of

@@ -17,12 +17,16 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QPointer>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QToolButton>
 #include <QAbstractButton>
 #include <QtTest>
 
 #include "FakeSheet.h"
+#include "LongWorkUtil.h"
 #include "core/calc/UBitArray.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
@@ -58,6 +62,7 @@ class ResultSheet : public TWorksheet {
   QLineEdit* Edit;
   QPlainTextEdit* Memo;
   int computed = 0;
+  using TWorksheet::RunLongWork;
 
  protected:
   void ShowPage(int) override {
@@ -324,6 +329,56 @@ class MenuTest : public QObject {
     QCOMPARE(menu->WorksheetCount(), 0);
     QVERIFY(BitArrayBuf == nullptr);
     QCOMPARE(BitArrayBufWords, std::size_t(0));
+  }
+
+  // Quitting while a worksheet works (a drawing): "Yes" stops the work, the worksheet closes
+  // once it has stopped, and then the program ends, asked once; "No" lets the work go on.
+  void quitWhileAWorksheetWorks() {
+    menu->show();
+    auto* sheet = new ResultSheet;
+    QPointer<QMdiSubWindow> window = menu->TestMDI(sheet);
+    MessageLog log;
+    log.answer = QMessageBox::No;
+    int passes = 0;
+    const auto work = [&](const TPoll& poll) {
+      QElapsedTimer t;
+      t.start();
+      while (!poll() && t.elapsed() < 60000) QThread::usleep(200);  // a minute: only a fault
+    };
+    WhenBusy(sheet, [&] { menu->MQuit->trigger(); });
+    WhenReady(sheet, [&] { return !log.boxes.isEmpty() && ++passes > 2; }, [&] {
+      QCOMPARE(menu->WorksheetCount(), 1);
+      log.answer = QMessageBox::Yes;
+      menu->MQuit->trigger();
+    });
+    QVERIFY(!sheet->RunLongWork(work));
+    QCOMPARE(log.boxes.size(), 2);
+    QTRY_VERIFY(!window);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(log.boxes.size(), 2);
+    QVERIFY(BitArrayBuf == nullptr);
+  }
+
+  // A worksheet opened while quitting waits for another one to stop keeps the program open.
+  void worksheetOpenedWhileQuittingKeepsTheProgram() {
+    menu->show();
+    auto* sheet = new ResultSheet;
+    QPointer<QMdiSubWindow> window = menu->TestMDI(sheet);
+    MessageLog log;
+    log.answer = QMessageBox::Yes;
+    WhenBusy(sheet, [&] {
+      menu->MQuit->trigger();
+      menu->OpenCalculator("MKreis");
+    });
+    QVERIFY(!sheet->RunLongWork([](const TPoll& poll) {
+      QElapsedTimer t;
+      t.start();
+      while (!poll() && t.elapsed() < 60000) QThread::usleep(200);
+    }));
+    QTRY_VERIFY(!window);
+    QCoreApplication::processEvents();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->WorksheetCount(), 1);
   }
 
   // The language buttons relabel menus, tool tips and open worksheets and choose the help file.

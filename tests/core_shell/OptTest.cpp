@@ -203,6 +203,51 @@ class OptTest : public QObject {
     UserIniFileName.clear();
   }
 
+  // A portable installation whose settings file the program may not write: choosing "Local
+  // Installation" and Save is refused with message 49 as making it portable is, since the next
+  // start reads the program folder's file alone. Nothing is written, the kind and its folders
+  // stay portable, and so does the next start.
+  void portableInstallRefusesALocalChoiceItCannotKeep() {
+    const QString program = dir.filePath(QStringLiteral("portable"));
+    QVERIFY(QDir().mkpath(program));
+    const QString shared = program + QStringLiteral("/ZF82.INI");
+    const QByteArray sharedBytes = "[options]\r\nPortable=TRUE\r\nzoom=100\r\n";
+    {
+      QFile f(shared);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(sharedBytes);
+    }
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(shared, readOnly));
+    QVERIFY(QFile::setPermissions(program, readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    const std::string programDir = program.toStdString() + "/";
+    const QString userDir = dir.filePath(QStringLiteral("portable-user/zifferon/"));
+    const SettingsFolders folders{programDir, programDir, dir.filePath(QStringLiteral("portable-data/")).toStdString(),
+                                  userDir.toStdString()};
+    InitSettings(folders);
+    QVERIFY(PortableMode);
+    {
+      TFOpt dialog;
+      dialog.rbLocal->click();
+      dialog.OptSize->findChildren<QRadioButton*>()[3]->click();  // 120 %
+      MessageLog log;
+      dialog.btnSave->click();
+      QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(49))});
+      QVERIFY(PortableMode);
+      QCOMPARE(DataDir, programDir);
+      QCOMPARE(AccessoryDir, programDir);
+    }
+    QVERIFY(!QFileInfo::exists(userDir));
+    QFile f(shared);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), sharedBytes);
+    InitSettings(folders);  // the next start
+    QVERIFY(PortableMode);
+    QCOMPARE(Zoom, 100);
+    QVERIFY(QFile::setPermissions(program, readOnly | QFile::WriteOwner | QFile::ExeOwner));
+    UserIniFileName.clear();
+  }
+
   // A save that cannot be done leaves the installation kind the dialog opened with: choosing
   // portable where the program folder's settings file may not be written (message 49) does
   // not leave the data folder in the program folder, and a save into the user's file that

@@ -5,7 +5,7 @@
 #       the installed program offscreen with HOOK preloaded (tests/install/InstallHook.cpp).
 #   install_test.sh deb BUILD WORK            makes the Debian package of BUILD in WORK and checks
 #       its files, its settings file, its dependencies, its description for software centres,
-#       and that lintian finds no error in it.
+#       the hardening of its binaries, and that lintian reports nothing, not even information.
 #   install_test.sh packages WORK             checks that scripts/packages.sh, run by a user
 #       without root and without sudo, names the missing packages and fails.
 set -euo pipefail
@@ -72,7 +72,8 @@ if [ "$mode" = deb ]; then
   # copyright file and changelog, and the settings file in /etc.
   {
     sed 's|^|usr/|; s|^usr/share/man/man1/zifferon\.1$|&.gz|' "$work/logs/expected"
-    printf '%s\n' etc/zifferon/ZF82.INI usr/share/doc/zifferon/copyright usr/share/doc/zifferon/changelog.gz
+    printf '%s\n' etc/zifferon/ZF82.INI usr/share/doc/zifferon/copyright usr/share/doc/zifferon/changelog.gz \
+      usr/share/lintian/overrides/zifferon
   } | LC_ALL=C sort > "$work/logs/expected.deb"
   dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort \
     > "$work/logs/files"
@@ -107,11 +108,25 @@ if [ "$mode" = deb ]; then
     { cat "$work/logs/appstream"; fail "appstreamcli validate-tree"; }
   desktop-file-validate "$work/root/usr/share/applications/zifferon.desktop" || fail "desktop entry"
 
-  lintian --fail-on error --display-level '>=warning' "$deb" > "$work/logs/lintian" 2>&1 ||
-    { cat "$work/logs/lintian"; fail "lintian reports errors"; }
-  cat "$work/logs/lintian"
+  # Built with the distribution's hardening: relocations made read-only (relro) and all bound
+  # at start (now), the stack protector, and the C library's checked calls (fortify).
+  for elf in usr/bin/zifferon usr/lib/zifferon/libZFCALC32.so; do
+    readelf -lW "$work/root/$elf" | grep -q GNU_RELRO || fail "$elf: relocations not read-only (relro)"
+    readelf -dW "$work/root/$elf" | grep -Eq '\(BIND_NOW\)|\(FLAGS_1\).* NOW' || fail "$elf: not bound at start (now)"
+  done
+  readelf --dyn-syms -W "$work/root/usr/bin/zifferon" > "$work/logs/symbols"
+  grep -Eq ' __stack_chk_fail(@|$)' "$work/logs/symbols" || fail "the program has no stack protector"
+  grep -Eq ' __[a-z0-9_]+_chk(@|$)' "$work/logs/symbols" || fail "the program calls no checked (fortified) functions"
+
+  # Nothing at all to report, informational tags included; the package's overrides name what is
+  # meant as it is (the help pages the program shows itself).
+  [ -f "$work/root/usr/share/lintian/overrides/zifferon" ] || fail "no lintian overrides"
+  # (Its own remarks, such as that it runs as root, are no tags.)
+  lintian -I --fail-on error,warning,info "$deb" > "$work/logs/lintian" 2>&1 ||
+    { cat "$work/logs/lintian"; fail "lintian reports tags"; }
+  ! grep -Eq '^[A-Z]: ' "$work/logs/lintian" || { cat "$work/logs/lintian"; fail "lintian reports tags"; }
   rm -rf "$work/_CPack_Packages" "$work/root"
-  echo "The package holds every file, keeps its settings in /etc and passes lintian."
+  echo "The package holds every file, keeps its settings in /etc, is hardened and passes lintian."
   exit 0
 fi
 

@@ -1,7 +1,8 @@
 // Every registered worksheet laid out as a user meets it: in German, English and French, at its
-// default size and in a window made small, nothing that takes input is clipped or covered, and
-// every input can be scrolled into view; also at the smallest and largest zoom. The options
-// dialog likewise at every zoom it offers, with normal and big fonts.
+// default size and in a window made small, nothing that takes input is clipped or covered, no
+// label or group title is cut, nothing of a group sits on its frame, and every input can be
+// scrolled into view; also at the smallest and largest zoom, and with big fonts in every
+// language. The options dialog likewise at every zoom it offers, with normal and big fonts.
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -136,20 +137,24 @@ class SheetLayoutTest : public QObject {
     Report(faults);
   }
 
-  // The smallest and largest zoom of the options, with normal and big fonts, in German.
+  // The smallest and largest zoom of the options, with normal fonts in German, and with big
+  // fonts (the smallest text) in every language.
   void everyWorksheetZoomed_data() {
     QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("bigFont");
-    QTest::newRow("80") << 80 << false;
-    QTest::newRow("80 big fonts") << 80 << true;
-    QTest::newRow("150") << 150 << false;
+    QTest::addColumn<QList<int>>("languages");
+    QTest::newRow("80") << 80 << false << QList<int>{0};
+    QTest::newRow("80 big fonts") << 80 << true << QList<int>{0, 1, 2};
+    QTest::newRow("150") << 150 << false << QList<int>{0};
   }
   void everyWorksheetZoomed() {
     QFETCH(int, zoom);
     QFETCH(bool, bigFont);
+    QFETCH(QList<int>, languages);
     SetZoom(zoom, bigFont);
-    QStringList faults = Check({0}, QSize());
-    faults += Check({0}, QSize(260, 160));
+    QStringList faults = Check({languages.begin(), languages.end()}, QSize());
+    faults += Check({languages.begin(), languages.end()}, QSize(260, 160));
+    Language = 0;
     SetZoom(100, false);
     Report(faults);
   }

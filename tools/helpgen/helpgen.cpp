@@ -285,6 +285,9 @@ class Generator {
   // the demonstration file, or the page's own worksheet on it; then an optional page number.
   // False after reporting the fault.
   bool RunOf(const std::vector<std::string>& args, Target& run);
+  // The lines of the page the placeholder's run reaches (page 2 unless named), from a fresh
+  // program state as the worksheet test driver starts. False after reporting the fault.
+  bool PageLinesOf(const std::vector<std::string>& args, Target& run, std::vector<std::string>& lines);
   // The worksheet section that a case file holds; empty after reporting the fault.
   std::string CaseSection(const std::string& name, std::string& file);
   std::string Demo(const std::vector<std::string>& args);
@@ -413,19 +416,23 @@ bool Generator::RunOf(const std::vector<std::string>& args, Target& run) {
   return true;
 }
 
-std::string Generator::Example(const std::vector<std::string>& args) {
-  // example, example:PAGE, example:SHEET, example:SHEET:PAGE, example:@CASE, example:@CASE:PAGE
-  Target r;
-  if (!RunOf(args, r)) return {};
+bool Generator::PageLinesOf(const std::vector<std::string>& args, Target& r, std::vector<std::string>& lines) {
+  if (!RunOf(args, r)) return false;
   if (r.page == 0) r.page = 2;
-  // Each run starts as the worksheet test driver does, from a fresh program state.
   StartSheetRun(settings_, Language);
-  std::vector<std::string> lines;
   std::string error;
   if (!RunSheetPage(r.file, r.sheet, r.page, lines, error)) {
     Fault(error);
-    return {};
+    return false;
   }
+  return true;
+}
+
+std::string Generator::Example(const std::vector<std::string>& args) {
+  // example, example:PAGE, example:SHEET, example:SHEET:PAGE, example:@CASE, example:@CASE:PAGE
+  Target r;
+  std::vector<std::string> lines;
+  if (!PageLinesOf(args, r, lines)) return {};
   for (const std::string& l : lines) {
     if (l.rfind("MESSAGE ", 0) != 0) continue;
     // A case is there to show its lines; a refusal is shown by {{message}}.
@@ -445,15 +452,8 @@ std::string Generator::Message(const std::vector<std::string>& args) {
   // message:@CASE, message:@CASE:PAGE (and the same for a worksheet on the demonstration file):
   // the message box the worksheet shows on the way to the page (2 unless named), in bold.
   Target r;
-  if (!RunOf(args, r)) return {};
-  if (r.page == 0) r.page = 2;
-  StartSheetRun(settings_, Language);
   std::vector<std::string> lines;
-  std::string error;
-  if (!RunSheetPage(r.file, r.sheet, r.page, lines, error)) {
-    Fault(error);
-    return {};
-  }
+  if (!PageLinesOf(args, r, lines)) return {};
   int n = 0;
   const std::size_t colon = lines.empty() ? std::string::npos : lines[0].find(':');
   if (lines.empty() || lines[0].rfind("MESSAGE ", 0) != 0 || colon == std::string::npos ||

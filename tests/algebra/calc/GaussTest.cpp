@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "LinearCases.h"
 #include "algebra/calc/uGauss.h"
 #include "core/text/UText.h"
 
@@ -63,8 +67,8 @@ TEST_F(GaussJordanTest, SolutionLines) {
        "L = { ( 1-0.333333333t; t ) | t ϵ R }"},
       {"unit coefficients", {{1, -1, 0, 1}, {0, 0, 1, 2}, {2, -2, 0, 2}},
        "L = { ( 1+t; t; 2 ) | t ϵ R }"},
-      {"all coefficients 0, tiny right-hand side", {{0, 0, 1e-16L}, {0, 0, 0}},
-       "L = { ( s; t ) | s,t ϵ R }"},
+      // 0 = 1E-16 is a contradiction: a typed right-hand side is no rounding, however small.
+      {"all coefficients 0, tiny right-hand side", {{0, 0, 1e-16L}, {0, 0, 0}}, "L = { }"},
   };
   for (const auto& c : cases) EXPECT_EQ(Solve(c.rows), c.line) << c.what;
 }
@@ -202,6 +206,90 @@ TEST_F(GaussJordanTest, HilbertSystemsToTheDigitsTheirConditionAllows) {
   }
 }
 
+namespace {
+
+// The solution a line shows: the constants and, per parameter, its coefficients.
+struct TShownSolution {
+  std::vector<Extended> constant;
+  std::map<char, std::vector<Extended>> coefficient;
+};
+
+bool ParseShownSolution(const std::string& line, int n, TShownSolution& s) {
+  const std::string open = "L = { ( ";
+  if (line.rfind(open, 0) != 0) return false;
+  const size_t end = line.find_first_of(")", open.size());
+  std::string body = line.substr(open.size(), end - open.size());
+  s.constant.assign(n, 0);
+  for (int i = 0; i < n; ++i) {
+    const size_t next = body.find("; ");
+    std::string entry = body.substr(0, next);
+    while (!entry.empty() && entry.back() == ' ') entry.pop_back();
+    body = next == std::string::npos ? "" : body.substr(next + 2);
+    const char* p = entry.c_str();
+    if (std::isalpha(static_cast<unsigned char>(*p))) {  // a parameter itself
+      auto& c = s.coefficient[*p];
+      c.resize(n);
+      c[i] = 1;
+      continue;
+    }
+    char* after = nullptr;
+    s.constant[i] = std::strtold(p, &after);
+    for (p = after; *p;) {
+      const Extended sign = *p++ == '-' ? -1 : 1;
+      Extended factor = 1;
+      if (std::isdigit(static_cast<unsigned char>(*p))) {
+        factor = std::strtold(p, &after);
+        p = after;
+      }
+      auto& c = s.coefficient[*p++];
+      c.resize(n);
+      c[i] = sign * factor;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Every system of the shared cases gives its solution line; substituted back, the solution it
+// shows satisfies each equation to the digits shown, relative to the size of the equation's
+// terms: to 15 digits with every parameter 0, to 9 digits with one parameter 1.
+TEST_F(GaussJordanTest, SharedSystemsAndTheirSolutions) {
+  using namespace linear_cases;
+  for (const TSystem& sys : kSystems) {
+    SCOPED_TRACE(sys.name);
+    const Values rows = Typed(sys.rows);
+    const int n = static_cast<int>(rows.size());
+    const std::string L = Solve(rows);
+    if (sys.line) {
+      EXPECT_EQ(L, sys.line);
+    }
+    if (!sys.solvable) {
+      EXPECT_EQ(L, "L = { }");
+      continue;
+    }
+    TShownSolution shown;
+    if (n - sys.rank > 5) continue;  // no parameters to show
+    ASSERT_TRUE(ParseShownSolution(L, n, shown)) << L;
+    EXPECT_EQ(static_cast<int>(shown.coefficient.size()), n - sys.rank) << L;
+    std::vector<std::pair<std::vector<Extended>, Extended>> points{{shown.constant, 1e-14L}};
+    for (const auto& [name, c] : shown.coefficient) {
+      std::vector<Extended> x = shown.constant;
+      for (int j = 0; j < n; ++j) x[j] += c[j];
+      points.push_back({x, 1e-8L});
+    }
+    for (const auto& [x, tolerance] : points)
+      for (const auto& row : rows) {
+        Extended sum = -row[n], size = std::fabs(row[n]);
+        for (int j = 0; j < n; ++j) {
+          sum += row[j] * x[j];
+          size += std::fabs(row[j] * x[j]);
+        }
+        EXPECT_LE(std::fabs(sum), tolerance * size) << L;
+      }
+  }
+}
+
 TEST(ParamTerm, Texts) {
   struct Case {
     Extended x;
@@ -211,7 +299,8 @@ TEST(ParamTerm, Texts) {
       {-1, "-t", "-t"},
       {1, "t", "+t"},
       {0, "", ""},
-      {1e-15L, "", ""},
+      {1e-15L, "1E-15t", "+1E-15t"},  // small is not 0: the unknowns may be of any scale
+      {0.99999999999999999L, "t", "+t"},  // 1 to 15 digits
       {0.999999999999999L, "1t", "+1t"},
       {2.5, "2.5t", "+2.5t"},
       {-2.5, "-2.5t", "-2.5t"},

@@ -275,30 +275,36 @@ TEST(Bruch, ExactArithmetic) {
   });
 }
 
+// Beside the error and overflow texts the upper display shows no number: what the labels hold
+// then is no value (a refused numerator keeps the operand's).
 TEST(Bruch, ErrorsAndOverflow) {
   Restore r;
   RunFractions({
-      {U"1\t2/0\t5=", "0", "Error", "0 / 1", TCalcStatus::CS_ERROR},
-      {U"1\t2/0\t5=1+(\u0147", "0", "Error", "0 / 1", TCalcStatus::CS_ERROR},
+      {U"1\t2/0\t5=", "0", "Error", "", TCalcStatus::CS_ERROR},
+      {U"1\t2/0\t5=1+(\u0147", "0", "Error", "", TCalcStatus::CS_ERROR},
       {U"1\t2/0\t5=\u0153", "0", "1", "0 / 1", TCalcStatus::CS_FIRST},
-      {U"5\t0=", "5", "Error", "1 / 0", TCalcStatus::CS_ERROR},
-      {U"1\t0*", "1", "Error", "1 / 0", TCalcStatus::CS_ERROR},
+      {U"5\t0=", "5", "Error", "", TCalcStatus::CS_ERROR},
+      {U"1\t0*", "1", "Error", "", TCalcStatus::CS_ERROR},
       {U"\t0", "0", "0", "0 / 0", TCalcStatus::CS_VALID},  // no quotient: not reduced to 0/1
-      {U"\t0=", "0", "Error", "0 / 0", TCalcStatus::CS_ERROR},
-      {U"1\t0*\u01532\t3=", "2", "Error", "2 / 3", TCalcStatus::CS_ERROR},  // no product with 1/0
-      {U"2\t3^7\t2=", "7", "Error", "7 / 2", TCalcStatus::CS_ERROR},  // fractional exponent
-      {U"2\t3^9999999999=", "9999999999", "Overflow", "3333333333 / 1", TCalcStatus::CS_OVERFLOW},
-      {U"123456*100000=", "100000", "Overflow", "100000 / 1", TCalcStatus::CS_OVERFLOW},
+      {U"\t0=", "0", "Error", "", TCalcStatus::CS_ERROR},
+      {U"1\t0*\u01532\t3=", "2", "Error", "", TCalcStatus::CS_ERROR},  // no product with 1/0
+      {U"2\t3^7\t2=", "7", "Error", "", TCalcStatus::CS_ERROR},  // fractional exponent
+      {U"2\t3^9999999999=", "9999999999", "Overflow", "", TCalcStatus::CS_OVERFLOW},
+      {U"123456*100000=", "100000", "Overflow", "", TCalcStatus::CS_OVERFLOW},
       // The difference is -1/99999999950000000006: beyond 2^64.
       {U"9999999999\t9999999998-9999999998\t9999999997=", "9999999998", "Overflow",
-       "9999999998 / 9999999997", TCalcStatus::CS_OVERFLOW},
+       "", TCalcStatus::CS_OVERFLOW},
       {U"1234567890123456789", "1234567890123456789", "1", "1234567890123456789 / 1",
        TCalcStatus::CS_VALID},
-      {U"12345678901234567890", "1234567890123456789", "Overflow", "1234567890123456789 / 1",
+      {U"12345678901234567890", "1234567890123456789", "Overflow", "",
        TCalcStatus::CS_OVERFLOW},
-      {U"5#\b", "-", "Error", "-5 / 1", TCalcStatus::CS_ERROR},  // no number left
+      {U"5#\b", "-", "Error", "", TCalcStatus::CS_ERROR},  // no number left
       {U"5#\b\u0153", "0", "1", "0 / 1", TCalcStatus::CS_FIRST},
   });
+  // 9236/71174 - 56259/75709 = -1652464871/2694256183: the numerator takes 11 characters.
+  RunFractions({{U"9236\t71174-56259\t75709=", "56259", "Overflow", "", TCalcStatus::CS_OVERFLOW},
+                {U"9236\t71174-56259\t75709=\u0153", "0", "1", "0", TCalcStatus::CS_FIRST}},
+               BM_DECIMAL);
 }
 
 TEST(Bruch, DisplayModes) {

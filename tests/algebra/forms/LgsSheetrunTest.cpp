@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "LinearCases.h"
 #include "SheetTestUtil.h"
 #include "core/calc/UMatrix.h"
 
@@ -82,6 +83,20 @@ class LgsSheetrunTest : public QObject {
       s += QStringLiteral("b%1=").arg(i) + rows[i - 1][3] + "\n";
     }
     QTEST(Run(s.toUtf8()).back(), "line");
+  }
+
+  // Rows that are combinations of others at very different sizes, rows scaled from 1E-9 to
+  // 1E12, dependent rows of decimals and ten equations of rank 2 and 5: the solution line the
+  // exact fractions give.
+  void sharedSystems() {
+    for (const linear_cases::TSystem& sys : linear_cases::kSystems) {
+      const QString last = Run(QByteArray::fromStdString(linear_cases::LgsSection(sys.rows))).back();
+      if (sys.line)
+        QVERIFY2(last == QString::fromUtf8(sys.line), qPrintable(QString::fromUtf8(sys.name) + ": " + last));
+      else
+        QVERIFY2(last.startsWith(QStringLiteral("L = { ( ")) && last.endsWith(QStringLiteral(" ) | t ϵ R }")),
+                 qPrintable(QString::fromUtf8(sys.name) + ": " + last));
+    }
   }
 
   void threeByThree_data() {

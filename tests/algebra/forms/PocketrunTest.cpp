@@ -73,7 +73,7 @@ class PocketrunTest : public QObject {
     row("'=' stops at an open parenthesis", {"MComplex", "2", "+", "(", "3", "*", "4", "="},
         "=\tlbRe=12\tlbIm=0\tlbRho=ρ=12\tlbPhi=φ=0\tspalte=0\tstate=CS_FIRST\tstack=0\tbeeps=0");
     row("the 100th pending entry", QStringList{"MBruch", "1", "+"} + QStringList(99, "("),
-        "(\tlbZaehler=1\tlbNenner=Overflow\tlbDezimal=1 / 1\tspalte=0\tstate=CS_OVERFLOW\tstack=99\tbeeps=1");
+        "(\tlbZaehler=1\tlbNenner=Overflow\tlbDezimal=\tspalte=0\tstate=CS_OVERFLOW\tstack=99\tbeeps=1");
     // Fractions.
     row("1/2 + 1/3", {"MBruch", "1", "TAB", "2", "+", "1", "TAB", "3", "=", "mode=2"},
         "mode=2\tlbZaehler=5\tlbNenner=6\tlbDezimal=0.833333333333333\tspalte=0\tstate=CS_FIRST\tstack=0\tbeeps=0");
@@ -94,23 +94,29 @@ class PocketrunTest : public QObject {
     row("2/3 ^ -2", {"MBruch", "2", "TAB", "3", "^", "2", "#", "TAB", "1", "="},
         "=\tlbZaehler=9\tlbNenner=4\tlbDezimal=9 / 4\tspalte=0\tstate=CS_FIRST\tstack=0\tbeeps=0");
     row("2/3 ^ 7/2", {"MBruch", "2", "TAB", "3", "^", "7", "TAB", "2", "="},
-        "=\tlbZaehler=7\tlbNenner=Error\tlbDezimal=7 / 2\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
+        "=\tlbZaehler=7\tlbNenner=Error\tlbDezimal=\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
     row("huge whole exponent", {"MBruch", "2", "TAB", "3", "^", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "TAB", "1", "="},
-        "=\tlbZaehler=9999999999\tlbNenner=Overflow\tlbDezimal=9999999999 / 1\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "=\tlbZaehler=9999999999\tlbNenner=Overflow\tlbDezimal=\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("123456 * 100000", {"MBruch", "1", "2", "3", "4", "5", "6", "*", "1", "0", "0", "0", "0", "0", "="},
-        "=\tlbZaehler=100000\tlbNenner=Overflow\tlbDezimal=100000 / 1\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "=\tlbZaehler=100000\tlbNenner=Overflow\tlbDezimal=\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("difference beyond 2^64",
         QStringList{"MBruch"} + QString("9999999999").split("", Qt::SkipEmptyParts) + QStringList{"TAB"} +
             QString("9999999998").split("", Qt::SkipEmptyParts) + QStringList{"-"} +
             QString("9999999998").split("", Qt::SkipEmptyParts) + QStringList{"TAB"} +
             QString("9999999997").split("", Qt::SkipEmptyParts) + QStringList{"="},
-        "=\tlbZaehler=9999999998\tlbNenner=Overflow\tlbDezimal=9999999998 / 9999999997\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "=\tlbZaehler=9999999998\tlbNenner=Overflow\tlbDezimal=\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("20 typed digits", QStringList{"MBruch"} + QString(20, '7').split("", Qt::SkipEmptyParts),
-        "7\tlbZaehler=7777777777777777777\tlbNenner=Overflow\tlbDezimal=7777777777777777777 / 1\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "7\tlbZaehler=7777777777777777777\tlbNenner=Overflow\tlbDezimal=\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("lone minus", {"MBruch", "5", "#", "BS"},
-        "BS\tlbZaehler=-\tlbNenner=Error\tlbDezimal=-5 / 1\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
+        "BS\tlbZaehler=-\tlbNenner=Error\tlbDezimal=\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
+    // 9236/71174 - 56259/75709 = -1652464871/2694256183: no room for the numerator, and
+    // beside the overflow text no number.
+    row("difference with an 11-character numerator",
+        {"MBruch", "mode=2", "9", "2", "3", "6", "TAB", "7", "1", "1", "7", "4", "-", "5", "6", "2", "5", "9", "TAB",
+         "7", "5", "7", "0", "9", "="},
+        "=\tlbZaehler=56259\tlbNenner=Overflow\tlbDezimal=\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("division by 0/5", {"MBruch", "1", "TAB", "2", "/", "0", "TAB", "5", "=", "@ButtonAC"},
-        "@ButtonAC\tlbZaehler=0\tlbNenner=Error\tlbDezimal=0 / 1\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
+        "@ButtonAC\tlbZaehler=0\tlbNenner=Error\tlbDezimal=\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
     // Complex numbers.
     row("(1 + 2i)(3 + 4i)", {"MComplex", "1", "TAB", "2", "*", "3", "TAB", "4", "=", "@lbPhi"},
         "@lbPhi\tlbRe=-5\tlbIm=10\tlbRho=ρ=11.1803399\tlbPhi=φ=116.565051°\tspalte=0\tstate=CS_FIRST\tstack=0\tbeeps=0");

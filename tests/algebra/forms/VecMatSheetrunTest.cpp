@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "LinearCases.h"
 #include "SheetTestUtil.h"
 
 namespace {
@@ -616,6 +617,10 @@ class VecMatSheetrunTest : public QObject {
         << QStringList{"1e9/3", "2e9/3", "1e9", "1e9/7", "1e9/5", "1e9/11",
                        "1e9/3+1e9/7", "2e9/3+1e9/5", "1e9+1e9/11", "1", "0", "0"}
         << dependent;
+    // w = u + v but for 1E-14 in its last component, d = u + v + w: at 15 digits dependent.
+    QTest::newRow("dependent at 15 digits")
+        << QStringList{"1", "1", "1", "1", "2", "3", "2", "3", "4.00000000000001", "4", "6", "8.00000000000001"}
+        << dependent;
   }
   void linearCombination() {
     QFETCH(QStringList, values);
@@ -655,6 +660,49 @@ class VecMatSheetrunTest : public QObject {
     QFETCH(QByteArray, section);
     QFETCH(QStringList, lines);
     QCOMPARE(Run(section, "matinv"), lines);
+  }
+
+  // A pivot beyond the 15 digits of the typed numbers: the inverse would show the rounding of
+  // 1.000000000000001 in its 5th digit.
+  void inversionBeyondTheTypedDigits() {
+    const QStringList singular{"Matrix nicht invertierbar", "Ordnung = 2,  Rang = 1,  Determinante = 0"};
+    for (const char* entry : {"1.000000000000001", "1.00000000000000001"}) {
+      const QStringList lines = Run(MatInvSection({{"1", "1"}, {"1", entry}}), "matinv");
+      QCOMPARE(lines.mid(lines.size() - 2), singular);
+    }
+  }
+
+  // The same 3x3 matrix and right-hand side in linear systems, in linear combination (its
+  // columns as u, v, w, the right-hand side as d) and in matrix inversion: one rank, one
+  // solvability.
+  void oneRankInEveryWorksheet() {
+    for (const linear_cases::TSystem& sys : linear_cases::ThreeByThreeSystems()) {
+      const QString name = QString::fromUtf8(sys.name);
+      QStringList vectors;  // u, v, w, d: the columns
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 3; ++i) vectors << QString::fromUtf8(sys.rows[i][j]);
+      Cells matrix(3);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) matrix[i] << QString::fromUtf8(sys.rows[i][j]);
+
+      const QString lgs = Run(QByteArray::fromStdString(linear_cases::LgsSection(sys.rows)), "lgs").back();
+      const QString linkom = Run(VectorSection("linkom", "abcd", vectors), "linkom").back();
+      const QString matinv = Run(MatInvSection(matrix), "matinv").back();
+
+      QVERIFY2(matinv.contains(QStringLiteral("Rang = %1,").arg(sys.rank)), qPrintable(name + ": " + matinv));
+      QVERIFY2((linkom == QStringLiteral("Die Vektoren sind linear abhängig")) == (sys.rank < 3),
+               qPrintable(name + ": " + linkom));
+      bool ok = false;
+      if (!sys.solvable)
+        ok = lgs == QStringLiteral("L = { }");
+      else if (sys.rank == 0)
+        ok = lgs == QStringLiteral("allgemeingültig");
+      else if (sys.rank == 3)
+        ok = lgs.startsWith(QStringLiteral("L = { ( ")) && !lgs.contains(QStringLiteral(" | "));
+      else
+        ok = lgs.endsWith(sys.rank == 2 ? QStringLiteral(" ) | t ϵ R }") : QStringLiteral(" ) | s,t ϵ R }"));
+      QVERIFY2(ok, qPrintable(name + ": " + lgs));
+    }
   }
 
   // A regular matrix of tiny entries shows them, its inverse and its determinant as they are,

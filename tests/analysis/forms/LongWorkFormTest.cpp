@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextCursor>
-#include <QTimer>
 
+#include "LongWorkUtil.h"
 #include "SheetTestUtil.h"
 #include "analysis/Ureihen.h"
 #include "analysis/Ustat.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
-// Presses ESC on the worksheet once the work has run for a while.
+// Presses ESC on the worksheet once the work that starts next lets the events run.
 void EscLater(QWidget* sheet) {
-  QTimer::singleShot(60, sheet, [sheet] { QTest::keyClick(sheet, Qt::Key_Escape); });
+  WhenBusy(sheet, [sheet] { QTest::keyClick(sheet, Qt::Key_Escape); });
 }
 
 void SetSeries(TFReihen& sheet, const QString& term, int rows, const QString& kmax) {

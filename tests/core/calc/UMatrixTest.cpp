@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "ExtendedNear.h"
 #include "core/calc/MathFault.h"
 #include "core/calc/UMatrix.h"
+#include "LinearCases.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ TEST(MatDet, ClosedFormsAndElimination) {
       {"4x4 zero first column", {{0, 1, 2, 3}, {0, 4, 5, 6}, {0, 7, 8, 9}, {0, 1, 1, 1}}, 0},
       {"4x4", {{2, -1, 0, 3}, {1, 4, -2, 1}, {0, 5, 3, -1}, {7, 1, 1, 1}}, -411},
       {"1x1", {{1e-7L}}, 1e-7L},
-      {"1x1 below the cut", {{1e-13L}}, 0},
+      {"1x1 small, no absolute cut", {{1e-13L}}, 1e-13L},
       {"2x2 is not cut", {{1e-7L, 0}, {0, 1e-7L}}, 1e-14L},
       {"3x3 Sarrus", {{2, 0, 1}, {1, 3, 2}, {1, 1, 2}}, 6},
   };
@@ -234,4 +236,113 @@ TEST(MatInverseRank, RankAndDeterminantWithTheDecision) {
     EXPECT_EXT_NEAR(det, c.det, 1e-12L * fabsl(c.det));  // Hilbert: its entries are rounded
     if (!regular) EXPECT_EQ(b[1][1], 7);
   }
+}
+
+namespace {
+
+using namespace linear_cases;
+
+// The leading n columns of the rows (the coefficients of a system).
+Rows Coefficients(const Rows& rows) {
+  Rows a = rows;
+  for (auto& r : a) r.resize(rows.size());
+  return a;
+}
+
+Rows Hilbert(int n) {
+  Rows h(n, std::vector<Extended>(n));
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) h[i][j] = 1.0L / (i + j + 1);
+  return h;
+}
+
+}  // namespace
+
+// One decision for every routine: the rank, MatInverseRank's verdict, the determinant's 0 and
+// the status of GaussSolve for a consistent right-hand side (A·(1, 2, ..., n)) agree.
+TEST(RankDecision, EveryRoutineFindsTheSameRank) {
+  struct Case {
+    std::string name;
+    Rows a;
+    int rank;
+  };
+  std::vector<Case> cases = {
+      {"1 and 1+1E-15: the difference is beyond 15 digits", Typed({{"1", "1"}, {"1", "1.000000000000001"}}), 1},
+      {"1 and 1+1E-17", Typed({{"1", "1"}, {"1", "1.00000000000000001"}}), 1},
+      {"1 and 1+1E-14: at the 15th digit", Typed({{"1", "1"}, {"1", "1.00000000000001"}}), 2},
+      {"rows of 1E-200", {{1e-200L, 2e-200L}, {3e-200L, 4e-200L}}, 2},
+      {"zero", {{0, 0}, {0, 0}}, 0},
+  };
+  for (const TSystem& s : kSystems) cases.push_back({s.name, Coefficients(Typed(s.rows)), s.rank});
+  // Typed as 1/(i+j-1), the Hilbert matrices of order 2 to 10 are regular: their condition
+  // (at most 3.5E13) times the rounding of 15 digits stays far below 1, and their smallest pivot
+  // is at least 700 times the bound. (From order 13 on the rank falls short of the order.)
+  for (int n = 2; n <= 10; ++n) cases.push_back({"Hilbert " + std::to_string(n), Hilbert(n), n});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int n = static_cast<int>(c.a.size());
+    const Matrix a = Make(c.a, 3);
+    EXPECT_EQ(MatRank(a, n), c.rank);
+    Matrix inv = Make({}, 7);
+    int rank = -1;
+    Extended det = 99;
+    EXPECT_EQ(MatInverseRank(a, n, inv, rank, det), c.rank == n);
+    EXPECT_EQ(rank, c.rank);
+    EXPECT_EQ(det == 0, c.rank < n);
+    EXPECT_EQ(MatDet(a, n) == 0, c.rank < n);
+    Vektor b{}, x{};
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) b[i] += a[i][j] * j;
+    int status = 99;
+    GaussSolve(a, b, n, x, status);
+    EXPECT_EQ(status, c.rank == n ? 1 : -1);
+  }
+}
+
+TEST(GaussSolve, SolvabilityAtAnyScale) {
+  for (const TSystem& s : kSystems) {
+    SCOPED_TRACE(s.name);
+    const Rows rows = Typed(s.rows);
+    const int n = static_cast<int>(rows.size());
+    Vektor b{}, x{};
+    for (int i = 1; i <= n; ++i) b[i] = rows[i - 1][n];
+    int status = 99;
+    GaussSolve(Make(Coefficients(rows)), b, n, x, status);
+    EXPECT_EQ(status, !s.solvable ? 0 : s.rank < n ? -1 : 1);
+  }
+  // The regular system of rows scaled 1E-9 to 1E12, to the digits of Extended.
+  const Rows rows = Typed(kScaled);
+  Vektor b{}, x{};
+  for (int i = 1; i <= 4; ++i) b[i] = rows[i - 1][4];
+  int status = 0;
+  GaussSolve(Make(Coefficients(rows)), b, 4, x, status);
+  ASSERT_EQ(status, 1);
+  const Extended exact[] = {0.378936319104268719384184744577L, 0.531035689293212036389083275017L,
+                            0.428061581525542337298810356893L, 0.353044086773967809657102869139L};
+  for (int i = 1; i <= 4; ++i) EXPECT_EXT_NEAR(x[i], exact[i - 1], 1e-17L * exact[i - 1]);
+}
+
+// A caller that forms its entries from typed values passes their size: differences of
+// coordinates near 1E12 carry the rounding of the coordinates. The third row is the sum of the
+// first two up to 1E-4, which the coordinates do not resolve.
+TEST(GaussSolve, EntriesFormedFromLargerValues) {
+  const Matrix a = Make({{1, 0, 0}, {0, 1, 0}, {1, 1, 1e-4L}});
+  Vektor b{}, x{};
+  b[1] = 1;
+  b[2] = 1;
+  b[3] = 2;
+  int status = 0;
+  GaussSolve(a, b, 3, x, status);
+  EXPECT_EQ(status, 1);
+  Matrix aSize{};
+  Vektor bSize{};
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) aSize[i][j] = 2e12L;
+    bSize[i] = 2e12L;
+  }
+  GaussSolve(a, b, 3, x, status, aSize, bSize);
+  EXPECT_EQ(status, -1);
+  b[3] = 3;  // now 1 off the sum: a contradiction at any size
+  GaussSolve(a, b, 3, x, status, aSize, bSize);
+  EXPECT_EQ(status, 0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -366,9 +367,9 @@ TEST(Abb, EachKindAtItsSpots) {
       {5, {1, 2, -1}, {{2, 4}, {1, 4}, {2, 3}}, "1. Zentr. Streckung: Z(1/2), k = -1"},
       {6, {0, 0, 1, 0, 45}, {{0, 0}, {1, 0}, {-1, 1}}, "1. Scherung: a=(PQ), P(0/0), Q(1/0), alpha = 45°"},
       // An axis given by a far point keeps every digit of the images.
-      {2, {0, 1e300L, 0, 1}, {{0, 0}, {-1, 0}, {0, 1}}, "1. Geradenspiegelung: a=(PQ), P(0/1e+300), Q(0/1)"},
-      {2, {-1e300L, -1e300L, 3, 8}, {{-5, 5}, {-5, 6}, {-4, 5}}, "1. Geradenspiegelung: a=(PQ), P(-1e+300/-1e+300), Q(3/8)"},
-      {6, {0, 1e300L, 0, 1, 45}, {{0, 0}, {1, 1}, {0, 1}}, "1. Scherung: a=(PQ), P(0/1e+300), Q(0/1), alpha = 45°"},
+      {2, {0, 1e300L, 0, 1}, {{0, 0}, {-1, 0}, {0, 1}}, "1. Geradenspiegelung: a=(PQ), P(0/1E300), Q(0/1)"},
+      {2, {-1e300L, -1e300L, 3, 8}, {{-5, 5}, {-5, 6}, {-4, 5}}, "1. Geradenspiegelung: a=(PQ), P(-1E300/-1E300), Q(3/8)"},
+      {6, {0, 1e300L, 0, 1, 45}, {{0, 0}, {1, 1}, {0, 1}}, "1. Scherung: a=(PQ), P(0/1E300), Q(0/1), alpha = 45°"},
   };
   for (const auto& c : cases) {
     TAbbChain chain;
@@ -398,7 +399,11 @@ TEST(Abb, ChainOfThreeAndItsList) {
   EXPECT_EQ(MappingText(chain, 2), "2. Drehung: Z(0/0), alpha = 90°");
   TAbbChain fine;
   AppendMapping(fine, 6, {0.123456L, 1e7L, -2.5L, 123456789, 30.00004L});
-  EXPECT_EQ(MappingText(fine, 1), "1. Scherung: a=(PQ), P(0.1235/1e+07), Q(-2.5/1.235e+08), alpha = 30°");
+  EXPECT_EQ(MappingText(fine, 1), "1. Scherung: a=(PQ), P(0.1235/1E7), Q(-2.5/1.235E8), alpha = 30°");
+  // Large angles read as every other number.
+  TAbbChain large;
+  AppendMapping(large, 4, {0, 0, 9e14L});
+  EXPECT_EQ(MappingText(large, 1), "1. Drehung: Z(0/0), alpha = 9E14°");
 }
 
 TEST(Abb, TenMappingsAndBadAxes) {
@@ -424,7 +429,15 @@ TEST(Abb, StoredChainsAreReadSafely) {
   EXPECT_EQ(ParamValue("2.5"), 2.5L);
   EXPECT_EQ(ParamValue("-2,5"), -2.5L);
   EXPECT_EQ(ParamValue(" 1e3 "), 1000);
-  for (const char* junk : {"", "abc", "1.5x", "1e99999", "nan", "--1"}) EXPECT_EQ(ParamValue(junk), 0) << junk;
+  EXPECT_EQ(ParamValue(""), 0);
+  // Any other text is a term, evaluated as the parameter's field evaluates it; one the field
+  // refuses has no value.
+  const struct {
+    const char* text;
+    Extended value;
+  } terms[] = {{"90+90", 180}, {" (1+2)*3 ", 9}, {"1/4", 0.25L}, {"-2^2", -4}};
+  for (const auto& t : terms) EXPECT_EQ(ParamValue(t.text), t.value) << t.text;
+  for (const char* junk : {"abc", "1+", "1e99999", "1/0", "nan"}) EXPECT_TRUE(std::isnan(ParamValue(junk))) << junk;
   for (Extended v : {0.1L, -1.0L / 3, 1e-300L, 123456.789L, 1e100L})
     EXPECT_EQ(ParamValue(ParamText(v)), v) << std::string(ParamText(v));
   EXPECT_EQ(ParamText(0.5L), "0.5");
@@ -458,6 +471,8 @@ TEST(Abb, StoredChainsAreReadSafely) {
       {{1, 0, -1e16L, 0, 0, 0}, 1},
       {{4, 0, 0, 1e15L, 0, 0}, 2},
       {{1, 2, 3, 1e4000L, 0, 0}, 2},
+      // A parameter written as a term the field refuses.
+      {{5, 0, 0, std::numeric_limits<Extended>::quiet_NaN(), 0, 0}, 1},
   };
   for (const auto& l : limits) {
     TAbbChain c;

@@ -195,7 +195,8 @@ class Plane2SheetrunTest : public QObject {
   }
 
   // A chain read from a file: a right angle turns exactly; a parameter beyond what a field
-  // takes (1e15 in size) ends the chain there; a negative count keeps the stored mappings, also
+  // takes (1e15 in size) ends the chain there, as a term the field refuses does; a parameter
+  // written as a term counts with its value; a negative count keeps the stored mappings, also
   // in the file saved next.
   void mappingsFromAFile() {
     const QByteArray triangle = "x1=0\ny1=1000\nx2=1\nx3=0\n";
@@ -204,6 +205,16 @@ class Plane2SheetrunTest : public QObject {
                           "A(-1000|0), B(0|1), C(0|0), ", ""}));
     QCOMPARE(Run("abb", triangle + "AbbZahl=2\nabb1_param0=3\nabb2_param0=1\nabb2_param2=1e4000", QStringLiteral("2")),
              QStringList{"1. Punktspiegelung: Z(0/0)"});
+    // A parameter written as a term is evaluated as its field would evaluate it (a half turn);
+    // a large angle reads as every other number (9E14° is 2.5E12 whole turns); a term the field
+    // refuses ends the chain there.
+    QCOMPARE(Run("abb",
+                 triangle + "AbbZahl=3\nabb1_param0=4\nabb1_param3=90+90\nabb2_param0=4\nabb2_param3=9e14\n"
+                            "abb3_param0=1\nabb3_param1=1+",
+                 QStringLiteral("3")),
+             (QStringList{"Urbild", "A(0|1000), B(1|0), C(0|0), ", "", "1. Drehung: Z(0/0), alpha = 180°",
+                          "A(0|-1000), B(-1|0), C(0|0), ", "", "2. Drehung: Z(0/0), alpha = 9E14°",
+                          "A(0|-1000), B(-1|0), C(0|0), ", ""}));
     const QString out = dir_.filePath(QStringLiteral("out.dat"));
     WriteFile(out, "");
     const QByteArray chain = "abb1_param0=1\nabb1_param1=2\nabb2_param0=5\nabb2_param3=3\n";

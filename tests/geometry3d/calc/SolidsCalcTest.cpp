@@ -1,8 +1,13 @@
 // The solids' computation without a display: the check of their givens, the sketches at the
-// pixels of a 176-pixel square (the side at zoom 100), and the cylinder's cubic at small sizes.
+// pixels of a 176-pixel square (the side at zoom 100), the cylinder's cubic at small sizes, and
+// every solid at sizes from 1e-12 to 1e12 with each value shown at its own size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "geometry3d/calc/UPlatonCalc.h"
 #include "geometry3d/calc/UkegelCalc.h"
@@ -138,3 +143,103 @@ TEST(ZylCubic, DoubleRootAtAnySize) {
 }
 
 }  // namespace
+
+TEST(SolidValues, ShownAtTheSolidsOwnSize) {
+  auto ends = [](const std::string& line, const std::string& tail) {
+    return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  // A cube of edge 1e-7: its volume 1E-21 and surface 6E-14.
+  const TPlatonResult cube = PlatonCalculate(HexaSolid, 1, 1e-7L);
+  EXPECT_TRUE(ends(cube.lines[7], "= 1E-21")) << cube.lines[7];
+  EXPECT_TRUE(ends(cube.lines[8], "= 6E-14")) << cube.lines[8];
+  // A sphere of radius 1e-10: surface 4π·1e-20, volume 4/3·π·1e-30.
+  const TKugel1Result sphere = Kugel1Calculate(1, 1e-10L, 0);
+  EXPECT_TRUE(ends(sphere.lines[5], "= 1.2566371E-19")) << sphere.lines[5];
+  EXPECT_TRUE(ends(sphere.lines[6], "= 4.1887902E-30")) << sphere.lines[6];
+  // A square prism as thin as a needle, edge 1e-10 and height 1: base and volume 1E-20.
+  TSolidValues needle{};
+  needle[1] = 1e-10L;
+  needle[2] = 1;
+  const TSolid2Result prism = PrismaCalculate(4, needle);
+  ASSERT_EQ(prism.message, 0);
+  EXPECT_TRUE(ends(prism.lines[7], "= 1E-20")) << prism.lines[7];
+  EXPECT_TRUE(ends(prism.lines[8], "= 1E-20")) << prism.lines[8];
+  // What rounding leaves of a vanishing volume of a unit solid still shows as 0.
+  const TSolidScale unit = SolidScale(PrismaValues(4, 1, 1).data(), "llllvaa", 7);
+  EXPECT_TRUE(ends(WriteQuantity(IPrisma, 6, 1e-25L, unit.volume), "= 0"));
+}
+
+namespace {
+
+// The number of a result line: the text after its last " = ".
+long double ShownValue(const std::string& line) { return std::stold(line.substr(line.rfind(" = ") + 3)); }
+
+// Whether a line shows v to its 8 significant digits (a value shown as 0 where v is not fails).
+bool ShowsValue(const std::string& line, long double v) {
+  return std::fabs(ShownValue(line) - v) <= 5.00001e-8L * std::fabs(v);
+}
+
+}  // namespace
+
+TEST(SolidValues, PlatonicSolidsAtEverySize) {
+  // Each solid from each row at the sizes 1e-12 and 1e12 shows what it shows at size 1, scaled
+  // by the power of ten of each quantity's kind (five lengths, the volume, the surface).
+  const int dims[7] = {1, 1, 1, 1, 1, 3, 2};
+  for (const TPlatonSolid* solid : {&TetraSolid, &HexaSolid, &OktaSolid, &DodekaSolid, &IkosaSolid}) {
+    const TPlatonResult unit = PlatonCalculate(*solid, 1, 2.5L);
+    for (int e : {-12, 12}) {
+      for (int row = 1; row <= 7; ++row) {
+        const long double given = unit.q[row] * powl(10, e * dims[row - 1]);
+        const TPlatonResult r = PlatonCalculate(*solid, row, given);
+        for (int k = 1; k <= 7; ++k) {
+          const long double v = ShownValue(unit.lines[k + 1]) * powl(10, e * dims[k - 1]);
+          EXPECT_TRUE(ShowsValue(r.lines[k + 1], v))
+              << GetText(solid->topic, 0) << " from row " << row << " at 1e" << e << ": " << r.lines[k + 1];
+        }
+      }
+    }
+  }
+}
+
+TEST(SolidValues, SolidsFromTwoGivensAtEverySize) {
+  // Every pair of givens that fixes a prism (n = 5), cylinder, pyramid or cone, at the sizes
+  // 1, 1e-3, 1e3, 1e-12 and 1e12: each quantity shown as the exact value (mpmath) to 8 digits.
+  struct Case {
+    std::string name, section, body;
+    std::vector<double> values;
+  };
+  std::vector<Case> cases;
+  auto Row = [&](const char* name, const char* section, const char* body, std::vector<double> values) {
+    cases.push_back({name, section, body, values});
+  };
+#include "tests/geometry3d/forms/SolidsPairs.inc"
+#include "tests/geometry3d/calc/SolidsPairsScaled.inc"
+  const std::map<std::string, std::vector<std::string>> keys = {
+      {"prisma", {"a", "h", "ru", "ri", "V", "G", "O"}},
+      {"zyl", {"r", "h", "u", "V", "G", "M", "O"}},
+      {"pyra", {"a", "s", "h1", "h2", "V", "O", "F"}},
+      {"kegel", {"r", "h", "s", "V", "M", "G", "O"}}};
+  for (const Case& c : cases) {
+    TSolidValues givens{};
+    int n = 3;
+    for (size_t from = 0; from < c.body.size();) {
+      const size_t end = std::min(c.body.find('\n', from), c.body.size()), eq = c.body.find('=', from);
+      const std::string key = c.body.substr(from, eq - from);
+      const long double value = std::stold(c.body.substr(eq + 1, end - eq - 1));
+      if (key == "n") n = static_cast<int>(value);
+      const std::vector<std::string>& rows = keys.at(c.section);
+      for (size_t k = 0; k < rows.size(); ++k)
+        if (rows[k] == key) givens[k + 1] = value;
+      from = end + 1;
+    }
+    const TSolid2Result r = c.section == "prisma" ? PrismaCalculate(n, givens)
+                            : c.section == "zyl"  ? ZylCalculate(givens)
+                            : c.section == "pyra" ? PyraCalculate(givens)
+                                                  : KegelCalculate(givens);
+    ASSERT_EQ(r.message, 0) << c.name;
+    const size_t first = c.section == "prisma" ? 3 : 2;  // the prism shows n first
+    ASSERT_EQ(r.lines.size(), first + 7) << c.name;
+    for (size_t k = 0; k < 7; ++k)
+      EXPECT_TRUE(ShowsValue(r.lines[first + k], c.values[k])) << c.name << ": " << r.lines[first + k];
+  }
+}

@@ -6,8 +6,11 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
+#include <string>
 
 #include "core/calc/MathFault.h"
+#include "core/calc/UGeometry.h"
 #include "geometry3d/calc/UabstpeCalc.h"
 #include "geometry3d/calc/UabstpgCalc.h"
 #include "geometry3d/calc/UebeneCalc.h"
@@ -88,6 +91,153 @@ TEST(SpaceIntersections, TouchingUpToRoundingIsTouching) {
   EXPECT_EQ(Message([&] { XKugelCalculate(apart); }), 15);
 }
 
+namespace {
+
+// A figure typed at the size s and moved by c: points p become c + s·p, lengths s times as
+// long; directions and normals stay.
+struct TPlacing {
+  Extended s;
+  TVec3 c;
+  Extended ratio;  // |c| against s: how far out the figure lies in units of its own size
+};
+TVec3 Placed(const TPlacing& w, TVec3 p) { return {w.c.x + w.s * p.x, w.c.y + w.s * p.y, w.c.z + w.s * p.z}; }
+
+// Sizes 1e-12, 1 and 1e12, each at the origin and 1e6 and 1e9 of its own size out.
+std::vector<TPlacing> Placings() {
+  std::vector<TPlacing> all;
+  for (Extended s : {1e-12L, 1.0L, 1e12L})
+    for (Extended k : {0.0L, 1e6L, 1e9L}) all.push_back({s, {k * s, -2 * k * s, 3 * k * s}, 3 * k});
+  return all;
+}
+
+// What rounding may leave of a value of the figure: the digits a coordinate of the placing
+// keeps, times how much the value amplifies them.
+Extended Tolerance(const TPlacing& w, Extended amplification) {
+  return w.s * (1e-17L + 4e-18L * w.ratio) * amplification;
+}
+
+void ExpectPoint(TVec3 got, TVec3 want, Extended tol, const std::string& what) {
+  EXPECT_EXT_NEAR(got.x, want.x, tol) << what;
+  EXPECT_EXT_NEAR(got.y, want.y, tol) << what;
+  EXPECT_EXT_NEAR(got.z, want.z, tol) << what;
+}
+
+std::string Where(const char* what, const TPlacing& w) {
+  std::ostringstream text;
+  text << what << " at size " << static_cast<double>(w.s) << ", " << static_cast<double>(w.ratio) << " out";
+  return text.str();
+}
+
+}  // namespace
+
+// The same figure typed at any size and far from the origin has the same answer: the same
+// number of points, touching or not, and the values moved and scaled with it. The values at
+// size 1 were computed with mpmath.
+TEST(SpaceIntersections, SameShapeAtEverySizeAndPlace) {
+  const struct {
+    const char* what;
+    TVec3 m;
+    Extended r;
+    TVec3 p, u;
+    int message, points;
+    TVec3 s1, s2;
+    Extended chord, farthest, amplification;
+  } lines[] = {
+      {"secant", {1, 2, 2}, 3, {0, 0, 0}, {2, 2, 0}, 0, 2, {0, 0, 0}, {3, 3, 0}, 4.242640687119285146405L, 1e9L, 10},
+      {"secant, point typed far along g", {0, 0, 0}, 1, {1e7L, 0, 0}, {1, 0, 0}, 0, 2, {-1, 0, 0}, {1, 0, 0}, 2,
+       1e9L, 1e2L},
+      {"secant nearly touching, point typed far along g", {0, 0, 0}, 1, {1e7L, 1 - 1e-9L, 0}, {1, 0, 0}, 0, 2,
+       {-4.472135953881545403929e-5L, 1 - 1e-9L, 0}, {4.472135953881545403929e-5L, 1 - 1e-9L, 0},
+       8.944271907763090807857e-5L, 1e6L, 1e5L},
+      {"tangent", {0, 0, 0}, 1, {-2, 1, 0}, {1, 0, 0}, 0, 1, {0, 1, 0}, {0, 1, 0}, 0, 1e9L, 10},
+      {"tangent in decimals", {0.1L, 0.2L, 0.3L}, 0.7L, {0.1L, 0.9L, -5.3L}, {0, 0, 0.1L}, 0, 1, {0.1L, 0.9L, 0.3L},
+       {0.1L, 0.9L, 0.3L}, 0, 1e9L, 10},
+      {"missing", {0, 0, 0}, 1, {-2, 1.5L, 0}, {1, 0, 0}, 19, 0, {}, {}, 0, 1e9L, 1},
+      {"missing by a little", {0, 0, 0}, 1, {-2, 1 + 1e-9L, 0}, {1, 0, 0}, 19, 0, {}, {}, 0, 1e6L, 1},
+  };
+  const struct {
+    const char* what;
+    TVec4 e;
+    TVec3 M;
+    Extended r;
+    int message;
+    TVec3 m;
+    Extended r1, farthest, amplification;
+  } planes[] = {
+      {"circle", {2, -1, 2, 4}, {1, 1, 1}, 2, 0, {1.222222222222222222222L, 0.8888888888888888888889L, 1.222222222222222222222L},
+       1.972026594366538680856L, 1e9L, 10},
+      {"circle, negative radius", {2, -1, 2, 4}, {1, 1, 1}, -2, 0,
+       {1.222222222222222222222L, 0.8888888888888888888889L, 1.222222222222222222222L}, 1.972026594366538680856L, 1e9L, 10},
+      {"thin circle", {1, 0, 0, 1 - 1e-6L}, {0, 0, 0}, 1, 0, {0.999999L, 0, 0}, 0.001414213208819660261343L, 1e9L, 1e3L},
+      {"touching", {0, 0, 1, 2}, {0, 0, 0}, 2, 0, {0, 0, 2}, 0, 1e9L, 10},
+      {"touching in decimals", {0, 0, 1, 0.3L}, {0, 0, 0.1L}, 0.2L, 0, {0, 0, 0.3L}, 0, 1e9L, 10},
+      {"missing", {0, 0, 1, 3}, {0, 0, 0}, 2, 16, {}, 0, 1e9L, 1},
+      {"missing by a little", {0, 0, 1, 2 + 1e-9L}, {0, 0, 0}, 2, 16, {}, 0, 1e6L, 1},
+  };
+  const struct {
+    const char* what;
+    TVec3 m1;
+    Extended r1;
+    TVec3 m2;
+    Extended r2;
+    int message;
+    TVec3 m;
+    Extended r, farthest, amplification;
+  } spheres[] = {
+      {"meeting", {0, 0, 0}, 5, {4, 2, 0}, 3, 0, {3.6L, 1.8L, 0}, 2.966479394838265179485L, 1e9L, 10},
+      {"thin lens", {0, 0, 0}, 1, {1.999999L, 0, 0}, 1, 0, {0.9999995L, 0, 0}, 9.999998749999921874990e-4L, 1e9L, 1e3L},
+      {"touching outside", {0, 0, 0}, 0.5L, {0.8L, 0, 0}, 0.3L, 0, {0.5L, 0, 0}, 0, 1e9L, 10},
+      {"touching inside", {0, 0, 0}, 5, {2, 0, 0}, 3, 0, {5, 0, 0}, 0, 1e9L, 10},
+      {"apart", {0, 0, 0}, 5, {10, 0, 0}, 3, 15, {}, 0, 1e9L, 1},
+      {"apart by a little", {0, 0, 0}, 5, {8 + 1e-9L, 0, 0}, 3, 15, {}, 0, 1e6L, 1},
+      {"nested", {0, 0, 0}, 5, {1, 0, 0}, 3, 15, {}, 0, 1e9L, 1},
+      // Centres and radii the same up to rounding: one sphere typed twice, not a point of contact
+      // (at the origin) nor concentric spheres (far out, where the centres' difference rounds
+      // away).
+      {"one sphere typed twice", {0, 0, 0}, 1 + 1e-14L, {1e-14L, 0, 0}, 1, 36, {}, 0, 1e9L, 1},
+  };
+  for (const TPlacing& w : Placings()) {
+    for (const auto& c : lines) {
+      if (w.ratio > 3 * c.farthest) continue;
+      const std::string where = Where(c.what, w);
+      TXGerK x{Placed(w, c.m), w.s * c.r, Placed(w, c.p), c.u};
+      const int message = Message([&] { XGerKCalculate(x); });
+      EXPECT_EQ(message, c.message) << where;
+      if (message != 0 || c.message != 0) continue;
+      const Extended tol = Tolerance(w, c.amplification);
+      EXPECT_EQ(x.d > 0, c.points == 2) << where;
+      ExpectPoint(x.s1, Placed(w, c.s1), tol, where);
+      ExpectPoint(x.s2, Placed(w, c.s2), tol, where);
+      EXPECT_EXT_NEAR(2 * x.half, w.s * c.chord, tol) << where;
+    }
+    for (const auto& c : planes) {
+      if (w.ratio > 3 * c.farthest) continue;
+      const std::string where = Where(c.what, w);
+      const TVec3 n{c.e.x, c.e.y, c.e.z};
+      TXEbKu x{{c.e.x, c.e.y, c.e.z, w.s * c.e.t + VecDot(n, w.c)}, Placed(w, c.M), w.s * c.r};
+      const int message = Message([&] { XEbKuCalculate(x); });
+      EXPECT_EQ(message, c.message) << where;
+      if (message != 0 || c.message != 0) continue;
+      const Extended tol = Tolerance(w, c.amplification);
+      EXPECT_EQ(x.r1 == 0, c.r1 == 0) << where;
+      ExpectPoint(x.m, Placed(w, c.m), tol, where);
+      EXPECT_EXT_NEAR(x.r1, w.s * c.r1, tol) << where;
+    }
+    for (const auto& c : spheres) {
+      if (w.ratio > 3 * c.farthest) continue;
+      const std::string where = Where(c.what, w);
+      TXKugel x{Placed(w, c.m1), Placed(w, c.m2), w.s * c.r1, w.s * c.r2};
+      const int message = Message([&] { XKugelCalculate(x); });
+      EXPECT_EQ(message, c.message) << where;
+      if (message != 0 || c.message != 0) continue;
+      const Extended tol = Tolerance(w, c.amplification);
+      EXPECT_EQ(x.r == 0, c.r == 0) << where;
+      ExpectPoint(x.m, Placed(w, c.m), tol, where);
+      EXPECT_EXT_NEAR(x.r, w.s * c.r, tol) << where;
+    }
+  }
+}
+
 TEST(SpaceIntersections, ParallelUpToRoundingIsParallel) {
   // The line along (1, 1/3 - 1, -1/3) runs parallel to the plane x/3 + y/3 + z/3 = 1.
   TXGerEb g{{Third, Third, Third, 1}, {0, 0, 5}, {1, Third - 1, -Third}};
@@ -156,6 +306,36 @@ TEST(SpaceThroughPoints, FourPointsInOnePlaneAtEveryScale) {
             (std::vector<std::string>{"     | ->    | 1000000000 | |2 ", " K : | x   - | 1000000000 | |   = 0.01",
                                       "     |       | 1000000000 | |", "", "Mittelpunkt und Radius",
                                       "======================", "  M(1E9|1E9|1E9)", "  r = 0.1"}));
+}
+
+// The number after the last "= " of a line.
+Extended ValueAfterEq(const std::string& line) { return std::stold(line.substr(line.rfind("= ") + 2)); }
+
+TEST(SpaceThroughPoints, SphereAtEverySizeAndPlace) {
+  // The sphere around (2, 2, 2) of radius √3 through (1, 1, 1), (3, 1, 1), (1, 3, 1), (1, 1, 3),
+  // typed at every size and far out: found every time, r and r² scaled with it.
+  const TVec3 base[4] = {{1, 1, 1}, {3, 1, 1}, {1, 3, 1}, {1, 1, 3}};
+  const Extended root3 = 1.732050807568877293527L;
+  std::vector<TPlacing> placings = Placings();
+  placings.push_back({1e-7L, {1e6L, 1e6L, 1e6L}, 1e13L});  // a small sphere of points typed at 1e6
+  for (const TPlacing& w : placings) {
+    const std::string where = Where("sphere through four points", w);
+    TVec3 p[4];
+    for (int k = 0; k < 4; ++k) p[k] = Placed(w, base[k]);
+    std::vector<std::string> lines;
+    ASSERT_EQ(Message([&] { lines = Kugel2Lines(p); }), 0) << where;
+    const Extended tol = w.ratio > 1e9L ? 1e-6L : 1e-8L;  // rounding of the digits shown, or of the points
+    EXPECT_EXT_NEAR(ValueAfterEq(lines.back()), w.s * root3, tol * w.s * root3) << where;
+    EXPECT_EXT_NEAR(ValueAfterEq(lines[lines.size() - 7]), 3 * w.s * w.s, tol * 3 * w.s * w.s) << where;
+  }
+  // Tiny spheres keep r² and their centre.
+  const TPlacing tiny{1e-10L, {}, 0};
+  TVec3 p[4];
+  for (int k = 0; k < 4; ++k) p[k] = Placed(tiny, base[k]);
+  const std::vector<std::string> lines = Kugel2Lines(p);
+  EXPECT_EQ(lines[lines.size() - 7], " K : | x   - | 0.0000000002 | |   = 3E-20");
+  EXPECT_EQ(lines[lines.size() - 2], "  M(0.0000000002|0.0000000002|0.0000000002)");
+  EXPECT_EQ(lines.back(), "  r = 1.7320508E-10");
 }
 
 TEST(SpaceScenes, ObjectsStayInsideTheCube) {

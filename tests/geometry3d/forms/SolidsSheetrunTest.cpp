@@ -1,7 +1,8 @@
 // The worksheet test driver on the solids, against values computed independently (mpmath, 40
 // digits): the Platonic solids from each of their rows, the sphere, the coordinate table, and
 // the solids from two givens for every pair (the pair solved by Newton's method on the defining
-// relations from a grid of starts, every positive solution kept), at three sizes.
+// relations from a grid of starts, every positive solution kept), at three sizes and a few at
+// 1e-12 and 1e12; small solids with every value at its own size.
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -16,15 +17,12 @@ QString Value(const QString& line) {
   return v;
 }
 
-// The shown number is the exact one to the digits it shows: 8 significant digits, or as many
-// decimals as a small number shows.
+// The shown number is the exact one to the 8 significant digits it shows (a value shown as 0
+// where it is not passes for no size).
 bool Shows(const QString& shown, double exact) {
   bool ok = false;
   const double v = shown.toDouble(&ok);
-  const int point = shown.indexOf(QLatin1Char('.'));
-  const int decimals = point < 0 ? 0 : static_cast<int>(shown.size()) - point - 1;
-  const double tol = std::max(5.00001e-8 * std::abs(exact), 0.500001 * std::pow(10.0, -decimals));
-  return ok && std::abs(v - exact) <= tol;
+  return ok && std::abs(v - exact) <= 5.00001e-8 * std::abs(exact);
 }
 
 struct Platon {
@@ -82,6 +80,24 @@ class SolidsSheetrunTest : public QObject {
         for (int k = 0; k < 7; ++k) QVERIFY2(Value(lines[2 + k]) == QLatin1String(p.shown[k]), qPrintable(where + ": " + lines[2 + k]));
       }
     }
+  }
+
+  void smallSolidsShowTheirValues() {
+    // A cube of edge 1e-7 and a sphere of radius 1e-10: the volume 1E-21, not 0, and the
+    // sphere's surface and volume.
+    QStringList lines = Run(QStringLiteral("hexa"), "a=1e-7");
+    QStringList values;
+    for (const QString& line : lines.mid(2)) values << Value(line);
+    QCOMPARE(values, (QStringList{"0.0000001", "1.4142136E-7", "1.7320508E-7", "8.660254E-8", "0.00000005", "1E-21", "6E-14"}));
+    lines = Run(QStringLiteral("kugel1"), "r=1e-10\nalpha=60");
+    QCOMPARE(lines.size(), 11);
+    const double shown[] = {1e-10, 2e-10, 6.283185307179586477e-10, 1.256637061435917295e-19, 4.188790204786390985e-30};
+    for (int k = 0; k < 5; ++k) QVERIFY2(Shows(Value(lines[2 + k]), shown[k]), qPrintable(lines[2 + k]));
+    QVERIFY2(Shows(Value(lines[9]), 5e-11), qPrintable(lines[9]));                      // r·cos 60°
+    QVERIFY2(Shows(Value(lines[10]), 3.141592653589793238e-10), qPrintable(lines[10]));  // 2π·r'
+    // A sphere of radius 2.5e12 from its diameter: its volume.
+    lines = Run(QStringLiteral("kugel1"), "d=5e12");
+    QVERIFY2(Shows(Value(lines.value(6)), 6.544984694978735913e37), qPrintable(lines.join(QLatin1Char('|'))));
   }
 
   void sphere_data() {
@@ -164,7 +180,15 @@ class SolidsSheetrunTest : public QObject {
       QTest::newRow(name) << QString::fromLatin1(section) << QByteArray(body) << values;
     };
 #include "SolidsPairs.inc"
+    // A few of them at 1e-12 and 1e12 (every pair at every size: SolidsCalcTest), the cubic
+    // pairs among them: volumes of 1E-36 shown as such.
+    Row("prisma V,O tiny", "prisma", "n=5\nV=7.850538378887456068549e-36\nO=2.336521361399070819893e-23", {1.3e-12, 2.7e-12, 1.1058460508576519e-12, 8.946482483062628e-13, 7.8505383788874561e-36, 2.9076068069953541e-24, 2.3365213613990708e-23});
+    Row("prisma a,h huge", "prisma", "n=5\na=1.3e12\nh=2.7e12", {1.3e12, 2.7e12, 1.1058460508576519e12, 8.946482483062628e11, 7.8505383788874561e36, 2.9076068069953541e24, 2.3365213613990708e25});
+    Row("zyl V,O tiny", "zyl", "V=3.716504109196725401101e-36\nO=1.633628179866692484001e-23", {1.3e-12, 7e-13, 8.1681408993334624e-12, 3.7165041091967254e-36, 5.3092915845667506e-24, 5.7176986295334237e-24, 1.6336281798666925e-23});
+    Row("pyra s,V tiny", "pyra", "s=1.445683229480096030349e-12\nV=7.68e-37", {1.7325250991369406e-12, 1.445683229480096e-12, 7.6757956618859205e-13, 1.1574062360360487e-12, 7.68e-37, 7.0121139267996025e-24, 1.0026176769150342e-24});
+    Row("kegel V,M tiny", "kegel", "V=2.914350784980131527547e-36\nM=8.810473234427751528253e-24", {1.4129159174858222e-12, 1.3940571260368708e-12, 1.984874469718169e-12, 2.9143507849801315e-36, 8.8104732344277515e-24, 6.2716600285927978e-24, 1.5082133263020549e-23});
   }
+
   void twoGivens() {
     QFETCH(QString, section);
     QFETCH(QByteArray, body);

@@ -140,6 +140,35 @@ class SpaceIntersectionsSheetrunTest : public QObject {
                                             << QStringList{"Berührpunkt :", "=============", "  S1(0.1|0.9|0.3)"};
     QTest::newRow("missing") << "x=0 y=0 z=0 r=1 px=-2 py=2 pz=0 ux=1 uy=0 uz=0"
                              << QStringList{"MESSAGE 19: Kugel und Gerade schneiden sich nicht"};
+    // A point typed far along g: the chord of the same line typed through (-2|0|0), however
+    // near it passes the rim.
+    QTest::newRow("point typed far along g") << "x=0 y=0 z=0 r=1 px=1e7 py=0 pz=0 ux=1 uy=0 uz=0"
+                                             << QStringList{"Schnittpunkte :", "===============", "  S1(-1|0|0)",
+                                                            "  S2(1|0|0)", "", "Länge der Sehne :",
+                                                            "=================", "  s = 2"};
+    QTest::newRow("nearly touching, point typed far along g")
+        << "x=0 y=0 z=0 r=1 px=1e7 py=1-1e-9 pz=0 ux=1 uy=0 uz=0"
+        << QStringList{"  S1(-0.00004472136|1|0)", "  S2(0.00004472136|1|0)", "", "Länge der Sehne :",
+                       "=================", "  s = 0.000089442719"};
+    // The same figures small, far out and large.
+    QTest::newRow("secant at 1e-12") << "x=0 y=0 z=0 r=1e-12 px=-2e-12 py=0.6e-12 pz=0 ux=1 uy=0 uz=0"
+                                     << QStringList{"  S1(-8E-13|6E-13|0)", "  S2(8E-13|6E-13|0)", "",
+                                                    "Länge der Sehne :", "=================", "  s = 1.6E-12"};
+    QTest::newRow("secant far out") << "x=1e6 y=2e6 z=3e6 r=1 px=1e6 py=2e6+0.6 pz=3e6 ux=1 uy=0 uz=0"
+                                    << QStringList{"  S1(999999.2|2000001|3000000)", "  S2(1000001|2000001|3000000)", "",
+                                                   "Länge der Sehne :", "=================", "  s = 1.6"};
+    QTest::newRow("secant at 1e12") << "x=0 y=0 z=0 r=1e12 px=-2e12 py=0.6e12 pz=0 ux=1 uy=0 uz=0"
+                                    << QStringList{"  S1(-8E11|6E11|0)", "  S2(8E11|6E11|0)", "",
+                                                   "Länge der Sehne :", "=================", "  s = 1.6E12"};
+    QTest::newRow("tangent with thirds far out") << "x=1e12 y=1e12 z=1e12 r=1/3 px=0 py=1e12+1/3 pz=1e12 ux=1 uy=0 uz=0"
+                                                 << QStringList{"Berührpunkt :", "=============", "  S1(1E12|1E12|1E12)"};
+    // The givens of a sphere of radius 1e-20 as typed, its points and chord at its size.
+    QTest::newRow("sphere of radius 1e-20")
+        << "x=1e-20 y=0 z=0 r=1e-20 px=-2e-20 py=0 pz=0 ux=1 uy=0 uz=0"
+        << QStringList{"Kugel :", "=======", "  K : M(1E-20|0|0) ,  r = 1E-20", "", "Gerade :", "========",
+                       "     ->  |-2E-20 |     | 1 |", " g : x = |     0 | + r·| 0 |", "         |     0 |     | 0 |", "",
+                       "Schnittpunkte :", "===============", "  S1(0|0|0)", "  S2(2E-20|0|0)", "",
+                       "Länge der Sehne :", "=================", "  s = 2E-20"};
     // An empty radius is 0, refused as a typed 0 is.
     QTest::newRow("empty radius") << "x=0 y=0 z=0 r= px=-2 ux=1" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
     QTest::newRow("no radius") << "px=-2 ux=1" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
@@ -164,6 +193,30 @@ class SpaceIntersectionsSheetrunTest : public QObject {
                                              << QStringList{"  M(0|0|0.3)", "  r = 0"};
     QTest::newRow("missing") << "a=0 b=0 c=1 d=3 x=0 y=0 z=0 r=2"
                              << QStringList{"MESSAGE 16: Ebene und Kugel schneiden sich nicht"};
+    // A thin circle far out is the thin circle at the origin, not a point of tangency.
+    QTest::newRow("thin circle") << "a=1 b=0 c=0 d=1-1e-6 x=0 y=0 z=0 r=1"
+                                 << QStringList{"  M(0.999999|0|0)", "  r = 0.0014142132"};
+    QTest::newRow("thin circle far out") << "a=1 b=0 c=0 d=1e6+1-1e-6 x=1e6 y=0 z=0 r=1"
+                                         << QStringList{"  M(1000001|0|0)", "  r = 0.0014142132"};
+    // Small spheres keep r² and the circle; large ones as well.
+    QTest::newRow("at 1e-12") << "a=0 b=0 c=1 d=1e-12 x=0 y=0 z=0 r=2e-12"
+                              << QStringList{" K : | x  - | 0 || = 4E-24", "     |      | 0 ||", "",
+                                             "Schnittkreis von K und E :", "==========================",
+                                             "  M(0|0|0.000000000001)", "  r = 1.7320508E-12"};
+    QTest::newRow("sphere of radius 1e-10") << "a=0 b=0 c=1 d=0 x=0 y=0 z=0 r=1e-10"
+                                            << QStringList{" K : | x  - | 0 || = 1E-20", "     |      | 0 ||", "",
+                                                           "Schnittkreis von K und E :",
+                                                           "==========================", "  M(0|0|0)",
+                                                           "  r = 0.0000000001"};
+    QTest::newRow("sphere of radius 2e-20")
+        << "a=0 b=0 c=1 d=1e-20 x=3e-20 y=0 z=0 r=2e-20"
+        << QStringList{"Ebene :", "=======", " E : z = 1E-20", "", "Kugel :", "=======", "     | ->   | 3E-20 ||2",
+                       " K : | x  - |     0 || = 4E-40", "     |      |     0 ||", "", "Schnittkreis von K und E :",
+                       "==========================", "  M(3E-20|0|1E-20)", "  r = 1.7320508E-20"};
+    QTest::newRow("at 1e12") << "a=0 b=0 c=1 d=1e12 x=0 y=0 z=0 r=2e12"
+                             << QStringList{" K : | x  - | 0 || = 4E24", "     |      | 0 ||", "",
+                                            "Schnittkreis von K und E :", "==========================",
+                                            "  M(0|0|1E12)", "  r = 1.7320508E12"};
   }
   void planeAndSphere() {
     QFETCH(QString, keys);
@@ -197,6 +250,29 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     QTest::newRow("touching outside") << "x1=0 y1=0 z1=0 r1=0.5 x2=0.8 y2=0 z2=0 r2=0.3"
                                       << QStringList{"  M(0.5|0|0) ,  r = 0", "", "Schnittebene:", "=============",
                                                      "  E : x = 0.5"};
+    // A thin lens far out is the thin lens at the origin, not a point of contact.
+    QTest::newRow("thin lens") << "x1=0 y1=0 z1=0 r1=1 x2=1.9999 y2=0 z2=0 r2=1"
+                               << QStringList{"  M(0.99995|0|0) ,  r = 0.009999875", "", "Schnittebene:",
+                                              "=============", "  E : x = 0.99995"};
+    QTest::newRow("thin lens far out") << "x1=1e6 y1=0 z1=0 r1=1 x2=1e6+1.9999 y2=0 z2=0 r2=1"
+                                       << QStringList{"  M(1000001|0|0) ,  r = 0.009999875", "", "Schnittebene:",
+                                                      "=============", "  E : x = 1000001"};
+    QTest::newRow("meeting at 1e-12") << "x1=0 y1=0 z1=0 r1=5e-12 x2=4e-12 y2=2e-12 z2=0 r2=3e-12"
+                                      << QStringList{"K1 : M1(0|0|0) ,  r1 = 0.000000000005",
+                                                     "K2 : M2(0.000000000004|0.000000000002|0) ,  r2 = 0.000000000003", "",
+                                                     "Schnittkreis:", "=============",
+                                                     "  M(3.6E-12|1.8E-12|0) ,  r = 2.9664794E-12", "", "Schnittebene:",
+                                                     "=============", "  E : 2·x + y = 0.000000000009"};
+    QTest::newRow("meeting at 1e12") << "x1=0 y1=0 z1=0 r1=5e12 x2=4e12 y2=2e12 z2=0 r2=3e12"
+                                     << QStringList{"K1 : M1(0|0|0) ,  r1 = 5E12", "K2 : M2(4E12|2E12|0) ,  r2 = 3E12", "",
+                                                    "Schnittkreis:", "=============",
+                                                    "  M(3.6E12|1.8E12|0) ,  r = 2.9664794E12", "", "Schnittebene:",
+                                                    "=============", "  E : 2·x + y = 9E12"};
+    QTest::newRow("meeting at 1e-20") << "x1=0 y1=0 z1=0 r1=5e-20 x2=4e-20 y2=2e-20 z2=0 r2=3e-20"
+                                      << QStringList{"K1 : M1(0|0|0) ,  r1 = 5E-20", "K2 : M2(4E-20|2E-20|0) ,  r2 = 3E-20",
+                                                     "", "Schnittkreis:", "=============",
+                                                     "  M(3.6E-20|1.8E-20|0) ,  r = 2.9664794E-20", "", "Schnittebene:",
+                                                     "=============", "  E : 2·x + y = 9E-20"};
     QTest::newRow("apart") << k1 + "x2=10 y2=0 z2=0 r2=3"
                            << QStringList{"MESSAGE 15: Die beiden Kugeln schneiden sich nicht"};
     QTest::newRow("nested") << k1 + "x2=1 y2=0 z2=0 r2=3"
@@ -205,6 +281,9 @@ class SpaceIntersectionsSheetrunTest : public QObject {
                                 << QStringList{"MESSAGE 15: Die beiden Kugeln schneiden sich nicht"};
     QTest::newRow("identical") << "x1=1 y1=2 z1=3 r1=2 x2=1 y2=2 z2=3 r2=2"
                                << QStringList{"MESSAGE 36: Die Kugeln sind identisch"};
+    // One sphere typed twice in thirds: the same sphere up to rounding, not a point of contact.
+    QTest::newRow("identical up to rounding") << "x1=1/3 y1=0 z1=0 r1=1 x2=1-2/3 y2=0 z2=0 r2=1"
+                                              << QStringList{"MESSAGE 36: Die Kugeln sind identisch"};
     QTest::newRow("first radius empty") << "r1= x2=4 r2=3" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
     QTest::newRow("second radius missing") << k1 + "x2=4" << QStringList{"MESSAGE 22: Unzulässige Eingabe"};
   }
@@ -213,6 +292,18 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     QFETCH(QStringList, tail);
     const QStringList memo = Run(QStringLiteral("xkugel"), keys);
     QCOMPARE(memo.mid(memo.size() - tail.size()), tail);
+  }
+
+  void unitSpheresAlmostTwoApart() {
+    // Unit spheres 1.999999 apart meet in a circle of radius 9.99999875E-4 (at the last shown
+    // digit a tie that the rounding of the typed distance decides), at the origin and at 1e6.
+    for (const char* keys : {"x1=0 y1=0 z1=0 r1=1 x2=1.999999 y2=0 z2=0 r2=1",
+                             "x1=1e6 y1=0 z1=0 r1=1 x2=1e6+1.999999 y2=0 z2=0 r2=1"}) {
+      const QStringList memo = Run(QStringLiteral("xkugel"), QString::fromLatin1(keys));
+      const QString circle = memo.value(memo.size() - 5);
+      const double r = circle.mid(circle.lastIndexOf(QStringLiteral("= ")) + 2).toDouble();
+      QVERIFY2(std::abs(r - 9.999998749999921875e-4) <= 1e-7 * 9.999998749999921875e-4, qPrintable(circle));
+    }
   }
 
   void scenesStayInsideTheCube_data() {

@@ -104,6 +104,26 @@ class SpacePointsSheetrunTest : public QObject {
     const QStringList unit = Run(QStringLiteral("kugel2"), QStringLiteral("x1=1 x2=-1 y3=1 z4=1"));
     QCOMPARE(unit.value(6), QStringLiteral(" K : | x   - | 0 | |   = 1"));
     QCOMPARE(unit.value(12), QStringLiteral("  r = 1"));
+    // A sphere of radius √3·1e-10 keeps r² = 3E-20 and its centre; one of radius √3·1e-7 typed at
+    // 1e6 is a sphere, its radius known to the digits the typed points keep there.
+    const QStringList tiny = Run(QStringLiteral("kugel2"), QStringLiteral("x1=1e-10 y1=1e-10 z1=1e-10 x2=3e-10 y2=1e-10 "
+                                                                          "z2=1e-10 x3=1e-10 y3=3e-10 z3=1e-10 x4=1e-10 "
+                                                                          "y4=1e-10 z4=3e-10"));
+    QCOMPARE(tiny.value(6), QStringLiteral(" K : | x   - | 0.0000000002 | |   = 3E-20"));
+    QCOMPARE(tiny.value(11), QStringLiteral("  M(0.0000000002|0.0000000002|0.0000000002)"));
+    QCOMPARE(tiny.value(12), QStringLiteral("  r = 1.7320508E-10"));
+    // The same ten orders of magnitude smaller: the points as typed, the centre's column.
+    const QStringList tinier = Run(QStringLiteral("kugel2"), QStringLiteral("x1=1e-20 y1=1e-20 z1=1e-20 x2=3e-20 y2=1e-20 "
+                                                                            "z2=1e-20 x3=1e-20 y3=3e-20 z3=1e-20 x4=1e-20 "
+                                                                            "y4=1e-20 z4=3e-20"));
+    QCOMPARE(tinier.value(1), QStringLiteral("A(1E-20|1E-20|1E-20), B(3E-20|1E-20|1E-20), C(1E-20|3E-20|1E-20), "
+                                             "D(1E-20|1E-20|3E-20)"));
+    QCOMPARE(tinier.value(6), QStringLiteral(" K : | x   - | 2E-20 | |   = 3E-40"));
+    QCOMPARE(tinier.value(12), QStringLiteral("  r = 1.7320508E-20"));
+    const QStringList farOut = Run(QStringLiteral("kugel2"),
+                                   QStringLiteral("x1=1e6+1e-7 y1=1e6+1e-7 z1=1e6+1e-7 x2=1e6+3e-7 y2=1e6+1e-7 z2=1e6+1e-7 "
+                                                  "x3=1e6+1e-7 y3=1e6+3e-7 z3=1e6+1e-7 x4=1e6+1e-7 y4=1e6+1e-7 z4=1e6+3e-7"));
+    QVERIFY2(farOut.value(12).startsWith(QStringLiteral("  r = 1.73205")), qPrintable(farOut.join(QLatin1Char('|'))));
     const QStringList coplanar[] = {
         Run(QStringLiteral("kugel2"), QStringLiteral("x1=1 y2=1 x3=-1 y4=-1")),  // on one circle
         Run(QStringLiteral("kugel2"), QStringLiteral("x2=1 y3=1 x4=2 y4=2")),    // in one plane

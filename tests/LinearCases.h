@@ -1,0 +1,169 @@
+// Linear systems shared by the tests of the solvers and of their worksheets: the numbers as a
+// user types them, each row holding the coefficients and, last, the right-hand side. The
+// solution lines were worked out once in exact fractions of the typed decimals (constants to
+// 15 significant digits, parameter coefficients to 9).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace linear_cases {
+
+using Texts = std::vector<std::vector<const char*>>;
+using Values = std::vector<std::vector<long double>>;
+
+// The numbers as typed: each text read as the program reads a typed decimal.
+inline Values Typed(const Texts& texts) {
+  Values rows;
+  for (const auto& r : texts) {
+    rows.emplace_back();
+    for (const char* t : r) rows.back().push_back(std::stold(t));
+  }
+  return rows;
+}
+
+struct TSystem {
+  const char* name;
+  Texts rows;
+  int rank;          // of the coefficients, at 15 significant digits
+  bool solvable;
+  const char* line;  // the solution line; nullptr where its last digits are not settled
+};
+
+// Row 1 is 1000001·row 2 - 1000000·row 3 in its coefficients and 1 off in its right-hand side.
+inline const Texts kOffByOne = {{"1", "-15800007.5", "12400004.1", "12900005.5"},
+                                {"1", "-7.5", "4.1", "4.5"},
+                                {"1", "8.3", "-8.3", "-8.4"}};
+// Row 1 is 1000001·row 2 - 1000000·row 3, right-hand side included: a line of solutions.
+inline const Texts kLine = {{"1", "3100005.9", "-12200004.7", "2700003.7"},
+                            {"1", "5.9", "-4.7", "3.7"},
+                            {"1", "2.8", "7.5", "1"}};
+// Four equations with their rows scaled by 1E-9, 1, 1E6 and 1E12 (x1 = 1083/2858); then the
+// last row replaced by the sum of the first two at its scale; then that row 1E9 off.
+inline const Texts kScaled = {{"2e-9", "-1e-9", "0.5e-9", "3e-9", "1.5e-9"},
+                              {"1", "4", "-2", "1", "2"},
+                              {"0.3e6", "5e6", "3e6", "-1e6", "3.7e6"},
+                              {"7e12", "1e12", "1e12", "1.1e12", "4e12"}};
+inline const Texts kScaledDependent = {{"2e-9", "-1e-9", "0.5e-9", "3e-9", "1.5e-9"},
+                                       {"1", "4", "-2", "1", "2"},
+                                       {"0.3e6", "5e6", "3e6", "-1e6", "3.7e6"},
+                                       {"3e12", "3e12", "-1.5e12", "4e12", "3.5e12"}};
+inline const Texts kScaledContradiction = {{"2e-9", "-1e-9", "0.5e-9", "3e-9", "1.5e-9"},
+                                           {"1", "4", "-2", "1", "2"},
+                                           {"0.3e6", "5e6", "3e6", "-1e6", "3.7e6"},
+                                           {"3e12", "3e12", "-1.5e12", "4e12", "3.501e12"}};
+// The third row typed as the sum of the first two; then with its right-hand side 0.1 off.
+inline const Texts kDecimalSum = {{"0.1", "0.2", "0.3", "0.4"},
+                                  {"0.7", "1.1", "1.3", "0.9"},
+                                  {"0.8", "1.3", "1.6", "1.3"}};
+inline const Texts kDecimalSumOff = {{"0.1", "0.2", "0.3", "0.4"},
+                                     {"0.7", "1.1", "1.3", "0.9"},
+                                     {"0.8", "1.3", "1.6", "1.4"}};
+// Ten equations of rank 2, combinations of the first two rows; rows 3 and 7 are a million times
+// a combination. Then the first right-hand side 1 off.
+inline const Texts kTenRankTwo = {
+    {"1.5", "-2.3", "0.7", "4.1", "-3.3", "2.9", "0.6", "-1.8", "5.2", "-0.4", "3.1"},
+    {"-0.9", "3.7", "2.2", "-1.6", "0.8", "-4.4", "1.9", "2.5", "-0.3", "1.2", "-2.6"},
+    {"600000", "1400000", "2900000", "2500000", "-2500000", "-1500000", "2500000", "700000", "4900000", "800000", "500000"},
+    {"3.9", "-8.3", "-0.8", "9.8", "-7.4", "10.2", "-0.7", "-6.1", "10.7", "-2", "8.8"},
+    {"-4.2", "13.4", "5.9", "-8.9", "5.7", "-16.1", "5.1", "9.3", "-6.1", "4", "-10.9"},
+    {"2.7", "0.5", "6.5", "9.1", "-8.3", "-0.1", "5.6", "-0.4", "15", "1.2", "4.1"},
+    {"3300000", "-9700000", "-3700000", "7300000", "-4900000", "11700000", "-3200000", "-6800000", "5800000", "-2800000", "8300000"},
+    {"-2.1", "0.9", "-3.6", "-6.6", "5.8", "-1.4", "-3.1", "1.1", "-10.1", "-0.4", "-3.6"},
+    {"5.1", "-5.5", "5", "14.8", "-12.4", "7.2", "4.3", "-4.7", "20.5", "-0.4", "9.8"},
+    {"-2.1", "12.5", "9.5", "-2.3", "-0.1", "-14.7", "8.2", "8.2", "4", "4.4", "-7.3"}};
+inline const Texts kTenRankTwoOff = [] {
+  Texts t = kTenRankTwo;
+  t[0][10] = "4.1";
+  return t;
+}();
+// Ten equations of rank 5: five rows and five combinations of them.
+inline const Texts kTenRankFive = {
+    {"6.9", "-2.5", "0.1", "8.6", "7.6", "4.5", "-8.3", "2.9", "-2.7", "7.6", "-7.7"},
+    {"8.4", "-9.6", "-9.2", "23.1", "20.5", "-13.7", "21.4", "26.2", "-19", "18.3", "16.2"},
+    {"-5", "-6.2", "0.5", "3", "-2.7", "0.7", "4.9", "-6.4", "5.6", "-2.7", "-8.7"},
+    {"-13.4", "15.5", "-8.3", "-37.5", "-10.3", "-15.1", "-27", "-17", "14.5", "6", "19.5"},
+    {"-3.5", "1.4", "-1.9", "-4.4", "0.9", "-5", "-7.2", "-5.5", "6.8", "6.8", "2.3"},
+    {"-49.1", "-15.6", "-28.6", "-45.6", "-26.7", "-38.4", "9.8", "-36.5", "25.5", "-5.4", "10.8"},
+    {"-5.8", "-5.7", "-9", "-8.9", "-3.7", "-3.5", "-4.8", "-4.8", "-1.6", "-1", "-4"},
+    {"-34.4", "-13.1", "-32.9", "-47.3", "-27.7", "-28.3", "16.8", "-12", "-7.7", "-21.4", "17.3"},
+    {"4.8", "8.3", "7", "-3.8", "-4.4", "8.6", "-4", "0.8", "-1.4", "-8.5", "0.2"},
+    {"5.1", "-2.4", "20.9", "28.2", "1.1", "13.4", "26.6", "2.3", "7.6", "-10.2", "-11.7"}};
+// The columns u = (1, 1, 1), v = (1, 2, 3), w = (2, 3, 4.00000000000001) and d = u + v + w.
+// Exactly, a = b = c = 1; but w is u + v but for 1E-14, and the pivot that remains, 5E-15
+// formed from terms of size 8, lies within the rounding of 15 digits: dependent vectors, and a
+// line of solutions whose last digits the rounding of the typed numbers decides.
+inline const Texts kNearlyDependent = {{"1", "1", "2", "4"},
+                                       {"1", "2", "3", "6"},
+                                       {"1", "3", "4.00000000000001", "8.00000000000001"}};
+
+inline const std::vector<TSystem> kSystems = {
+    {"right-hand side 1 off a combination", kOffByOne, 2, false, "L = { }"},
+    {"combination of the other rows", kLine, 2, true,
+     "L = { ( -1.43870967741935-18.5193548t; 0.870967741935484+3.93548387t; t ) | t ϵ R }"},
+    {"rows scaled 1E-9 to 1E12", kScaled, 4, true,
+     "L = { ( 0.378936319104269; 0.531035689293212; 0.428061581525542; 0.353044086773968)}"},
+    {"rows scaled 1E-9 to 1E12, dependent", kScaledDependent, 3, true,
+     "L = { ( 0.888888888888889-1.44444444t; 0.463636363636364+0.190909091t; "
+     "0.371717171717172+0.15959596t; t ) | t ϵ R }"},
+    {"rows scaled 1E-9 to 1E12, contradiction", kScaledContradiction, 3, false, "L = { }"},
+    {"dependent rows of decimals", kDecimalSum, 2, true,
+     "L = { ( -8.66666666666667+2.33333333t; 6.33333333333333-2.66666667t; t ) | t ϵ R }"},
+    {"dependent rows of decimals, contradiction", kDecimalSumOff, 2, false, "L = { }"},
+    {"10x10 of rank 2", kTenRankTwo, 2, true, "L = {  Dimension > 5 }"},
+    {"10x10 of rank 2, contradiction", kTenRankTwoOff, 2, false, "L = { }"},
+    {"10x10 of rank 5", kTenRankFive, 5, true,
+     "L = { ( -1.24267034240848-1.37472497p+1.27097814q-0.430200607r+1.15392005s+0.592308028t; "
+     "4.4940660303832+1.75531347p-4.17427775q-2.68005093r+1.71882849s+0.773158722t; "
+     "-3.95247354891981-1.78843818p+4.56482109q+3.24097801r-3.02070807s-1.11715481t; "
+     "3.19863928440666+1.25465574p-5.07732111q-2.71812494r+1.99845728s+1.25314835t; "
+     "-1.97413948058274-0.162803901p+4.25039946q+2.16053073r-2.3486367s-2.6867617t; "
+     "p; q; r; s; t ) | p,q,r,s,t ϵ R }"},
+    {"nearly dependent vectors", kNearlyDependent, 2, true, nullptr},
+};
+
+// Further systems of three equations for the worksheets that take 3x3 only (a third typed as
+// the term 1/3).
+inline const std::vector<TSystem> kThreeByThree = {
+    {"1 and 1+1E-15, contradiction", {{"1", "1", "0", "1"}, {"1", "1.000000000000001", "0", "2"}, {"0", "0", "1", "3"}},
+     2, false, "L = { }"},
+    {"1 and 1+1E-15", {{"1", "1", "0", "2"}, {"1", "1.000000000000001", "0", "2"}, {"0", "0", "1", "3"}}, 2, true,
+     nullptr},
+    {"1 and 1+1E-14", {{"1", "1", "0", "2"}, {"1", "1.00000000000001", "0", "2"}, {"0", "0", "1", "3"}}, 3, true,
+     nullptr},
+    {"rows scaled 1E-9, 1, 1E12",
+     {{"2e-9", "-1e-9", "0.5e-9", "1.5e-9"}, {"1", "4", "-2", "2"}, {"0.3e12", "5e12", "3e12", "3.7e12"}}, 3, true,
+     nullptr},
+    {"rows scaled 1E-9, 1, 1E12, dependent",
+     {{"2e-9", "-1e-9", "0.5e-9", "1.5e-9"}, {"1", "4", "-2", "2"}, {"3e12", "3e12", "-1.5e12", "3.5e12"}}, 2, true,
+     nullptr},
+    {"Hilbert 3", {{"1", "1/2", "1/3", "1"}, {"1/2", "1/3", "1/4", "1"}, {"1/3", "1/4", "1/5", "1"}}, 3, true, nullptr},
+    {"tiny entries", {{"1e-20", "0", "0", "1e-20"}, {"0", "2e-20", "0", "0"}, {"0", "0", "3e-20", "1"}}, 3, true,
+     nullptr},
+    {"zero", {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}}, 0, true, nullptr},
+};
+
+// Every system of three equations above.
+inline std::vector<TSystem> ThreeByThreeSystems() {
+  std::vector<TSystem> all = kThreeByThree;
+  for (const TSystem& s : kSystems)
+    if (s.rows.size() == 3) all.push_back(s);
+  return all;
+}
+
+// The linear-systems worksheet section "lgs" of a system (keys "a" + row + column, "b" + row).
+inline std::string LgsSection(const Texts& rows) {
+  std::string s = "[lgs]\nn=" + std::to_string(rows.size()) + "\n";
+  char key[16];
+  for (size_t i = 1; i <= rows.size(); ++i) {
+    for (size_t j = 1; j <= rows.size(); ++j) {
+      std::snprintf(key, sizeof key, "a%02zu%02zu=", i, j);
+      s += key + std::string(rows[i - 1][j - 1]) + "\n";
+    }
+    s += "b" + std::to_string(i) + "=" + rows[i - 1][rows.size()] + "\n";
+  }
+  return s;
+}
+
+}  // namespace linear_cases
