@@ -483,7 +483,10 @@ class HelpPagesTest : public QObject {
       } refusals[] = {{IDez2Br, "@dez2br-too-large", 44}, {IXGerKr, "@xgerkr-no-radius", 22},
                       {IXKreis, "@xkreis-no-radius", 22}, {IAbb, "@abb-shear-90", 21},
                       {IReihen, "@reihen-no-point", 42}, {IIter, "@iter-not-readable", 22},
-                      {IKudis, "@kudis-not-readable", 22}};
+                      {IKudis, "@kudis-not-readable", 22}, {IInteg, "@integ-not-readable", 22},
+                      {IInteg, "@integ-outside-domain", 20}, {IFPlot1, "@fplot1-row-below", 22},
+                      {IFPlot1, "@fplot1-third-apostrophe", 22}, {IFPLot2, "@fplot2-not-readable", 22},
+                      {IPlot3d, "@plot3d-not-readable", 22}};
       for (const auto& refusal : refusals) {
         const QRegularExpression marker(QStringLiteral("<!-- message \\S+ \\d+ %1 %2 -->")
                                             .arg(QRegularExpression::escape(QLatin1String(refusal.caseName)))
