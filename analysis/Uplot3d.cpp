@@ -133,6 +133,8 @@ void TFPlot3d::ShowPage(int page) {
   g.f = Editf1->text().toStdString();
   g.u = Editf2->text().toStdString();
   Extended uValue = 0;
+  // u is checked like a number field at x = y = 0, whatever y the last drawing left behind.
+  VarY = 0;
   if (!CheckFields({{Editf2, &uValue, 'e'}, {Editx1, &g.x1, 'e'}, {Editx2, &g.x2, 'e'}, {Edity1, &g.y1, 'e'},
                     {Edity2, &g.y2, 'e'}, {Editz1, &g.z1, 'e'}, {Editz2, &g.z2, 'e'}}))
     return;

@@ -100,6 +100,23 @@ class TermFieldsFormTest : public QObject {
     }
   }
 
+  // The surface's u is checked at x = y = 0 every time, not at the y the last drawing ended on.
+  void surfaceUCheckedAtTheOrigin() {
+    MessageLog log;
+    std::unique_ptr<TWorksheet> sheet(SheetOf("plot3d")());
+    ShowActive(sheet.get());
+    Fill(*sheet, {"Editf1=x+u", "Editf2=1", "Editx1=-1", "Editx2=1", "Edity1=1", "Edity2=2", "Editz1=-1",
+                  "Editz2=1"});
+    sheet->Legende1BtnOkClick();
+    QCOMPARE(sheet->Tabulator()->currentIndex(), 1);
+    sheet->Tabulator()->setCurrentIndex(0);
+    Fill(*sheet, {"Editf2=1/y"});
+    sheet->Legende1BtnOkClick();
+    QCOMPARE(sheet->Tabulator()->currentIndex(), 0);
+    QCOMPARE(log.numbers, (std::vector<int>{22}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Editf2"));
+  }
+
   // Terms that read but have no value somewhere (or anywhere) are no input error.
   void undefinedTermIsComputed_data() {
     QTest::addColumn<QString>("section");
