@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analysis/calc/Uplot3dCalc.h"
+#include "core/calc/UCalc.h"
 #include "core/calc/UCheck.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
