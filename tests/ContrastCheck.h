@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include "GroupBoxOption.h"
 #include "platform/ZfColor.h"
 
 namespace contrastcheck {
@@ -52,12 +53,7 @@ inline QRect TextArea(const QWidget* w, QPalette::ColorRole& role) {
   }
   if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return {};
-    QStyleOptionGroupBox opt;
-    opt.initFrom(g);
-    opt.text = g->title();
-    opt.textAlignment = g->alignment();
-    opt.lineWidth = 1;
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QStyleOptionGroupBox opt = GroupBoxOption(g);
     return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
   }
   if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {

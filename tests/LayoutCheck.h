@@ -33,6 +33,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "GroupBoxOption.h"
 #include "core/frame/UUpDown.h"
 
 namespace layoutcheck {
@@ -69,12 +70,7 @@ inline QRect InnerArea(const QWidget* w) {
   if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
     QRect inner = box->rect().adjusted(1, 1, -1, -1);  // the frame's line
     if (!box->title().isEmpty() || box->isCheckable()) {
-      QStyleOptionGroupBox opt;
-      opt.initFrom(box);
-      opt.text = box->title();
-      opt.textAlignment = box->alignment();
-      opt.lineWidth = 1;
-      opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      QStyleOptionGroupBox opt = GroupBoxOption(box);
       if (box->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
       QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
       if (box->isCheckable())
@@ -145,12 +141,7 @@ inline QString LabelCut(const QLabel* l) {
 // Whether a group's title shows whole: it ends inside the group.
 inline QString TitleCut(const QGroupBox* box) {
   if (box->title().isEmpty()) return {};
-  QStyleOptionGroupBox opt;
-  opt.initFrom(box);
-  opt.text = box->title();
-  opt.textAlignment = box->alignment();
-  opt.lineWidth = 1;
-  opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QStyleOptionGroupBox opt = GroupBoxOption(box);
   const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
   QString text = box->title();
   text.remove(QLatin1Char('&'));
