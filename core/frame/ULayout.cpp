@@ -56,8 +56,8 @@ void ApplyFont(QWidget* w, const TSharedFont& font) {
   w->setFont(font.font);
   // Each text role in the font's colour, kept readable on the background it is really drawn
   // on: the widget's own text where it stands, the text of the children that take the colour
-  // from it on the widget's surface (inside a group's frame, on a tab page). Black is the
-  // design's plain text colour: such text takes the palette's own text colours.
+  // from it on the widget's surface (inside a group's frame, on a tab page). A font whose
+  // colour is black takes the palette's own text colours instead.
   const QWidget* top = w->window();
   const QPalette own = top == w ? QApplication::palette(w) : top->palette();
   const bool plain = font.color.rgb() == qRgb(0, 0, 0);

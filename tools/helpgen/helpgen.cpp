@@ -697,30 +697,30 @@ std::string Generator::Limit(const std::vector<std::string>& args) {
   //                             (two and three significant digits) that are not read as 0 or
   //                             refused
   // limit:TERM                  the largest whole N for which the term with N in it is read
-  std::string spec;
-  for (std::size_t i = 1; i < args.size(); ++i) spec += (i > 1 ? ":" : "") + args[i];
-  if (args.size() < 2 || !CommentSafe(spec)) {
+  std::string what;
+  for (std::size_t i = 1; i < args.size(); ++i) what += (i > 1 ? ":" : "") + args[i];
+  if (args.size() < 2 || !CommentSafe(what)) {
     Fault("{{limit:depth}}, {{limit:depth:SHEET:KEY}}, {{limit:smallest}}, {{limit:largest}} or {{limit:TERM with N}}");
     return {};
   }
-  auto found = limits_.find(spec);
+  auto found = limits_.find(what);
   if (found == limits_.end()) {
     const auto fieldDepth = [] { return LargestAccepted([](int n) { return ReadTerm(Nested(n, "1"), 1).has_value(); }); };
     std::string value;
-    if (spec == "depth") {
+    if (what == "depth") {
       value = std::to_string(fieldDepth());
     } else if (args[1] == "depth" && args.size() == 4) {
       const int depth = SheetDepth(args[2], args[3], fieldDepth());
       if (depth == 0) return {};
       value = std::to_string(depth);
-    } else if (spec == "smallest" || spec == "largest") {
-      value = spec == "smallest" ? TypedNumberLimit(true) : TypedNumberLimit(false);
+    } else if (what == "smallest" || what == "largest") {
+      value = what == "smallest" ? TypedNumberLimit(true) : TypedNumberLimit(false);
       if (value.empty()) {
         Fault("no limit of typed numbers found");
         return {};
       }
     } else {
-      const std::string& term = spec;
+      const std::string& term = what;
       const int n = term.find('N') == std::string::npos ? -1 : LargestAccepted([&](int k) {
         std::string t = term;
         for (std::size_t at; (at = t.find('N')) != std::string::npos;) t.replace(at, 1, std::to_string(k));
@@ -732,12 +732,12 @@ std::string Generator::Limit(const std::vector<std::string>& args) {
       }
       value = std::to_string(n);
     }
-    found = limits_.emplace(spec, value).first;
+    found = limits_.emplace(what, value).first;
   }
   std::string shown = found->second;
-  const bool number = spec == "smallest" || spec == "largest";
+  const bool number = what == "smallest" || what == "largest";
   if (number && lang_ != "en") std::replace(shown.begin(), shown.end(), '.', ',');
-  return "<!--limit:" + Html(spec) + "-->" + (number ? "<code>" + Html(shown) + "</code>" : Html(shown)) + "<!--/-->";
+  return "<!--limit:" + Html(what) + "-->" + (number ? "<code>" + Html(shown) + "</code>" : Html(shown)) + "<!--/-->";
 }
 
 std::string Generator::Link(const std::vector<std::string>& args) {
