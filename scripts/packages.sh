@@ -9,10 +9,11 @@ ZF_PROGRAM_PACKAGES=(
 )
 # What building, running, installing and packaging the program needs (run.sh and the README's
 # install steps): compiler and build tools, Qt 6, fontconfig, the tools cpack's Debian package
-# needs (dpkg-shlibdeps, file), and the packages above.
+# needs (dpkg-shlibdeps, file), GMP with its C++ classes for exact arithmetic, and the packages
+# above.
 ZF_RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libgmp-dev
   dpkg-dev file
   "${ZF_PROGRAM_PACKAGES[@]}"
 )

@@ -1,0 +1,51 @@
+// Typed numbers held exactly.
+//
+// A number typed as a decimal, with or without an exponent ("0.1", "2,5E-3"), or a term made of
+// such numbers with + - * / and whole powers ("1/3", "-7/2", "(2/3)^2") writes a rational number
+// exactly. The program computes with that rational (GMP) and rounds only what it shows, once.
+// A term with a function, a constant or a variable (sqrt(2), sin(pi/6), 2pi) has only the value
+// the evaluator computes; it carries that value's rounding bound (EvaluateBounded), and only
+// there is "zero" a decision at the rounding.
+//
+// Both readings go through the evaluator's own reader (ReadTerm), so a text means here exactly
+// what it means everywhere else.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+
+#include "ZfTypes.h"
+
+// The exact value of Term when it is made only of numbers, + - * / and powers with a whole
+// exponent; nullopt for any other term (a name, a division by 0, 0 to a negative power, a
+// number or power too large for any result the program shows, a term the evaluator cannot
+// read).
+std::optional<mpq_class> TypedRational(const std::string& Term);
+
+// A typed entry: its exact value, or the evaluator's value (as the rational that Extended
+// value is) with the bound of its rounding.
+struct TTypedValue {
+  mpq_class q;
+  Extended bound = 0;  // 0: q is the exact value of the text; infinity: no bound is known
+  bool Exact() const { return bound == 0; }
+};
+
+// Reads Term as TTypedValue: exactly where TypedRational can, else through EvaluateBounded at
+// x = 0 (a value it computed without rounding is exact too). False, with the evaluator's code
+// (not 0), where the evaluator gives no finite value.
+bool ReadTypedValue(const std::string& Term, TTypedValue& Out, int& Code);
+
+// The rational a finite Extended is (a whole number times a power of 2), exactly.
+mpq_class ExtendedRational(Extended x);
+
+// The Extended nearest to q (ties to even); +-infinity beyond the range, with the sign of q.
+Extended ToExtended(const mpq_class& q);
+
+// The rational a finite Extended is (a whole number times a power of 2), exactly.
+mpq_class ExtendedRational(Extended x);
+
+// The Extended nearest to q rounded to Digits significant decimal digits (1..18, exact decimal
+// ties away from zero). FloatText(Digits, ShownValue(q, Digits)) shows q rounded once, correctly.
+Extended ShownValue(const mpq_class& q, int Digits);

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "core/calc/UExact.h"
+#include "core/calc/Uformat.h"
+
+namespace {
+
+struct RationalCase {
+  const char* term;
+  const char* value;  // the rational, as GMP writes it; "" where the term is no typed rational
+};
+
+TEST(UExact, TypedRationalReadsWhatTheEvaluatorReads) {
+  const RationalCase cases[] = {
+      {"0.1", "1/10"},
+      {"2,5E-3", "1/400"},
+      {" 1 / 3 ", "1/3"},
+      {"-7/2", "-7/2"},
+      {"1/-3", "-1/3"},
+      {"(2/3)^2", "4/9"},
+      {"2^-3", "1/8"},
+      {"-3^2", "-9"},
+      {"9.00000000000009", "900000000000009/100000000000000"},
+      {"39088169*14930352-24157817^2", "-1"},
+      {"1e-7000", ""},  // far beyond the Extended range: the evaluator's to decide
+      {"1e30", "1000000000000000000000000000000"},
+      {"0.000", "0"},
+      {"sqrt(4)", ""},
+      {"pi", ""},
+      {"2x", ""},
+      {"1/0", ""},
+      {"0^-1", ""},
+      {"2^0.5", ""},
+      {"10^100000", ""},
+      {"", ""},
+      {"(1", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    const auto q = TypedRational(c.term);
+    if (*c.value == 0) {
+      EXPECT_FALSE(q.has_value());
+    } else {
+      ASSERT_TRUE(q.has_value());
+      EXPECT_EQ(q->get_str(), c.value);
+    }
+  }
+}
+
+TEST(UExact, ReadTypedValueCarriesTheEvaluatorsBoundForTerms) {
+  TTypedValue v;
+  int code = -1;
+  ASSERT_TRUE(ReadTypedValue("1/3", v, code));
+  EXPECT_TRUE(v.Exact());
+  EXPECT_EQ(v.q, mpq_class(1, 3));
+
+  // sin(pi) is not 0 in Extended, but lies within its bound of 0.
+  ASSERT_TRUE(ReadTypedValue("sin(pi)", v, code));
+  EXPECT_FALSE(v.Exact());
+  EXPECT_LE(fabsl(ToExtended(v.q)), v.bound);
+
+  // A term computed without rounding is exact.
+  ASSERT_TRUE(ReadTypedValue("sqrt(16)", v, code));
+  EXPECT_TRUE(v.Exact());
+  EXPECT_EQ(v.q, 4);
+
+  EXPECT_FALSE(ReadTypedValue("ln(0)", v, code));
+  EXPECT_NE(code, 0);
+  EXPECT_FALSE(ReadTypedValue("2+", v, code));
+  EXPECT_NE(code, 0);
+}
+
+TEST(UExact, ToExtendedRoundsToNearest) {
+  EXPECT_EQ(ToExtended(mpq_class(1, 10)), 0.1L);
+  EXPECT_EQ(ToExtended(mpq_class(-1, 3)), -1.0L / 3);
+  EXPECT_EQ(ToExtended(mpq_class(0)), 0.0L);
+  // 2^64 + 1 lies half-way below 2^64 + 2 (ties go to even: 2^64); 2^64 + 3 rounds up to + 4.
+  mpz_class two64 = 1;
+  two64 <<= 64;
+  EXPECT_EQ(ToExtended(mpq_class(two64 + 1)), ldexpl(1, 64));
+  EXPECT_EQ(ToExtended(mpq_class(two64 + 3)), ldexpl(1, 64) + 4);
+  // Beyond the range and below every subnormal.
+  mpz_class huge = 1;
+  huge <<= 20000;
+  EXPECT_TRUE(std::isinf(ToExtended(mpq_class(huge))));
+  EXPECT_EQ(ToExtended(mpq_class(mpz_class(1), huge)), 0.0L);
+  EXPECT_EQ(ToExtended(mpq_class(mpz_class(1), mpz_class(1) << 16400)), ldexpl(1, -16400));
+  // A typed number below the normal range keeps what Extended holds of it.
+  const auto tiny = TypedRational("1e-4950");
+  ASSERT_TRUE(tiny.has_value());
+  EXPECT_GT(ToExtended(*tiny), 0.0L);
+}
+
+TEST(UExact, ToExtendedIsNearestForRandomRationals) {
+  gmp_randclass r(gmp_randinit_default);
+  r.seed(20261218);
+  for (int i = 0; i < 2000; ++i) {
+    const mpz_class n = r.get_z_bits(1 + i % 200) - (mpz_class(1) << (i % 150));
+    const mpz_class d = r.get_z_bits(1 + (i * 7) % 180) + 1;
+    mpq_class q(n, d);
+    q.canonicalize();
+    const Extended x = ToExtended(q);
+    const mpq_class error = abs(q - ExtendedRational(x));
+    for (const Extended toward : {-HUGE_VALL, HUGE_VALL}) {
+      const Extended y = nextafterl(x, toward);
+      EXPECT_LE(error, abs(q - ExtendedRational(y))) << q.get_str();
+    }
+  }
+  EXPECT_EQ(ExtendedRational(-0.375L), mpq_class(-3, 8));
+  EXPECT_EQ(ExtendedRational(ldexpl(1, 70)), mpq_class(mpz_class(1) << 70));
+}
+
+TEST(UExact, ShownValueRoundsOnceToTheDigitsShown) {
+  struct Case {
+    mpq_class q;
+    int digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {mpq_class(2, 3), 8, "0.66666667"},
+      {mpq_class(-2, 3), 8, "-0.66666667"},
+      // An exact tie goes away from zero.
+      {mpq_class(125, 1000), 2, "0.13"},
+      {mpq_class(-125, 1000), 2, "-0.13"},
+      // Just below a tie stays below: 0.12499999999999999999 (a double rounding gives 0.13).
+      {mpq_class(mpz_class("12499999999999999999"), mpz_class("100000000000000000000")), 2, "0.12"},
+      {mpq_class(999995, 100000), 5, "10"},
+      {mpq_class(1000000), 15, "1000000"},
+  };
+  for (const auto& c : cases) {
+    std::string s;
+    FloatText(c.digits, s, ShownValue(c.q, c.digits));
+    EXPECT_EQ(s, c.text) << c.q.get_str();
+  }
+}
+
+}  // namespace
