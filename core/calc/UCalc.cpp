@@ -802,9 +802,9 @@ Extended Spread(Name n, Extended r, Extended lo, Extended hi) {
 }
 
 // What computing a hyperbolic function or its inverse rounds, relative to its value: the C
-// library keeps them within a few units of the last place at every argument (at most 4.4
-// roundings against 200-bit references), and the values at the ends of the argument's range
-// (Spread, `moved` from r) are rounded as well.
+// library keeps them within a few units of the last place at every argument (at most 4.4 * 2^-64
+// of the value against 200-bit references, here 16 * 2^-64), and the values at the ends of the
+// argument's range (Spread, `moved` from r) are rounded as well.
 Extended HyperbolicRounding(Extended moved, Extended ar) { return 16 * Unit * (ar + moved); }
 
 // Radians per angle unit.
@@ -1184,10 +1184,9 @@ using Program = TermProgram;
 // Runs a program; false when an operation failed. Sums, differences, products and negations
 // of values that are not finite are never finite, so these are checked only where a value can
 // vanish: at the operations that can turn it into a finite one (quotients, powers, names) and
-// at the end. A run fails whenever reading the text would end with a
-// non-zero code (and may fail where it would not: reading the text anew decides then); the
-// operations are those of the reading path, in its order, so a run that succeeds gives the
-// same value to the last bit.
+// at the end. A run fails whenever reading the text would end with a non-zero code (and may
+// fail where it would not: reading the text anew decides then); the operations are those of
+// the reading path, in its order, so a run that succeeds gives the same value to the last bit.
 [[gnu::always_inline]] inline bool Run(const Instr* i, Extended x, Extended& result) {
   Extended stack[MaxStack];
   Extended acc = 0;
