@@ -199,8 +199,7 @@ void print_plain(const Knoten* n, std::string& text, int parent, bool right) {
       break;
     case kAdd:
     case kSub:
-      // A negation after a plus sign is parenthesised: the program's evaluator reads a+-b^2
-      // as a+(-b)^2.
+      // A negation after a plus sign is parenthesised: a+(-b^2), not a+-b^2.
       paren = parent == kMul || parent == kDiv || parent == kPow || (parent == kSub && right) ||
               (parent == kAdd && right && IsNegation(n));
       break;

@@ -118,9 +118,10 @@ class LibraryWriter final : public TermVisitor {
       a = {Wrapped(a, a.binding < kAtom) + "^" + Wrapped(b, b.binding < kAtom), kPower};
   }
 
+  // The library's minus binds weaker than its "^", as the evaluator's does: -x^2 is -(x^2).
   void Negation() override {
     Piece& f = values_.back();
-    f = {"-" + Wrapped(f, f.binding < kAtom), kNegation};
+    f = {"-" + Wrapped(f, f.binding < kPower), kNegation};
   }
 
   void Name(std::string_view name) override {

@@ -60,8 +60,8 @@ Extended ModeTan(Extended X) { return CheckedDiv(ModeSin(X), ModeCos(X)); }
 Extended ModeArcSin(Extended X) { return FromRadToMode(ArcSinRad(X)); }
 Extended ModeArcCos(Extended X) { return FromRadToMode(ArcCosRad(X)); }
 Extended ModeArcTan(Extended X) { return FromRadToMode(atanl(X)); }
-Extended HypSin(Extended X) { return (expl(X) - expl(-X)) * 0.5L; }
-Extended HypCos(Extended X) { return (expl(X) + expl(-X)) * 0.5L; }
+Extended HypSin(Extended X) { return sinhl(X); }
+Extended HypCos(Extended X) { return coshl(X); }
 
 Extended Factorial(int N) {
   if (N > MaxFactorial) throw MathFault(0, "factorial beyond the Extended range");
@@ -157,7 +157,6 @@ bool IgnoresArgument(Name n) { return n == nPI || n >= nW; }
 // Names whose value depends on AngleMode.
 bool FollowsAngleMode(Name n) { return n >= nSIN && n <= nACOS; }
 
-constexpr Extended Ln2 = 0.693147180559945309417232121458176568L;
 constexpr Extended Ln10 = 2.302585092994045684017991454684364208L;
 
 // Applies a function name (not a constant or variable) to A.
@@ -172,40 +171,29 @@ Status ApplyName(Name n, Extended A, Extended& r) {
         r = sqrtl(A);
         break;
       case nSQR: r = A * A; break;
-      case nSINH: r = HypSin(A); break;
-      case nCOSH: r = HypCos(A); break;
-      // Where e^|A| overflows, the quotient is +-1 to the last digit: it saturates.
-      case nTANH: {
-        const Extended c = HypCos(A);
-        if (c == 0) return Domain;
-        r = IsFinite(c) || !IsFinite(A) ? HypSin(A) / c : Sgn(A);
+      // The hyperbolic functions and their inverses as the C library computes them (through
+      // expm1 and log1p), with their digits near 0 and 1, where the sums and quotients of
+      // e^A and e^-A cancel.
+      case nSINH: r = sinhl(A); break;
+      case nCOSH: r = coshl(A); break;
+      case nTANH: r = tanhl(A); break;
+      case nCOTH:
+        if (A == 0) return Domain;
+        r = 1 / tanhl(A);
         break;
-      }
-      case nCOTH: {
-        const Extended s = HypSin(A);
-        if (s == 0) return Domain;
-        r = IsFinite(s) || !IsFinite(A) ? HypCos(A) / s : Sgn(A);
-        break;
-      }
-      case nASINH:
-        // Odd: the negative side from the positive one, which has no cancellation. Where A*A
-        // leaves the range, the root is |A| to the last digit and the value ln 2|A|.
-        if (!IsFinite(A * A) && IsFinite(A))
-          r = A < 0 ? -(logl(-A) + Ln2) : logl(A) + Ln2;
-        else
-          r = A < 0 ? -logl(sqrtl(A * A + 1) - A) : logl(sqrtl(A * A + 1) + A);
-        break;
+      case nASINH: r = asinhl(A); break;
       case nACOSH:
         if (A < 1) return Domain;
-        r = !IsFinite(A * A) && IsFinite(A) ? logl(A) + Ln2 : logl(sqrtl(A * A - 1) + A);
+        r = acoshl(A);
         break;
       case nATANH:
         if (fabsl(A) >= 1) return Domain;
-        r = 0.5L * logl((1 + A) / (1 - A));
+        r = atanhl(A);
         break;
       case nACOTH:
+        // 1/2 ln((A+1)/(A-1)) = 1/2 ln(1 + 2/(A-1)) for A > 1; odd.
         if (fabsl(A) <= 1) return Domain;
-        r = 0.5L * logl((A + 1) / (A - 1));
+        r = copysignl(0.5L * log1pl(2 / (fabsl(A) - 1)), A);
         break;
       case nSIN: r = ModeSin(A); break;
       case nCOS: r = ModeCos(A); break;
@@ -386,27 +374,38 @@ bool BeginsExponent(const std::string& S, std::size_t i) {
 bool Normalise(const std::string& Term, std::string& W, int& Code) {
   std::string T = Term;
   ApplyTermAliases(T);
+  // Blanks go; whether an "e" begins an exponent is decided on the text as typed, where a
+  // blank after it (2e - 3) or after its sign (2e- 3) makes it the constant e.
   std::string S;
+  std::vector<bool> exponent;  // of each character of S
   S.reserve(T.size());
-  for (char c : T)
-    if (c != ' ') S += c;
+  exponent.reserve(T.size());
+  for (std::size_t i = 0; i < T.size(); ++i) {
+    if (T[i] == ' ') continue;
+    S += T[i];
+    exponent.push_back((T[i] == 'e' || T[i] == 'E') && BeginsExponent(T, i));
+  }
   // The first "e#" is the constant e.
   for (std::size_t i = 0; i + 1 < S.size(); ++i) {
     if ((S[i] == 'e' || S[i] == 'E') && S[i + 1] == '#') {
       S.replace(i, 2, "w");
+      exponent.erase(exponent.begin() + static_cast<std::ptrdiff_t>(i) + 1);
       break;
     }
   }
   // Implicit multiplication after a digit or ")": before "(" and before a letter that begins a
-  // name, a variable or the constant e; an "e" that begins a number's exponent (2e5, 2e-3)
-  // stays in the number.
+  // name, a variable or the constant e. An "e" that begins an exponent (2e5, 2e-3) stays in
+  // its number; any other "e" after a number, also after its decimal point (2.e), multiplies.
   static const std::string Starts = "(asctlfpwxyzkiASCTLFPWXYZKI";
+  auto afterNumber = [&S](std::size_t i) {
+    return IsDigit(S[i - 1]) ||
+           (i > 1 && (S[i - 1] == '.' || S[i - 1] == ',') && IsDigit(S[i - 2]));
+  };
   T.clear();
   T.reserve(S.size() * 2);
   for (std::size_t i = 0; i < S.size(); ++i) {
-    if (i > 0 && (IsDigit(S[i - 1]) || S[i - 1] == ')') &&
-        (Starts.find(S[i]) != std::string::npos ||
-         ((S[i] == 'e' || S[i] == 'E') && !BeginsExponent(S, i)))) {
+    if (i > 0 && (((IsDigit(S[i - 1]) || S[i - 1] == ')') && Starts.find(S[i]) != std::string::npos) ||
+                  ((S[i] == 'e' || S[i] == 'E') && !exponent[i] && (S[i - 1] == ')' || afterNumber(i))))) {
       T += '*';
     }
     T += S[i];
@@ -549,16 +548,22 @@ class Reader {
     return v;
   }
 
+  // A power is a factor, "^" and a signed factor. A minus in front of it applies to the whole
+  // power wherever it stands, as at the start of the term: 2*-3^2 is 2*(-(3^2)).
   Value Power() {
-    Value b = SignedFactor();
+    const bool negative = ch_ == '-';
+    if (negative) Next();
+    Value b = Factor();
     if (ch_ == '^') {
       Next();
       const Value e = SignedFactor();
       Take(be_.Binary(Pow, b, e));
     }
+    if (negative) be_.Negate(b);
     return b;
   }
 
+  // An exponent: a factor with an optional minus (2^-3).
   Value SignedFactor() {
     if (ch_ == '-') {
       Next();
@@ -618,13 +623,25 @@ class Reader {
       const Name name = static_cast<Name>(i);
       pos_ += static_cast<int>(text.size()) - 1;
       Next();
+      Value v;
+      // A constant or variable takes no argument (its value stands for the 1 a name without
+      // one applies to): a digit right after it (x2, pi2) is left unread, and so is the term.
+      if (IgnoresArgument(name)) {
+        Take(be_.Apply(name, be_.Number(One, 1.0L), v));
+        return v;
+      }
+      // A function directly followed by "^" (sin^2(x)) has no meaning here: the place of "^"
+      // is where reading fails. E^x is the power of the constant e.
+      if (ch_ == '^' && name != nE) {
+        code_ = pos_;
+        return be_.Number(One, 1.0L);
+      }
       // The argument is one factor. When there is none at all (nothing could be read), the
       // name applies to 1 and nothing has failed; a failure inside an argument stands.
       const int before = pos_;
       const int codeBefore = code_;
       const Value a = Factor();
       if (pos_ == before) code_ = codeBefore;
-      Value v;
       Take(be_.Apply(name, a, v));
       return v;
     }
@@ -784,6 +801,12 @@ Extended Spread(Name n, Extended r, Extended lo, Extended hi) {
   return e;
 }
 
+// What computing a hyperbolic function or its inverse rounds, relative to its value: the C
+// library keeps them within a few units of the last place at every argument (at most 4.4 * 2^-64
+// of the value against 200-bit references, here 16 * 2^-64), and the values at the ends of the
+// argument's range (Spread, `moved` from r) are rounded as well.
+Extended HyperbolicRounding(Extended moved, Extended ar) { return 16 * Unit * (ar + moved); }
+
 // Radians per angle unit.
 Extended RadiansPerUnit() { return AngleMode == 0 ? Pi / 180 : AngleMode == 2 ? Pi / 200 : 1; }
 
@@ -805,7 +828,7 @@ Extended NameBound(Name n, Extended a, Extended ea, Extended r) {
     case nCOSH:
       moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
       if (lo < 0 && hi > 0) moved = std::max(moved, fabsl(1 - r));
-      return moved + 4 * Unit * ar;
+      return moved + HyperbolicRounding(moved, ar);
     case nSIN:
     case nCOS: return std::min(RadiansPerUnit() * ea, Extended{2}) + 2 * Unit * ar + converted;
     case nTAN:
@@ -824,20 +847,14 @@ Extended NameBound(Name n, Extended a, Extended ea, Extended r) {
     case nCOTH:
       if (lo <= 0 && hi >= 0) return NoBound;
       moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
-      return moved + ar * (4 * Unit * (fabsl(HypSin(a)) + 1) / fabsl(HypSin(a)) + 4 * Unit);
+      return moved + HyperbolicRounding(moved, ar);
     case nACOTH:
       if (lo <= 1 && hi >= -1) return NoBound;
       moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
-      return moved + 4 * Unit + 2 * Unit * ar;
-    case nACOSH: {
+      return moved + HyperbolicRounding(moved, ar);
+    case nACOSH:
       moved = ea == 0 ? 0 : Spread(n, r, std::max(lo, Extended{1}), hi);
-      // A*A - 1 cancels near 1, and the root spreads it.
-      const Extended s = a * a - 1, es = 2 * Unit * a * a;
-      if (!IsFinite(s)) return moved + 4 * Unit + 2 * Unit * ar;
-      const Extended root = sqrtl(std::max(s, Extended{0}));
-      const Extended eRoot = s > 0 ? std::min(es / (2 * root), sqrtl(es)) : sqrtl(es);
-      return moved + (eRoot + Unit * (root + a)) / (root + a) + 2 * Unit * ar;
-    }
+      return moved + HyperbolicRounding(moved, ar);
     case nASIN:
     case nACOS: {
       moved = ea == 0 ? 0 : Spread(n, r, std::max(lo, Extended{-1}), std::min(hi, Extended{1}));
@@ -851,15 +868,11 @@ Extended NameBound(Name n, Extended a, Extended ea, Extended r) {
       return (truncl(a) + 1) * Unit * ar;  // a product of that many roundings
     }
     case nSINH:
-      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
-      return moved + 4 * Unit * (ar + 1);  // e^A - e^-A cancels near 0
     case nTANH:
-      moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
-      return moved + 8 * Unit + 4 * Unit * ar;
     case nASINH:
     case nATANH:
       moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
-      return moved + 4 * Unit + 2 * Unit * ar;  // the logarithm of a value near 1
+      return moved + HyperbolicRounding(moved, ar);
     case nATAN:
       moved = ea == 0 ? 0 : Spread(n, r, lo, hi);
       return moved + 4 * Unit * ar;
@@ -1126,8 +1139,6 @@ enum class Op : std::uint8_t {
   End,
   // Push the accumulator and load a value: a constant, x, or one of the globals Y, Z and K.
   LoadConst, LoadX, LoadVar,
-  // The accumulator is dropped (an argument that is read and ignored).
-  Drop,
   Negate,
   // acc := (popped value) op acc.
   Add, Sub, Mul, Div, Pow,
@@ -1147,7 +1158,7 @@ struct Instr {
   Extended k = 0;  // the constant of an operation
   Op op = Op::End;
   Name name = nABS;  // of a call
-  bool stacked = false;  // a load pushes the accumulator first; a drop pops it back
+  bool stacked = false;  // a load pushes the accumulator first
   const Extended* var = nullptr;  // of LoadVar
 };
 
@@ -1172,11 +1183,10 @@ using Program = TermProgram;
 
 // Runs a program; false when an operation failed. Sums, differences, products and negations
 // of values that are not finite are never finite, so these are checked only where a value can
-// vanish: at the operations that can turn it into a finite one (quotients, powers, names, a
-// dropped argument) and at the end. A run fails whenever reading the text would end with a
-// non-zero code (and may fail where it would not: reading the text anew decides then); the
-// operations are those of the reading path, in its order, so a run that succeeds gives the
-// same value to the last bit.
+// vanish: at the operations that can turn it into a finite one (quotients, powers, names) and
+// at the end. A run fails whenever reading the text would end with a non-zero code (and may
+// fail where it would not: reading the text anew decides then); the operations are those of
+// the reading path, in its order, so a run that succeeds gives the same value to the last bit.
 [[gnu::always_inline]] inline bool Run(const Instr* i, Extended x, Extended& result) {
   Extended stack[MaxStack];
   Extended acc = 0;
@@ -1199,10 +1209,6 @@ using Program = TermProgram;
       case Op::LoadVar:
         if (i->stacked) stack[sp++] = acc;
         acc = *i->var;
-        continue;
-      case Op::Drop:
-        if (!IsFinite(acc)) return false;
-        if (i->stacked) acc = stack[--sp];
         continue;
       case Op::Negate: acc = -acc; continue;
       case Op::Add: acc = stack[--sp] + acc; continue;
@@ -1419,10 +1425,6 @@ void RunBlock(const Instr* i, const Extended* x, int m, Extended* acc, unsigned 
         fill(*i->var);
         continue;
       }
-      case Op::Drop:
-        for (int j = 0; j < m; ++j) fail(j, !IsFiniteInMemory(acc + j));
-        if (i->stacked) std::memcpy(acc, pop(), bytes);
-        continue;
       case Op::Negate: case Op::AddConst: case Op::SubConst: case Op::MulConst: case Op::Square:
       case Op::Cube: case Op::ConstSub: case Op::AddX: case Op::SubX: case Op::MulX:
       case Op::XSub: {
@@ -1628,7 +1630,6 @@ struct Compiler {
         case nZ: v = {Kind::Z, 0, 0}; break;
         default: v = fixedK ? Constant(*fixedK) : Value{Kind::K, 0, 0}; break;
       }
-      if (!IsLeaf(a)) Emit(Op::Drop);  // the argument can fail: it is computed, then dropped
       return Ok;
     }
     if (IsConstant(a) && !FollowsAngleMode(name)) {
@@ -1667,7 +1668,7 @@ Program Compile(const std::string& W, const Extended* fixedK = nullptr) {
   if (code != 0 || !reader.AtEnd() || reader.DomainError() || c.failed) return p;
   c.Materialise(root);
   c.Emit(Op::End);
-  // Which loads and drops use the stack, and how deep it gets.
+  // Which loads use the stack, and how deep it gets.
   int live = 0;  // values on the machine
   for (Instr& i : p.code) {
     switch (i.op) {
@@ -1675,9 +1676,6 @@ Program Compile(const std::string& W, const Extended* fixedK = nullptr) {
         i.stacked = live > 0;
         if (++live >= MaxStack) return p;
         p.depth = std::max(p.depth, live - 1);
-        break;
-      case Op::Drop:
-        i.stacked = --live > 0;
         break;
       case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::Pow:
         --live;

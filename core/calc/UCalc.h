@@ -116,19 +116,21 @@ bool TermReadable(const std::string& Term);
 // implicit "*" inserted, 0 before a leading minus and a minus after "(", decimal commas as
 // points, letters in upper case. False with Code 1001 (empty) or 1002 (unequal parentheses).
 // Implicit products: a digit or ")" followed by "(" or by a letter that begins a name, a
-// variable or the constant e (2x, 3(x+1), )(, 2sin(x), 2int(x), 2e^x, 2exp(x); an "e" followed
-// by a digit, or by a sign and a digit, is a number's exponent: 2e5, 2E-3); and a variable or
-// constant (X Y Z K PI, the e of "e#") followed by "(" or by a name (x(x+1), xe^x, xsin(x), xy,
-// pi(x+1)). A variable or constant followed by anything else still takes it as an argument it
-// ignores (PI2 is pi).
+// variable or the constant e (2x, 3(x+1), )(, 2sin(x), 2int(x), 2e^x, 2exp(x); an "e" directly
+// followed, as typed, by a digit or by a sign and a digit is a number's exponent: 2e5, 2E-3,
+// while 2e - 3 and 2e- 3 are 2*e-3); and a variable or constant (X Y Z K PI, the e of "e#")
+// followed by "(" or by a name (x(x+1), xe^x, xsin(x), xy, pi(x+1)). A variable or constant
+// takes no argument: a digit right after it (x2, pi2) leaves the text unreadable.
 bool Normalise(const std::string& Term, std::string& W, int& Code);
 
 // What the evaluator reads in a normalised text, for those who write the term elsewhere (the
 // derivative bridge). ReadTerm reads W with the evaluator's own grammar and reports each part in
 // the order the evaluator computes it (postfix): every call adds one value or replaces the last
-// ones by one. "+" and "-" bind weaker than "*" and "/", a power is one "^" between two signed
-// factors, and a name takes the following factor as its argument (a constant or a variable
-// ignores it; where nothing could be read the argument is the number 1).
+// ones by one. "+" and "-" bind weaker than "*" and "/"; a power is one "^" between a factor and
+// a signed factor, and a minus in front of it negates the whole power (2*-x^2 is 2*(-(x^2)));
+// a function takes the following factor as its argument (the number 1 where nothing could be
+// read), and a constant or a variable takes none (reported as applied to the number 1). A
+// function directly followed by "^" (sin^2) cannot be read; E^x is the power of e.
 class TermVisitor {
  public:
   virtual ~TermVisitor() = default;
@@ -136,7 +138,7 @@ class TermVisitor {
   virtual void Number(std::string_view text) = 0;
   // Replaces the last two values a, b by a op b; op is one of + - * / ^.
   virtual void Operator(char op) = 0;
-  // Replaces the last value by its negation (a "-" before a factor).
+  // Replaces the last value by its negation (a "-" before a power or an exponent's factor).
   virtual void Negation() = 0;
   // Replaces the last value by the name applied to it; name is one of ABS INT SGN SQRT SQR SINH
   // COSH TANH COTH ASINH ACOSH ATANH ACOTH SIN COS COT TAN ATAN ASIN ACOS LN LOG EXP FAK and E
@@ -168,7 +170,8 @@ Extended ModeTan(Extended X);
 Extended ModeArcSin(Extended X);
 Extended ModeArcCos(Extended X);
 Extended ModeArcTan(Extended X);
-// (e^X - e^-X)/2 and (e^X + e^-X)/2.
+// The hyperbolic sine and cosine, (e^X - e^-X)/2 and (e^X + e^-X)/2, with their digits at
+// every argument (the C library's long double functions).
 Extended HypSin(Extended X);
 Extended HypCos(Extended X);
 

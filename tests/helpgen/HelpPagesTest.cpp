@@ -394,7 +394,10 @@ class HelpPagesTest : public QObject {
     const QStringList termStatements = {
         QStringLiteral("reads:2e^x:2*e^x"), QStringLiteral("reads:2int(x):2*int(x)"), QStringLiteral("reads:x(x+1):x*(x+1)"),
         QStringLiteral("reads:x e^x:x*e^x"), QStringLiteral("reads:xsin(x):x*sin(x)"), QStringLiteral("reads:xx:x*x"),
-        QStringLiteral("reads:xy:x*y"), QStringLiteral("reads:x2:x"), QStringLiteral("reads:pi2:pi"),
+        QStringLiteral("reads:xy:x*y"), QStringLiteral("reads:x2:!"), QStringLiteral("reads:pi2:!"),
+        QStringLiteral("reads:3x2-3:!"), QStringLiteral("reads:sin^2(x):!"), QStringLiteral("reads:2e - 3:2*e-3"),
+        QStringLiteral("value:rad:2*-3^2"), QStringLiteral("value:rad:8/-2^2"), QStringLiteral("value:rad:2e - 3"),
+        QStringLiteral("value:rad:1E13*sinh(1E-13)"), QStringLiteral("value:rad:1E16*acoth(1E16)"),
         QStringLiteral("reads:ex:e^x"), QStringLiteral("reads:e2:e^2"), QStringLiteral("reads:2e3:2000"),
         QStringLiteral("reads:sqr x:x^2"), QStringLiteral("reads:sqr4:4^2"), QStringLiteral("reads:w:e"),
         QStringLiteral("value:deg:tan(90)"), QStringLiteral("value:gon:tan(100)"), QStringLiteral("limit:depth"),

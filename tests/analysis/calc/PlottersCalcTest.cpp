@@ -119,6 +119,13 @@ TEST(FPlot1Expansion, RowsThatDrawNothing) {
   }
 }
 
+// A row the evaluator cannot read is the row refused, not a row below it that uses it.
+TEST(FPlot1Expansion, FirstUnreadableRowIsTheOneThatCannotBeRead) {
+  EXPECT_EQ(FirstUnreadableRow(ExpandFunctions(Rows({"x2", "f1(x-2)+1"}))), 0);
+  EXPECT_EQ(FirstUnreadableRow(ExpandFunctions(Rows({"x^2", "f1(x-2)+1", "sin^2(x)"}))), 2);
+  EXPECT_EQ(FirstUnreadableRow(ExpandFunctions(Rows({"x^2", "f1(x-2)+1"}))), -1);
+}
+
 // Each row the derivative of the row above: sin, cos, -sin, ...; each derivative asked once.
 TEST(FPlot1Expansion, TenRowsChainedThroughDerivatives) {
   TFPlot1Terms rows;

@@ -50,18 +50,21 @@ TEST(DeriveText, InsertExplicitStars) {
 TEST(DeriveText, TermsMeanWhatTheEvaluatorReads) {
   const Pair radians[] = {
       {"2x^2", "2*x^2"},           {"Arcsin(x)", "asin(x)"},   {"exp(2x)", "exp(2*x)"},
-      {"sinx", "sin(x)"},          {"x2", "x"},                {"2x", "2*x"},
+      {"sinx", "sin(x)"},          {"x2", nullptr},            {"2x", "2*x"},
       {"2e5", "200000"},           {"1E-3*x", "0.001*x"},      {"2.5E+2x", "250*x"},
-      {"x(x+1)", "x*(x+1)"},       {"xsin(x)", "x*sin(x)"},    {"x*-x^2", "x*(-x)^2"},
+      {"x(x+1)", "x*(x+1)"},       {"xsin(x)", "x*sin(x)"},    {"x*-x^2", "x*(-x^2)"},
       {"2e^x", "2*e^x"},           {"x e^x", "x*e^x"},         {"2int(x)", "2*int(x)"},
       {"1,5x^2", "1.5*x^2"},       {"sqr 9", "9^2"},           {"sqr(9)", "sqrt(9)"},
-      {"PI2", "pi"},               {"e#*x", "e*x"},            {"e^x", "e^x"},
-      {"E2", "exp(2)"},            {"2*-3^2", "2*(-3)^2"},     {"-3^2", "0-3^2"},
+      {"PI2", nullptr},            {"e#*x", "e*x"},            {"e^x", "e^x"},
+      {"E2", "exp(2)"},            {"2*-3^2", "2*(-3^2)"},     {"-3^2", "0-3^2"},
       {"(-x)^2", "(0-x)^2"},        {"e^(x)^2", nullptr},       {"exp(x)^2", "(exp(x))^2"},
       {"sin", "sin(1)"},           {"fac(5)", "fak(5)"},       {"log(x)-ln(x)", "log(x)-ln(x)"},
       {"y*x+z-k", "y*x+z-k"},      {"w", "e"},                 {"a", nullptr},
       {"2^3^2", nullptr},          {"2+", nullptr},            {"(2+3", nullptr},
-      {"", nullptr},               {"f(x)", nullptr},          {"x 2", "x"},
+      {"", nullptr},               {"f(x)", nullptr},          {"x 2", nullptr},
+      {"1--x^2", "1-(-x^2)"},      {"x/-x^2", "x/(-x^2)"},     {"2^-x", "2^(-x)"},
+      {"sin^2(x)", nullptr},       {"2e - 3x", "2*e-3*x"},     {"2e-3x", "0.002*x"},
+      {"-(-x)^2", "0-(0-x)^2"},     {"--x^2", "0-(-x^2)"},
   };
   for (const Pair& c : radians) {
     std::string out;
@@ -89,7 +92,7 @@ TEST(Derive, Examples) {
   EvaluatorGuard radians(1);
   const Pair first[] = {
       {"x^3", "3*x^2"},     {"2x^2", "4*x"},   {"sinx", "cos(x)"},     {"exp(2x)", "2*e^(2*x)"},
-      {"e^x", "e^x"},       {"1,5x^2", "3*x"}, {"x2", "1"},            {"ARCTAN(2x)", "2/(1+(2*x)^2)"},
+      {"e^x", "e^x"},       {"1,5x^2", "3*x"}, {"2*-x^2", "-4*x"},            {"ARCTAN(2x)", "2/(1+(2*x)^2)"},
       {"fak(x)", "0"},      {"pi", "0"},       {"ln(x)", "1/x"},       {"abs(x)", "sgn(x)"},
   };
   for (const Pair& c : first) EXPECT_EQ(FirstDerivative(c.in), c.out) << c.in;

@@ -203,6 +203,11 @@ class AnalysisSheetrunTest : public QObject {
         << QList<Finding>{{"N1", -r3, 0, 6}, {"N2", 0, 0, -3}, {"N3", r3, 0, 6}}
         << QList<Finding>{{"H1", -1, 2, 0}, {"T1", 1, -2, 0}}
         << QList<Finding>{{"W1", 0, 0, -3}};
+    // A minus after "*" negates the whole power: -2x^2+8, a parabola open downwards.
+    QTest::newRow("2*-x^2+8") << QByteArray("fkt=2*-x^2+8\nxmin=-10\nxmax=10")
+        << QList<Finding>{{"N1", -2, 0, 8}, {"N2", 2, 0, -8}}
+        << QList<Finding>{{"H1", 0, 8, 0}}
+        << QList<Finding>{};
     QTest::newRow("no zeros: x^2+1") << QByteArray("fkt=x^2+1\nxmin=-10\nxmax=10")
         << QList<Finding>{} << QList<Finding>{{"T1", 0, 1, 0}} << QList<Finding>{};
     QTest::newRow("pole: (x+1)/(x-1)") << QByteArray("fkt=(x+1)/(x-1)\nxmin=-10\nxmax=10")
@@ -335,6 +340,9 @@ class AnalysisSheetrunTest : public QObject {
     QTest::newRow("empty interval") << QByteArray("fkt=x\nxmin=1\nxmax=1") << 22;
     QTest::newRow("grid cannot advance") << QByteArray("fkt=x\nxmin=9E14\nxmax=9E14+2^-13") << 39;
     QTest::newRow("term not readable") << QByteArray("fkt=x^2+\nxmin=-1\nxmax=1") << 22;
+    QTest::newRow("digit after x") << QByteArray("fkt=3x2-3\nxmin=-2\nxmax=2") << 22;
+    // 2e - 3 is 2.4366 (no exponent after an e with a blank): above the right end.
+    QTest::newRow("e with a blank after it") << QByteArray("fkt=x\nxmin=2e - 3\nxmax=2.4") << 22;
   }
   void kudisMessages() {
     QFETCH(QByteArray, section);

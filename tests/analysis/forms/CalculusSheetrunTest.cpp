@@ -172,6 +172,9 @@ class CalculusSheetrunTest : public QObject {
     QTest::newRow("undefined at a sample") << QByteArray("f1=ln(x)\na=-1\nb=1") << QString() << QStringList{Message(20)};
     QTest::newRow("sum beyond range") << QByteArray("f1=10^4931\na=0\nb=1") << QString() << QStringList{Message(22)};
     QTest::newRow("bound not a term") << QByteArray("f1=x\na=1+\nb=2") << QString() << QStringList{Message(22)};
+    // A digit after the variable (3x^2 meant) and a function followed by "^" cannot be read.
+    QTest::newRow("digit after x") << QByteArray("f1=3x2\na=0\nb=1") << QString() << QStringList{Message(22)};
+    QTest::newRow("sin^2") << QByteArray("f1=sin^2(x)\na=0\nb=1") << QString() << QStringList{Message(22)};
     QTest::newRow("bound not a term, chart") << QByteArray("f1=x\na=0\nb=(") << QStringLiteral("3")
                                              << QStringList{Message(22)};
     // f1 = f2 at every sample: area 0 and no centroid line.

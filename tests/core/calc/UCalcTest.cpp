@@ -59,7 +59,7 @@ const std::vector<Row> TermRows = {
     {"FAK5", 120, 0},
     {"-2^2", -4, 0},
     {"(-2)^2", 4, 0},
-    {"2*-3^2", 18, 0},
+    {"2*-3^2", -18, 0},
     {"(-8)^(1/3)", NoValue, 12},  // read as "(0-8)^(1/3)": the position after the exponent
     {"0^0", 1, 0},
     {"0^-1", 0, 1},  // a zero divisor
@@ -81,7 +81,7 @@ const std::vector<Row> TermRows = {
     {"sgn(0)", 0, 0},
     {"atanh(0.5)", 0.549306144334054845697L, 0},
     {"acoth(0.5)", NoValue, 1},
-    {"PI2", Pi, 0},
+    {"PI2", NoValue, 1003},
     {"X(X+1)", 12, 0},
     {"e#", E, 0},
     {"e#+E#", NoValue, 1003},
@@ -159,7 +159,7 @@ const std::vector<Row> ReadingRows = {
     {"2E-3", 0.002L, 0},
     {"1.5e3", 1500, 0},
     {"2.", 2, 0},
-    {"2.E", NoValue, 4},
+    {"2.E", 2 * E, 0},  // no exponent: the constant e after the number 2.
     {"2E+", NoValue, 5},
     {"2E*3", 6 * E, 0},  // no exponent: the constant e
     {"1e5000", 0, 1},
@@ -186,6 +186,71 @@ const std::vector<Row> ReadingRows = {
     {"x/(x-3)", 0, 1},
 };
 
+// What a pupil types and what it means in a textbook (values from 40-digit references), each
+// at its own x; NoValue with a code: refused, as a term that cannot be read.
+struct PupilRow {
+  const char* term;
+  Extended x;
+  Extended value;
+  int code;
+  int angleMode = 1;
+};
+
+const std::vector<PupilRow> PupilRows = {
+    // A digit right after a variable or constant is no part of it: the term is refused.
+    {"3x2-3", 2, NoValue, 1003},
+    {"x2+1", 3, NoValue, 1003},
+    {"e^x2", 2, NoValue, 1003},
+    {"pi2", 0, NoValue, 1003},
+    {"2pi2", 0, NoValue, 1003},
+    {"x 2", 3, NoValue, 1003},
+    {"k2", 0, NoValue, 1003},
+    {"e#2", 0, NoValue, 1003},
+    {"x.5", 3, NoValue, 1003},
+    // A function directly followed by "^" is refused; e^ is the power of e.
+    {"sin^2(x)", 1, NoValue, 1003},
+    {"cos^2 x + sin^2 x", 1, NoValue, 1003},
+    {"sin^2(30)", 0, NoValue, 1003, 0},
+    {"sin^2", 0, NoValue, 4},
+    {"exp^2", 0, NoValue, 4},
+    {"e^2", 0, E * E, 0},
+    {"sin(x)^2", 3, 0.0199148566748169897271738510385L, 0},
+    // A minus after an operator applies to the whole power, as a leading one does.
+    {"2*-3^2", 0, -18, 0},
+    {"1--x^2", 2, 5, 0},
+    {"x/-x^2", 3, -0.333333333333333333333333333333L, 0},
+    {"2*-x^2+8", 2, 0, 0},
+    {"x^2*-x^3", 2, -32, 0},
+    {"-x^2", 3, -9, 0},
+    {"(-x)^2", 3, 9, 0},
+    {"2^-2", 0, 0.25L, 0},
+    {"2*(-3)^2", 0, 18, 0},
+    // An e followed, as typed, by a blank (or a sign and a blank) begins no exponent.
+    {"2e - 3", 0, 2.43656365691809047072057494271L, 0},
+    {"2e + 1", 0, 6.43656365691809047072057494271L, 0},
+    {"3e - 2x", 1, 6.15484548537713570608086241406L, 0},
+    {"2e- 3", 0, 2.43656365691809047072057494271L, 0},
+    {"2e -3", 0, 2.43656365691809047072057494271L, 0},
+    {"2e-3", 0, 0.002L, 0},
+    {"2 e-3", 0, 0.002L, 0},
+    {"2e3", 0, 2000, 0},
+    {"2,5e - 1", 0, 5.79570457114761308840071867838L, 0},
+    {"2. e - 3", 0, 2.43656365691809047072057494271L, 0},
+    // Hyperbolic functions and their inverses keep their digits at every argument.
+    {"1E13*sinh(1E-13)", 0, 1, 0},
+    {"1E15*tanh(1E-15)", 0, 1, 0},
+    {"1E15*asinh(-1E-15)", 0, -1, 0},
+    {"1E15*atanh(1E-15)", 0, 1, 0},
+    {"1E16*acoth(1E16)", 0, 1, 0},
+    {"1E20*sinh(1E-20)", 0, 1, 0},
+    {"1E-10*coth(1E-10)", 0, 1, 0},
+    {"2^24*acosh(1+2^-50)", 0, 0.707106781186547472064429072646L, 0},
+    {"acoth(1+2^-40)", 0, 14.2095172014791062167287016703L, 0},
+    {"atanh(1-2^-40)", 0, 14.2095172014786514693778152061L, 0},
+    {"tanh(0.5)", 0, 0.462117157260009758502318483644L, 0},
+    {"sinh(20)", 0, 242582597.704895137953976604051L, 0},
+};
+
 }  // namespace
 
 TEST_F(EvaluateTest, TermsAndTheirOutcomes) {
@@ -207,6 +272,49 @@ TEST_F(EvaluateTest, NamesAndFunctions) {
 
 TEST_F(EvaluateTest, NumbersAndReading) { Check(ReadingRows, 3); }
 
+// The terms of the demonstration file and of the help pages read as they are known to read: the
+// same code and, bit for bit, the same value.
+TEST_F(EvaluateTest, DemonstrationAndHelpTermsKeepTheirValues) {
+  const struct {
+    const char* term;
+    int angleMode;
+    Extended x;
+    int code;
+    Extended value;
+  } known[] = {
+#include "tests/core/calc/KnownTerms.inc"
+  };
+  VarY = 0.4L;
+  VarK = 3;
+  for (const auto& k : known) {
+    AngleMode = k.angleMode;
+    Extended value = 0;
+    int code = -1;
+    EvaluateUncached(k.term, value, code, k.x);
+    EXPECT_EQ(code, k.code) << '"' << k.term << "\" x=" << static_cast<double>(k.x);
+    if (code == 0) {
+      EXPECT_EQ(value, k.value) << '"' << k.term << "\" x=" << static_cast<double>(k.x);
+    }
+  }
+}
+
+// Each pupil's term, read anew and from its compiled program, as the textbook reads it.
+TEST_F(EvaluateTest, PupilTermsMeanWhatTheTextbookMeans) {
+  for (const PupilRow& r : PupilRows)
+    for (int pass = 0; pass < 2; ++pass) {
+      AngleMode = r.angleMode;
+      Extended value = 7;
+      int code = -1;
+      Evaluate(r.term, value, code, r.x);
+      SCOPED_TRACE(testing::Message() << '"' << r.term << "\" pass " << pass);
+      EXPECT_EQ(code, r.code);
+      EXPECT_EQ(TermReadable(r.term), r.code == 0);
+      if (!std::isnan(r.value)) {
+        EXPECT_EXT_NEAR(value, r.value, 2e-18L * fmaxl(1, fabsl(r.value)));
+      }
+    }
+}
+
 // What a pupil types, read as meant (x = -2, Y = 5, K = 4): a variable or constant before "(" or
 // a name multiplies, and so does a digit or ")" before the constant e or int; an "e" with a
 // digit (or a sign and a digit) after it is a number's exponent.
@@ -223,8 +331,8 @@ TEST_F(EvaluateTest, ImplicitProducts) {
          {"2e-x", 2 * E + 2, 0},       {"2exp(x)", 2 * e2, 0},     {"2Exp(x)", 2 * e2, 0},
          {"2int(x/3)", -2, 0},         {"(x)int(2.5)", -4, 0},     {"2e5", 200000, 0},
          {"2e-3", 0.002L, 0},          {"2E+3", 2000, 0},          {"1.5e2x", -300, 0},
-         // unchanged: the function e, and a digit after a variable as its ignored argument
-         {"e(x)", e2, 0},              {"ex", e2, 0},              {"x2", -2, 0},
+         // the function e; a digit right after a variable is no argument of it
+         {"e(x)", e2, 0},              {"ex", e2, 0},              {"x2", NoValue, 1003},
          // an exponent after ")" belongs to no number
          {"(1)e5", NoValue, 1003},     {"(x+1)e5", NoValue, 1003}},
         -2);
@@ -233,10 +341,11 @@ TEST_F(EvaluateTest, ImplicitProducts) {
 // Whether a term can be read at all, whatever its values.
 TEST(TermReadableTest, FormNotValues) {
   for (const char* t : {"x^2", "1/0", "ln(x-x)", "sqrt(-1)", "(-8)^(1/3)", "x(x+1)", "2e^x", "y*k-z",
-                        "1e-5000", "fak(3000)", "e#", "10^5000"})
+                        "1e-5000", "fak(3000)", "e#", "10^5000", "2e - 3", "sin2", "e2", "e^2", "2*-x^2"})
     EXPECT_TRUE(TermReadable(t)) << t;
   for (const char* t : {"", "  ", "x^2+", "(x+1", "x)", "2^3^2", "f1(x)", "y1''", "x#", "1E+", "1e5000",
-                        "e#+e#", ")e5", "sin(", "abc"})
+                        "e#+e#", ")e5", "sin(", "abc", "x2", "3x2-3", "pi2", "e^x2", "k2", "e#2", "x.5",
+                        "sin^2(x)", "exp^2", "sqrt^(1/2)(x)"})
     EXPECT_FALSE(TermReadable(t)) << t;
 }
 
@@ -359,6 +468,7 @@ std::vector<std::string> ComparedTerms() {
   std::vector<std::string> terms;
   for (const auto* rows : {&TermRows, &FaultRows, &NameRows, &ReadingRows})
     for (const Row& r : *rows) terms.push_back(r.term);
+  for (const PupilRow& r : PupilRows) terms.push_back(r.term);
   for (const char* t :
        {"x^2-3*x+2", "sin(x)^2+cos(2*x)", "sqrt(x^2+1)/(x+2)", "exp(-x^2/2)", "ln(x+5)*x^3",
         "2*x^3-4*x+1/x", "tan(x)", "ln(x)", "x^x", "1/(x-1)", "fak(x)", "(-x)^0.5",
@@ -596,12 +706,19 @@ TEST(ReadTermTest, ReportsWhatTheEvaluatorReads) {
     const char* postfix;  // nullptr: the evaluator cannot read it
   } cases[] = {
       {"2x^2+1", "2 1 X 2 ^ * 1 +"},
-      {"x*-x^2", "1 X 1 X NEG 2 ^ *"},
+      {"x*-x^2", "1 X 1 X 2 ^ NEG *"},
+      {"2^-x^2", nullptr},
+      {"2*-3^2", "2 3 2 ^ NEG *"},
+      {"2^-3", "2 3 NEG ^"},
+      {"2e - 3", "2 1 E * 3 -"},
       {"-3-4-5", "0 3 - 4 - 5 -"},
       {"8/4/2*3", "8 4 / 2 / 3 *"},
       {"sinx", "1 X SIN"},
       {"sqr 9", "9 SQR"},
-      {"PI2", "2 PI"},
+      {"PI2", nullptr},
+      {"x2", nullptr},
+      {"sin^2(x)", nullptr},
+      {"e^2", "1 E 2 ^"},
       {"x(x+1)", "1 X 1 X 1 + *"},
       {"xe^x", "1 X 1 E 1 X ^ *"},
       {"E^2", "1 E 2 ^"},

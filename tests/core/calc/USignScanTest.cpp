@@ -53,6 +53,13 @@ TEST(RoundingBoundTest, CoversTheTrueError) {
       {"cosh(x)-1", 1e-4L, 5.000000004166666668169905e-9L},
       {"x^x-1", 1e-9L, -2.072326562221953916468313e-8L},
       {"sqrt(x)-sqrt(x-1)", 1e15L, 1.581138830084190061284154e-8L},
+      // the hyperbolic functions near 0 and 1, where their values cancel against x or 1/x
+      {"sinh(x)-x", 0x1p-10L, 1.552204365040667515006385e-10L},
+      {"tanh(x)", 0x1p-40L, 9.094947017729282379150388e-13L},
+      {"asinh(x)", -0x1p-40L, -9.094947017729282379150389e-13L},
+      {"atanh(x)-x", 0x1p-10L, 3.104410358409644500298853e-10L},
+      {"coth(x)-1/x", 0x1p-10L, 0.0003255208126372779993985409L},
+      {"acoth(x)", 1 + 0x1p-40L, 14.2095172014791062167287L},
   };
   for (const auto& r : rows) {
     const Bounded b = At(r.term, r.x);
