@@ -222,11 +222,10 @@ void SetAside(const std::string& copy, const struct stat& held) {
   if (!Names(copy, held)) return;
   for (int n = 1; n < 1000; ++n) {
     const std::string kept = copy + ".kept-" + std::to_string(n);
-    if (link(copy.c_str(), kept.c_str()) == 0) {
-      unlink(copy.c_str());
-      return;
-    }
-    if (errno != EEXIST) return;
+    struct stat taken;
+    if (lstat(kept.c_str(), &taken) == 0) continue;
+    (void)rename(copy.c_str(), kept.c_str());
+    return;
   }
 }
 
