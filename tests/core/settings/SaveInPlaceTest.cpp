@@ -117,16 +117,24 @@ std::string AccessAcl(const std::string& file) {
   return acl;
 }
 
-// Acts as another user in a forked child: `uid` with the primary group `gid` and the further
-// groups, its rollback copies in a folder of its own; then runs the body.
-template <class Body>
-int AsUser(uid_t uid, gid_t gid, std::vector<gid_t> groups, const std::string& stateHome, Body body) {
+// Saves `value` under the key in a forked child acting as another user: `uid` with the primary
+// group of that number and the further groups, its rollback copies in a folder of its own (root
+// keeps its own). The child's exit status: 0 saved, 30 and more a failed save.
+int SaveAs(uid_t uid, std::vector<gid_t> groups, const std::string& stateHome, const std::string& file,
+           const std::string& section, const std::string& value) {
   return InChild([&] {
     if (uid != 0) {
-      if (setgroups(groups.size(), groups.data()) != 0 || setgid(gid) != 0 || setuid(uid) != 0) return 20;
+      if (setgroups(groups.size(), groups.data()) != 0 || setgid(uid) != 0 || setuid(uid) != 0) return 20;
       setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
     }
-    return body();
+    try {
+      IniFile ini(file, TIniAccess::Update);
+      ini.WriteString(section, "by", value);
+      ini.UpdateFile();
+    } catch (const IniFileError& e) {
+      return 30 + e.Error() % 50;
+    }
+    return 0;
   });
 }
 
@@ -295,16 +303,7 @@ TEST_F(SaveInPlace, ASharedFileKeepsItsOwnerGroupAndPermissionsWhoeverSaves) {
     ASSERT_EQ(chown(file.c_str(), row.fileOwner, kClass), 0);
     ASSERT_EQ(chmod(file.c_str(), 0664), 0);
     const std::string value = std::to_string(row.saver) + std::string(5000, 'x');
-    const int status = AsUser(row.saver, row.saver, {kClass}, dir / ("state" + std::to_string(row.saver)), [&] {
-      try {
-        IniFile ini(file, TIniAccess::Update);
-        ini.WriteString("options", "by", value);
-        ini.UpdateFile();
-      } catch (const IniFileError& e) {
-        return 30 + e.Error() % 50;
-      }
-      return 0;
-    });
+    const int status = SaveAs(row.saver, {kClass}, dir / ("state" + std::to_string(row.saver)), file, "options", value);
     EXPECT_TRUE(Exited(status, 0)) << row.what << ": " << status;
     struct stat st {};
     ASSERT_EQ(stat(file.c_str(), &st), 0);
@@ -350,16 +349,7 @@ TEST_F(SaveInPlace, AnAclEntrySurvivesASave) {
   const Saver savers[] = {{"owner", kTeacher, {kClass}}, {"root", 0, {}}, {"pupil through the ACL", kPupil, {}}};
   for (const Saver& s : savers) {
     const std::string value = std::to_string(s.uid);
-    const int status = AsUser(s.uid, s.uid, s.groups, pupilState, [&] {
-      try {
-        IniFile ini(file, TIniAccess::Update);
-        ini.WriteString("pyth", "a", value);
-        ini.UpdateFile();
-      } catch (const IniFileError& e) {
-        return 30 + e.Error() % 50;
-      }
-      return 0;
-    });
+    const int status = SaveAs(s.uid, s.groups, pupilState, file, "pyth", value);
     EXPECT_TRUE(Exited(status, 0)) << s.what << ": " << status;
     EXPECT_EQ(AccessAcl(file), set) << s.what;
     struct stat st {};
@@ -367,7 +357,7 @@ TEST_F(SaveInPlace, AnAclEntrySurvivesASave) {
     EXPECT_EQ(st.st_uid, kTeacher) << s.what;
     EXPECT_EQ(st.st_gid, kClass) << s.what;
     EXPECT_EQ(st.st_mode & 07777, 0664u) << s.what;  // the group bits are the mask, as before
-    EXPECT_EQ(IniFile(file).ReadString("pyth", "a", ""), value) << s.what;
+    EXPECT_EQ(IniFile(file).ReadString("pyth", "by", ""), value) << s.what;
   }
   EXPECT_EQ(Names(folder), std::vector<std::string>{"sheet.dat"});
 }
