@@ -85,13 +85,18 @@ int LastCatalogueMessage() { return lastMessage; }
 
 bool SheetFileReadable(QWidget* parent, const IniFile& ini) {
   if (ini.Readable()) return true;
-  ShowCatalogueMessage(parent, FileFaultMessage(ini.Fault()), TMsgDlgType::mtError, FileCaption());
+  const int message = FileFaultMessage(ini.Fault());
+  lastMessage = message;
+  ++messageCount;
+  ShowMessage(parent, FileCaption(), QString::fromStdString(FileFaultText(message, ini.FileName(), ini.ReadError())),
+              TMsgDlgType::mtError);
   return false;
 }
 
 void ShowSaveError(QWidget* parent, const IniFileError& e, const QString& caption) {
   lastMessage = e.Message();
-  ShowMessage(parent, caption, QString::fromStdString(e.Text()), TMsgDlgType::mtError);
+  ++messageCount;
+  ShowMessage(parent, caption, QString::fromStdString(e.FileText()), TMsgDlgType::mtError);
 }
 
 void SaveSheetFile(QWidget* parent, const std::function<void(IniFile&)>& write) {

@@ -65,11 +65,13 @@ int LastCatalogueMessage();
 
 class IniFile;
 class IniFileError;
-// Shows why a file could not be saved: its catalogue message with the reason, in the interface
-// language, in an error box with the caption.
+// Shows why a file could not be saved in an error box with the caption: its catalogue message,
+// the file's name on the next line and the reason, in the interface language, on the line after
+// (IniFileError::FileText; a bare window manager shows no caption).
 void ShowSaveError(QWidget* parent, const IniFileError& e, const QString& caption);
 // Whether the worksheet file was read (or does not exist yet); otherwise shows the file's error
-// message (30 beyond the size cap, else 31) with the file name as caption and returns false.
+// message (30 beyond the size cap, else 31), its name and why it could not be read, with the
+// file name as caption too, and returns false.
 bool SheetFileReadable(QWidget* parent, const IniFile& ini);
 // Saves into SheetFileName: opens it, lets `write` change it and writes it back, while other
 // saves of the file wait. While another program holds the file, a worksheet waits for it as a

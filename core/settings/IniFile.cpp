@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "URollback.h"
 #include "core/text/UText.h"
 
 namespace fs = std::filesystem;
@@ -117,46 +119,10 @@ std::string_view LineText(const std::string& bytes, bool cp1252, std::string& sc
   return scratch;
 }
 
+constexpr char kAccessAcl[] = "system.posix_acl_access";
+
 [[noreturn]] void Fail(const std::string& fileName, int err, int message = 31) {
   throw IniFileError("cannot write " + fileName + ": " + std::strerror(err), message, err, fileName);
-}
-
-// Writes all of content to fd at offset; false with errno set when a write fails.
-bool WriteAllAt(int fd, std::string_view content, off_t offset) {
-  const char* p = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    ssize_t n = pwrite(fd, p, left, offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
-    p += n;
-    offset += n;
-    left -= std::size_t(n);
-  }
-  return true;
-}
-
-// Reads the first size bytes of fd; false with errno set when that fails.
-bool ReadAllAt(int fd, std::string& bytes, std::size_t size) {
-  bytes.resize(size);
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = pread(fd, bytes.data() + done, size - done, off_t(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) break;  // shorter than it was a moment ago
-    done += std::size_t(n);
-  }
-  bytes.resize(done);
-  return true;
 }
 
 // The file a name stands for: symbolic links followed to the file they name, also to one that
@@ -174,22 +140,6 @@ bool LinkTarget(const std::string& fileName, fs::path& target) {
 
 fs::path FolderOf(const fs::path& target) {
   return target.parent_path().empty() ? fs::path(".") : target.parent_path();
-}
-
-// Syncs the folder, so that a name it was given or that now leads to another file is on the
-// disk. A folder this process may not open for reading, and a file system that does not sync
-// folders, are left to the system; the system's error number of a sync that failed otherwise.
-int SyncFolder(const fs::path& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  int err = 0;
-  while (fsync(fd) != 0) {
-    if (errno == EINTR) continue;
-    if (errno != EINVAL && errno != EROFS) err = errno;
-    break;
-  }
-  close(fd);
-  return err;
 }
 
 // Takes the lock of a save on fd without blocking, trying anew every few milliseconds; between
@@ -290,10 +240,13 @@ void RemoveLeftovers(const fs::path& folder, const std::string& prefix) {
   closedir(dir);
 }
 
-// Overwrites the file where it stands (its folder takes no new file). The space the new content
-// needs is reserved before the first byte changes, and a write that fails all the same puts the
-// old content back, so a failed save leaves the file as it was.
+// Overwrites the file where it stands. Before the first byte changes, the bytes it will change
+// are kept in a rollback copy on the disk (URollback.h), and the space the new content needs is
+// reserved; a write that fails all the same puts the old bytes back. A save stopped at any
+// moment leaves the file old, new or put back by the next start or open. The caller holds the
+// lock of a save of the file.
 void WriteInPlace(const std::string& fileName, const fs::path& target, std::string_view content) {
+  RecoverInterruptedSave(target.string(), true);  // a copy an earlier save left, first
   int fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) Fail(fileName, errno);
   auto fail = [&](int err) {
@@ -304,19 +257,94 @@ void WriteInPlace(const std::string& fileName, const fs::path& target, std::stri
   if (fstat(fd, &st) != 0) fail(errno);
   std::string old;
   if (!ReadAllAt(fd, old, std::size_t(st.st_size))) fail(errno);
+  if (old == content) {
+    close(fd);
+    return;
+  }
+  const std::size_t start =
+      std::size_t(std::mismatch(old.begin(), old.begin() + std::ptrdiff_t(std::min(old.size(), content.size())),
+                                content.begin())
+                      .first -
+                  old.begin());
+  TRollbackCopy copy;
+  if (int err = copy.Keep(target, st, old, content, start); err != 0) fail(err);
+  const std::string_view oldPart = std::string_view(old).substr(start);
   if (content.size() > old.size()) {
+    SaveStep();
     if (int err = posix_fallocate(fd, 0, off_t(content.size())); err != 0) {
-      if (ftruncate(fd, off_t(old.size())) != 0) {}  // a reservation cut short grows nothing
+      // A reservation cut short grows nothing.
+      if (ftruncate(fd, off_t(old.size())) == 0 && fsync(fd) == 0) copy.Drop();
       fail(err);
     }
   }
-  if (!WriteAllAt(fd, content, 0) || ftruncate(fd, off_t(content.size())) != 0 || fsync(fd) != 0) {
+  bool written = WriteAllAt(fd, content.substr(start), off_t(start));
+  if (written) {
+    SaveStep();
+    written = ftruncate(fd, off_t(content.size())) == 0;
+  }
+  if (written) {
+    SaveStep();
+    written = fsync(fd) == 0;
+  }
+  if (!written) {
     const int err = errno;
-    if (WriteAllAt(fd, old, 0) && ftruncate(fd, off_t(old.size())) == 0) fsync(fd);
+    // Put back, the copy goes; where that fails too, it stays for the next open.
+    if (WriteAllAt(fd, oldPart, off_t(start)) && ftruncate(fd, off_t(old.size())) == 0 && fsync(fd) == 0)
+      copy.Drop();
     fail(err);
   }
+  copy.Drop();
   if (close(fd) != 0) Fail(fileName, errno);
-  if (int err = SyncFolder(FolderOf(target)); err != 0) Fail(fileName, err);
+}
+
+// Whether every extended attribute of the file is one a new file can be given as well: its
+// access ACL (copied) and security labels (the system gives them). A file with others is
+// written in place, where it keeps them.
+bool OnlyCopyableAttributes(const fs::path& target) {
+  std::string names(256, '\0');
+  for (;;) {
+    const ssize_t n = listxattr(target.c_str(), names.data(), names.size());
+    if (n >= 0) {
+      names.resize(std::size_t(n));
+      break;
+    }
+    if (errno == ENOTSUP) return true;
+    if (errno != ERANGE) return false;
+    const ssize_t need = listxattr(target.c_str(), nullptr, 0);
+    if (need < 0) return false;
+    names.assign(std::size_t(need) + 1, '\0');
+  }
+  for (std::size_t at = 0; at < names.size();) {
+    const std::string_view name(names.c_str() + at);
+    if (!name.empty() && name != kAccessAcl && name.rfind("security.", 0) != 0) return false;
+    at += name.size() + 1;
+  }
+  return true;
+}
+
+// Gives the new file of a save (fd) the owner, the group and the access ACL of the file it
+// replaces; false where this process may not (then the file is written in place).
+bool TakeOwnership(int fd, const struct stat& st, const fs::path& target) {
+  struct stat mine;
+  if (fstat(fd, &mine) != 0) return false;
+  if ((mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) && fchown(fd, st.st_uid, st.st_gid) != 0) return false;
+  std::string acl;
+  for (;;) {
+    const ssize_t need = getxattr(target.c_str(), kAccessAcl, nullptr, 0);
+    if (need < 0) {
+      if (errno != ENODATA && errno != ENOTSUP) return false;
+      // None: the new file has none either, whatever default its folder gives.
+      return fremovexattr(fd, kAccessAcl) == 0 || errno == ENODATA || errno == ENOTSUP;
+    }
+    acl.resize(std::size_t(need));
+    const ssize_t n = getxattr(target.c_str(), kAccessAcl, acl.data(), acl.size());
+    if (n >= 0) {
+      acl.resize(std::size_t(n));
+      break;
+    }
+    if (errno != ERANGE) return false;
+  }
+  return fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) == 0;
 }
 }  // namespace
 
@@ -331,7 +359,11 @@ std::string WriteFaultReason(int error) {
     case EWOULDBLOCK: return GetText(IDatei, 44);
     case ENOENT:
     case ENOTDIR: return GetText(IDatei, 45);
-    default: return "";
+    case EISDIR: return GetText(IDatei, 46);
+    case EINVAL: return GetText(IDatei, 47);
+    case 0:
+    case ECANCELED: return "";
+    default: return std::strerror(error);  // the system's words for the rare others
   }
 }
 
@@ -400,6 +432,9 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
     if (!S_ISREG(st.st_mode)) Fail(fileName, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     if ((st.st_mode & 0222) == 0) Fail(fileName, EACCES);
     mode = st.st_mode & 07777;
+    // A new file would part the names of a file with several and lose attributes it cannot be
+    // given.
+    if (st.st_nlink > 1 || !OnlyCopyableAttributes(target)) return WriteInPlace(fileName, target, content);
   } else {
     mode_t mask = umask(0);
     umask(mask);
@@ -413,6 +448,7 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
   std::vector<char> tmpName(tmpl.begin(), tmpl.end());
   tmpName.push_back('\0');
 
+  SaveStep();
   int fd = mkstemp(tmpName.data());
   if (fd < 0) {
     if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(fileName, target, content);
@@ -422,19 +458,31 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
   // after the first is closed), so that no other save takes it for a leftover.
   const int holder = dup(fd);
   if (holder >= 0) (void)flock(holder, LOCK_EX | LOCK_NB);  // a fresh file: nobody holds it
-  auto fail = [&](int err, bool open) {
+  auto drop = [&](bool open) {
     if (open) close(fd);
     unlink(tmpName.data());
     if (holder >= 0) close(holder);
+  };
+  auto fail = [&](int err, bool open) {
+    drop(open);
     Fail(fileName, err);
   };
+  // The new file takes the owner, group and ACL of the old one; where this process may not give
+  // them (the file is another's), the file is written in place and keeps them.
+  if (exists && !TakeOwnership(fd, st, target)) {
+    drop(true);
+    return WriteInPlace(fileName, target, content);
+  }
   if (fchmod(fd, mode) != 0) fail(errno, true);
   if (!WriteAllAt(fd, content, 0)) fail(errno, true);
+  SaveStep();
   if (fsync(fd) != 0) fail(errno, true);
   if (close(fd) != 0) fail(errno, false);
+  SaveStep();
   if (rename(tmpName.data(), target.c_str()) != 0) fail(errno, false);
   if (holder >= 0) close(holder);
   // The new name is on the disk only with its folder: a save that reports success has landed.
+  SaveStep();
   if (int err = SyncFolder(folder); err != 0) Fail(fileName, err);
 }
 
@@ -442,9 +490,18 @@ IniFile::IniFile(std::string fileName, TIniAccess access, const TPoll& poll, std
     : fileName_(std::move(fileName)),
       lock_(access == TIniAccess::Update ? LockForSave(fileName_, poll, wait) : -1) {
   sections_.emplace_back();  // the lines before the first heading
+  // A save of this file that was stopped while it wrote in place is put back first.
+  RecoverInterruptedSave(fileName_, lock_ >= 0);
   std::string bytes;
   fault_ = ReadRegularFile(fileName_, bytes);
-  if (fault_ == TFileFault::Unreadable) readError_ = errno;
+  if (fault_ == TFileFault::Unreadable) {
+    readError_ = errno;
+  } else if (fault_ == TFileFault::NotRegular) {
+    struct stat st;
+    readError_ = stat(fileName_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  } else if (fault_ == TFileFault::TooLarge) {
+    readError_ = EFBIG;
+  }
   if (fault_ != TFileFault::None) return;
   std::string_view b = bytes;
   if (b.substr(0, 3) == kUtf8Bom) {
@@ -648,8 +705,8 @@ void IniFile::EraseSection(std::string_view section) {
 void IniFile::UpdateFile() {
   if (!dirty_) return;
   if (!Readable())
-    throw IniFileError("cannot read " + fileName_ + ": the file is left as it is",
-                       FileFaultMessage(fault_));
+    throw IniFileError("cannot read " + fileName_ + ": the file is left as it is", FileFaultMessage(fault_),
+                       readError_, fileName_);
   static constexpr std::string_view kEol[] = {"", "\r\n", "\n", "\r"};
   std::size_t size = bom_.size();
   for (const Section& s : sections_)

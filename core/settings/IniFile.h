@@ -16,11 +16,16 @@
 // and a Fault(). A file that could not be read is never written.
 //
 // Writes are kept in memory until UpdateFile(), which replaces the file through a temporary file
-// in the same folder, so an interrupted save leaves the old file intact; in a folder where no
-// file can be created, a writable file is written in place instead, with its space reserved
-// first and its old content put back when the write fails. A file without any write permission
-// bit is never replaced. The destructor writes what is still pending but cannot report a
-// failure: call UpdateFile() to learn of it.
+// in the same folder, so an interrupted save leaves the old file intact. The new file takes the
+// owner, group, permissions and access ACL of the old one. Where that cannot be (the folder
+// takes no new file, the file is another user's whose owner or group this process may not give,
+// the file has other names or extended attributes of its own), a writable file is written in
+// place instead: a rollback copy of the bytes it changes goes to the user's own folder first, so
+// that a save stopped at any moment leaves the old file or the new one (URollback.h); its space
+// is reserved first and its old content put back when the write fails. A file without any write
+// permission bit is never replaced. Opening a file puts it back first where a save of it in
+// place was stopped. The destructor writes what is still pending but cannot report a failure:
+// call UpdateFile() to learn of it.
 //
 // A save reads the file, changes it and writes it back: opened with TIniAccess::Update, the
 // file (or its folder, while the file does not exist) carries an advisory lock from before the
@@ -54,10 +59,11 @@
 // size cap, 31 ("device not available") for the others; 0 for None and Missing.
 int FileFaultMessage(TFileFault fault);
 
-// Why a file could not be read or written, in the interface language, for the system's error
-// numbers that say it: permission denied, disk full (also a quota), file too large (a file-size
-// limit), read-only file system, folder not found, and in use by another program (the lock of
-// a save, EWOULDBLOCK); "" for the others.
+// Why a file could not be read or written, in the interface language: permission denied, disk
+// full (also a quota), file too large (a file-size limit or the size cap of a read), read-only
+// file system, folder not found, in use by another program (the lock of a save, EWOULDBLOCK), a
+// folder (EISDIR) and no regular file (EINVAL: a FIFO, a device); the system's own words for the
+// other error numbers; "" for 0 and for a save given up by its poll (ECANCELED).
 std::string WriteFaultReason(int error);
 // The catalogue message, the file's name on a line of its own and, on the next, the reason when
 // there is one: for messages whose window title may not be seen.
@@ -104,7 +110,9 @@ class IniFile {
                    std::chrono::milliseconds wait = SaveLockWait);
   // Why the file could not be read (None, or Missing for a file that does not exist yet).
   TFileFault Fault() const { return fault_; }
-  // The system's error number of a file that could not be opened or read; 0 otherwise.
+  // Why the file could not be read, as an error number for WriteFaultReason: the system's where
+  // opening or reading it failed, EISDIR for a folder, EINVAL for another file that is no regular
+  // file, EFBIG beyond the size cap; 0 otherwise.
   int ReadError() const { return readError_; }
   // Whether the file was read or does not exist: what it holds is known.
   bool Readable() const { return fault_ == TFileFault::None || fault_ == TFileFault::Missing; }
@@ -184,11 +192,11 @@ class IniFile {
 // else (blanks included) and outside the int range.
 bool ParseInt(std::string_view text, int& value);
 
-// Replaces `fileName` by `content` through a temporary file in the same folder, or in place when
-// the folder takes no new file but the file is writable, and syncs the file and its folder to
-// the disk; throws IniFileError when it fails, leaving the old file as it was, and for a file
-// that is no regular file or has no write permission bit at all. Temporary files of the name
-// that killed saves left behind go first (see above).
+// Replaces `fileName` by `content` through a temporary file in the same folder, or in place (see
+// above), and syncs the file and its folder to the disk; throws IniFileError when it fails,
+// leaving the old file as it was, and for a file that is no regular file or has no write
+// permission bit at all. Temporary files of the name that killed saves left behind go first
+// (see above). The caller holds the lock of a save of the file (TIniAccess::Update).
 void ReplaceFileContents(const std::string& fileName, std::string_view content);
 // The start of the names of the temporary files of saves of `fileName`, in its folder:
 // ".NAME.zifferon-save-" (NAME cut to 200 bytes); mkstemp adds six letters or digits.

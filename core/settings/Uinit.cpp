@@ -1,16 +1,16 @@
 #include "Uinit.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "IniFile.h"
+#include "UFolders.h"
+#include "URollback.h"
 #include "core/calc/UCalc.h"
 
 namespace fs = std::filesystem;
@@ -65,33 +65,6 @@ std::string InstallPrefix(const std::string& exeDir) {
   return {};
 }
 
-// $HOME, else the user's home from the password database; "" when neither is absolute.
-std::string HomeFolder() {
-  const char* home = std::getenv("HOME");
-  if (!home || home[0] != '/') {
-    const passwd* pw = getpwuid(getuid());
-    home = pw ? pw->pw_dir : nullptr;
-  }
-  return home && home[0] == '/' ? std::string(home) : std::string();
-}
-
-// An XDG base folder without a trailing "/": the variable's value when it is absolute, else
-// `fallback` under the home folder; "" when there is neither.
-std::string XdgFolder(const char* variable, const char* fallback) {
-  const char* value = std::getenv(variable);
-  fs::path folder;
-  if (value && value[0] == '/') {
-    folder = value;
-  } else {
-    std::string home = HomeFolder();
-    if (home.empty()) return {};
-    folder = fs::path(home) / fallback;
-  }
-  std::string normal = folder.lexically_normal().string();
-  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
-  return normal;
-}
-
 // The program's folder in the user's data home: "zifferon", or a folder of that name in another
 // letter case while there is none in lower case.
 std::string UserProductFolder(const std::string& dataHome) {
@@ -105,20 +78,6 @@ std::string UserProductFolder(const std::string& dataHome) {
     }
   }
   return wanted + "/";
-}
-
-// Makes the folder and its missing parents, each open to the user alone. The system's error
-// number of the first that could not be made (ENOTDIR where something else has its name), 0
-// when the folder is there.
-int MakePrivateFolder(const fs::path& dir) {
-  std::error_code ec;
-  if (dir.empty() || fs::is_directory(dir, ec)) return 0;
-  if (int err = MakePrivateFolder(dir.parent_path() == dir ? fs::path() : dir.parent_path()); err != 0)
-    return err;
-  if (mkdir(dir.c_str(), 0700) == 0) return 0;
-  const int err = errno;
-  if (err != EEXIST) return err;
-  return fs::is_directory(dir, ec) ? 0 : ENOTDIR;  // made meanwhile, or no folder
 }
 
 // An external language name may only name a file in the program folder.
@@ -332,6 +291,8 @@ int HelpContextOf(TTextIndex topic) {
 void InitSettings() { InitSettings(DefaultFolders()); }
 
 void InitSettings(const SettingsFolders& folders) {
+  // Files whose saves in place were stopped (the settings file among them) are put back first.
+  RecoverInterruptedSaves();
   ExternTexts.clear();
   SettingsFault = 0;
   SettingsFaultError = 0;

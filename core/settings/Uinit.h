@@ -77,7 +77,8 @@ SettingsFolders DefaultFolders();
 // folder; the user's settings folder is "zifferon" in the XDG config home.
 SettingsFolders FoldersOf(const std::string& exeDir);
 
-// Gives the shared state its start values, reads the settings file, chooses the help file, loads
+// Puts back the files whose saves in place were stopped (RecoverInterruptedSaves), gives the
+// shared state its start values, reads the settings file, chooses the help file, loads
 // the external language file and copies "DEMO.DAT" into the data folder when it is missing there.
 // In a local installation whose settings file this process may not write, the keys of the user's
 // own settings file replace those of the program folder's, one by one; `Portable` is read from

@@ -318,14 +318,19 @@ void TFOpt::BtnDefaultClick() {
 }
 
 void TFOpt::btnSaveClick() {
-  bool saved = false;
   int folderError = 0;
   if (const std::string file = OptionsSaveFile(&folderError); !file.empty()) {
     try {
       // A settings folder that could not be made says why, not only that the file is missing.
       if (folderError != 0) throw IniFileError("cannot make the folder of " + file, 31, folderError, file);
       SaveOptions();
-      saved = true;
+      // Saved: the installation kind and folders stay as they are now, whatever follows.
+      saveFailed_ = false;
+      openPortable_ = PortableMode;
+      openAccessoryDir_ = AccessoryDir;
+      openDataDir_ = DataDir;
+      accept();
+      return;
     } catch (const IniFileError& e) {
       // The file is named in the text: a window title may not be shown.
       ShowMessage(this, QStringLiteral("Zifferon"), QString::fromStdString(e.FileText()), TMsgDlgType::mtError);
@@ -333,15 +338,26 @@ void TFOpt::btnSaveClick() {
   } else {
     ShowMessage(this, QStringLiteral("Zifferon"), QString::fromStdString(MessageText(49)), TMsgDlgType::mtError);
   }
-  if (!saved) {
-    // The installation kind says where the settings live: one that could not be saved leaves
-    // the kind and the folders the dialog opened with.
-    PortableMode = openPortable_;
-    AccessoryDir = openAccessoryDir_;
-    DataDir = openDataDir_;
-  }
-  accept();
+  // Not saved: the dialog stays open with the choices, to choose again or close it.
+  saveFailed_ = true;
 }
+
+void TFOpt::RestoreSavedKind() {
+  if (!saveFailed_) return;
+  // The installation kind says where the settings live: one that could not be saved goes back
+  // to the kind and the folders of the last save (or of the dialog's opening) when it closes.
+  PortableMode = openPortable_;
+  AccessoryDir = openAccessoryDir_;
+  DataDir = openDataDir_;
+  saveFailed_ = false;
+}
+
+void TFOpt::done(int result) {
+  RestoreSavedKind();
+  QDialog::done(result);
+}
+
+TFOpt::~TFOpt() { RestoreSavedKind(); }
 
 void TFOpt::SaveOptions() {
   // While another program holds the file (a few seconds at most) the dialog paints but takes

@@ -1,7 +1,8 @@
 // The options dialog: language, zoom, window layout, four shared fonts, installation kind and the
 // chart print factor act at once for the running program; "Save" writes them with the grid style
 // and colour printing to the settings file, when the program may write it, or else, in a local
-// installation, to the user's own settings file.
+// installation, to the user's own settings file, and closes the dialog. A save refused (message
+// 49) or failed leaves the dialog open with the choices made.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +23,7 @@ class TFOpt : public QDialog {
 
  public:
   explicit TFOpt(QWidget* parent = nullptr);
+  ~TFOpt() override;
 
   QGroupBox *Eingabe = nullptr, *Legende1 = nullptr, *OptLay = nullptr, *gbFarbe = nullptr,
             *OptFont = nullptr, *OptDir = nullptr;
@@ -46,6 +48,9 @@ class TFOpt : public QDialog {
   void BtnDefaultClick();
   void btnSaveClick();
   void BtnHelp1Click();
+  // Closes the dialog (OK, ESC, the close box); after a save that failed, with the installation
+  // kind of the last save or of the dialog's opening.
+  void done(int result) override;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -54,14 +59,18 @@ class TFOpt : public QDialog {
 
  private:
   void SaveOptions();
+  // After a save that failed: the installation kind and folders of the last save or opening.
+  void RestoreSavedKind();
   void FontLblClick(QLabel* label);
   void ResizeDialog();
   // The choices that only matter when saving; set from the settings when the dialog opens and
   // kept through every layout.
   int lineStyleChoice_ = -1;
   bool colourChoice_ = false;
-  // The installation kind and folders when the dialog opened.
+  // The installation kind and folders when the dialog opened or last saved, and whether the
+  // last save failed.
   bool openPortable_ = false;
+  bool saveFailed_ = false;
   std::string openAccessoryDir_, openDataDir_;
   bool laying_ = false;
 };

@@ -30,6 +30,8 @@ constexpr TextEntry kTexts[] = {
     {IDatei, 43, "Schreibgeschütztes Dateisystem"},
     {IDatei, 44, "Die Datei wird von einem anderen Programm benutzt"},
     {IDatei, 45, "Ordner nicht gefunden"},
+    {IDatei, 46, "Ist ein Ordner"},
+    {IDatei, 47, "Keine gewöhnliche Datei"},
     {IPrint, 0, "Drucken"},
     {IPrint, 1, "Drucker einrichten"},
     {IOpt, 0, "Optionen"},

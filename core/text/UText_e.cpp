@@ -30,6 +30,8 @@ constexpr TextEntry kTexts[] = {
     {IDatei, 43, "Read-only file system"},
     {IDatei, 44, "The file is in use by another program"},
     {IDatei, 45, "Folder not found"},
+    {IDatei, 46, "Is a folder"},
+    {IDatei, 47, "Not a regular file"},
     {IPrint, 0, "Print"},
     {IPrint, 1, "Printer setup"},
     {IOpt, 0, "Options"},

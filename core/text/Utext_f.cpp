@@ -30,6 +30,8 @@ constexpr TextEntry kTexts[] = {
     {IDatei, 43, "Système de fichiers en lecture seule"},
     {IDatei, 44, "Le fichier est utilisé par un autre programme"},
     {IDatei, 45, "Dossier introuvable"},
+    {IDatei, 46, "C'est un dossier"},
+    {IDatei, 47, "Pas un fichier ordinaire"},
     {IPrint, 0, "Imprimer"},
     {IPrint, 1, "Installer l´imprimeur"},
     {IOpt, 0, "Options"},

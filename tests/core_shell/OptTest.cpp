@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,21 +109,47 @@ class OptTest : public QObject {
   }
 
   // A portable installation keeps its settings in the program folder: when the program may not
-  // write that file, Save shows message 49, writes nothing and closes the dialog; the choices
-  // stay in force.
+  // write that file, Save shows message 49, writes nothing and leaves the dialog open with the
+  // choices made, which stay in force; a save that succeeds closes it.
   void saveRefused() {
     IniFileName = dir.filePath(QStringLiteral("missing/ZF82.INI")).toStdString();
     PortableMode = true;
     TFOpt dialog;
+    dialog.show();
+    QSignalSpy closed(&dialog, &QDialog::finished);
     dialog.OptSize->findChildren<QRadioButton*>()[7]->click();  // 80 %
     QCOMPARE(Zoom, 80);
     MessageLog log;
     dialog.btnSave->click();
     QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(49))});
     QCOMPARE(log.boxes[0].type, TMsgDlgType::mtError);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.OptSize->itemIndex(), 7);
     QVERIFY(!QFileInfo::exists(QString::fromStdString(IniFileName)));
     QCOMPARE(Zoom, 80);
+    IniFileName = ProgramDir + "ZF82.INI";  // now the program may write it
+    dialog.btnSave->click();
+    QCOMPARE(log.boxes.size(), 1);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Read("options", "zoom"), std::string("80"));
+  }
+
+  // A settings file that cannot be read is named in the message with the reason, and the dialog
+  // stays open.
+  void anUnreadableSettingsFileIsNamedWithTheReason() {
+    PortableMode = true;
+    QVERIFY(QDir().mkpath(QString::fromStdString(IniFileName)));  // a folder in its place
+    TFOpt dialog;
+    dialog.show();
+    QSignalSpy closed(&dialog, &QDialog::finished);
+    MessageLog log;
+    dialog.btnSave->click();
+    QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(31) + "\r" + IniFileName + "\r" +
+                                                             GetText(IDatei, 46))});
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(QDir().rmdir(QString::fromStdString(IniFileName)));
   }
 
   // Installed for all users: the program folder and its settings file are read-only. Save
@@ -233,6 +260,7 @@ class OptTest : public QObject {
       MessageLog log;
       dialog.btnSave->click();
       QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(49))});
+      dialog.BtnEsc1->click();
       QVERIFY(PortableMode);
       QCOMPARE(DataDir, programDir);
       QCOMPARE(AccessoryDir, programDir);
@@ -277,6 +305,10 @@ class OptTest : public QObject {
       MessageLog log;
       dialog.btnSave->click();
       QCOMPARE(log.texts(), QStringList{QString::fromStdString(MessageText(49))});
+      // Open with the choice, until it closes.
+      QVERIFY(dialog.rbPortable->isChecked());
+      QVERIFY(PortableMode);
+      dialog.BtnEsc1->click();
       QVERIFY(!PortableMode);
       QCOMPARE(DataDir, LocalDataDir);
       QCOMPARE(AccessoryDir, ProgramFilesDir);
@@ -295,6 +327,8 @@ class OptTest : public QObject {
                                                       GetText(IDatei, 40));
       QCOMPARE(log.texts(), QStringList{expected});
       QCOMPARE(log.boxes[0].type, TMsgDlgType::mtError);
+      QVERIFY(dialog.rbLocal->isChecked());
+      dialog.BtnOk1->click();
       QVERIFY(PortableMode);
       QCOMPARE(DataDir, ProgramDir);
       QCOMPARE(AccessoryDir, ProgramDir);

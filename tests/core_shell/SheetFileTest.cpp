@@ -1,7 +1,7 @@
 // Worksheet files, fields and outside texts: a load or save never loses or bends data. A path
-// that is no readable file is reported and left as it is, a read-only file is not replaced, a
-// value longer than its field is refused and kept whole, a grid cell longer than its editor is
-// kept whole, and outside text shows as it stands.
+// that is no readable file is reported with its name and why and left as it is, a read-only
+// file is not replaced, a value longer than its field is refused and kept whole, a grid cell
+// longer than its editor is kept whole, and outside text shows as it stands.
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -109,14 +109,14 @@ QStringList Names(const QString& folder) {
 }
 
 // The paths a worksheet file must not be read from or saved over, each with its message and
-// the reason a save shows on the message's second line (IDatei entry; 0 for none).
+// the reason (IDatei entry) a load and a save show below the file's name.
 struct BadPath {
   const char* name;
   QString path;
   int message;
-  int reason = 0;
-  QString SaveText() const {
-    return reason ? M(message) + QLatin1Char('\r') + QString::fromStdString(GetText(IDatei, reason)) : M(message);
+  int reason;
+  QString Text() const {
+    return M(message) + QLatin1Char('\r') + path + QLatin1Char('\r') + QString::fromStdString(GetText(IDatei, reason));
   }
 };
 
@@ -139,11 +139,11 @@ class SheetFileTest : public QObject {
       WriteFile(locked, "[pyth]\na=7\n");
       QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
-    return {{"folder", Path("folder.dat"), 31},
-            {"FIFO", fifo, 31},
-            {"device", QStringLiteral("/dev/zero"), 31},
-            {"beyond the size cap", large, 30},
-            {"read-only", locked, 31, 40}};  // permission denied
+    return {{"folder", Path("folder.dat"), 31, 46},                // a folder
+            {"FIFO", fifo, 31, 47},                                 // no regular file
+            {"device", QStringLiteral("/dev/zero"), 31, 47},
+            {"beyond the size cap", large, 30, 42},                 // file too large
+            {"read-only", locked, 31, 40}};                         // permission denied
   }
 
  private slots:
@@ -168,14 +168,14 @@ class SheetFileTest : public QObject {
         QCOMPARE(sheet.Edit1->text(), QStringLiteral("7"));
       } else {
         QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes[0].text, M(bad.message));
+        QCOMPARE(boxes.boxes[0].text, bad.Text());
         QCOMPARE(boxes.boxes[0].caption, bad.path);
         QCOMPARE(sheet.Edit1->text(), QStringLiteral("12"));  // the fields keep their texts
       }
       boxes.boxes.clear();
       sheet.SaveSheet();
       QVERIFY2(boxes.boxes.size() == 1, qPrintable(what));
-      QCOMPARE(boxes.boxes[0].text, bad.SaveText());
+      QCOMPARE(boxes.boxes[0].text, bad.Text());
       QCOMPARE(LastCatalogueMessage(), bad.message);
       struct stat after{};
       QVERIFY(stat(bad.path.toLocal8Bit().constData(), &after) == 0);
@@ -301,7 +301,8 @@ class SheetFileTest : public QObject {
       } else {
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].caption, file);
-        QCOMPARE(boxes.boxes[0].text, M(31) + QLatin1Char('\r') + QString::fromStdString(GetText(IDatei, 44)));
+        QCOMPARE(boxes.boxes[0].text, M(31) + QLatin1Char('\r') + file + QLatin1Char('\r') +
+                                          QString::fromStdString(GetText(IDatei, 44)));
         QCOMPARE(ReadFile(file), old);
       }
     }
@@ -326,7 +327,7 @@ class SheetFileTest : public QObject {
           DriverLines(kDriver, {QStringLiteral("--save"), bad.path, demo, QStringLiteral("prim")}, &code);
       QCOMPARE(code, 1);
       QVERIFY(!lines.isEmpty());
-      QVERIFY2(lines.back() == QStringLiteral("MESSAGE %1: ").arg(bad.message) + bad.SaveText(),
+      QVERIFY2(lines.back() == QStringLiteral("MESSAGE %1: ").arg(bad.message) + bad.Text(),
                qPrintable(lines.back()));
     }
 
@@ -350,7 +351,7 @@ class SheetFileTest : public QObject {
       QCOMPARE(run.exitCode(), 1);
       const QStringList out = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
       QVERIFY(!out.isEmpty());
-      QCOMPARE(out.back(), QStringLiteral("MESSAGE 31: ") + M(31) + QLatin1Char('\r') +
+      QCOMPARE(out.back(), QStringLiteral("MESSAGE 31: ") + M(31) + QLatin1Char('\r') + target + QLatin1Char('\r') +
                                QString::fromStdString(GetText(IDatei, 42)));
       QVERIFY(ReadFile(target) == sections);
       QCOMPARE(Names(limited.path()), QStringList{QStringLiteral("limited.dat")});

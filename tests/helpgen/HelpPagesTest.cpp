@@ -384,6 +384,19 @@ class HelpPagesTest : public QObject {
     Language = 0;
   }
 
+  // The page on files says, in every language, how long a save waits for a file another program
+  // holds: the wait of the program.
+  void filesPageStatesTheWaitForAFileInUse() {
+    for (const QString& language : kLanguages) {
+      const QList<Statement> statements = StatementsOf(language, QStringLiteral("files.html"));
+      const auto wait = std::find_if(statements.begin(), statements.end(), [](const Statement& s) {
+        return s.kind == QStringLiteral("limit") && s.arguments == QStringLiteral("savewait");
+      });
+      QVERIFY2(wait != statements.end(), qPrintable(language + QStringLiteral("/files.html lacks the wait")));
+      QCOMPARE(wait->shown.toLongLong(), std::chrono::duration_cast<std::chrono::seconds>(SaveLockWait).count());
+    }
+  }
+
   // The statements the pages make about what a worksheet does with an input stand on an example
   // the program made, in every language: each page shows its case, and the case shows what the
   // page says of it.

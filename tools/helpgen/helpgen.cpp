@@ -697,10 +697,12 @@ std::string Generator::Limit(const std::vector<std::string>& args) {
   //                             (two and three significant digits) that are not read as 0 or
   //                             refused
   // limit:TERM                  the largest whole N for which the term with N in it is read
+  // limit:savewait              the seconds a save waits at most for a file another program holds
   std::string what;
   for (std::size_t i = 1; i < args.size(); ++i) what += (i > 1 ? ":" : "") + args[i];
   if (args.size() < 2 || !CommentSafe(what)) {
-    Fault("{{limit:depth}}, {{limit:depth:SHEET:KEY}}, {{limit:smallest}}, {{limit:largest}} or {{limit:TERM with N}}");
+    Fault("{{limit:depth}}, {{limit:depth:SHEET:KEY}}, {{limit:smallest}}, {{limit:largest}}, {{limit:savewait}} or "
+          "{{limit:TERM with N}}");
     return {};
   }
   auto found = limits_.find(what);
@@ -709,6 +711,8 @@ std::string Generator::Limit(const std::vector<std::string>& args) {
     std::string value;
     if (what == "depth") {
       value = std::to_string(fieldDepth());
+    } else if (what == "savewait") {
+      value = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(SaveLockWait).count());
     } else if (args[1] == "depth" && args.size() == 4) {
       const int depth = SheetDepth(args[2], args[3], fieldDepth());
       if (depth == 0) return {};

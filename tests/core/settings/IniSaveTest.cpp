@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -284,11 +285,11 @@ TEST(IniSave, ASaveBeyondTheFileSizeLimitLeavesNothingBehind) {
 }
 
 // A failed save says what went wrong in the interface language: the catalogue message and the
-// reason on a line of its own, where the system's error has one.
+// reason on a line of its own; an error the catalogue has no words for in the system's words.
 TEST(IniSave, AFailureSaysWhyInTheInterfaceLanguage) {
   struct Case {
     int error;
-    const char *de, *en, *fr;
+    std::string de, en, fr;
   };
   const Case cases[] = {
       {EACCES, "Zugriff verweigert", "Permission denied", "Accès refusé"},
@@ -302,11 +303,14 @@ TEST(IniSave, AFailureSaysWhyInTheInterfaceLanguage) {
        "Le fichier est utilisé par un autre programme"},
       {ENOENT, "Ordner nicht gefunden", "Folder not found", "Dossier introuvable"},
       {ENOTDIR, "Ordner nicht gefunden", "Folder not found", "Dossier introuvable"},
-      {EIO, "", "", ""},
+      {EISDIR, "Ist ein Ordner", "Is a folder", "C'est un dossier"},
+      {EINVAL, "Keine gewöhnliche Datei", "Not a regular file", "Pas un fichier ordinaire"},
+      {EIO, std::strerror(EIO), std::strerror(EIO), std::strerror(EIO)},
+      {ECANCELED, "", "", ""},  // given up by the user: nothing to report
   };
   const int language = Language;
   for (const Case& c : cases) {
-    const char* reasons[] = {c.de, c.en, c.fr};
+    const std::string reasons[] = {c.de, c.en, c.fr};
     for (int l = 0; l < 3; ++l) {
       Language = l;
       const std::string message = MessageText(31);

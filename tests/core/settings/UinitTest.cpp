@@ -141,6 +141,7 @@ TEST_F(Startup, UnreadableSettingsGiveTheDefaultsAndAMessage) {
   std::filesystem::create_directory(ini);
   Start(std::nullopt);
   EXPECT_EQ(SettingsFault, 31);
+  EXPECT_EQ(SettingsFaultError, EISDIR);  // the reason: a folder
   EXPECT_EQ(Zoom, 100);
   EXPECT_EQ(Language, 0);
   EXPECT_EQ(IniFileName, ini);
@@ -148,7 +149,7 @@ TEST_F(Startup, UnreadableSettingsGiveTheDefaultsAndAMessage) {
   ASSERT_EQ(mkfifo(ini.c_str(), 0666), 0);
   Start(std::nullopt);
   EXPECT_EQ(SettingsFault, 31);
-  EXPECT_EQ(SettingsFaultError, 0);  // no reason beyond the message
+  EXPECT_EQ(SettingsFaultError, EINVAL);  // the reason: no regular file
   EXPECT_EQ(Zoom, 100);
 
   // A file this user may not read gives the reason too (in a child without the rights of root).
