@@ -1,16 +1,17 @@
 #include "uMatExport.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QSaveFile>
 
 #include "core/settings/IniFile.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
 #include "core/frame/UFileDialog.h"
 #include "core/frame/UMessage.h"
+#include "core/frame/UWorksheet.h"
 #include "core/frame/UStringGrid.h"
 
 namespace {
@@ -187,12 +188,16 @@ bool ReadCsvFile(const QString& fileName, TCsvTable& table, QWidget* parent, int
 }
 
 bool SaveCsvFile(const std::vector<std::string>& lines, const QString& fileName, QWidget* parent) {
-  QSaveFile file(fileName);
-  const std::string text = CsvText(lines);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    ShowFileError(parent, fileName, file.errorString());
+  const std::string name = fileName.toStdString();
+  try {
+    // While another program holds the file, the window paints; nothing the user does reaches
+    // the save meanwhile.
+    SaveWholeFile(name, CsvText(lines), [] {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      return false;
+    });
+  } catch (const IniFileError& e) {
+    ShowSaveError(parent, e, fileName);
     return false;
   }
   return true;

@@ -486,6 +486,19 @@ void ReplaceFileContents(const std::string& fileName, std::string_view content) 
   if (int err = SyncFolder(folder); err != 0) Fail(fileName, err);
 }
 
+void SaveWholeFile(const std::string& fileName, std::string_view content, const TPoll& poll,
+                   std::chrono::milliseconds wait) {
+  const int lock = LockForSave(fileName, poll, wait);
+  struct Release {
+    int fd;
+    ~Release() {
+      if (fd >= 0) close(fd);
+    }
+  } release{lock};
+  RecoverInterruptedSave(fileName, lock >= 0);
+  ReplaceFileContents(fileName, content);
+}
+
 IniFile::IniFile(std::string fileName, TIniAccess access, const TPoll& poll, std::chrono::milliseconds wait)
     : fileName_(std::move(fileName)),
       lock_(access == TIniAccess::Update ? LockForSave(fileName_, poll, wait) : -1) {

@@ -198,6 +198,12 @@ bool ParseInt(std::string_view text, int& value);
 // permission bit at all. Temporary files of the name that killed saves left behind go first
 // (see above). The caller holds the lock of a save of the file (TIniAccess::Update).
 void ReplaceFileContents(const std::string& fileName, std::string_view content);
+// Saves `content` as the whole of `fileName` with the guarantees of a worksheet save: waits for
+// other saves of the file as TIniAccess::Update does (`wait` at most, asking `poll`), puts back
+// a save of it that was stopped while it wrote in place, then ReplaceFileContents. Throws
+// IniFileError as they do.
+void SaveWholeFile(const std::string& fileName, std::string_view content, const TPoll& poll = {},
+                   std::chrono::milliseconds wait = SaveLockWait);
 // The start of the names of the temporary files of saves of `fileName`, in its folder:
 // ".NAME.zifferon-save-" (NAME cut to 200 bytes); mkstemp adds six letters or digits.
 std::string TemporaryPrefix(const std::string& fileName);

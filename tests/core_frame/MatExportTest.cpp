@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/text/UText.h"
 #include "core/frame/UMessage.h"
 #include "core/frame/UStringGrid.h"
@@ -245,6 +248,37 @@ class MatExportTest : public QObject {
     QCOMPARE(Cells(*g), (QStringList{"1", "2"}));
     QVERIFY(!ExportGridCsv(g.get(), Path("no/such/folder/m.csv")));
     QCOMPARE(messages.texts.size(), 2);
+    // The file on a line of its own, the reason on the next.
+    const QStringList lines = messages.texts[1].split(QLatin1Char('\r'));
+    QVERIFY(lines.size() >= 3);
+    QVERIFY(lines.contains(Path("no/such/folder/m.csv")));
+    QVERIFY(!lines.last().isEmpty());
+  }
+
+  // An export over a file keeps what the file's owners gave it: its owner, group and mode when
+  // another user's file is shared with a group, and its other names.
+  void exportKeepsOwnerGroupAndLinks() {
+    auto g = MakeGrid(1, 2, {"1", "2"});
+    const QString linked = Path("linked.csv"), other = Path("other-name.csv");
+    WriteAll(linked, "old\r\n");
+    QVERIFY(::link(QFile::encodeName(linked).constData(), QFile::encodeName(other).constData()) == 0);
+    QVERIFY(ExportGridCsv(g.get(), linked));
+    QCOMPARE(ReadAll(other), ReadAll(linked));
+    QVERIFY(ReadAll(linked).startsWith("1"));
+
+    if (geteuid() != 0) QSKIP("giving a file to another user needs root");
+    const QString shared = Path("shared.csv");
+    WriteAll(shared, "old\r\n");
+    const QByteArray n = QFile::encodeName(shared);
+    QVERIFY(::chown(n.constData(), 4242, 4343) == 0);
+    QVERIFY(::chmod(n.constData(), 0664) == 0);
+    QVERIFY(ExportGridCsv(g.get(), shared));
+    struct stat st;
+    QVERIFY(::stat(n.constData(), &st) == 0);
+    QCOMPARE(st.st_uid, uid_t{4242});
+    QCOMPARE(st.st_gid, gid_t{4343});
+    QCOMPARE(st.st_mode & 07777, mode_t{0664});
+    QVERIFY(ReadAll(shared).startsWith("1"));
   }
 
   void matrixExchangeWritesFifteenDigits() {
