@@ -346,6 +346,17 @@ class StochSheetrunTest : public QObject {
       QCOMPARE(Run(file, {QStringLiteral("normver")}), QStringList{Message(22)});
       QCOMPARE(Run(file, {QStringLiteral("normver"), QStringLiteral("3")}), QStringList{Message(22)});
     }
+    // a σ whose density (or whose rows around μ) the numbers cannot form: message 22 on the
+    // input page, on the chart page and the table page alike
+    for (const char* sigma : {"2^(-16384)", "e^(-11390)", "1e-4950"}) {
+      const QByteArray file = QByteArray("[normver]\nmy=100\nsigma=") + sigma + "\n";
+      QCOMPARE(Run(file, {QStringLiteral("normver")}), QStringList{Message(22)});
+      QCOMPARE(Run(file, {QStringLiteral("normver"), QStringLiteral("3")}), QStringList{Message(22)});
+    }
+    // a bell too narrow for the chart's numbers (its table is made, as the computation's own
+    // tests show): the chart's drawing fails behind the worksheet's error trap with message 22
+    const QByteArray narrow("[normver]\nmy=100\nsigma=1e-14\n");
+    QCOMPARE(Run(narrow, {QStringLiteral("normver"), QStringLiteral("2")}), QStringList{Message(22)});
   }
 
   // The value table at every σ: 32 to 64 rows from μ - 4σ in steps of σ/4 rounded down to 1,
