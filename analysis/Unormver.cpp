@@ -202,7 +202,9 @@ void TFNormVer::ShowPage(int page) {
     ed1 = Edit1->text();
     ed2 = Edit2->text();
     stored_ = true;
-    if (neuzeichnen)
+    // Other μ or σ start the chart anew, so that both curves fill it again; the same ones keep
+    // the user's zoom.
+    if (neuzeichnen || my != drawnMy_ || sig != drawnSig_)
       ResetChart();
     else
       RedrawChart();
@@ -235,6 +237,8 @@ void TFNormVer::ShowTable() {
 void TFNormVer::ResetChart() {
   ResetNormalChart(*RChart1, range_.x1, range_.x2, my, sig);
   neuzeichnen = false;
+  drawnMy_ = my;
+  drawnSig_ = sig;
   RedrawChart();
 }
 

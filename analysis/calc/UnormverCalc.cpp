@@ -49,6 +49,12 @@ bool ShowableSigma(Extended mu, Extended sigma) {
   return NiceStep(sigma / 4) >= top * 1e-17L;
 }
 
+// x − μ for a row x of the table: the decimals x and μ stand for, so that the rounding of x
+// (about 1e-19 of |x|) does not become a part of (x − μ)/σ where σ is small against μ.
+Extended Offset(const TGridValue& x, Extended mu, Extended muRest) {
+  return (x.value - mu) + (x.rest - muRest);
+}
+
 // Whether the chart's numbers (double) hold the bell from x1 to x2 below top: MathFault(22)
 // where the span holds fewer than 256 of them (σ below about 7e-15 of |μ|: a bell of steps),
 // or where the density's peak is beyond them (σ below about 1e-308).
@@ -105,12 +111,14 @@ std::vector<std::string> NormalTable(const std::string& muText, const std::strin
   const Extended peak = NormalDensity(mu, mu, sigma);
   CheckMath(std::isfinite(peak), 22);
   const int decimals = DensityDecimals(peak);
+  const Extended muRest = ShortDecimalRest(mu);
   for (long i = 0; i < static_cast<long>(rows); ++i) {
     const TGridValue xi = GridValue(from, step, i);
+    const Extended d = Offset(xi, mu, muRest);
     Extended P;
     int ok;
-    NormalCdf(xi.value, mu, sigma, P, ok);
-    const Extended f = NormalDensity(xi.value, mu, sigma);
+    NormalCdf(d, 0, sigma, P, ok);
+    const Extended f = NormalDensity(d, 0, sigma);
     Cells c{GeneralFloatText(xi.digits, xi.value),
             decimals <= 18 ? FixedFloatText(10, decimals, f) : GeneralFloatText(8, f),
             ok == 1 ? FixedFloatText(10, 8, P) : std::string("---")};

@@ -24,8 +24,11 @@ TNormRange NormalProposal(Extended mu, Extended sigma);
 // The value table: the head with the fields' texts as typed, then x, f(x) and Φ(x) ("---" where
 // Φ cannot be told) for x = from, from + step, ... below to, in columns as wide as their widest
 // cell and a blank (x at least 10, f(x) at least 15 characters). x is formed and shown as the
-// decimal from + i·step with the digits that tell it exactly; f(x) has 8 decimals, or more
-// where the density's peak is below 0.001, so that it keeps 6 significant digits there.
+// decimal from + i·step with the digits that tell it exactly, and f(x) and Φ(x) are taken at
+// that decimal's distance from μ (the decimal μ stands for, when it stands for one of at most
+// 15 digits), so the rounding of x never shows where σ is small against μ; f(x) has 8
+// decimals, or more where the density's peak is below 0.001, so that it keeps 6 significant
+// digits there.
 // MathFault(22) for a step not above 0 or σ not above 0, MathFault(39) for more rows than the
 // largest value table holds.
 std::vector<std::string> NormalTable(const std::string& muText, const std::string& sigmaText,
