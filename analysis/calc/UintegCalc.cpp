@@ -275,8 +275,9 @@ bool Integrate(const std::string& f1, const std::string& f2, Extended a, Extende
     out.squaresPoleAt = at;
   }
   // The midpoint rule, but where a cell's midpoint value bends too sharply against its
-  // neighbours (its error, h/24 times the second difference, above 1e-7 of the integrand's
-  // whole size shared among the cells: a narrow peak) the cell is integrated adaptively.
+  // neighbours (its error, h/24 times the second difference, above 1e-6 of the integrand's
+  // whole size shared among the cells and above 1e-5 of the cell's own part: a narrow peak, a
+  // cusp) the cell is integrated adaptively. Smooth integrands keep the plain midpoint rule.
   Extended scale[4] = {0, 0, 0, 0};
   const std::vector<Extended>* comp[4] = {&v[inDifference], nullptr, &v[inSquares], &v[inMoment]};
   for (int i = 0; i < IntegSteps; ++i) {
@@ -303,7 +304,7 @@ bool Integrate(const std::string& f1, const std::string& f2, Extended a, Extende
         if (pole[k]) continue;
         const std::vector<Extended>& y = *comp[k];
         const Extended error = fabsl(y[c - 1] - 2 * y[c] + y[c + 1]) * fabsl(h) / 24;
-        bends = bends || error > 1e-7L * scale[k] / IntegSteps;
+        bends = bends || (error > 1e-6L * scale[k] / IntegSteps && error > 1e-5L * fabsl(y[i] * h));
       }
     }
     if (bends) {

@@ -185,6 +185,13 @@ class CalculusSheetrunTest : public QObject {
                                         "  Das Integral existiert nicht: Polstelle bei x = 0"}));
   }
 
+  // The cusp's strips are refined: every shown digit right (1/1.01 = 0.990099..., 1/2.04).
+  void integralCuspDigits() {
+    const QStringList lines = Run("integ", "f1=x^0.01\na=0\nb=1");
+    QCOMPARE(lines.mid(6, 4), QStringList({"  Orientierter Inhalt :  A1 = 0.990099", "  Absoluter Inhalt    :  A2 = 0.990099",
+                                           "", "  Drehmomente         :  Mx = 0.490196     My = 0.497512"}));
+  }
+
   void integralHead() {
     const QStringList lines = Run("integ", "f1=x\nf2= \na= 0 \nb=1");
     QCOMPARE(lines.mid(0, 6), (QStringList{"", "  f1(x) = x", "  f2(x) = 0", "",
