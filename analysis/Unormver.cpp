@@ -170,9 +170,16 @@ bool TFNormVer::ReadInput(bool chartPage) {
   if (Edit2->text().isEmpty()) Edit2->setText(QStringLiteral("1"));
   Extended mu = 0, sigma = 0;
   bool ok = CheckFields({{Edit1, &mu, 'e'}, {Edit2, &sigma, 'e'}});
-  if (ok && sigma <= 0) {
-    ShowError(22, Edit2);
-    ok = false;
+  // A σ whose distribution cannot be shown (not above 0, a density beyond the numbers, rows
+  // too close to tell apart) is refused like a σ that is no number.
+  TNormRange range;
+  if (ok) {
+    try {
+      range = NormalProposal(mu, sigma);
+    } catch (const MathFault&) {
+      ShowError(22, Edit2);
+      ok = false;
+    }
   }
   reading_ = false;
   if (!ok) return false;
@@ -180,7 +187,7 @@ bool TFNormVer::ReadInput(bool chartPage) {
   my = mu;
   sig = sigma;
   if (chartPage || changed) {
-    range_ = NormalProposal(my, sig);
+    range_ = range;
     Edit41->setText(QString::fromStdString(range_.x1Text));
     Edit42->setText(QString::fromStdString(range_.x2Text));
     Edit43->setText(QString::fromStdString(range_.dxText));
@@ -195,7 +202,9 @@ void TFNormVer::ShowPage(int page) {
     ed1 = Edit1->text();
     ed2 = Edit2->text();
     stored_ = true;
-    if (neuzeichnen)
+    // Other μ or σ start the chart anew, so that both curves fill it again; the same ones keep
+    // the user's zoom.
+    if (neuzeichnen || my != drawnMy_ || sig != drawnSig_)
       ResetChart();
     else
       RedrawChart();
@@ -228,6 +237,8 @@ void TFNormVer::ShowTable() {
 void TFNormVer::ResetChart() {
   ResetNormalChart(*RChart1, range_.x1, range_.x2, my, sig);
   neuzeichnen = false;
+  drawnMy_ = my;
+  drawnSig_ = sig;
   RedrawChart();
 }
 

@@ -45,6 +45,7 @@ class TFNormVer : public TChartSheet {
 
   Extended my = 0, sig = 1;
   TNormRange range_;
+  Extended drawnMy_ = 0, drawnSig_ = 0;  // μ and σ of the chart's first drawing
   QString ed1, ed2;       // μ and σ as typed at the last visit of the chart page
   bool stored_ = false;   // ed1 and ed2 hold texts
   bool reading_ = false;  // a page change while the fields are read restores nothing

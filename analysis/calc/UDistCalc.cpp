@@ -92,10 +92,25 @@ TGridValue GridValue(Extended start, Extended step, Extended k) {
   TGridValue g;
   g.last = q;
   g.value = q < 0 ? n / unit : n * unit;
+  // n·10^q − value, without rounding where it counts: value·unit and n are close, so their
+  // difference is exact, and fmal gives the rounding of the product.
+  if (unit > 1e27L) {
+    // 10^|q| itself is rounded: the rest is below what the point's digits show.
+  } else if (q >= 0) {
+    g.rest = fmal(n, unit, -g.value);
+  } else {
+    const Extended p = g.value * unit;
+    g.rest = ((n - p) - fmal(g.value, unit, -p)) / unit;
+  }
   int nd = 1;
   for (Extended p = 10; p <= fabsl(n) && nd < 40; p *= 10) ++nd;
   g.digits = std::clamp(nd + std::max(q, 0), 2, MaxDigits);
   return g;
+}
+
+Extended ShortDecimalRest(Extended x) {
+  const TDecimal d = Decimal15(x);
+  return d.last != INT_MAX && d.value == x ? GridValue(x, 0, 0).rest : 0;
 }
 
 TRange WidenedRange(double lo, double hi) {

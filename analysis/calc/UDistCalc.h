@@ -31,9 +31,14 @@ TRange WidenedRange(double lo, double hi);
 struct TGridValue {
   Extended value = 0;
   int digits = 2;
-  int last = 0;  // the decimal exponent of the grid's unit (-2 for hundredths)
+  int last = 0;     // the decimal exponent of the grid's unit (-2 for hundredths)
+  Extended rest = 0;  // the decimal the point stands for minus value (its rounding, negated)
 };
 TGridValue GridValue(Extended start, Extended step, Extended k);
+
+// The decimal of at most 15 significant digits that x is the nearest extended value to, minus
+// x (what reading that decimal rounded away); 0 when x stands for no such decimal (1/3).
+Extended ShortDecimalRest(Extended x);
 
 // A three-dimensional bar from (llx, lly) to (urx, ury); colour is an index into the curve
 // colours, -1 white.

@@ -15,6 +15,21 @@
 
 namespace {
 
+// What is integrated for a line of the result: f1 - f2 (the areas), (f1² - f2²)/2 (Mx and Vx)
+// or x·(f1 - f2) (My and Vy).
+enum TIntegrand { inDifference, inSquares, inMoment };
+constexpr int Integrands = 3;
+
+Extended IntegrandValue(TIntegrand kind, Extended x, Extended y1, Extended y2) {
+  const Extended d = y1 - y2;
+  switch (kind) {
+    case inDifference: return d;
+    case inSquares: return (y1 + y2) * d / 2;
+    case inMoment: break;
+  }
+  return x * d;
+}
+
 // f1 - f2 at x; -infinity where either cannot be evaluated (never the largest value).
 struct TDifference {
   TCompiledTerm f1, f2;
@@ -89,6 +104,10 @@ void ExaminePeak(const TDifference& d, int s, Extended lo, Extended hi, Extended
     const Extended nearStep = v[0] - v[1], farStep = v[PoleProbes - 2] - v[PoleProbes - 1];
     if (!growing || !(nearStep >= 0.885L * farStep)) continue;
     const Extended order = log2l(nearStep / farStep) / (PoleProbes - 2);
+    // Steps that shrink towards the peak (order below 0) level off at a finite top: a bounded
+    // cusp (x^0.01 at 0, order -0.01), no pole. A logarithm's stay alike but for the place of
+    // the peak within its bracket, which shifts the order by less than 0.001.
+    if (order < -0.003L) continue;
     const TIntegPole kind = order >= 0.98L ? ipDivergent : ipImproper;
     if (pole == ipNone || (kind == ipDivergent && pole == ipImproper)) {
       pole = kind;
@@ -98,10 +117,8 @@ void ExaminePeak(const TDifference& d, int s, Extended lo, Extended hi, Extended
 }
 
 // Whether f1 - f2 is unbounded in [lo, hi], from its samples y at x (ascending or descending).
-void FindPole(const std::string& f1, const std::string& f2, Extended lo, Extended hi,
-              const std::vector<Extended>& x, const std::vector<Extended>& y, TIntegPole& pole,
-              Extended& poleAt) {
-  const TDifference d{TCompiledTerm(f1), TCompiledTerm(f2)};
+void FindPole(const TDifference& d, Extended lo, Extended hi, const std::vector<Extended>& x,
+              const std::vector<Extended>& y, TIntegPole& pole, Extended& poleAt) {
   const std::size_t n = x.size();
   if (n < 2) return;
   for (int s : {1, -1}) {
@@ -121,6 +138,84 @@ void FindPole(const std::string& f1, const std::string& f2, Extended lo, Extende
     }
   }
 }
+
+// The four integrals of one cell: of f1 - f2, |f1 - f2|, (f1² - f2²)/2 and x·(f1 - f2).
+struct TSums {
+  Extended v[4] = {0, 0, 0, 0};
+};
+
+// Adaptive quadrature of the four integrands over the cells where the midpoint rule cannot be
+// trusted (a narrow peak, a cusp): a cell's midpoint value against the midpoint values of its
+// three thirds (the middle one is the cell's own), each third divided again until the two
+// agree, within a budget of evaluations (MathFault(21) beyond it: values too wild to
+// integrate). Like the midpoint rule it never evaluates the ends of a cell. A negative
+// tolerance leaves its integrand out of the agreement (one with a pole gets no number).
+class TRefiner {
+ public:
+  TRefiner(const std::string& f1, const std::string& f2, const Extended (&tol)[4])
+      : f1_(f1), f2_(f2), tol_{tol[0], tol[1], tol[2], tol[3]} {}
+
+  // The four integrals over [a, b] (oriented: b < a negates them), from the value fm at the
+  // middle.
+  TSums Cell(Extended a, Extended b, const TSums& fm) {
+    TSums out;
+    Adapt(a, b, fm, 0, out);
+    return out;
+  }
+  TSums At(Extended x) {
+    CheckMath(++evaluations_ <= Budget, 21);
+    Extended y1 = 0, y2 = 0;
+    int c1 = 0, c2 = 0;
+    f1_.Evaluate(x, y1, c1);
+    f2_.Evaluate(x, y2, c2);
+    if (c1 > 0 || c2 > 0) throw MathFault(20, "integrand not defined");
+    const Extended d = y1 - y2;
+    negative_ = negative_ || d < 0;
+    TSums s;
+    s.v[0] = d;
+    s.v[1] = fabsl(d);
+    s.v[2] = IntegrandValue(inSquares, x, y1, y2);
+    s.v[3] = IntegrandValue(inMoment, x, y1, y2);
+    return s;
+  }
+  // Whether f1 - f2 was below 0 at a point of the refinement.
+  bool Negative() const { return negative_; }
+
+ private:
+  static constexpr int MaxDepth = 40;
+  static constexpr long Budget = 400000;
+
+  void Adapt(Extended a, Extended b, const TSums& fm, int depth, TSums& out) {
+    const Extended w = (b - a) / 3;
+    const Extended l = a + w / 2, r = b - w / 2;
+    const TSums fl = At(l), fr = At(r);
+    bool agree = true;
+    // Each third gets a third of the tolerance, but never less than a thousandth of it (values
+    // that rounding makes jump, 1/x^2+1 - 1/x^2 near 0, never agree); and a part within 1e-7
+    // of its own size agrees too (a narrow peak is measured against itself).
+    const Extended share = std::max(powl(3.0L, -depth), 1e-3L);
+    TSums thirds;
+    for (int k = 0; k < 4; ++k) {
+      thirds.v[k] = w * (fl.v[k] + fm.v[k] + fr.v[k]);
+      const Extended whole = (b - a) * fm.v[k];
+      agree = agree && (tol_[k] < 0 || fabsl(thirds.v[k] - whole) <= 8 * (tol_[k] * share + 1e-7L * fabsl(thirds.v[k])));
+    }
+    if (agree || depth >= MaxDepth || !(a + w != a && l != r)) {
+      // The midpoint rule's error falls with the square of the width: nine times less for the
+      // thirds, which leaves their difference over 8 as the correction.
+      for (int k = 0; k < 4; ++k) out.v[k] += thirds.v[k] + (thirds.v[k] - (b - a) * fm.v[k]) / 8;
+      return;
+    }
+    Adapt(a, a + w, fl, depth + 1, out);
+    Adapt(a + w, b - w, fm, depth + 1, out);
+    Adapt(b - w, b, fr, depth + 1, out);
+  }
+
+  TCompiledTerm f1_, f2_;
+  Extended tol_[4];
+  long evaluations_ = 0;
+  bool negative_ = false;
+};
 
 }  // namespace
 
@@ -146,35 +241,110 @@ bool Integrate(const std::string& f1, const std::string& f2, Extended a, Extende
   };
   if (!sample(IntegTerm(f1), y1) || !sample(IntegTerm(f2), y2)) return false;
   TIntegResult out;
-  {
-    std::vector<Extended> d(IntegSteps);
-    for (int i = 0; i < IntegSteps; ++i) d[i] = y1[i] - y2[i];
-    FindPole(IntegTerm(f1), IntegTerm(f2), std::min(a, b), std::max(a, b), x, d, out.pole, out.poleAt);
+  // Each integrand at the samples (f1 - f2, (f1² - f2²)/2, x·(f1 - f2)). Each line of the
+  // result needs its own integrand bounded: f1 - f2 for all of them; (f1 - f2)(f1 + f2)/2 for
+  // Mx and Vx, unbounded where f1 or f2 is unless f1 - f2 vanishes there (tested on f1 and f2
+  // themselves: their difference is lost to rounding next to a pole they share, 1/x^2 + 1 and
+  // 1/x^2); x·(f1 - f2) is bounded where f1 - f2 is.
+  std::vector<Extended> v[Integrands];
+  for (int k = 0; k < Integrands; ++k) {
+    v[k].resize(IntegSteps);
+    for (int i = 0; i < IntegSteps; ++i) v[k][i] = IntegrandValue(static_cast<TIntegrand>(k), x[i], y1[i], y2[i]);
   }
+  const TCompiledTerm c1(IntegTerm(f1)), c2(IntegTerm(f2)), zero("0");
+  const Extended lo = std::min(a, b), hi = std::max(a, b);
+  FindPole(TDifference{c1, c2}, lo, hi, x, v[inDifference], out.pole, out.poleAt);
   if (out.pole != ipNone) {
     r = out;
     return true;
   }
-  Extended A1 = 0, A2 = 0, Mx = 0, My = 0;
-  for (int i = 0; i < IntegSteps; ++i) {
-    const Extended d = y1[i] - y2[i];
-    A1 += d;
-    A2 += std::fabs(d);
-    Mx += (y1[i] + y2[i]) * d;
-    My += d * x[i];
+  Extended largest = 0;
+  for (const Extended d : v[inDifference]) largest = std::max(largest, fabsl(d));
+  const std::pair<const TCompiledTerm*, const std::vector<Extended>*> terms[] = {{&c1, &y1}, {&c2, &y2}};
+  for (const auto& [term, y] : terms) {
+    TIntegPole pole = ipNone;
+    Extended at = 0;
+    FindPole(TDifference{*term, zero}, lo, hi, x, *y, pole, at);
+    if (pole == ipNone || (out.squaresPole == ipDivergent && pole == ipImproper)) continue;
+    // f1 - f2 vanishing towards the pole: at the sample next to it a thousandth of its largest.
+    const std::size_t near = static_cast<std::size_t>(
+        std::min_element(x.begin(), x.end(), [at](Extended p, Extended q) { return fabsl(p - at) < fabsl(q - at); }) -
+        x.begin());
+    if (fabsl(v[inDifference][near]) <= 1e-3L * largest) continue;
+    out.squaresPole = pole;
+    out.squaresPoleAt = at;
   }
-  Mx /= 2;
-  // An area of 0 (f1 = f2 at every sample, or a = b) has no centroid.
-  out.centroid = A1 == A2 && A1 != 0 && h != 0;
+  // The midpoint rule, but where a cell's midpoint value bends too sharply against its
+  // neighbours (its error, h/24 times the second difference, above 1e-6 of the integrand's
+  // whole size shared among the cells and above 1e-5 of the cell's own part: a narrow peak, a
+  // cusp) the cell is integrated adaptively. Smooth integrands keep the plain midpoint rule.
+  Extended scale[4] = {0, 0, 0, 0};
+  const std::vector<Extended>* comp[4] = {&v[inDifference], nullptr, &v[inSquares], &v[inMoment]};
+  for (int i = 0; i < IntegSteps; ++i) {
+    scale[0] += fabsl(v[0][i]);
+    scale[2] += fabsl(v[inSquares][i]);
+    scale[3] += fabsl(v[inMoment][i]);
+  }
+  scale[1] = scale[0];
+  // An integrand with a pole takes no part (its lines get no number).
+  const bool pole[4] = {false, false, out.squaresPole != ipNone, false};
+  Extended tol[4];
+  for (int k = 0; k < 4; ++k) {
+    scale[k] *= fabsl(h);
+    tol[k] = pole[k] ? -1 : 1e-10L * scale[k] + LDBL_MIN;
+  }
+  TRefiner refiner(IntegTerm(f1), IntegTerm(f2), tol);
+  TSums sums;
+  bool negative = false;
+  for (int i = 0; i < IntegSteps; ++i) {
+    bool bends = false;
+    if (IntegSteps >= 3) {
+      const int c = std::clamp(i, 1, IntegSteps - 2);
+      for (int k : {0, 2, 3}) {
+        if (pole[k]) continue;
+        const std::vector<Extended>& y = *comp[k];
+        const Extended error = fabsl(y[c - 1] - 2 * y[c] + y[c + 1]) * fabsl(h) / 24;
+        bends = bends || (error > 1e-6L * scale[k] / IntegSteps && error > 1e-5L * fabsl(y[i] * h));
+      }
+    }
+    if (bends) {
+      TSums mid;
+      mid.v[0] = v[inDifference][i];
+      mid.v[1] = fabsl(mid.v[0]);
+      mid.v[2] = v[inSquares][i];
+      mid.v[3] = v[inMoment][i];
+      negative = negative || mid.v[0] < 0;
+      const TSums cell = refiner.Cell(x[i] - h / 2, x[i] + h / 2, mid);
+      for (int k = 0; k < 4; ++k) sums.v[k] += cell.v[k];
+    } else {
+      const Extended d = v[inDifference][i];
+      negative = negative || d < 0;
+      sums.v[0] += d * h;
+      sums.v[1] += fabsl(d) * h;
+      sums.v[2] += v[inSquares][i] * h;
+      sums.v[3] += v[inMoment][i] * h;
+    }
+  }
+  negative = negative || refiner.Negative();
+  // A sum that cancels to below the rounding of its parts is 0: the moment of a symmetric
+  // area about its axis.
+  for (int k = 0; k < 4; ++k)
+    if (std::isfinite(scale[k]) && fabsl(sums.v[k]) <= 64 * IntegSteps * LDBL_EPSILON * scale[k]) sums.v[k] = 0;
+  const Extended A1 = sums.v[0], A2 = sums.v[1], Mx = sums.v[2], My = sums.v[3];
+  // An area of 0 (f1 = f2 at every sample, or a = b) has no centroid, nor one whose moment Mx
+  // does not exist.
+  out.centroid = !negative && A1 != 0 && h != 0 && out.squaresPole == ipNone;
   if (out.centroid) {
     out.xs = CheckFinite(My / A1, 22);
     out.ys = CheckFinite(Mx / A1, 22);
   }
-  out.A1 = CheckFinite(A1 * h, 22);
-  out.A2 = CheckFinite(A2 * h, 22);
-  out.Mx = CheckFinite(Mx * h, 22);
-  out.My = CheckFinite(My * h, 22);
-  out.Vx = CheckFinite(2 * Pi * out.Mx, 22);
+  out.A1 = CheckFinite(A1, 22);
+  out.A2 = CheckFinite(A2, 22);
+  if (out.squaresPole == ipNone) {
+    out.Mx = CheckFinite(Mx, 22);
+    out.Vx = CheckFinite(2 * Pi * out.Mx, 22);
+  }
+  out.My = CheckFinite(My, 22);
   out.Vy = CheckFinite(2 * Pi * out.My, 22);
   r = out;
   return true;
@@ -197,15 +367,19 @@ std::vector<std::string> IntegLines(const TIntegGivens& g) {
     lines.push_back("  " + GetText(IInteg, r.pole == ipDivergent ? 9 : 10) + FloatText(6, r.poleAt));
     return lines;
   }
+  // A quantity whose integrand is unbounded shows "---", and a line below says where.
+  auto number = [](TIntegPole pole, Extended value) { return pole == ipNone ? FloatText(6, value) : std::string("---"); };
   lines.insert(lines.end(), {
       head(4) + "A1 = " + FloatText(6, r.A1),
       head(5) + "A2 = " + FloatText(6, r.A2),
       "",
-      head(6) + "Mx = " + PadRight(FloatText(6, r.Mx), 10) + "   My = " + FloatText(6, r.My),
+      head(6) + "Mx = " + PadRight(number(r.squaresPole, r.Mx), 10) + "   My = " + FloatText(6, r.My),
       "",
-      head(7) + "Vx = " + PadRight(FloatText(6, r.Vx), 10) + "   Vy = " + FloatText(6, r.Vy),
+      head(7) + "Vx = " + PadRight(number(r.squaresPole, r.Vx), 10) + "   Vy = " + FloatText(6, r.Vy),
       ""});
   if (r.centroid) lines.push_back(head(8) + PointText2("S", {r.xs, r.ys}, 16));
+  if (r.squaresPole != ipNone)
+    lines.push_back("  " + GetText(IInteg, r.squaresPole == ipDivergent ? 9 : 10) + FloatText(6, r.squaresPoleAt));
   return lines;
 }
 

@@ -42,6 +42,10 @@ struct TIntegResult {
   // When f1 - f2 is unbounded: where (the quantities above are not computed then).
   TIntegPole pole = ipNone;
   Extended poleAt = 0;
+  // When (f1² - f2²)/2 is unbounded though f1 - f2 is not (1/x^2 + 1 and 1/x^2): where (Mx,
+  // Vx and the centroid are not computed then; My and Vy are, x·(f1 - f2) being bounded).
+  TIntegPole squaresPole = ipNone;
+  Extended squaresPoleAt = 0;
 };
 
 // The term as the integration reads it: a text that is blank after trimming is "0".
@@ -49,7 +53,11 @@ std::string IntegTerm(const std::string& typed);
 
 // Integrates from a to b (for a > b every quantity, A2 too, is negated). False when f1 or f2
 // cannot be evaluated at a sample; throws MathFault(22) when a quantity is not finite. When
-// f1 - f2 is unbounded in the interval only pole and poleAt are set.
+// f1 - f2 is unbounded in the interval only pole and poleAt are set; Mx and Vx are left out the
+// same way where their own integrand is unbounded (squaresPole). A cell
+// whose midpoint value bends sharply against its neighbours (a narrow finite peak, a cusp) is
+// integrated adaptively instead of by its midpoint: MathFault(20) when f1 or f2 has no value
+// at a point of it, MathFault(21) when its values are too wild for 400000 evaluations.
 bool Integrate(const std::string& f1, const std::string& f2, Extended a, Extended b, TIntegResult& r);
 
 struct TIntegGivens {

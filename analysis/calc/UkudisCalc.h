@@ -4,19 +4,27 @@
 // from the symbolic library (UDerive.h), and a grid of equal cells from one step before xvon to
 // the first point beyond xbis is scanned for sign changes of f, f' and f''. A value at rounding
 // level has no sign (USignScan.h): a derivative that is constant, or 0, to within rounding has no
-// sign change. Each sign change is refined by bisection and placed at the simplest number of its
-// last bracket: a sign change of f gives a zero, of f' an extremum (and a touching zero where f is
-// 0 there), of f'' an inflection point; only points inside [xvon, xbis] where f is defined are
-// kept (a removable gap is no zero). A point's value and slope are those at that place; f' not
-// defined there (sqrt(x) at 0) gives no slope. The result memo lists them with their slopes; a term defined nowhere in the
-// interval gets that said instead, and a section whose derivative the library could not give
-// says that its points cannot be determined. The value table lists f, f' and f'' from a start
-// to an end in equal steps; the chart shows the graphs of f, f' and f'', drawn into the chart
-// model.
+// sign change; an exact 0 of f' or f'' on a grid point is a change only where the signs on its
+// two sides differ (x^3 has no extremum at 0), while an exact 0 of f is a zero. Each sign change
+// is refined by bisection down to neighbouring numbers, at every scale, and placed at the
+// simplest number of its last bracket: a sign change of f gives a zero where the values go to 0
+// there (not where they jump, as sgn x does), of f' an extremum (and a touching zero where f is
+// 0 there for all the arithmetic can tell), of f'' an inflection point. Where f's domain ends
+// between two grid points, the end is found by halving, and it is a zero where f is 0 there
+// (sqrt(1-x^2) at -1 and 1); a slope that grows without bound towards it is none. Only points
+// inside [xvon, xbis] where f is defined are kept (a removable gap is no zero), each place once
+// (the same number but for the rounding of the refinement). A point's value and slope are
+// those at that place, 0 where they are 0 for all the arithmetic can tell; f' not defined
+// there (sqrt(x) at 0) gives no slope. Places are written with 6 significant digits, or as
+// many more as write them to a millionth of the interval's width. The result memo lists them
+// with their slopes; a term defined nowhere in the interval gets that said instead, and a
+// section whose derivative the library could not give says that its points cannot be
+// determined. The value table lists f, f' and f'' from a start to an end in equal steps; the
+// chart shows the graphs of f, f' and f'', drawn into the chart model.
 //
 // Every loop is bounded: the scan stops with message 39 when its grid cannot advance, a
-// bisection ends when its bracket can no longer shrink, and a value table asks for a positive
-// step and at most MaxTableRows rows.
+// bisection ends when its bracket can no longer shrink (or after 400 halvings), and a value
+// table asks for a positive step and at most MaxTableRows rows.
 #pragma once
 
 #include <array>
@@ -38,8 +46,8 @@ std::string KudisTerm(const std::string& typed);
 
 // Refines the sign change of term between a < b by halving: m is the last midpoint. False when
 // the term cannot be evaluated at an end or a midpoint, or when the difference of the values at
-// the ends grows while the bracket shrinks (a pole, not a zero). Ends on an exact zero, on a
-// bracket shorter than 1e-8, or when no number lies between the ends any more.
+// the ends grows while the bracket shrinks (a pole, not a zero). Ends on an exact zero, in
+// rounding noise, or when no number lies between the ends any more.
 bool Bisect(const std::string& term, Extended a, Extended b, Extended& m);
 // The same, with the last bracket [lo, hi] around the sign change ([m, m] at an exact zero: an
 // end whose value is 0 is the zero itself).
@@ -57,10 +65,10 @@ enum TKudisKind { kkZero, kkMinimum, kkMaximum, kkInflection };
 struct TKudisPoint {
   TKudisKind kind = kkZero;
   int number = 0;           // N1, N2 ... for zeros, T1 ... minima, H1 ... maxima, W1 ... inflections
-  Extended x = 0, y = 0;    // y is 0 for a zero; both snapped (below 1e-7 in magnitude: 0)
+  Extended x = 0, y = 0;    // y is 0 for a zero and where f is 0 for all the arithmetic can tell
   bool yOk = true;          // f could be evaluated at x
-  Extended slope = 0;       // f'(x), snapped; 0 for an extremum
-  bool slopeOk = true;      // f' could be evaluated at x
+  Extended slope = 0;       // f'(x), 0 likewise; 0 for an extremum
+  bool slopeOk = true;      // f' could be evaluated at x and is bounded there
 };
 
 struct TKudisGivens {

@@ -1,6 +1,7 @@
 #include "UnormverCalc.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "analysis/calc/UDistCalc.h"
@@ -33,7 +34,33 @@ Extended NiceStep(Extended s) {
     if (unit * m <= s * (1 + 1e-15L)) best = unit * m;
   // The same step as a decimal: the factor times 10^k formed from exact numbers.
   const Extended factor = roundl(best / unit * 10) / 10;
-  return k < 0 ? factor / powl(10, -k) : factor * powl(10, k);
+  return k < 0 && k >= LDBL_MIN_10_EXP ? factor / powl(10, -k) : factor * powl(10, k);
+}
+
+// Whether σ gives a distribution the program can show: σ/4 is a number of full precision
+// (σ from about 1.4e-4931 on), so the density's peak 1/(σ√(2π)) is one too, and the steps of
+// the table (σ/4 rounded down) can be told apart within the 18 digits its x column shows
+// around μ ± 4σ.
+bool ShowableSigma(Extended mu, Extended sigma) {
+  if (!(sigma / 4 >= LDBL_MIN) || !std::isfinite(sigma)) return false;
+  const Extended peak = NormalDensity(mu, mu, sigma);
+  if (!(peak > 0) || !std::isfinite(peak) || !std::isfinite(mu + 4 * sigma)) return false;
+  const Extended top = std::max(fabsl(mu - 4 * sigma), fabsl(mu + 4 * sigma));
+  return NiceStep(sigma / 4) >= top * 1e-17L;
+}
+
+// x − μ for a row x of the table: the decimals x and μ stand for, so that the rounding of x
+// (about 1e-19 of |x|) does not become a part of (x − μ)/σ where σ is small against μ.
+Extended Offset(const TGridValue& x, Extended mu, Extended muRest) {
+  return (x.value - mu) + (x.rest - muRest);
+}
+
+// Whether the chart's numbers (double) hold the bell from x1 to x2 below top: MathFault(22)
+// where the span holds fewer than 256 of them (σ below about 7e-15 of |μ|: a bell of steps),
+// or where the density's peak is beyond them (σ below about 1e-308).
+void CheckChartable(double x1, double x2, double top) {
+  CheckMath(std::isfinite(top) && top > 0, 22);
+  CheckMath(std::isfinite(x1) && std::isfinite(x2) && x2 - x1 >= 0x1p-44 * std::max(std::fabs(x1), std::fabs(x2)), 22);
 }
 
 // The decimals of the density column: 8, or as many more as keep 6 significant digits of the
@@ -46,7 +73,7 @@ int DensityDecimals(Extended peak) {
 }  // namespace
 
 TNormRange NormalProposal(Extended mu, Extended sigma) {
-  CheckMath(sigma > 0, 22);
+  CheckMath(ShowableSigma(mu, sigma), 22);
   TNormRange r;
   const TGridValue x1 = GridValue(mu, sigma, -4), x2 = GridValue(mu, sigma, 4);
   const TGridValue dx = GridValue(NiceStep(sigma / 4), 0, 0);
@@ -81,13 +108,17 @@ std::vector<std::string> NormalTable(const std::string& muText, const std::strin
   std::vector<Cells> cells;
   cells.reserve(static_cast<size_t>(rows));
   size_t wx = 10, wf = 15;
-  const int decimals = DensityDecimals(NormalDensity(mu, mu, sigma));
+  const Extended peak = NormalDensity(mu, mu, sigma);
+  CheckMath(std::isfinite(peak), 22);
+  const int decimals = DensityDecimals(peak);
+  const Extended muRest = ShortDecimalRest(mu);
   for (long i = 0; i < static_cast<long>(rows); ++i) {
     const TGridValue xi = GridValue(from, step, i);
+    const Extended d = Offset(xi, mu, muRest);
     Extended P;
     int ok;
-    NormalCdf(xi.value, mu, sigma, P, ok);
-    const Extended f = NormalDensity(xi.value, mu, sigma);
+    NormalCdf(d, 0, sigma, P, ok);
+    const Extended f = NormalDensity(d, 0, sigma);
     Cells c{GeneralFloatText(xi.digits, xi.value),
             decimals <= 18 ? FixedFloatText(10, decimals, f) : GeneralFloatText(8, f),
             ok == 1 ? FixedFloatText(10, 8, P) : std::string("---")};
@@ -106,12 +137,12 @@ std::vector<std::string> NormalTable(const std::string& muText, const std::strin
 
 void ResetNormalChart(RChartModel& chart, Extended x1, Extended x2, Extended mu, Extended sigma) {
   CheckMath(sigma > 0, 22);
-  chart.ClearGraf();
-  const TRange x = WidenedRange(static_cast<double>(x1), static_cast<double>(x2));
   // The bell fills the height below a tenth to spare; Φ has its own scale.
-  double top = static_cast<double>(1.1L * NormalDensity(mu, mu, sigma));
-  if (!(top > 0) || !std::isfinite(top)) top = 1;
-  chart.SetRange(1, x.lo, 0, x.hi, top);
+  const double top = static_cast<double>(1.1L * NormalDensity(mu, mu, sigma));
+  const double lo = static_cast<double>(std::min(x1, x2)), hi = static_cast<double>(std::max(x1, x2));
+  CheckChartable(lo, hi, top);
+  chart.ClearGraf();
+  chart.SetRange(1, lo, 0, hi, top);
   InitChartScale(chart);
   InitChartColors(chart);
 }
@@ -122,6 +153,7 @@ void DrawNormalChart(RChartModel& chart, Extended mu, Extended sigma) {
   DrawAxes(chart);
   // Φ's scale: layer 1's ranges, y in units of the peak (Φ = 1 at the peak's height).
   const Extended peak = NormalDensity(mu, mu, sigma);
+  CheckMath(std::isfinite(static_cast<double>(peak)), 22);
   RLayer& cdf = chart.Layer(NormalCdfLayer);
   cdf.X = chart.Scale1X();
   cdf.Y = chart.Scale1Y();

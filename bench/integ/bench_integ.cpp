@@ -56,11 +56,12 @@ struct MuPair {
 void BM_Integrate(benchmark::State& state) {
   const int term = static_cast<int>(state.range(0));
   TIntegResult r;
-  // Both must compute the same integral, or the comparison means nothing.
+  // Both must compute the same integral, or the comparison means nothing (ours refines the
+  // strips where the midpoint rule errs, next to 1/x at 0.01: the same to 1e-5).
   MuPair mu(term);
   const Sums s = MuIntegrate(mu.f1, mu.f2, mu.x);
   if (!Integrate(Terms[term], "0", A, B, r) ||
-      std::fabs(static_cast<double>(r.A1) - s.A1) > 1e-9 * std::fmax(1, std::fabs(s.A1))) {
+      std::fabs(static_cast<double>(r.A1) - s.A1) > 1e-5 * std::fmax(1, std::fabs(s.A1))) {
     std::fprintf(stderr, "%s: integrations differ\n", Terms[term]);
     std::abort();
   }

@@ -10,6 +10,11 @@ int NoiseFreeSign(Extended value, Extended bound) {
   return value > 0 ? 1 : -1;
 }
 
+bool RoundsToZero(Extended value, Extended bound) {
+  const int s = NoiseFreeSign(value, bound);
+  return s == 0 || s == NoSign;
+}
+
 std::vector<TSignSample> SignSamples(const std::string& term, const std::vector<Extended>& points) {
   std::vector<TSignSample> samples;
   samples.reserve(points.size());
@@ -23,14 +28,16 @@ std::vector<TSignSample> SignSamples(const std::string& term, const std::vector<
   return samples;
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> SignChanges(const std::vector<TSignSample>& samples) {
+std::vector<std::pair<std::size_t, std::size_t>> SignChanges(const std::vector<TSignSample>& samples,
+                                                             TZeroSample zero) {
   std::vector<std::pair<std::size_t, std::size_t>> changes;
   bool known = false;  // a sample with a sign since the last undefined one
   std::size_t last = 0;
   // A sample without a sign next to an undefined one is 0: the term reaches 0 where its domain
   // ends (sqrt(x-0.1) at 0.1).
-  auto sign = [&samples](std::size_t j) {
+  auto sign = [&samples, zero](std::size_t j) {
     const int s = samples[j].sign;
+    if (zero == TZeroSample::Between) return s == 0 ? NoSign : s;
     const bool atEnd = (j > 0 && !samples[j - 1].defined) || (j + 1 < samples.size() && !samples[j + 1].defined);
     return s == NoSign && atEnd ? 0 : s;
   };

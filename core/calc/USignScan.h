@@ -32,8 +32,21 @@ struct TSignSample {
 // The term at each point.
 std::vector<TSignSample> SignSamples(const std::string& term, const std::vector<Extended>& points);
 
-// The sign changes of the samples: pairs (i, j), i < j, of samples whose signs differ (0 counts
-// as a sign of its own, as at a zero on a point) with every sample between them defined and
-// without a sign; an undefined sample starts anew, and a sample without a sign next to an
-// undefined one counts as 0 (the term reaches 0 where its domain ends). In the order of j.
-std::vector<std::pair<std::size_t, std::size_t>> SignChanges(const std::vector<TSignSample>& samples);
+// Whether a value is 0 for all the arithmetic can tell: exactly 0, or within NoiseMargin
+// rounding bounds of 0.
+bool RoundsToZero(Extended value, Extended bound);
+
+// How an exact 0 among the samples counts.
+enum class TZeroSample {
+  OwnSign,  // as a sign of its own: the term is 0 there (a zero of f on a grid point)
+  Between,  // as no sign: a change only where the signs on its two sides differ (f' = 3x² at
+            // 0 is no extremum, f" = 12(x-1)² at 1 no inflection)
+};
+
+// The sign changes of the samples: pairs (i, j), i < j, of samples whose signs differ with
+// every sample between them defined and without a sign; an undefined sample starts anew. With
+// OwnSign an exact 0 is a sign of its own, and a sample without a sign next to an undefined one
+// counts as 0 (the term reaches 0 where its domain ends); with Between neither has a sign. In
+// the order of j.
+std::vector<std::pair<std::size_t, std::size_t>> SignChanges(const std::vector<TSignSample>& samples,
+                                                             TZeroSample zero = TZeroSample::OwnSign);

@@ -54,7 +54,7 @@ RChart* TChartSheet::AddChartPage(TTextIndex captionTopic, int captionIndex, boo
     s->ShortTicks = true;
     s->MinRange = 1e-10;
   }
-  connect(chart, &RChart::mouseReleased, this, [this, chart] { ChartMouseUp(chart); });
+  connect(chart, &RChart::mouseReleased, this, [this, chart] { Trap([&] { ChartMouseUp(chart); }); });
   charts_.push_back({page, chart, chartMenu});
   if (!chartMenu) {
     chart->MouseAction = maZoomDrag;
@@ -179,7 +179,7 @@ void TChartSheet::miZoomingClick() {
 void TChartSheet::miAspectRatioClick() {
   for (const auto& c : charts_)
     if (c.menu) EqualizeAxes(*c.chart);
-  RedrawChart();
+  Trap([this] { RedrawChart(); });
 }
 
 void TChartSheet::PopupMenu1Popup(const RChart* chart) {
@@ -203,7 +203,7 @@ void TChartSheet::SetGrid() {
   const auto [first, last] = ColorRange();
   SetColorRange(first, last);
   dialog.SetGrid(*chart);
-  RedrawChart();
+  Trap([this] { RedrawChart(); });
 }
 
 std::vector<RChart*> TChartSheet::PrintedCharts() const {

@@ -33,7 +33,9 @@
 //   };
 //
 // RedrawChart never changes ranges, grid or colours, so panning, zooming, "1 : 1" and the
-// settings survive it.
+// settings survive it. Every drawing the frame starts (a page shown, "1 : 1", the settings, a
+// mouse release over a chart) runs under the worksheet's error trap (Trap): a fault of the
+// drawing shows the input page with its message, as a fault of the results does.
 #pragma once
 
 #include <functional>

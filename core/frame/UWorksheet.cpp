@@ -476,7 +476,9 @@ void TWorksheet::TabulatorClick() {
     FocusFirstInput();
   } else if (FieldsWhole()) {
     const int messages = messageCount;
-    ShowPage(page);
+    // What a page computes or draws and does not catch itself (a fault of a chart's drawing)
+    // shows the input page with its message, as the worksheet's error trap does.
+    Trap([&] { ShowPage(page); });
     // The page shows valid results when it is still shown and no message came up.
     if (tabulator_->currentIndex() == page && messageCount == messages) pageLanguage_ = Language;
   }

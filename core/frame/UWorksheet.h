@@ -153,7 +153,7 @@ class TWorksheet : public QWidget, public TWorksheetCalls {
     return true;
   }
   bool ClosesAfterWork() const override;
-  // The page driver: on the input page focus the first input, on another page ShowPage.
+  // The page driver: on the input page focus the first input, on another page ShowPage (Trap).
   void TabulatorClick();
   // The default size of the topic unless the window is maximised or minimised.
   void ApplyDefaultSize();

@@ -206,6 +206,30 @@ TEST(Normal, ProposalAndTable) {
   EXPECT_EQ(NormalTable("", "", 0, 1, 1, 0, 1).size(), 4u);
 }
 
+// A σ the program cannot show is refused with message 22, never carried into a fault: a
+// density whose peak is beyond the numbers (σ = 4e-4951, 1e-4950, e^-11390), σ/4 below the
+// numbers of full precision (2^-16384), rows that 18 digits cannot tell apart around μ
+// (μ = 100, σ = 1e-17). A bell the chart's numbers cannot draw (its peak beyond 1.8e308, or a
+// width of 8e-14 at 100) is refused by the chart alone.
+TEST(Normal, SigmaTheProgramCannotShow) {
+  for (const Extended mu : {0.0L, 100.0L})
+    for (const Extended sigma : {4e-4951L, 1e-4950L, expl(-11390), ldexpl(1, -16384)})
+      EXPECT_EQ(FaultMessage([&] { NormalProposal(mu, sigma); }), 22)
+          << static_cast<double>(mu) << " " << static_cast<double>(logl(sigma));
+  EXPECT_EQ(FaultMessage([] { NormalProposal(100, 1e-17L); }), 22);
+  EXPECT_EQ(FaultMessage([] { NormalProposal(0, 1e-4930L); }), 0);
+  RChartModel chart;
+  chart.SetSize(470, 380);
+  for (const auto& [mu, sigma] : {std::pair{0.0L, 1e-4900L}, {100.0L, 1e-14L}}) {
+    const TNormRange r = NormalProposal(mu, sigma);
+    EXPECT_EQ(FaultMessage([&] { ResetNormalChart(chart, r.x1, r.x2, mu, sigma); }), 22);
+    EXPECT_EQ(FaultMessage([&] { NormalTable("", "", mu, sigma, r.x1, r.x2, r.dx); }), 0);
+  }
+  EXPECT_EQ(FaultMessage([&] { DrawNormalChart(chart, 0, 1e-4900L); }), 22);
+  const TNormRange r = NormalProposal(0, 1e-300L);
+  EXPECT_EQ(FaultMessage([&] { ResetNormalChart(chart, r.x1, r.x2, 0, 1e-300L); }), 0);
+}
+
 TEST(Normal, CurvesFollowTheDensityAndDistribution) {
   RChartModel chart;
   chart.SetSize(470, 380);

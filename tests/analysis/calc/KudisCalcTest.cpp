@@ -250,7 +250,7 @@ TEST(KudisCalc, IntervalFaults) {
   TKudisGivens g = Givens("x", 9e14L, 9e14L + 0.0001220703125L, 0);
   EXPECT_EQ(MathFaultOf(g), 39);
   EXPECT_EQ(AngleMode, 1);
-  // Far out, no bracket shrinks to 1e-8; the bisection ends anyway.
+  // Far out the bisection ends at neighbouring numbers; the place shows at the interval's scale.
   const TKudisResult r = Discuss(Givens("x-123456789012.3", 120000000000LL, 130000000000LL));
   EXPECT_EQ(Section(r.lines, 31), Lines{"  N1(1.23457E11|0)       m = + 1"});
 }
@@ -416,4 +416,104 @@ TEST(KudisChart, RangesAndGraphsWithoutADisplay) {
     }
     for (int g = 0; g < 3; ++g) EXPECT_EQ(lines[g] > 0, c.graphs[g]) << "graph " << g + 1;
   }
+}
+
+// Every place at every scale: grid points where f' or f" is exactly 0 without a change of sign,
+// steep zeros, zeros at the ends of the domain, close zeros, tiny extrema; each case also scaled
+// to 1e-6 and 1e6 and shifted far from 0. Places from mpmath (30 digits), each found to within
+// 1e-15 of the interval's width and of its own size.
+struct Places {
+  const char* term;
+  Extended from, to;
+  std::vector<long double> zeros, extrema, inflections;
+};
+
+const Places kPlaces[] = {
+    // an exact 0 of f' or f" on a grid point is a change only where the signs on its sides differ
+    {"x^3", 0, 2, {0}, {}, {0}},
+    {"x^4", 0, 2, {0}, {0}, {}},
+    {"x^4-4x^3+6x^2", 0, 100, {0}, {0}, {}},
+    {"(x-2)^3", 0, 100, {2}, {}, {2}},
+    {"(x-2e-6)^3", 0, 1e-4L, {2e-6L}, {}, {2e-6L}},
+    {"(x-2e6)^3", 0, 1e8L, {2e6L}, {}, {2e6L}},
+    {"(x-1000002)^3", 1e6L, 1e6L + 100, {1000002}, {}, {1000002}},
+    // steep zeros
+    {"e^x-1e8", 0, 25, {18.4206807439523654721L}, {}, {}},
+    {"e^(x-1e6)-1e8", 1e6L, 1e6L + 25, {1000018.42068074395236547L}, {}, {}},
+    {"x^3-3e12x", -3e6L, 3e6L, {-1732050.80756887729352745L, 0, 1732050.80756887729352745L}, {-1e6L, 1e6L}, {0}},
+    {"1e8*(3x-1)", -1, 1, {0.333333333333333333333L}, {}, {}},
+    {"1e8*(3x-1e-6)", -1e-6L, 1e-6L, {3.33333333333333333333e-7L}, {}, {}},
+    {"1e8*(3x-1e6)", -1e6L, 1e6L, {333333.333333333333333L}, {}, {}},
+    // zeros where the domain ends
+    {"sqrt(1-x^2)", -1, 1, {-1, 1}, {0}, {}},
+    {"sqrt(4-x^2)", -3, 3, {-2, 2}, {0}, {}},
+    {"sqrt(x+2)", -5, 5, {-2}, {}, {}},
+    {"sqrt(1e-12-x^2)", -2e-6L, 2e-6L, {-1e-6L, 1e-6L}, {0}, {}},
+    {"sqrt(x-1e6)", 1e6L - 5, 1e6L + 5, {1e6L}, {}, {}},
+    // close zeros stay two
+    {"(x-1e-6)(x-1.05e-6)", 0, 2e-6L, {1e-6L, 1.05e-6L}, {1.025e-6L}, {}},
+    {"(x-1)(x-1.05)", 0, 2, {1, 1.05L}, {1.025L}, {}},
+    {"(x-1e6)(x-1.05e6)", 0, 2e6L, {1e6L, 1.05e6L}, {1.025e6L}, {}},
+    // no zero where f is small but not 0: x^3-3e-6x is ∓2e-9 at its extrema ±0.001
+    {"x^3-3e-6x", -0.003L, 0.003L, {-0.00173205080756887725434L, 0, 0.00173205080756887725434L}, {-0.001L, 0.001L}, {0}},
+    {"x^3-3x", -3, 3, {-1.73205080756887729353L, 0, 1.73205080756887729353L}, {-1, 1}, {0}},
+    // controls that keep their points
+    {"x^3", -2, 2, {0}, {}, {0}},
+    {"x^3-3e-8x", -0.0003L, 0.0003L, {-0.000173205080756887731165L, 0, 0.000173205080756887731165L}, {-1e-4L, 1e-4L}, {0}},
+};
+
+TEST(KudisCalc, PlacesAtEveryScale) {
+  for (const Places& c : kPlaces) {
+    const TKudisResult r = Discuss(Givens(c.term, c.from, c.to));
+    const Extended span = c.to - c.from;
+    auto check = [&](const std::vector<TKudisPoint>& found, const std::vector<long double>& exact, const char* what) {
+      std::string shown;
+      for (const TKudisPoint& p : found) shown += " " + std::to_string(static_cast<double>(p.x));
+      ASSERT_EQ(found.size(), exact.size()) << c.term << " " << what << ":" << shown;
+      for (std::size_t i = 0; i < exact.size(); ++i)
+        EXPECT_LE(fabsl(found[i].x - exact[i]), 1e-15L * std::max(span, fabsl(exact[i])))
+            << c.term << " " << what << " " << i << ": " << static_cast<double>(found[i].x);
+    };
+    check(r.zeros, c.zeros, "zeros");
+    check(r.extrema, c.extrema, "extrema");
+    check(r.inflections, c.inflections, "inflections");
+  }
+}
+
+// The lines: places with the digits that tell them apart at the interval's scale (a
+// ten-thousandth of its width), y the value at the place and 0 where it is 0 within rounding
+// (the place's own included), slopes where f' is unbounded "---". Places from mpmath.
+TEST(KudisCalc, LinesShowTheirPlaces) {
+  const struct {
+    const char* term;
+    Extended from, to;
+    int heading;
+    Lines lines;
+  } cases[] = {
+      {"sin(1e6x)", 0, 1e-5L, 33,
+       {"  W1(0|0)                m = + 1E0006", "  W2(0.00000314159|0)    m = - 1E0006",
+        "  W3(0.00000628319|0)    m = + 1E0006", "  W4(0.00000942478|0)    m = - 1E0006"}},
+      {"1e6sin(x)", -10, 10, 33,
+       {"  W1(-9.42478|0)         m = - 1E0006", "  W2(-6.28319|0)         m = + 1E0006",
+        "  W3(-3.14159|0)         m = - 1E0006", "  W4(0|0)                m = + 1E0006",
+        "  W5(3.14159|0)          m = - 1E0006", "  W6(6.28319|0)          m = + 1E0006",
+        "  W7(9.42478|0)          m = - 1E0006"}},
+      {"(x-123456.7)^2-1", 123450, 123460, 31,
+       {"  N1(123455.7|0)         m = - 2", "  N2(123457.7|0)         m = + 2"}},
+      {"(x-123456.7)^2-1", 123450, 123460, 32, {"  T1(123456.7|-1)        m = 0"}},
+      // kπ for k = 318310 to 318313
+      {"sin(x)", 1000000, 1000010, 31,
+       {"  N1(1000000.358|0)      m = + 1", "  N2(1000003.499|0)      m = - 1",
+        "  N3(1000006.641|0)      m = + 1", "  N4(1000009.782|0)      m = - 1"}},
+      {"sqrt(x+2)", -5, 5, 31, {"  N1(-2|0)               m = ---"}},
+      {"sqrt(1-x^2)", -1, 1, 31, {"  N1(-1|0)               m = ---", "  N2(1|0)                m = ---"}},
+      {"x^3-3e-8x", -0.0003L, 0.0003L, 32,
+       {"  H1(-0.0001|0.000000000002) m = 0", "  T1(0.0001|-0.000000000002) m = 0"}},
+      {"x^3-3e-6x", -0.003L, 0.003L, 31,
+       {"  N1(-0.00173205|0)      m = + 6E-0006", "  N2(0|0)                m = - 3E-0006",
+        "  N3(0.00173205|0)       m = + 6E-0006"}},
+      {"e^x-1e8", 0, 25, 31, {"  N1(18.4207|0)          m = + 1E0008"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Section(Discuss(Givens(c.term, c.from, c.to)).lines, c.heading), c.lines) << c.term;
 }

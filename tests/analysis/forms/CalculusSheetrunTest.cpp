@@ -101,6 +101,23 @@ class CalculusSheetrunTest : public QObject {
     QTest::newRow("largest at an end") << QByteArray("f1=1/x\na=1\nb=2")
         << Integral{0.69314718055994531, 0.69314718055994531, 0.25, 1, 1.5707963267948966, 6.2831853071795865, true,
                     1.4426950408889634, 0.36067376022224085, 1e-6};
+    // bounded cusps are no poles; a narrow finite peak gets its whole area (adaptive
+    // refinement), at 1, at 1e-6 and far from 0 (mpmath, 30 digits)
+    QTest::newRow("cusp x^0.01") << QByteArray("f1=x^0.01\na=0\nb=1")
+        << Integral{0.99009900990099010, 0.99009900990099010, 0.49019607843137255, 0.49751243781094527,
+                    3.0799927976370522, 3.1259628393928291, true, 0.50248756218905473, 0.49509803921568627, 0};
+    QTest::newRow("cusp -abs(x)^0.01") << QByteArray("f1=-abs(x)^0.01\na=-1\nb=1")
+        << Integral{-1.9801980198019802, 1.9801980198019802, 0.98039215686274510, 0, 6.1599855952741044, 0, false,
+                    0, 0, 0};
+    QTest::newRow("narrow peak") << QByteArray("f1=1/(x^2+1e-10)\na=-1\nb=1")
+        << Integral{314157.26535897939, 314157.26535897939, 785398163397447.98, 0, 4934802200544677.2, 0, true, 0,
+                    2500015915.5956294, 0};
+    QTest::newRow("narrow peak at 1e-6") << QByteArray("f1=1/(x^2+1e-22)\na=-1e-6\nb=1e-6")
+        << Integral{314157265358.97939, 314157265358.97939, 7.8539816339744798e32, 0, 4.9348022005446772e33, 0,
+                    true, 0, 2500015915595629426647.8, 0};
+    QTest::newRow("narrow peak far from 0") << QByteArray("f1=1/((x-1e6)^2+1e-10)\na=1e6-1\nb=1e6+1")
+        << Integral{314157.26535897939, 314157.26535897939, 785398163397447.98, 314157265358.97939,
+                    4934802200544677.2, 1973908313847.2578, true, 1e6, 2500015915.5956294, 0};
   }
   void integrals() {
     QFETCH(QByteArray, givens);
@@ -156,6 +173,23 @@ class CalculusSheetrunTest : public QObject {
     QCOMPARE(lines[0], QString());
     QVERIFY(lines[4].startsWith(QStringLiteral("  Integrationsintervall [a;b]  von ")));
     QCOMPARE(lines[6], line);
+  }
+
+  // Each line gets the pole test its own integrand needs: f1 - f2 = 1 is bounded (A1, A2,
+  // My, Vy), (f1² - f2²)/2 = 1/x² + 1/2 is not (Mx, Vx, no centroid).
+  void integralLinePoles() {
+    const QStringList lines = Run("integ", "f1=1/x^2+1\nf2=1/x^2\na=-1\nb=1");
+    QCOMPARE(lines.mid(6), QStringList({"  Orientierter Inhalt :  A1 = 2", "  Absoluter Inhalt    :  A2 = 2", "",
+                                        "  Drehmomente         :  Mx = ---          My = 0", "",
+                                        "  Rotationsvolumen    :  Vx = ---          Vy = 0", "",
+                                        "  Das Integral existiert nicht: Polstelle bei x = 0"}));
+  }
+
+  // The cusp's strips are refined: every shown digit right (1/1.01 = 0.990099..., 1/2.04).
+  void integralCuspDigits() {
+    const QStringList lines = Run("integ", "f1=x^0.01\na=0\nb=1");
+    QCOMPARE(lines.mid(6, 4), QStringList({"  Orientierter Inhalt :  A1 = 0.990099", "  Absoluter Inhalt    :  A2 = 0.990099",
+                                           "", "  Drehmomente         :  Mx = 0.490196     My = 0.497512"}));
   }
 
   void integralHead() {

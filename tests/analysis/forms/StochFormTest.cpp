@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <cmath>
 
 #include "SheetTestUtil.h"
 #include "analysis/Ubinver.h"
 #include "analysis/Uhypver.h"
 #include "analysis/Unormver.h"
 #include "analysis/Ustat.h"
+#include "analysis/calc/UnormverCalc.h"
 #include "platform/RChart.h"
 
 class StochFormTest : public QObject {
@@ -136,6 +138,28 @@ class StochFormTest : public QObject {
     QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
     QCOMPARE(sheet.Edit2->text(), QStringLiteral("0"));
     QCOMPARE(sheet.focusWidget(), static_cast<QWidget*>(sheet.Edit2));
+  }
+
+  // The chart keeps the user's view while μ and σ stay; other μ or σ draw it anew, so that
+  // the bell and Φ fill it again (σ = 15, then 5: Φ's scale follows the new peak).
+  void normalChartFollowsSigma() {
+    TFNormVer sheet;
+    sheet.show();
+    sheet.Edit1->setText(QStringLiteral("100"));
+    sheet.Edit2->setText(QStringLiteral("15"));
+    sheet.Tabulator()->setCurrentIndex(1);
+    const double peak15 = 0.026596152026762178529, peak5 = 0.079788456080286535588;
+    QVERIFY(std::abs(sheet.RChart1->Scale1Y().RangeHigh - 1.1 * peak15) < 1e-15);
+    sheet.RChart1->Scale1X().RangeLow = 70;  // as zooming leaves it
+    sheet.Tabulator()->setCurrentIndex(0);
+    sheet.Tabulator()->setCurrentIndex(1);
+    QCOMPARE(sheet.RChart1->Scale1X().RangeLow, 70.0);
+    sheet.Tabulator()->setCurrentIndex(0);
+    sheet.Edit2->setText(QStringLiteral("5"));
+    sheet.Tabulator()->setCurrentIndex(1);
+    QCOMPARE(sheet.RChart1->Scale1X().RangeLow, 80.0);
+    QVERIFY(std::abs(sheet.RChart1->Scale1Y().RangeHigh - 1.1 * peak5) < 1e-15);
+    QVERIFY(std::abs(sheet.RChart1->Layer(NormalCdfLayer).Y.RangeHigh - 1.1) < 1e-12);
   }
 
   // The value table is set in the fixed-width result font, as every result page is.

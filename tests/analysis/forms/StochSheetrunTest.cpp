@@ -346,6 +346,17 @@ class StochSheetrunTest : public QObject {
       QCOMPARE(Run(file, {QStringLiteral("normver")}), QStringList{Message(22)});
       QCOMPARE(Run(file, {QStringLiteral("normver"), QStringLiteral("3")}), QStringList{Message(22)});
     }
+    // a σ whose density (or whose rows around μ) the numbers cannot form: message 22 on the
+    // input page, on the chart page and the table page alike
+    for (const char* sigma : {"2^(-16384)", "e^(-11390)", "1e-4950"}) {
+      const QByteArray file = QByteArray("[normver]\nmy=100\nsigma=") + sigma + "\n";
+      QCOMPARE(Run(file, {QStringLiteral("normver")}), QStringList{Message(22)});
+      QCOMPARE(Run(file, {QStringLiteral("normver"), QStringLiteral("3")}), QStringList{Message(22)});
+    }
+    // a bell too narrow for the chart's numbers (its table is made, as the computation's own
+    // tests show): the chart's drawing fails behind the worksheet's error trap with message 22
+    const QByteArray narrow("[normver]\nmy=100\nsigma=1e-14\n");
+    QCOMPARE(Run(narrow, {QStringLiteral("normver"), QStringLiteral("2")}), QStringList{Message(22)});
   }
 
   // The value table at every σ: 32 to 64 rows from μ - 4σ in steps of σ/4 rounded down to 1,
@@ -372,6 +383,16 @@ class StochSheetrunTest : public QObject {
     // far from 0: the rows differ in the 16th and 17th digit
     QTest::newRow("mu 100, sigma 1e-12") << QByteArray("my=100\nsigma=1e-12\n") << 32 << QList<int>{0, 1, 16, 31}
         << QList<QStringList>{{"99.999999999996"}, {"99.99999999999625"}, {"100"}, {"100.00000000000375"}};
+    // σ small against μ: x − μ from the decimals the rows and μ stand for, so the density and
+    // Φ keep every digit shown
+    QTest::newRow("mu 5, sigma 3e-12") << QByteArray("my=5\nsigma=3e-12\n") << 48 << QList<int>{0, 1, 47}
+        << QList<QStringList>{{"4.999999999988", "44610075.25496178", "0.00003167"},
+                              {"4.9999999999885", "85690118.35410219", "0.00006321"},
+                              {"5.0000000000115", "85690118.35410219", "0.99993679"}};
+    QTest::newRow("mu 1e6, sigma 1e-6") << QByteArray("my=1e6\nsigma=1e-6\n") << 32 << QList<int>{0, 1, 16}
+        << QList<QStringList>{{"999999.999996", "133.83022576", "0.00003167"},
+                              {"999999.99999625", "352.59568237", "0.00008842"},
+                              {"1000000", "398942.28040143", "0.50000000"}};
     QTest::newRow("mu 1e12, sigma 3") << QByteArray("my=1e12\nsigma=3\n") << 48 << QList<int>{0, 1, 24, 47}
         << QList<QStringList>{{"999999999988", "0.00004461", "0.00003167"},
                               {"999999999988.5", "0.00008569", "0.00006321"},
@@ -461,6 +482,11 @@ class StochSheetrunTest : public QObject {
     QTest::newRow("standard") << QByteArray("my=0\nsigma=1\n") << QList<double>{-4, 4, 0, 1.1 * 0.39894228040143267794};
     QTest::newRow("mu 0, sigma 0.01") << QByteArray("my=0\nsigma=0.01\n")
                                       << QList<double>{-0.04, 0.04, 0, 1.1 * 39.894228040143267794};
+    // tiny σ: the bell itself, not a range widened to ±1
+    QTest::newRow("mu 0, sigma 1e-12") << QByteArray("my=0\nsigma=1e-12\n")
+                                       << QList<double>{-4e-12, 4e-12, 0, 1.1 * 398942280401.43267794};
+    QTest::newRow("mu 1e6, sigma 1e-6") << QByteArray("my=1e6\nsigma=1e-6\n")
+                                        << QList<double>{999999.999996, 1000000.000004, 0, 1.1 * 398942.28040143267794};
   }
   void normalChartRange() {
     QFETCH(QByteArray, givens);
