@@ -90,7 +90,7 @@ TEST_F(FormatTest, SameDigitsWhateverTheSeparator) {
   EXPECT_EQ(FloatText(8, 2.25L), "2,25");
   std::string s;
   SignedFloatText(8, s, 1.5e-7L);
-  EXPECT_EQ(s, " + 1,5E-0007");
+  EXPECT_EQ(s, " + 1,5E-7");
 }
 
 TEST_F(FormatTest, SignedParenAndGrouped) {
@@ -98,11 +98,11 @@ TEST_F(FormatTest, SignedParenAndGrouped) {
   SignedFloatText(8, s, -2.5L);
   EXPECT_EQ(s, " - 2.5");
   SignedFloatText(8, s, 1.5e-7L);
-  EXPECT_EQ(s, " + 1.5E-0007");
+  EXPECT_EQ(s, " + 1.5E-7");  // no exponent padded with zeros
   SignedFloatText(8, s, 0);
   EXPECT_EQ(s, " + 0");
   SignedFloatText(8, s, 1e-30L);  // tiny values are kept
-  EXPECT_EQ(s, " + 1E-0030");
+  EXPECT_EQ(s, " + 1E-30");
   ParenFloatText(8, s, -2.5L);
   EXPECT_EQ(s, "(-2.5)");
   ParenFloatText(8, s, 2.5L);
@@ -268,8 +268,7 @@ TEST_F(FormatTest, DigitsOfHugeAndTinyValuesAreExact) {
     std::string s;
     SignedFloatText(15, s, x);
     if (negExp) {
-      EXPECT_EQ(s, " + " + mant + "E-" + std::string(exp.size() < 4 ? 4 - exp.size() : 0, '0') +
-                       exp);
+      EXPECT_EQ(s, " + " + mant + "E-" + exp);
     } else {
       EXPECT_EQ(FloatText(15, x), mant + "E" + exp);
     }

@@ -39,7 +39,7 @@ class FigureSizeSheetrunTest : public QObject {
         {"xkreis", "r1=5\nx2=1\ny2=1e-12\nr2=3", {"Die beiden Kreise schneiden sich nicht"}},
         {"xkreis", "r1=5\nx2=8\ny2=1e-9\nr2=5",
          QStringList{"  S1(4.0000000004|-2.9999999995)", "  S2(3.9999999996|3.0000000005)"} + demoTail +
-             QStringList{"  8E9·x + y = 3.2E10"}},
+             QStringList{"  y = -8E9x + 3.2E10"}},
         // The demonstration at 1e-9, 1e-12, 1e12 and a million units from the origin.
         {"xkreis", "r1=5e-9\nx2=7e-9\ny2=1e-9\nr2=5e-9",
          QStringList{"  S1(0.000000004|-0.000000003)", "  S2(0.000000003|0.000000004)"} + demoTail +
