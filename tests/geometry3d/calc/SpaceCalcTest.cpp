@@ -154,6 +154,11 @@ TEST(SpaceIntersections, SameShapeAtEverySizeAndPlace) {
        {0.1L, 0.9L, 0.3L}, 0, 1e9L, 10},
       {"missing", {0, 0, 0}, 1, {-2, 1.5L, 0}, {1, 0, 0}, 19, 0, {}, {}, 0, 1e9L, 1},
       {"missing by a little", {0, 0, 0}, 1, {-2, 1 + 1e-9L, 0}, {1, 0, 0}, 19, 0, {}, {}, 0, 1e6L, 1},
+      // 2^-43 (about 1.1e-13) of the radius inside the rim: two points, not a point of contact
+      // (where the coordinates can hold the difference).
+      {"secant 2^-43 inside the rim", {0, 0, 0}, 1, {-2, 1 - 0x1p-43L, 0}, {1, 0, 0}, 0, 2,
+       {-4.768371582031114474728439e-7L, 1 - 0x1p-43L, 0}, {4.768371582031114474728439e-7L, 1 - 0x1p-43L, 0},
+       9.536743164062228949456878e-7L, 1, 1e5L},
   };
   const struct {
     const char* what;
@@ -173,6 +178,8 @@ TEST(SpaceIntersections, SameShapeAtEverySizeAndPlace) {
       {"touching in decimals", {0, 0, 1, 0.3L}, {0, 0, 0.1L}, 0.2L, 0, {0, 0, 0.3L}, 0, 1e9L, 10},
       {"missing", {0, 0, 1, 3}, {0, 0, 0}, 2, 16, {}, 0, 1e9L, 1},
       {"missing by a little", {0, 0, 1, 2 + 1e-9L}, {0, 0, 0}, 2, 16, {}, 0, 1e6L, 1},
+      {"circle 2^-43 inside the rim", {0, 0, 1, 1 - 0x1p-43L}, {0, 0, 0}, 1, 0, {0, 0, 1 - 0x1p-43L},
+       4.768371582031114474728439e-7L, 1, 1e5L},
   };
   const struct {
     const char* what;
@@ -191,6 +198,8 @@ TEST(SpaceIntersections, SameShapeAtEverySizeAndPlace) {
       {"apart", {0, 0, 0}, 5, {10, 0, 0}, 3, 15, {}, 0, 1e9L, 1},
       {"apart by a little", {0, 0, 0}, 5, {8 + 1e-9L, 0, 0}, 3, 15, {}, 0, 1e6L, 1},
       {"nested", {0, 0, 0}, 5, {1, 0, 0}, 3, 15, {}, 0, 1e9L, 1},
+      {"lens 2^-43 short of touching", {0, 0, 0}, 1, {2 - 0x1p-43L, 0, 0}, 1, 0, {1 - 0x1p-44L, 0, 0},
+       3.371747880871474627538246e-7L, 1, 1e5L},
       // Centres one rounding step apart (sqrt(2)·sqrt(2) against 2) and equal radii: one sphere
       // typed twice, not a point of contact nor concentric spheres.
       {"one sphere typed twice", {0, sqrtl(2) * sqrtl(2), 0}, 5, {0, 2, 0}, 5, 36, {}, 0, 1e9L, 1},
