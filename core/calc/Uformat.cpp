@@ -487,8 +487,8 @@ std::string EquationLeft(const std::string* Names, const Extended* C, int n, int
 
 // The equation C[0]·Names[0] + ... + C[n-1]·Names[n-1] = R (the coefficients not all 0) in the
 // shortest of its exact forms: all of it in coprime whole numbers; the coefficients in coprime
-// whole numbers and R with Digits digits; else the coefficients brought near 1 by a power of
-// ten. On equal length the first form wins, the one all in whole numbers where WholeFirst.
+// whole numbers and R with Digits digits; the coefficients brought near 1 by a power of ten.
+// On equal length the first form wins, the one all in whole numbers where WholeFirst.
 // A form is exact where the values rounded to Digits significant digits are its multiples, so
 // that an equation is written at its own size with the digits it was typed with. A form
 // changes all its signs where two or more of its first SignCount values (the coefficients, or
@@ -521,7 +521,8 @@ std::string EquationText(const std::string* Names, const Extended* C, int n, Ext
     for (int i = 1; i < n; ++i)
       if (fabsl(w[i]) > fabsl(w[k])) k = i;
     add(w, R * w[k] / C[k], false);
-  } else {
+  }
+  {
     Extended size = 0;
     for (int i = 0; i < n; ++i) size = std::max(size, fabsl(C[i]));
     const Extended p = std::isfinite(size) ? powl(10, floorl(log10l(size))) : 1;

@@ -73,7 +73,7 @@ void LeadingCoefTerm(const std::string& Name, std::string& S, Extended X);
 // The line A·NX + B·NY = C ("x - 2·y = 3") and the plane E.x·x + E.y·y + E.z·z = E.t
 // ("x - 2·y + 3·z = -4"; "0 = t" for a zero normal), each in the shortest of its exact forms:
 // all in coprime whole numbers; the coefficients whole and the constant with Digits digits
-// ("3·x + 4·y = 0.007000000025"); else the coefficients brought near 1 by a power of ten. On
+// ("3·x + 4·y = 0.007000000025"); the coefficients brought near 1 by a power of ten. On
 // equal length a line takes the first form ("2·x = 1"), a plane the second ("x = 0.5").
 // A form is exact where the values rounded to Digits significant digits are its multiples, so
 // that an equation is written at its own size (1E-20 three times: "x + y = 1") with the digits

@@ -47,12 +47,12 @@ void XGer3dCalculate(TXGer3d& x) {
   } catch (const MathFault&) {
     throw MathFault(ImproperData);
   }
-  // The rounding of the distance: of the offset of the typed points and of their coordinates,
-  // tilted by the angle for lines that are not parallel.
-  const TVec3 w = VecSub(x.q, x.p);
-  Extended bound = FigureTolerance(VecNorm(w), Places(x.p) + Places(x.q));
-  if (!x.parallel) bound *= VecNorm(x.u) * VecNorm(x.v) / VecNorm(VecCross(x.u, x.v));
-  const bool meet = x.l <= bound;
+  // The rounding of the distance: of the offset w of the typed points, along a common normal
+  // that the rounding of u and v tilts the more, the smaller the angle between them, and of the
+  // coordinates themselves.
+  Extended offset = VecNorm(VecSub(x.q, x.p));
+  if (!x.parallel) offset *= VecNorm(x.u) * VecNorm(x.v) / VecNorm(VecCross(x.u, x.v));
+  const bool meet = x.l <= FigureTolerance(offset, Places(x.p) + Places(x.q));
   if (x.parallel)
     x.position = meet ? TLinePosition::Identical : TLinePosition::Parallel;
   else

@@ -12,12 +12,12 @@
 enum class TLinePosition { Identical, Parallel, Skew, Intersecting };
 
 // Two lines meet, or, when parallel, coincide, where their distance lies within its own
-// rounding: FigureTolerance of the core for the distance |q - p| of the typed points and their
-// coordinates, for lines that are not parallel times |u|·|v|/|u × v| (the distance is
-// |(q - p)·(u × v)| / |u × v|, whose direction the rounding of u and v tilts the more, the
-// smaller the angle). The lines decide at their own size: the same lines far from the origin,
-// or through points typed far along them, decide as they do at the origin, and lines 1e-7 apart
-// are skew at every size.
+// rounding: FigureTolerance of the core for the distance |q - p| of the typed points and for
+// their coordinates, that distance for lines that are not parallel taken |u|·|v|/|u × v| times
+// (their distance is |(q - p)·(u × v)| / |u × v|, along a normal that the rounding of u and v
+// tilts the more, the smaller the angle). The lines decide at their own size: the same lines
+// far from the origin, or through points typed far along them, decide as at the origin, and
+// lines 1e-7 of their size apart are skew at every size.
 struct TXGer3d {
   // The givens.
   TVec3 p, u;  // g
