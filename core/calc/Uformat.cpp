@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -251,14 +250,6 @@ std::string Localised(std::string S) {
       r += c;
   }
   return r;
-}
-
-
-int CountNegative(std::initializer_list<Extended> Values) {
-  int n = 0;
-  for (Extended v : Values)
-    if (v < 0) ++n;
-  return n;
 }
 
 }  // namespace
@@ -605,62 +596,47 @@ void FracColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended
   FrameColumn(S1, S2, S3);
 }
 
+namespace {
+
+// The values *V[0 .. n-1] (n 3 or 4) as coprime whole numbers: exactly where WholeProportional
+// finds them at 15 digits, otherwise multiplied by 1e10 and divided by the common divisor of the
+// rounded products; then all signs turned where n - 1 or more are negative, a lone value that
+// is not 0 made 1, and all zeros made (1, 0, ...).
+void ScaleToWhole(Extended* const* V, int n) {
+  Extended v[4], w[4];
+  for (int i = 0; i < n; ++i) v[i] = *V[i];
+  if (WholeProportional(v, n, MaxWholeDigits, w)) {
+    for (int i = 0; i < n; ++i) *V[i] = w[i];
+  } else {
+    const auto big = [&](int i) { return v[i] * 1e10L; };
+    const Extended g = n == 3 ? ggT(ggT(big(2), big(1)), ggT(big(1), big(0)))
+                              : ggT(ggT(big(3), big(2)), ggT(big(1), big(0)));
+    for (int i = 0; i < n; ++i) ScaleBy(*V[i], g);
+  }
+  int negative = 0, zeros = 0;
+  for (int i = 0; i < n; ++i) {
+    negative += *V[i] < 0;
+    zeros += *V[i] == 0;
+  }
+  if (negative >= n - 1)
+    for (int i = 0; i < n; ++i) *V[i] = -*V[i];
+  if (zeros == n - 1)
+    for (int i = 0; i < n; ++i)
+      if (*V[i] != 0) *V[i] = 1;
+  if (zeros == n) *V[0] = 1;
+}
+
+}  // namespace
+
 void ScaleToInt3(Extended& A, Extended& B, Extended& C) {
   if (A == 0 && B == 0 && C == 0) return;
-  const Extended v[3] = {A, B, C};
-  Extended w[3];
-  if (WholeProportional(v, 3, MaxWholeDigits, w)) {
-    A = w[0];
-    B = w[1];
-    C = w[2];
-  } else {
-    const Extended g = ggT(ggT(C * 1e10L, B * 1e10L), ggT(B * 1e10L, A * 1e10L));
-    ScaleBy(A, g);
-    ScaleBy(B, g);
-    ScaleBy(C, g);
-  }
-  if (CountNegative({A, B, C}) >= 2) {
-    A = -A;
-    B = -B;
-    C = -C;
-  }
-  if (A == 0 && B == 0)
-    C = 1;
-  else if (B == 0 && C == 0)
-    A = 1;
-  else if (A == 0 && C == 0)
-    B = 1;
+  Extended* const v[3] = {&A, &B, &C};
+  ScaleToWhole(v, 3);
 }
 
 void ScaleToInt4(Extended& A, Extended& B, Extended& C, Extended& D) {
-  const Extended v[4] = {A, B, C, D};
-  Extended w[4];
-  if (WholeProportional(v, 4, MaxWholeDigits, w)) {
-    A = w[0];
-    B = w[1];
-    C = w[2];
-    D = w[3];
-  } else {
-    const Extended g = ggT(ggT(D * 1e10L, C * 1e10L), ggT(B * 1e10L, A * 1e10L));
-    ScaleBy(A, g);
-    ScaleBy(B, g);
-    ScaleBy(C, g);
-    ScaleBy(D, g);
-  }
-  if (CountNegative({A, B, C, D}) >= 3) {
-    A = -A;
-    B = -B;
-    C = -C;
-    D = -D;
-  }
-  if (B == 0 && C == 0 && D == 0)
-    A = 1;
-  else if (A == 0 && C == 0 && D == 0)
-    B = 1;
-  else if (A == 0 && B == 0 && D == 0)
-    C = 1;
-  else if (A == 0 && B == 0 && C == 0)
-    D = 1;
+  Extended* const v[4] = {&A, &B, &C, &D};
+  ScaleToWhole(v, 4);
 }
 
 void PolyText(const Tkoeff& K, std::string& S) {
