@@ -1,9 +1,10 @@
 #include "Uformat.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -251,14 +252,6 @@ std::string Localised(std::string S) {
   return r;
 }
 
-
-int CountNegative(std::initializer_list<Extended> Values) {
-  int n = 0;
-  for (Extended v : Values)
-    if (v < 0) ++n;
-  return n;
-}
-
 }  // namespace
 
 // The most decimals FloatText writes out for values below 1e-5.
@@ -293,7 +286,7 @@ void FixedFloatText(int Precision, int Decimals, std::string& S, Extended X) {
 }
 
 void SignedFloatText(int Digits, std::string& S, Extended X) {
-  S = (X < 0 ? " - " : " + ") + Localised(General(fabsl(X), Digits, 4));
+  S = (X < 0 ? " - " : " + ") + Localised(General(fabsl(X), Digits, 0));
 }
 
 void ParenFloatText(int Digits, std::string& S, Extended X) {
@@ -408,56 +401,158 @@ void LeadingCoefTerm(const std::string& Name, std::string& S, Extended X) {
     S = FloatText(8, X) + "·" + Name;
 }
 
-void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Extended A,
-                Extended B, Extended C) {
-  ScaleToInt3(A, B, C);
-  std::string first, second;
-  if (A == 1)
-    first = NX;
-  else if (A == -1)
-    first = "-" + NX;
-  else if (A != 0)
-    first = FloatText(8, A) + "·" + NX;
-  if (B == 0) {
-    second.clear();
-  } else if (A != 0) {
-    SignedCoefTerm(NY, second, B);
-  } else if (B == 1) {
-    second = NY;
-  } else if (B == -1) {
-    second = "-" + NY;
-  } else {
-    second = FloatText(8, B) + "·" + NY;
+namespace {
+
+// ---- Equations with whole coefficients ----
+
+// The most digits a whole coefficient of an equation is written with.
+constexpr int MaxWholeDigits = 15;
+
+std::uint64_t Pow10U(int n) {
+  std::uint64_t p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+int DigitCount(std::uint64_t m) {
+  int n = 1;
+  while (m >= 10) {
+    m /= 10;
+    ++n;
   }
-  S = first + second + " = " + FloatText(8, C);
+  return n;
 }
 
-void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C) {
-  LineEqText("x", "y", S, A, B, C);
+// Coprime whole numbers W[0 .. n-1] with the signs of V that are proportional to the values V
+// (not all 0) rounded to P significant digits, each of at most MaxWholeDigits digits. False
+// where the rounded values have no such multiple (or a value is not finite).
+bool WholeProportional(const Extended* V, int n, int P, Extended* W) {
+  std::uint64_t m[4] = {};
+  int e[4] = {}, e0 = INT_MAX;
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(V[i])) return false;
+    if (V[i] == 0) continue;
+    const Significant v = RoundSignificant(fabsl(V[i]), P);
+    m[i] = std::stoull(v.digits);
+    e[i] = v.exp - static_cast<int>(v.digits.size()) + 1;
+    e0 = std::min(e0, e[i]);
+  }
+  if (e0 == INT_MAX) return false;
+  std::uint64_t g = 0;
+  for (int i = 0; i < n; ++i) {
+    if (m[i] == 0) continue;
+    const int shift = e[i] - e0;
+    if (DigitCount(m[i]) + shift > 18) return false;
+    m[i] *= Pow10U(shift);
+    g = std::gcd(g, m[i]);
+  }
+  for (int i = 0; i < n; ++i) {
+    m[i] /= g;
+    if (m[i] >= Pow10U(MaxWholeDigits)) return false;
+    W[i] = V[i] < 0 ? -static_cast<Extended>(m[i]) : static_cast<Extended>(m[i]);
+  }
+  return true;
 }
 
-void PlaneEqText(const TVec4& E, std::string& S, Extended Scale) {
-  Extended x = E.x, y = E.y, z = E.z, t = E.t;
-  ScaleToInt3(x, y, z);
-  if (E.x != 0)
-    t = t * x / E.x;
-  else if (E.y != 0)
-    t = t * y / E.y;
-  else if (E.z != 0)
-    t = t * z / E.z;
-  S.clear();
-  const std::pair<const char*, Extended> terms[] = {{"x", x}, {"y", y}, {"z", z}};
-  for (const auto& [name, coef] : terms) {
-    if (coef == 0) continue;
-    std::string term;
-    if (S.empty())
-      LeadingCoefTerm(name, term, coef);
+// A coefficient as written: a whole number with all its digits, else Digits significant ones.
+std::string CoefText(Extended X, int Digits) {
+  if (X == truncl(X) && fabsl(X) < 1e15L) return FloatText(MaxWholeDigits, X);
+  return ScaledFloatText(Digits, X, 0);
+}
+
+// The left side of an equation C[0]·Names[0] + ... with a coefficient 1 or -1 written as the
+// name alone; Minus is what a leading -1 becomes ("-" for lines, "- " for planes).
+std::string EquationLeft(const std::string* Names, const Extended* C, int n, int Digits, const char* Minus) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    const Extended c = C[i];
+    if (c == 0) continue;
+    const std::string number = fabsl(c) == 1 ? "" : CoefText(fabsl(c), Digits) + "·";
+    if (s.empty())
+      s = (c < 0 ? std::string(fabsl(c) == 1 ? Minus : "-") : "") + number + Names[i];
     else
-      SignedCoefTerm(name, term, coef);
-    S += term;
+      s += (c < 0 ? " - " : " + ") + number + Names[i];
   }
-  if (S.empty()) S = "0";
-  S += " = " + ScaledFloatText(8, t, Scale);
+  return s;
+}
+
+// The equation C[0]·Names[0] + ... + C[n-1]·Names[n-1] = R (the coefficients not all 0) in the
+// shortest of its exact forms: all of it in coprime whole numbers; the coefficients in coprime
+// whole numbers and R with Digits digits; the coefficients brought near 1 by a power of ten.
+// On equal length the first form wins, the one all in whole numbers where WholeFirst.
+// A form is exact where the values rounded to Digits significant digits are its multiples, so
+// that an equation is written at its own size with the digits it was typed with. A form
+// changes all its signs where two or more of its first SignCount values (the coefficients, or
+// with R) are negative, or the only one that is not 0 is. R is cut to 0 below 1e-18·Scale as
+// ScaledFloatText does (Scale 0: never).
+std::string EquationText(const std::string* Names, const Extended* C, int n, Extended R, int Digits,
+                         Extended Scale, const char* Minus, int SignCount, bool WholeFirst) {
+  std::vector<std::string> forms;
+  // whole: R is a whole number, written with all its digits.
+  const auto add = [&](Extended* c, Extended r, bool whole) {
+    int negative = 0, nonzero = 0;
+    for (int i = 0; i < SignCount; ++i) {
+      const Extended v = i < n ? c[i] : r;
+      negative += v < 0;
+      nonzero += v != 0;
+    }
+    if (negative >= 2 || (negative == 1 && nonzero == 1)) {
+      for (int i = 0; i < n; ++i) c[i] = -c[i];
+      r = -r;
+    }
+    const std::string right = whole ? FloatText(MaxWholeDigits, r) : ScaledFloatText(Digits, r, Scale);
+    forms.push_back(EquationLeft(Names, c, n, Digits, Minus) + " = " + right);
+  };
+  Extended all[4], w[4];
+  std::copy(C, C + n, all);
+  all[n] = R;
+  if (WholeFirst && R != 0 && WholeProportional(all, n + 1, Digits, w)) add(w, w[n], true);
+  if (WholeProportional(C, n, Digits, w)) {
+    int k = 0;
+    for (int i = 1; i < n; ++i)
+      if (fabsl(w[i]) > fabsl(w[k])) k = i;
+    add(w, R * w[k] / C[k], false);
+  }
+  {
+    Extended size = 0;
+    for (int i = 0; i < n; ++i) size = std::max(size, fabsl(C[i]));
+    const Extended p = std::isfinite(size) ? powl(10, floorl(log10l(size))) : 1;
+    Extended c[4];
+    for (int i = 0; i < n; ++i) c[i] = C[i] / p;
+    add(c, R / p, false);
+  }
+  if (!WholeFirst && R != 0 && WholeProportional(all, n + 1, Digits, w)) add(w, w[n], true);
+  std::string best = forms[0];
+  for (const std::string& f : forms)
+    if (CharCount(f) < CharCount(best)) best = f;
+  return best;
+}
+
+}  // namespace
+
+void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Extended A,
+                Extended B, Extended C, int Digits, Extended Scale) {
+  if (A == 0 && B == 0) {
+    S = C != 0 ? " = 1" : " = 0";
+    return;
+  }
+  const std::string names[2] = {NX, NY};
+  const Extended coef[2] = {A, B};
+  S = EquationText(names, coef, 2, C, Digits, Scale, "-", 3, true);
+}
+
+void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C, int Digits, Extended Scale) {
+  LineEqText("x", "y", S, A, B, C, Digits, Scale);
+}
+
+void PlaneEqText(const TVec4& E, std::string& S, Extended Scale, int Digits) {
+  if (E.x == 0 && E.y == 0 && E.z == 0) {
+    S = "0 = " + ScaledFloatText(Digits, E.t, Scale);
+    return;
+  }
+  const std::string names[3] = {"x", "y", "z"};
+  const Extended coef[3] = {E.x, E.y, E.z};
+  S = EquationText(names, coef, 3, E.t, Digits, Scale, "- ", 3, false);
 }
 
 namespace {
@@ -501,45 +596,47 @@ void FracColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended
   FrameColumn(S1, S2, S3);
 }
 
+namespace {
+
+// The values *V[0 .. n-1] (n 3 or 4) as coprime whole numbers: exactly where WholeProportional
+// finds them at 15 digits, otherwise multiplied by 1e10 and divided by the common divisor of the
+// rounded products; then all signs turned where n - 1 or more are negative, a lone value that
+// is not 0 made 1, and all zeros made (1, 0, ...).
+void ScaleToWhole(Extended* const* V, int n) {
+  Extended v[4], w[4];
+  for (int i = 0; i < n; ++i) v[i] = *V[i];
+  if (WholeProportional(v, n, MaxWholeDigits, w)) {
+    for (int i = 0; i < n; ++i) *V[i] = w[i];
+  } else {
+    const auto big = [&](int i) { return v[i] * 1e10L; };
+    const Extended g = n == 3 ? ggT(ggT(big(2), big(1)), ggT(big(1), big(0)))
+                              : ggT(ggT(big(3), big(2)), ggT(big(1), big(0)));
+    for (int i = 0; i < n; ++i) ScaleBy(*V[i], g);
+  }
+  int negative = 0, zeros = 0;
+  for (int i = 0; i < n; ++i) {
+    negative += *V[i] < 0;
+    zeros += *V[i] == 0;
+  }
+  if (negative >= n - 1)
+    for (int i = 0; i < n; ++i) *V[i] = -*V[i];
+  if (zeros == n - 1)
+    for (int i = 0; i < n; ++i)
+      if (*V[i] != 0) *V[i] = 1;
+  if (zeros == n) *V[0] = 1;
+}
+
+}  // namespace
+
 void ScaleToInt3(Extended& A, Extended& B, Extended& C) {
   if (A == 0 && B == 0 && C == 0) return;
-  const Extended g = ggT(ggT(C * 1e10L, B * 1e10L), ggT(B * 1e10L, A * 1e10L));
-  ScaleBy(A, g);
-  ScaleBy(B, g);
-  ScaleBy(C, g);
-  if (CountNegative({A, B, C}) >= 2) {
-    A = -A;
-    B = -B;
-    C = -C;
-  }
-  if (A == 0 && B == 0)
-    C = 1;
-  else if (B == 0 && C == 0)
-    A = 1;
-  else if (A == 0 && C == 0)
-    B = 1;
+  Extended* const v[3] = {&A, &B, &C};
+  ScaleToWhole(v, 3);
 }
 
 void ScaleToInt4(Extended& A, Extended& B, Extended& C, Extended& D) {
-  const Extended g = ggT(ggT(D * 1e10L, C * 1e10L), ggT(B * 1e10L, A * 1e10L));
-  ScaleBy(A, g);
-  ScaleBy(B, g);
-  ScaleBy(C, g);
-  ScaleBy(D, g);
-  if (CountNegative({A, B, C, D}) >= 3) {
-    A = -A;
-    B = -B;
-    C = -C;
-    D = -D;
-  }
-  if (B == 0 && C == 0 && D == 0)
-    A = 1;
-  else if (A == 0 && C == 0 && D == 0)
-    B = 1;
-  else if (A == 0 && B == 0 && D == 0)
-    C = 1;
-  else if (A == 0 && B == 0 && C == 0)
-    D = 1;
+  Extended* const v[4] = {&A, &B, &C, &D};
+  ScaleToWhole(v, 4);
 }
 
 void PolyText(const Tkoeff& K, std::string& S) {
@@ -618,13 +715,13 @@ std::string LeadingCoefTerm(const std::string& Name, Extended X) {
   return Returned([&](std::string& s) { LeadingCoefTerm(Name, s, X); });
 }
 std::string LineEqText(const std::string& NX, const std::string& NY, Extended A, Extended B,
-                       Extended C) {
-  return Returned([&](std::string& s) { LineEqText(NX, NY, s, A, B, C); });
+                       Extended C, int Digits, Extended Scale) {
+  return Returned([&](std::string& s) { LineEqText(NX, NY, s, A, B, C, Digits, Scale); });
 }
-std::string LineEqTextXY(Extended A, Extended B, Extended C) {
-  return Returned([&](std::string& s) { LineEqTextXY(s, A, B, C); });
+std::string LineEqTextXY(Extended A, Extended B, Extended C, int Digits, Extended Scale) {
+  return Returned([&](std::string& s) { LineEqTextXY(s, A, B, C, Digits, Scale); });
 }
-std::string PlaneEqText(const TVec4& E, Extended Scale) {
-  return Returned([&](std::string& s) { PlaneEqText(E, s, Scale); });
+std::string PlaneEqText(const TVec4& E, Extended Scale, int Digits) {
+  return Returned([&](std::string& s) { PlaneEqText(E, s, Scale, Digits); });
 }
 std::string PolyText(const Tkoeff& K) { return Returned([&](std::string& s) { PolyText(K, s); }); }

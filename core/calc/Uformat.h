@@ -39,8 +39,8 @@ void GeneralFloatText(int Digits, std::string& S, Extended X, int MinExpDigits =
 // general scientific notation when more than Precision digits stand before it. No "-" when
 // every shown digit is 0.
 void FixedFloatText(int Precision, int Decimals, std::string& S, Extended X);
-// " + " and X, or " - " and -X, with Digits significant digits; exponents with at least four
-// digits (1.5E-0007); tiny values are kept.
+// " + " and X, or " - " and -X, with Digits significant digits (" + 1.5E-7"); tiny values are
+// kept.
 void SignedFloatText(int Digits, std::string& S, Extended X);
 // FloatText, in parentheses when it begins with "-".
 void ParenFloatText(int Digits, std::string& S, Extended X);
@@ -70,13 +70,20 @@ void PointText3(const std::string& Name, const TVec3& P, int Width, std::string&
 void SignedCoefTerm(const std::string& Name, std::string& S, Extended X);
 // The first term of an equation: "", "Name", "- Name" or "2.5·Name".
 void LeadingCoefTerm(const std::string& Name, std::string& S, Extended X);
-// The line A·NX + B·NY = C with whole coefficients ("x - 2·y = 3").
+// The line A·NX + B·NY = C ("x - 2·y = 3") and the plane E.x·x + E.y·y + E.z·z = E.t
+// ("x - 2·y + 3·z = -4"; "0 = t" for a zero normal), each in the shortest of its exact forms:
+// all in coprime whole numbers; the coefficients whole and the constant with Digits digits
+// ("3·x + 4·y = 0.007000000025"); the coefficients brought near 1 by a power of ten. On
+// equal length a line takes the first form ("2·x = 1"), a plane the second ("x = 0.5").
+// A form is exact where the values rounded to Digits significant digits are its multiples, so
+// that an equation is written at its own size (1E-20 three times: "x + y = 1") with the digits
+// it was typed with (given equations: 15). Signs: at most one negative among the coefficients
+// and, for a line, the constant, and a lone one positive. A constant below 1e-18·Scale counts
+// as 0 (ScaledFloatText; Scale 0: never); whole numbers have at most 15 digits.
 void LineEqText(const std::string& NX, const std::string& NY, std::string& S, Extended A,
-                Extended B, Extended C);
-void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C);
-// The plane E.x·x + E.y·y + E.z·z = E.t with whole coefficients; "0 = t" for a zero normal; t
-// by ScaledFloatText with the Scale given.
-void PlaneEqText(const TVec4& E, std::string& S, Extended Scale = 1);
+                Extended B, Extended C, int Digits = 8, Extended Scale = 1);
+void LineEqTextXY(std::string& S, Extended A, Extended B, Extended C, int Digits = 8, Extended Scale = 1);
+void PlaneEqText(const TVec4& E, std::string& S, Extended Scale = 1, int Digits = 8);
 // The three cells "| value |" of a column vector, padded to one width; values by
 // ScaledFloatText with the Scale given.
 void ColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended A, Extended B,
@@ -84,9 +91,10 @@ void ColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended A, 
 // The same for three fractions Z/N (their quotient where a fraction is longer than 12).
 void FracColumnCells(std::string& S1, std::string& S2, std::string& S3, Extended Z1,
                      Extended N1, Extended Z2, Extended N2, Extended Z3, Extended N3);
-// Scales coefficients to coprime whole numbers (up to ten decimals kept), with at most one
-// negative (three: at most two), and a lone non-zero value made 1. Three zeros stay; four
-// zeros become (1, 0, 0, 0).
+// Scales coefficients to coprime whole numbers, with at most one negative (three: at most two),
+// and a lone non-zero value made 1: exactly where the values rounded to 15 significant digits
+// are multiples of such numbers of at most 15 digits, whatever their size ((1E-20, 2E-20, 0)
+// gives (1, 2, 0)); otherwise to ten decimals. Three zeros stay; four zeros become (1, 0, 0, 0).
 void ScaleToInt3(Extended& A, Extended& B, Extended& C);
 void ScaleToInt4(Extended& A, Extended& B, Extended& C, Extended& D);
 // The polynomial K[30]x^30 + ... + K[0] ("x^2 - 1x + 1"); "0" for the zero polynomial.
@@ -114,7 +122,7 @@ std::string PointText3(const std::string& Name, const TVec3& P, int Width, Exten
 std::string SignedCoefTerm(const std::string& Name, Extended X);
 std::string LeadingCoefTerm(const std::string& Name, Extended X);
 std::string LineEqText(const std::string& NX, const std::string& NY, Extended A, Extended B,
-                       Extended C);
-std::string LineEqTextXY(Extended A, Extended B, Extended C);
-std::string PlaneEqText(const TVec4& E, Extended Scale = 1);
+                       Extended C, int Digits = 8, Extended Scale = 1);
+std::string LineEqTextXY(Extended A, Extended B, Extended C, int Digits = 8, Extended Scale = 1);
+std::string PlaneEqText(const TVec4& E, Extended Scale = 1, int Digits = 8);
 std::string PolyText(const Tkoeff& K);

@@ -191,6 +191,7 @@ constexpr TextEntry kTexts[] = {
     {IPoly2, 6, "ES"},
     {IPoly2, 7, "Flächenschwerpunkt"},
     {IPoly2, 8, "FS"},
+    {IPoly2, 9, "keiner, denn die Fläche ist 0"},
     {IAbb, -1, "Abbildungen von Vielecken"},
     {IAbb, 0, "Abbilden von Vielecken"},
     {IAbb, 100, "n-Eck"},

@@ -180,6 +180,7 @@ constexpr TextEntry kTexts[] = {
     {IPoly2, 6, "CV"},
     {IPoly2, 7, "Centroid of area"},
     {IPoly2, 8, "CA"},
+    {IPoly2, 9, "none, as the area is 0"},
     {IAbb, -1, "Mappings of polygons"},
     {IAbb, 0, "Mappings of Polygons"},
     {IAbb, 100, "Polygon"},

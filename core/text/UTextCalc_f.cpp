@@ -167,6 +167,7 @@ constexpr TextEntry kTexts[] = {
     {IPoly2, 6, "CP"},
     {IPoly2, 7, "Centre de gravités de l´aire"},
     {IPoly2, 8, "CA"},
+    {IPoly2, 9, "aucun, l´aire étant 0"},
     {IAbb, 0, "Applications d´un Polygone"},
     {IAbb, 100, "Polygone"},
     {IAbb, 101, "Entrez les points du polygone qui sera appliquées."},

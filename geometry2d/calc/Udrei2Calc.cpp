@@ -241,7 +241,9 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
         if (!FigureEqual(o, ht, FigureTolerance(o + ht))) d2 = CheckedSqrt((o - ht) * (o + ht), NoSolution);
         // The third sides d1 + d2 and d1 − d2, each as a quotient where the sum would cancel.
         const Extended c1 = d1 >= 0 ? d1 + d2 : (o - j) * (o + j) / (d2 - d1);
-        CheckMath(c1 > 0, NoSolution);
+        // A third side within the rounding of the given ones (an angle of 90° or more opposite a
+        // side as long as the other) is no triangle.
+        CheckMath(c1 > 0 && !FigureEqual(c1, 0, FigureTolerance(o + j)), NoSolution);
         // The angles at the other end of the third side (opposite j) and at the other end of
         // j (opposite the third side), from the edge vectors of the placed triangle.
         const auto solve = [&](Givens& t, Extended c, Extended sign) {
@@ -250,8 +252,10 @@ TDrei2Result SolveDrei2(TDrei sides, TDrei angles) {
           t.w[atA ? 1 : 0] = theta;
           t.w[2] = psi;
         };
-        // A second triangle where o is shorter than j and longer than the height.
-        two = j > o && d2 > 0;
+        // A second triangle where o is shorter than j and longer than the height, each beyond
+        // their rounding: sides equal up to the rounding of their terms (3/sqrt(3) and sqrt(3))
+        // make one isosceles triangle, not a second one with a third side of 0.
+        two = j > o && !FigureEqual(j, o, FigureTolerance(j + o)) && d2 > 0;
         if (two) {
           second = g;
           solve(second, (j - o) * (j + o) / (d1 + d2), -1);

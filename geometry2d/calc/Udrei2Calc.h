@@ -53,8 +53,9 @@ struct TDrei2Result {
 // them without taking angles back from sides. A given angle of 180 or more, angles that leave
 // none for the third, a third side that is not above 0 and sides that form no triangle give
 // message 5, so only real triangles are listed. Two sides with an angle opposite one of them
-// give two triangles where the opposite side is the shorter one and longer than the height on
-// the third side beyond their rounding.
+// give two triangles where the opposite side is shorter than the other given side and longer
+// than the height on the third side, each beyond their rounding: sides that agree up to the
+// rounding of their terms (3/sqrt(3) and sqrt(3)) give one isosceles triangle.
 TDrei2Result SolveDrei2(TDrei sides, TDrei angles);
 
 // The triangle chart of a solved triangle: the ranges 1.1 circumradii about the circumcentre

@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/calc/MathFault.h"
 #include "core/calc/Umath.h"
 
 namespace {
@@ -59,17 +58,21 @@ TDrei3Result SolveDrei3(TVec2 A, TVec2 B, TVec2 C) {
   // The rounding of the cross product: coordinates rounded at their size move it by up to
   // size·(|AB| + |AC|), its two products by their own size.
   const Extended rounding = size * (s.c + s.b) + fabsl(ux * vy) + fabsl(uy * vx);
-  if (s.c >= s.a + s.b || s.b >= s.a + s.c || s.a >= s.b + s.c || !(fabsl(cross) > 8 * LDBL_EPSILON * rounding)) {
+  // The sides alone cannot tell: a needle's two short sides add up to the long one in their
+  // last digit. Only the cross product decides.
+  if (!(fabsl(cross) > 8 * LDBL_EPSILON * rounding)) {
     r.message = Collinear;
     return r;
   }
-  try {
-    r.t = TriangleAt(s, A, B, C);
-    FromVertices(r.t, fabsl(cross));
-  } catch (const MathFault&) {
-    r.message = Collinear;
-    return r;
-  }
+  r.t.s = s;
+  r.t.p1 = A;
+  r.t.p2 = B;
+  r.t.p3 = C;
+  const Extended perimeter = s.a + s.b + s.c;
+  r.t.uf = {0, perimeter, 0};
+  // The incentre: the vertices weighted by the opposite sides.
+  r.t.ki = {(s.a * A.x + s.b * B.x + s.c * C.x) / perimeter, (s.a * A.y + s.b * B.y + s.c * C.y) / perimeter, 0};
+  FromVertices(r.t, fabsl(cross));
   const TTriangle& t = r.t;
   for (const Extended v : {t.w.a, t.w.b, t.w.c, t.h.a, t.h.b, t.h.c, t.sh.a, t.sh.b, t.sh.c, t.wh.a, t.wh.b,
                            t.wh.c, t.ku.a, t.ku.b, t.ku.c, t.ki.a, t.ki.b, t.ki.c, t.uf.a, t.uf.b})

@@ -13,8 +13,9 @@ struct TDrei3Result {
   TTriangle t;
 };
 
-// Points count as collinear when a side is not below the sum of the other two, or when the
-// cross product (B - A) × (C - A) lies within the rounding that coordinates of their size and
-// sides of their length give it (so points typed on a line but not exactly representable are
-// found too, and a small triangle far from the origin is still one).
+// Points count as collinear (two coinciding among them) when the cross product (B - A) × (C - A)
+// lies within the rounding that coordinates of their size and sides of their length give it:
+// points typed on a line but not exactly representable are found, while a small triangle far
+// from the origin and a needle whose short sides add up to the long one in their last digit
+// ((0|0), (2|0), (1|1E-10)) are triangles. Everything is worked out from the vertices.
 TDrei3Result SolveDrei3(TVec2 A, TVec2 B, TVec2 C);

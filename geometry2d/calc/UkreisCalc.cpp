@@ -58,18 +58,6 @@ Extended SinR(Extended y) {
 
 Extended CosR(Extended y) { return SinR(Pi / 2 - y); }
 
-// x - sin x, by its series for small x (where the difference would cancel).
-Extended XMinusSin(Extended x) {
-  if (x > 0.5L) return x - SinR(x);
-  const Extended x2 = x * x;
-  Extended term = x2 * x / 6, sum = 0;
-  for (int n = 1; n <= 12; ++n) {  // the 12th term is below 1e-30 of the first
-    sum += term;
-    term = -term * x2 / ((2 * n + 2) * (2 * n + 3));
-  }
-  return sum;
-}
-
 // The sector of radius r and central angle x (radians), w the angle in degrees.
 TKreis Sector(Extended r, Extended x, Extended w) {
   TKreis k;
@@ -108,6 +96,11 @@ Extended ArcHeightAngle(Extended b, Extended h) {
   return 4 * t;
 }
 
+// The central angle of the arrow height h in a circle of radius r: 1 - cos(x/2) = h/r, that is
+// sin(x/4) = √(h/(2r)), which keeps the digits of a flat sector where the arc cosine of d/r
+// near 1 would lose them. No angle (NaN) for h outside 0 to 2r.
+Extended FromHeight(Extended h, Extended r) { return 4 * asinl(sqrtl(h / (2 * r))); }
+
 // Radius r and angle x (radians) of the pair; w the angle in degrees where it is given. The
 // pairs of a given angle take at most 360 degrees, except with d or h, where a larger angle is
 // kept and found impossible.
@@ -118,22 +111,27 @@ void SolvePair(const TKreisGivens& g, int ausw, Extended& r, Extended& x, Extend
     case 3: w = limited; x = ToRadians(w); r = g.r; break;
     case 5: r = g.r; x = g.b / r; break;
     case 6: w = limited; x = ToRadians(w); r = g.b / x; break;
-    case 9: r = g.r; x = 2 * ArcSinRad(g.s / (2 * r)); break;
+    case 9:  // sin(x/2) = s/(2r), from the half chord and the distance so that a half circle keeps
+             // its digits
+      r = g.r;
+      x = 2 * atan2l(g.s / 2, sqrtl((r - g.s / 2) * (r + g.s / 2)));
+      break;
     case 10: w = limited; x = ToRadians(w); r = g.s / (2 * SinR(x / 2)); break;
-    case 12:  // a chord is shorter than its arc: s/b below 1, where sin(t)/t takes its values
-      x = g.s < g.b ? 2 * HalfAngleFromChordArc(g.s / g.b) : 0;
+    case 12:  // a chord is shorter than its arc: 1 - sin(t)/t = (b - s)/b, which keeps the digits of
+              // a flat arc
+      x = g.s < g.b ? 2 * HalfAngleFromChordArcDeficit((g.b - g.s) / g.b) : 0;
       r = g.b / x;
       break;
     case 17: r = g.r; x = 2 * g.A / (r * r); break;
     case 18: w = limited; x = ToRadians(w); r = sqrtl(2 * g.A / x); break;
     case 20: x = g.b * g.b / (2 * g.A); r = 2 * g.A / g.b; break;
     case 24: x = 2 * HalfAngleFromChordArea(g.s * g.s / (4 * g.A)); r = g.s / (2 * SinR(x / 2)); break;
-    case 33: r = g.r; x = 2 * ArcCosRad(g.d / r); break;
+    case 33: r = g.r; x = FromHeight(r - g.d, r); break;
     case 34: w = g.w; x = ToRadians(w); r = g.d / CosR(x / 2); break;
     case 36: x = 2 * HalfAngleFromDistArc(2 * g.d / g.b); r = g.b / x; break;
-    case 40: r = sqrtl(g.d * g.d + g.s * g.s / 4); x = 2 * ArcSinRad(g.s / (2 * r)); break;
+    case 40: r = hypotl(g.d, g.s / 2); x = 2 * atan2l(g.s / 2, g.d); break;
     case 48: x = 2 * HalfAngleFromDistArea(g.d * g.d / g.A); r = sqrtl(2 * g.A / x); break;
-    case 65: r = g.r; x = 2 * ArcCosRad((r - g.h) / r); break;
+    case 65: r = g.r; x = FromHeight(g.h, r); break;
     case 66: {
       w = g.w;
       x = ToRadians(w);
@@ -142,9 +140,9 @@ void SolvePair(const TKreisGivens& g, int ausw, Extended& r, Extended& x, Extend
       break;
     }
     case 68: x = ArcHeightAngle(g.b, g.h); r = g.b / x; break;
-    case 72: x = 2 * (Pi - 2 * atanl(g.s / (2 * g.h))); r = g.s / (2 * SinR(x / 2)); break;
+    case 72: x = 4 * atan2l(2 * g.h, g.s); r = g.s / (2 * SinR(x / 2)); break;
     case 80: x = 2 * HalfAngleFromHeightArea(g.h * g.h / g.A); r = sqrtl(2 * g.A / x); break;
-    case 96: r = g.d + g.h; x = 2 * ArcCosRad(g.d / r); break;
+    case 96: r = g.d + g.h; x = FromHeight(g.h, r); break;
   }
 }
 
@@ -161,9 +159,14 @@ std::string Line(int k, Extended value, Extended scale) {
   return PadLeft(label + " = ", 20) + ScaledFloatText(8, value, scale) + (k == 2 ? "°" : "");
 }
 
-// The scale of the result line k of a sector of radius r: the areas A1, A2 and A at r², the
-// lengths at r.
-Extended LineScale(int k, Extended r) { return k == 5 || k == 6 || k == 7 ? r * r : r; }
+// The scale of the result line k of a sector of radius r: the areas A1 and A at r², the other
+// lengths at r. The arrow height and the segment area are worked out without cancelling
+// (2r·sin²(x/4), the series of x − sin x) and keep their digits however flat the sector: a
+// scale of 0 cuts nothing.
+Extended LineScale(int k, Extended r) {
+  if (k == 6 || k == 10) return 0;
+  return k == 5 || k == 7 ? r * r : r;
+}
 
 void AddCircle(std::vector<std::string>& lines, Extended r) {
   lines.push_back(Line(7, r * r * Pi, r * r));

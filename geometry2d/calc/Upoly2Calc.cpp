@@ -119,7 +119,7 @@ TPoly2Result ReportPolygon(const std::array<TVec2, MaxVertices>& p, int anz) {
       case 4: line += T(5) + ": "; break;
       case 5: line += PointText2(T(6), f.es, 16, size); break;
       case 7: line += T(7) + ": "; break;
-      case 8: line += PointText2(T(8), f.fs, 16, size); break;
+      case 8: line += f.area != 0 ? PointText2(T(8), f.fs, 16, size) : T(9); break;
       default: break;
     }
     r.lines.push_back(line);

@@ -33,7 +33,7 @@ struct TPolygonFigures {
   Extended area = 0;  // signed: positive counter-clockwise
   Extended perimeter = 0;
   TVec2 es{0, 0};  // centroid of the vertices
-  TVec2 fs{0, 0};  // centroid of the area, (0|0) for the area 0
+  TVec2 fs{0, 0};  // centroid of the area; none for the area 0 (left at (0|0))
 };
 
 // The figures of the polygon p[0 .. anz - 1], closed from the last vertex to the first. An area
@@ -46,7 +46,8 @@ struct TPoly2Result {
 };
 
 // The result page: the vertex column beside the area, perimeter and centroids; the column is
-// as wide as the longest text of any of the 14 rows needs.
+// as wide as the longest text of any of the 14 rows needs. An area of 0 has no centroid: its
+// line says so.
 TPoly2Result ReportPolygon(const std::array<TVec2, MaxVertices>& p, int anz);
 
 // The closed outline p[0 .. n - 1] (the closing edge first) in the colour and width, nothing

@@ -3,6 +3,7 @@
 #include "core/calc/UGeometry.h"
 #include "core/calc/UMatrix.h"
 #include "core/calc/Uformat.h"
+#include "core/calc/Umath.h"
 #include "core/draw/UChartDraw.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
@@ -35,17 +36,20 @@ TXGer2dResult SolveXGer2d(const TXGer2dGivens& g) {
   r.s = {x[1], x[2]};
   const TVec3 u1{g.b1, -g.a1, 0}, u2{g.b2, -g.a2, 0}, s{r.s.x, r.s.y, 0};
   const Extended angle = LineAngle(u1, u2);
+  const Extended dg = LineOriginDist(s, u1), dh = LineOriginDist(s, u2);
+  const Extended size = FMax3(fabsl(r.s.x), fabsl(r.s.y), FMax(dg, dh));
   const auto T = [](int n) { return GetText(IXGer2d, n); };
-  r.lines = {"g : " + LineEqTextXY(g.a1, g.b1, g.c1),
-             "h : " + LineEqTextXY(g.a2, g.b2, g.c2),
+  // The givens as typed; the results at the size of the lines.
+  r.lines = {"g : " + LineEqTextXY(g.a1, g.b1, g.c1, 15, 0),
+             "h : " + LineEqTextXY(g.a2, g.b2, g.c2, 15, 0),
              "",
-             T(2) + "  " + PointText2("S", r.s, 21),
+             T(2) + "  " + PointText2("S", r.s, 21, size),
              "",
              T(3) + "  α = " + FloatText(8, angle) + "°",
              "",
              T(4),
-             "  d(g,O) = " + FloatText(8, LineOriginDist(s, u1)),
-             "  d(h,O) = " + FloatText(8, LineOriginDist(s, u2))};
+             "  d(g,O) = " + ScaledFloatText(8, dg, size),
+             "  d(h,O) = " + ScaledFloatText(8, dh, size)};
   return r;
 }
 

@@ -44,7 +44,7 @@ TXGerKrResult SolveXGerKr(const TXGerKrGivens& g) {
   const auto T = [](int i) { return GetText(IXGerKr, i); };
   const auto U = [](int i) { return GetTextUnderline(IXGerKr, i); };
   res.lines = {T(3), U(3), "  k : " + PointText2("M", g.m, 27, 0) + "   r = " + ScaledFloatText(8, r, 0),
-               "  g : " + LineEqTextXY(g.a, g.b, g.c), ""};
+               "  g : " + LineEqTextXY(g.a, g.b, g.c, 15, 0), ""};
   if (count == 0) {
     res.lines.push_back(T(8));
   } else if (count == 1) {

@@ -10,23 +10,6 @@
 #include "core/text/UText.h"
 #include "geometry2d/calc/UPlaneChart.h"
 
-namespace {
-
-// The line A·x + B·y = C with whole coefficients, its normal first brought near 1 by a power
-// of ten, so that the constant of a small figure keeps its digits.
-std::string GeneralLine(Extended A, Extended B, Extended C) {
-  const Extended size = fmaxl(fabsl(A), fabsl(B));
-  if (size > 0) {
-    const Extended p = powl(10, floorl(log10l(size)));
-    A /= p;
-    B /= p;
-    C /= p;
-  }
-  return LineEqTextXY(A, B, C);
-}
-
-}  // namespace
-
 TXKreisResult SolveXKreis(const TXKreisGivens& g) {
   TXKreisResult res;
   const Extended r1 = g.r1, r2 = g.r2;
@@ -89,7 +72,7 @@ TXKreisResult SolveXKreis(const TXKreisGivens& g) {
       tangent = explicitForm();
     res.lines.insert(res.lines.end(), {T(5), U(5), "  " + PointText2("B", s1, 27, size), "", T(6), U(6), tangent});
   } else {
-    std::string line = "  " + GeneralLine(A, B, C);
+    std::string line = "  " + LineEqTextXY(A, B, C, 8, size);
     if (!level) {
       const std::string other = explicitForm();
       if (CharCount(other) < CharCount(line)) line = other;

@@ -16,11 +16,13 @@ Extended VecNorm(TVec3 a) { return sqrtl(VecDot(a, a)); }
 
 bool IsZeroVec(TVec3 a) { return a.x == 0 && a.y == 0 && a.z == 0; }
 
-Extended TouchBound(Extended size, Extended places) {
-  return TouchTolerance * fabsl(size) + FigureTolerance(0, places);
+Extended TouchBound(Extended lengths, Extended places) { return FigureTolerance(lengths, places); }
+
+bool Negligible(Extended x, Extended size, Extended places) {
+  return fabsl(x) <= TouchTolerance * fabsl(size) + FigureTolerance(0, places);
 }
 
-bool Negligible(Extended x, Extended size, Extended places) { return fabsl(x) <= TouchBound(size, places); }
+Extended Places(TVec3 a) { return fabsl(a.x) + fabsl(a.y) + fabsl(a.z); }
 
 Extended Place(TVec3 a) { return FMax3(fabsl(a.x), fabsl(a.y), fabsl(a.z)); }
 

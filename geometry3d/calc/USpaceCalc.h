@@ -11,24 +11,26 @@
 #include "core/calc/ZfTypes.h"
 #include "core/text/UText.h"
 
-// Lengths of a figure that agree up to this part of the figure's own size count as equal:
-// touching spheres, lines and planes, four points in one plane. The size is the figure's (its
-// radii, the distance of its centres), never its distance from the origin: a figure far out
-// decides as the same figure at the origin. Rounding of typed values and terms (1/3, sqrt(2))
-// and the 15 digits of the lines and planes that the point dialogs fill in stay far below it at
-// every scale; givens that really differ stay apart.
+// Four points lie in one plane when the volume they span is at most this part of the product of
+// their distances (Negligible): rounding of typed values and terms (1/3, sqrt(2)) and the 15
+// digits the point dialogs fill in stay far below it at every scale.
 inline constexpr Extended TouchTolerance = 1e-12L;
 
 Extended VecNorm(TVec3 a);
 bool IsZeroVec(TVec3 a);
-// The bound within which two lengths of a figure agree: TouchTolerance·size, where size is the
-// figure's own size, plus the rounding that typed coordinates of the magnitude `places` carry
-// into a length formed from them (FigureTolerance of the core: a coordinate is exact only to a
-// unit of its own last place).
-Extended TouchBound(Extended size, Extended places = 0);
-// Whether x, a length of a figure or a difference of two of its lengths, is negligible:
-// |x| <= TouchBound(size, places).
+// The bound within which two lengths of a figure agree: touching lines, planes and spheres. It is
+// the rounding of the figure's own lengths and of its coordinates (FigureTolerance of the core,
+// the bound the plane worksheets decide by): `lengths` is the sum of the lengths a length was
+// formed from (radii, distances), `places` that of the coordinates that entered it (a typed
+// coordinate is exact only to a unit of its own last place). A figure far from the origin
+// decides as the same figure at the origin, up to the rounding of where it lies.
+Extended TouchBound(Extended lengths, Extended places = 0);
+// Whether x, the volume four points span, is negligible against the product `size` of their
+// distances: |x| <= TouchTolerance·size plus the rounding that coordinates of the magnitude
+// `places` carry into it.
 bool Negligible(Extended x, Extended size, Extended places = 0);
+// The sum of the magnitudes of a point's coordinates: what a length formed from them rounds by.
+Extended Places(TVec3 a);
 // The largest magnitude of a point's coordinates.
 Extended Place(TVec3 a);
 // Whether a line with the direction u runs parallel to a plane with the normal n: n·u is

@@ -55,7 +55,9 @@ void DrawEbene(Rot3DModel& scene, const TEbene& x, Extended L, Extended s) {
   const Extended g = EbeneExtent(x);
   for (const auto& trace : TracePoints(x.n)) {
     const TVec3& p = trace.second;
-    if (fabsl(p.x + p.y + p.z) <= g) DrawMark3D(scene, clRed, p, s);
+    // A trace point on the negative side of its axis is always marked, one on the positive
+    // side where it lies within the extent.
+    if (p.x + p.y + p.z <= g) DrawMark3D(scene, clRed, p, s);
   }
   DrawPlaneInCube(scene, x.n, 2, L, s, clRed);
 }

@@ -27,6 +27,7 @@ std::vector<std::string> EbeneLines(const TEbene& x);
 // The extent of the scene: the larger of 1 and 4·d.
 Extended EbeneExtent(const TEbene& x);
 
-// The trace points that lie inside the cube (red marks) and the plane (red), with the half edge
-// L and the scale s.
+// The trace points (red marks: every one on the negative side of its axis, one on the positive
+// side where it lies within the extent) and the plane (red), with the half edge L and the
+// scale s.
 void DrawEbene(Rot3DModel& scene, const TEbene& x, Extended L, Extended s);

@@ -21,10 +21,10 @@ void XEbKuCalculate(TXEbKu& x) {
     const Extended f = CheckFinite(x.e.t - VecDot(n, x.M));
     const Extended dist = fabsl(f) / norm;  // the distance of M from E
     x.m = {CheckFinite(x.M.x + f / k * n.x), CheckFinite(x.M.y + f / k * n.y), CheckFinite(x.M.z + f / k * n.z)};
-    // Touching is decided at the sphere's size; where the plane and the centre lie adds only
-    // the rounding of their coordinates.
-    const Extended places = FMax(fabsl(x.e.t) / norm, Place(x.M));
-    CheckMath(ChordCut(dist, r, TouchBound(r, places), x.r1) != 0, 16);
+    // Touching is decided at the rounding of the radius and the distance; the terms the distance
+    // was formed from add their own (as a line and a circle of the plane decide).
+    const Extended places = (fabsl(x.e.t) + fabsl(n.x * x.M.x) + fabsl(n.y * x.M.y) + fabsl(n.z * x.M.z)) / norm;
+    CheckMath(ChordCut(dist, r, TouchBound(r + dist, places), x.r1) != 0, 16);
   } catch (const MathFault& f) {
     throw MathFault(f.message() == 16 ? 16 : 22);
   }
@@ -34,7 +34,7 @@ std::vector<std::string> XEbKuLines(const TXEbKu& x) {
   std::vector<std::string> lines;
   AddHeading(lines, IXEbKu, 2);
   // The givens as typed, however small.
-  lines.push_back(" E : " + PlaneEqText(x.e, 0));
+  lines.push_back(" E : " + PlaneEqText(x.e, 0, 15));
   lines.push_back("");
   AddHeading(lines, IXEbKu, 3);
   std::string xs, ys, zs;

@@ -21,8 +21,9 @@ struct TXEbKu {
 };
 
 // Computes the results. A zero normal throws MathFault 22 ("Unzulässige Eingabe"), a plane that
-// misses the sphere 16, any other fault 22. A plane whose distance from M agrees with |r| up to a
-// part of |r| (TouchTolerance) touches K, wherever the two lie.
+// misses the sphere 16, any other fault 22. A plane whose distance from M agrees with |r| up to
+// the rounding of the two and of the terms the distance was formed from (TouchBound) touches K,
+// wherever the two lie.
 void XEbKuCalculate(TXEbKu& x);
 
 // The result page in the current language; values at the sphere's size, so that a small sphere

@@ -11,14 +11,13 @@
 
 enum class TLinePosition { Identical, Parallel, Skew, Intersecting };
 
-// Two lines whose distance is at most this part of the size of the givens meet, or, when
-// parallel, coincide: rounding in terms such as 1/3 or sqrt(2) cannot part lines that meet, and
-// lines that are apart stay apart at any scale. The size is the larger of |p| and |q|, for
-// parallel lines also of the feet of the common perpendicular. The distance of lines that are
-// not parallel is |(q - p)·(u × v)| / |u × v|, so nearly parallel lines far from meeting are
-// skew.
-inline constexpr Extended LinesMeetTolerance = 1e-12L;
-
+// Two lines meet, or, when parallel, coincide, where their distance lies within its own
+// rounding: FigureTolerance of the core for the distance |q - p| of the typed points and for
+// their coordinates, that distance for lines that are not parallel taken |u|·|v|/|u × v| times
+// (their distance is |(q - p)·(u × v)| / |u × v|, along a normal that the rounding of u and v
+// tilts the more, the smaller the angle). The lines decide at their own size: the same lines
+// far from the origin, or through points typed far along them, decide as at the origin, and
+// lines 1e-7 of their size apart are skew at every size.
 struct TXGer3d {
   // The givens.
   TVec3 p, u;  // g
@@ -37,8 +36,10 @@ struct TXGer3d {
 // arithmetic fails, throws MathFault with message 21 ("Unzulässige Daten").
 void XGer3dCalculate(TXGer3d& x);
 
-// The result page: g and h as column vectors (the directions made whole), the position of the
-// lines with its quantities, and the distances from the origin, in the current language.
+// The result page: g and h as column vectors (the points as typed, the directions made whole),
+// the position of the lines with its quantities, and the distances from the origin, in the
+// current language. A distance of lines that do not meet is shown with its digits however
+// small; points and distances from the origin at the size of the lines.
 std::vector<std::string> XGer3dLines(const TXGer3d& x);
 
 // The extent of the scene: the largest of 1, 4·d1, 4·d2 and, for lines that are not parallel,

@@ -26,10 +26,12 @@ struct TXGerEb {
 inline constexpr Extended XGerEbSceneL = 200;
 
 // Computes the results. A zero normal throws MathFault 18 ("Ebene E unbestimmt"), a zero
-// direction 10 ("Gerade g unbestimmt"), any other fault 17.
+// direction 10 ("Gerade g unbestimmt"), any other fault 17. A parallel line whose distance lies
+// within the rounding of the terms it was formed from lies in the plane (d = 0).
 void XGerEbCalculate(TXGerEb& x);
 
-// The result page in the current language.
+// The result page in the current language: the givens as typed, the distance and the point at
+// the size of the figure, so that a small or tiny distance keeps its digits.
 std::vector<std::string> XGerEbLines(const TXGerEb& x);
 
 // The extent of the scene: the larger of 1 and 4·d1 (d1: |S|, or for a parallel line half the

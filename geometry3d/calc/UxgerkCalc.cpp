@@ -32,9 +32,10 @@ void XGerKCalculate(TXGerK& x) {
     TVec3 v = VecSub(x.p, x.m);
     for (int step = 0; step < 2; ++step) v = Along(v, -VecDot(v, x.u) / a, x.u);
     const Extended dist = VecNorm(v), r = fabsl(x.r);
-    // Touching is decided at the sphere's size; the coordinates add only their own rounding.
+    // Touching is decided at the rounding of the radius and the distance; the coordinates add
+    // only their own rounding (as a line and a circle of the plane decide).
     Extended half = 0;  // half the chord
-    CheckMath(ChordCut(dist, r, TouchBound(r, Place(x.p) + Place(x.m)), half) != 0, 19);
+    CheckMath(ChordCut(dist, r, TouchBound(r + dist, Places(x.p) + Places(x.m)), half) != 0, 19);
     x.half = half;
     x.d = CheckFinite(a * half * half);
     const TVec3 foot{CheckFinite(x.m.x + v.x), CheckFinite(x.m.y + v.y), CheckFinite(x.m.z + v.z)};

@@ -23,7 +23,7 @@ void XKugelCalculate(TXKugel& x) {
   // and sameness are decided at the spheres' size; where the centres lie adds only the rounding
   // of their coordinates. One sphere typed twice (centres and radii the same within that bound)
   // has every point in common, not a point of contact.
-  const Extended tol = TouchBound(x.r1 + x.r2, Place(x.m1) + Place(x.m2));
+  const Extended tol = TouchBound(D + x.r1 + x.r2, Places(x.m1) + Places(x.m2));
   CheckMath(!(FigureEqual(D, 0, tol) && FigureEqual(x.r1, x.r2, tol)), 36);
   CheckMath(D != 0, 15);
   try {

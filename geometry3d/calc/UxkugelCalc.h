@@ -20,10 +20,11 @@ struct TXKugel {
   TVec4 n{};       // the plane of the circle
 };
 
-// Computes the results. Identical spheres (centres and radii the same up to a part of the sum
-// of the radii, TouchTolerance) throw MathFault 36, spheres without a common point (apart,
-// nested, concentric) 15, any other fault 22. Spheres whose distance agrees with the sum or the
-// difference of their radii up to that part touch, wherever they lie.
+// Computes the results. Identical spheres (centres and radii the same up to the rounding of the
+// radii, of the centres' distance and of their coordinates, TouchBound) throw MathFault 36,
+// spheres without a common point (apart, nested, concentric) 15, any other fault 22. Spheres
+// whose distance agrees with the sum or the difference of their radii up to that rounding
+// touch, wherever they lie (as two circles of the plane decide).
 void XKugelCalculate(TXKugel& x);
 
 // The result page in the current language; values at the spheres' size, so that small spheres

@@ -90,7 +90,7 @@ TEST_F(FormatTest, SameDigitsWhateverTheSeparator) {
   EXPECT_EQ(FloatText(8, 2.25L), "2,25");
   std::string s;
   SignedFloatText(8, s, 1.5e-7L);
-  EXPECT_EQ(s, " + 1,5E-0007");
+  EXPECT_EQ(s, " + 1,5E-7");
 }
 
 TEST_F(FormatTest, SignedParenAndGrouped) {
@@ -98,11 +98,11 @@ TEST_F(FormatTest, SignedParenAndGrouped) {
   SignedFloatText(8, s, -2.5L);
   EXPECT_EQ(s, " - 2.5");
   SignedFloatText(8, s, 1.5e-7L);
-  EXPECT_EQ(s, " + 1.5E-0007");
+  EXPECT_EQ(s, " + 1.5E-7");  // no exponent padded with zeros
   SignedFloatText(8, s, 0);
   EXPECT_EQ(s, " + 0");
   SignedFloatText(8, s, 1e-30L);  // tiny values are kept
-  EXPECT_EQ(s, " + 1E-0030");
+  EXPECT_EQ(s, " + 1E-30");
   ParenFloatText(8, s, -2.5L);
   EXPECT_EQ(s, "(-2.5)");
   ParenFloatText(8, s, 2.5L);
@@ -193,6 +193,60 @@ TEST_F(FormatTest, EquationsAndExpressions) {
   EXPECT_EQ(s, "P(0.33333|0|2)");
 }
 
+// Equations in the shortest of their exact forms, at their own size, with the digits they were
+// typed with (15 for given equations): never rounded to 8 digits, never brought to whole numbers
+// that are not exact, never written at the size of 1 when they are far smaller or larger.
+TEST_F(FormatTest, EquationsAtTheirSizeWithTheirDigits) {
+  const struct {
+    Extended a, b, c;
+    int digits;
+    Extended scale;
+    const char* text;
+  } lines[] = {
+      {3, 4, 0.007000000025L, 15, 0, "3·x + 4·y = 0.007000000025"},
+      {3, 4, 7000.000025L, 15, 0, "3·x + 4·y = 7000.000025"},
+      {3e-12L, 4e-12L, 7000.000025e-12L, 15, 0, "3·x + 4·y = 7000.000025"},
+      {3e12L, 4e12L, 7000.000025e12L, 15, 0, "3·x + 4·y = 7000.000025"},
+      {0, 1e-12L, 3e-12L, 15, 0, "y = 3"},
+      {1e-20L, 1e-20L, 1e-20L, 15, 0, "x + y = 1"},
+      {0, 1, 3e-19L, 15, 0, "y = 3E-19"},
+      {1.0L / 3, 1, 2, 15, 0, "0.333333333333333·x + y = 2"},
+      {1e6L / 3, 1e6L, 2e6L, 15, 0, "0.333333333333333·x + y = 2"},
+      {1, 0, 0.5L, 15, 0, "2·x = 1"},                   // whole numbers on equal length
+      {0.5L, 0.5L, 0.25L, 15, 0, "x + y = 0.5"},        // the shorter form
+      {7e-20L, 1e-20L, 2.5e-39L, 8, 5e-20L, "7·x + y = 2.5E-19"},
+      {-7e-20L, -1e-20L, -2.5e-39L, 8, 5e-20L, "7·x + y = 2.5E-19"},
+      {0, -3, 0, 8, 1, "y = 0"},                         // a lone coefficient made positive
+      {8, 1e-9L, 32, 8, 1, "8·x + 0.000000001·y = 32"},  // shorter than 8000000000·x + y = 3.2E10
+  };
+  for (const auto& l : lines) EXPECT_EQ(LineEqTextXY(l.a, l.b, l.c, l.digits, l.scale), l.text) << l.text;
+  const struct {
+    TVec4 e;
+    int digits;
+    const char* text;
+  } planes[] = {
+      {{1e-20L, 2e-20L, 3e-20L, 4e-20L}, 8, "x + 2·y + 3·z = 4"},
+      {{2, 0, 0, 1}, 8, "x = 0.5"},  // the whole normal on equal length
+      {{1, 1, 1, 3.0000001e-12L}, 15, "x + y + z = 3.0000001E-12"},
+      {{2e12L, 1e12L, 0, 9e24L}, 8, "2·x + y = 9E12"},
+      {{1.0L / 3, 1.0L / 3, 1.0L / 3, 1}, 15, "x + y + z = 3"},
+  };
+  for (const auto& p : planes) EXPECT_EQ(PlaneEqText(p.e, 0, p.digits), p.text) << p.text;
+  // No exponent padded with zeros.
+  EXPECT_EQ(LineEqTextXY(1e-20L, 1e-10L, 1e-20L, 15, 0).find("E-00"), std::string::npos);
+  // Whole numbers of any size where exact.
+  Extended a = 1e-20L, b = 2e-20L, c = 0;
+  ScaleToInt3(a, b, c);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, 0);
+  a = 3e12L, b = -4.5e12L, c = 1.5e12L;
+  ScaleToInt3(a, b, c);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, -3);
+  EXPECT_EQ(c, 1);
+}
+
 TEST_F(FormatTest, ScalingToWholeNumbers) {
   Extended a = 0, b = 0, c = 0, d = 0;
   ScaleToInt3(a, b, c);
@@ -268,8 +322,7 @@ TEST_F(FormatTest, DigitsOfHugeAndTinyValuesAreExact) {
     std::string s;
     SignedFloatText(15, s, x);
     if (negExp) {
-      EXPECT_EQ(s, " + " + mant + "E-" + std::string(exp.size() < 4 ? 4 - exp.size() : 0, '0') +
-                       exp);
+      EXPECT_EQ(s, " + " + mant + "E-" + exp);
     } else {
       EXPECT_EQ(FloatText(15, x), mant + "E" + exp);
     }

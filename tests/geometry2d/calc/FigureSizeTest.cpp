@@ -14,9 +14,11 @@
 #include "core/text/UText.h"
 #include "geometry2d/calc/Udrei1Calc.h"
 #include "geometry2d/calc/Udrei2Calc.h"
+#include "geometry2d/calc/Udrei3Calc.h"
 #include "geometry2d/calc/UkreisCalc.h"
 #include "geometry2d/calc/Upoly1Calc.h"
 #include "geometry2d/calc/Upoly2Calc.h"
+#include "geometry2d/calc/Uxger2dCalc.h"
 #include "geometry2d/calc/UxgerkrCalc.h"
 #include "geometry2d/calc/UxkreisCalc.h"
 
@@ -198,6 +200,40 @@ TEST(XGerKrSize, NearlyVerticalLines) {
   }
 }
 
+// ---- Equations written back ----
+
+// A given line is written with the digits it was typed with, at its own size, in whole numbers
+// only where that is exact (the same equation typed k times as large is the same line); the
+// chord of two circles at their size.
+TEST_F(FigureSize, EquationsAtTheirSize) {
+  for (const Extended k : {1e-12L, 1.0L, 1e12L}) {
+    SCOPED_TRACE(double(k));
+    // The same line typed with its coefficients k times as large.
+    const TXGerKrResult line = SolveXGerKr({3 * k, 4 * k, 0.007000000025L * k, {0.001L, 0.001L}, 5e-12L});
+    ASSERT_EQ(line.message, 0);
+    EXPECT_EQ(line.lines[3], "  g : 3·x + 4·y = 0.007000000025");
+    EXPECT_EQ(line.count, 1);  // the line lies 5e-12 from M: it touches
+    const TXGer2dResult lines = SolveXGer2d({3 * k, 4 * k, 7000.000025L * k, k, -k, 0});
+    ASSERT_EQ(lines.message, 0);
+    EXPECT_EQ(lines.lines[0], "g : 3·x + 4·y = 7000.000025");
+    EXPECT_EQ(lines.lines[1], "h : x - y = 0");
+    EXPECT_EQ(SolveXGerKr({0, 1e-12L * k, 3e-12L * k, {0, 0}, 5e-12L * k}).lines[3], "  g : y = 3");
+    EXPECT_EQ(SolveXGerKr({1e-20L * k, 1e-20L * k, 1e-20L * k, {0, 0}, 1e-20L * k}).lines[3], "  g : x + y = 1");
+  }
+  const TXGerKrResult tiny = SolveXGerKr({0, 1, 3e-19L, {0, 0}, 5e-19L});
+  EXPECT_EQ(tiny.lines[3], "  g : y = 3E-19");
+  EXPECT_EQ(tiny.lines[7], "  S1(4E-19|3E-19)");
+  // The demonstration's two circles at 1e-20, 1e-12, 1 and 1e12: the chord 7·x + y = 25 at size
+  // (at 1e-12 the explicit form is the shorter text: 7·x + y = 0.000000000025).
+  const std::pair<Extended, const char*> chords[] = {
+      {1e-20L, "  7·x + y = 2.5E-19"}, {1e-12L, "  y = -7x + 2.5E-11"}, {1, "  7·x + y = 25"}, {1e12L, "  7·x + y = 2.5E13"}};
+  for (const auto& [k, text] : chords) {
+    const TXKreisResult r = SolveXKreis({{0, 0}, 5 * k, {7 * k, k}, 5 * k});
+    ASSERT_EQ(r.count, 2);
+    EXPECT_EQ(r.lines.back(), text);
+  }
+}
+
 // ---- Triangles from three quantities ----
 
 struct TriangleRow {
@@ -249,6 +285,16 @@ TEST(Drei2Size, SecondTriangleAndFlatTrianglesAtEverySize) {
        {1, 1, 0},
        {0, 0, 179.999999L},
        {{1, 1, 1.999999999999999923846L, 5e-7L, 5e-7L, 179.999999L, 8.72664625997164744157e-9L}}},
+      // Two sides equal up to the rounding of their terms: one isosceles triangle, not a second
+      // one with a third side of 0.
+      {"sides 3/sqrt(3) and sqrt(3)",
+       {3 / sqrtl(3), sqrtl(3), 0},
+       {30, 0, 0},
+       {{1.732050807568877293527L, 1.732050807568877293527L, 3, 30, 30, 120, 1.299038105676657970146L}}},
+      {"sides sqrt(2)·sqrt(2) and 2",
+       {sqrtl(2) * sqrtl(2), 2, 0},
+       {45, 0, 0},
+       {{2, 2, 2.828427124746190097603L, 45, 45, 90, 2}}},
       // A slim triangle from its sides: the angles from the sides keep their digits.
       {"needle from its sides",
        {1, 1, 2 - 0x1p-50L},
@@ -281,11 +327,38 @@ TEST(Drei2Size, DegenerateGivensStayRefused) {
       {"sides that close at 1e12", {1e12L, 2e12L, 3e12L}, {0, 0, 0}},
       {"angles that leave nothing", {0, 0, 2}, {90, 90, 0}},
       {"opposite side below the height", {0.999999L, 2, 0}, {30, 0, 0}},
+      {"120° opposite a side as long as the other up to rounding", {3 / sqrtl(3), sqrtl(3), 0}, {120, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(SolveDrei2(c.sides, c.angles).message, 5);
   }
+}
+
+// ---- Triangle from three points ----
+
+// A needle, (0|0), (2|0), (1|1E-10), whose short sides add up to the long one in their last
+// digit, is a triangle at every size and far from the origin, with its values at that size.
+TEST(Drei3Size, NeedleAtEverySizeAndPlace) {
+  const Extended alpha = 5.729577951308232087661e-9L;  // atan(1E-10) in degrees
+  for (const Extended k : {0x1p-40L, 1.0L, 0x1p40L})
+    for (const Extended at : {0.0L, 3e6L}) {
+      SCOPED_TRACE("size " + std::to_string(double(k)) + ", " + std::to_string(double(at)) + " out");
+      const TDrei3Result r = SolveDrei3({at * k, 0}, {(at + 2) * k, 0}, {(at + 1) * k, 1e-10L * k});
+      ASSERT_EQ(r.message, 0);
+      const TTriangle& t = r.t;
+      EXPECT_EXT_NEAR(t.uf.a, 1e-10L * k * k, 1e-26L * k * k);
+      EXPECT_EXT_NEAR(t.w.a, alpha, 1e-24L);
+      EXPECT_EXT_NEAR(t.w.b, alpha, 1e-24L);
+      EXPECT_EXT_NEAR(t.w.c, 180 - 2 * alpha, 1e-15L);
+      EXPECT_EXT_NEAR(t.h.c, 1e-10L * k, 1e-26L * k);
+      EXPECT_EXT_NEAR(t.ki.c, 5e-11L * k, 1e-26L * k);
+      EXPECT_EXT_NEAR(t.ku.c, 5e9L * k, 1e-6L * k);
+      EXPECT_EXT_NEAR(t.uf.b, 4 * k, 1e-17L * k);
+    }
+  // Points on one line, or coinciding, stay refused.
+  EXPECT_EQ(SolveDrei3({0, 0}, {2, 0}, {1, 0}).message, 8);
+  EXPECT_EQ(SolveDrei3({0, 0}, {2, 0}, {2, 0}).message, 8);
 }
 
 // ---- Right-angled triangle ----
@@ -334,6 +407,36 @@ TEST_F(FigureSize, FlatArcFromArcAndHeight) {
   }
 }
 
+// Flat sectors from every pair that used to lose them: the solvers run down to neighbouring
+// numbers, and the arc cosine of d/r near 1 is taken as 4·arcsin(√(h/(2r))). The same sectors at
+// the sizes 2^-40, 1 and 2^40 (exact multiples) have the same angle.
+TEST_F(FigureSize, FlatSectorsAtEverySize) {
+  const struct {
+    const char* name;
+    TKreisGivens g;  // at size 1
+    Extended r, w;   // radius and angle in degrees (mpmath)
+  } cases[] = {
+      {"arc 1e-10 and distance 1", {0, 0, 1e-10L, 0, 0, 1, 0}, 1, 5.729577951308232087661e-9L},
+      {"chord 1e-10 and sector 5e-11", {0, 0, 0, 1e-10L, 5e-11L, 0, 0}, 1, 5.729577951308232087661e-9L},
+      {"radius 1 and height 1e-12", {1, 0, 0, 0, 0, 0, 1e-12L}, 1, 1.620569369082925972647e-4L},
+      {"distance 1 and height 1e-12", {0, 0, 0, 0, 0, 1, 1e-12L}, 1.000000000001L, 1.620569369082115687962e-4L},
+      {"radius 6371000 and height 0.00001", {6371000, 0, 0, 0, 0, 0, 1e-5L}, 6371000, 2.030316870719133275320e-4L},
+      {"arc 1 and chord 1 - 2^-40", {0, 0, 1, 1 - 0x1p-40L, 0, 0, 0}, 214039.6797106886129314097L,
+       2.676876530114762228699e-4L},
+  };
+  for (const auto& c : cases)
+    for (const Extended k : {0x1p-40L, 1.0L, 0x1p40L}) {
+      SCOPED_TRACE(std::string(c.name) + " at size " + std::to_string(double(k)));
+      TKreisGivens g = c.g;
+      for (Extended* v : {&g.r, &g.b, &g.s, &g.d, &g.h}) *v *= k;
+      g.A *= k * k;
+      const TKreisResult r = KreisResultPage(g);
+      ASSERT_EQ(r.message, 0);
+      EXPECT_EXT_NEAR(r.k.r, c.r * k, 1e-15L * c.r * k);
+      EXPECT_EXT_NEAR(r.k.w, c.w, 1e-15L * c.w);
+    }
+}
+
 TEST_F(FigureSize, SmallCircleAndPolygonsShowTheirValues) {
   // The sector of radius 1e-10 and 60 degrees: b, s, A1, d, h, A2, then A and u.
   TKreisGivens g;
@@ -372,7 +475,7 @@ TEST_F(FigureSize, SmallCircleAndPolygonsShowTheirValues) {
 }
 
 // Vertices on one line typed in decimals have the area 0 and no centroid of the area, at the
-// origin and far from it; a slim triangle keeps its area at every size.
+// origin and far from it; a slim triangle keeps its area and its centroid at every size.
 TEST(Poly2Size, AreaZeroOnlyWithinRounding) {
   for (const Extended at : {0.0L, 1e6L}) {
     SCOPED_TRACE(double(at));
@@ -382,8 +485,11 @@ TEST(Poly2Size, AreaZeroOnlyWithinRounding) {
     p[2] = {at + 0.7L, at + 0.3L};
     const TPolygonFigures f = PolygonFigures(p, 3);
     EXPECT_EQ(f.area, 0);
-    EXPECT_EQ(f.fs.x, 0);
-    EXPECT_EQ(f.fs.y, 0);
+    // No centroid of the area: its line says so instead of a point.
+    const TPoly2Result report = ReportPolygon(p, 3);
+    ASSERT_EQ(report.message, 0);
+    const std::string& line = report.lines[8];
+    EXPECT_EQ(line.substr(line.size() - GetText(IPoly2, 9).size()), GetText(IPoly2, 9)) << line;
   }
   for (const Extended k : {1e-12L, 1.0L, 1e12L}) {
     SCOPED_TRACE(double(k));

@@ -154,6 +154,11 @@ TEST(SpaceIntersections, SameShapeAtEverySizeAndPlace) {
        {0.1L, 0.9L, 0.3L}, 0, 1e9L, 10},
       {"missing", {0, 0, 0}, 1, {-2, 1.5L, 0}, {1, 0, 0}, 19, 0, {}, {}, 0, 1e9L, 1},
       {"missing by a little", {0, 0, 0}, 1, {-2, 1 + 1e-9L, 0}, {1, 0, 0}, 19, 0, {}, {}, 0, 1e6L, 1},
+      // 2^-43 (about 1.1e-13) of the radius inside the rim: two points, not a point of contact
+      // (where the coordinates can hold the difference).
+      {"secant 2^-43 inside the rim", {0, 0, 0}, 1, {-2, 1 - 0x1p-43L, 0}, {1, 0, 0}, 0, 2,
+       {-4.768371582031114474728439e-7L, 1 - 0x1p-43L, 0}, {4.768371582031114474728439e-7L, 1 - 0x1p-43L, 0},
+       9.536743164062228949456878e-7L, 1, 1e5L},
   };
   const struct {
     const char* what;
@@ -173,6 +178,8 @@ TEST(SpaceIntersections, SameShapeAtEverySizeAndPlace) {
       {"touching in decimals", {0, 0, 1, 0.3L}, {0, 0, 0.1L}, 0.2L, 0, {0, 0, 0.3L}, 0, 1e9L, 10},
       {"missing", {0, 0, 1, 3}, {0, 0, 0}, 2, 16, {}, 0, 1e9L, 1},
       {"missing by a little", {0, 0, 1, 2 + 1e-9L}, {0, 0, 0}, 2, 16, {}, 0, 1e6L, 1},
+      {"circle 2^-43 inside the rim", {0, 0, 1, 1 - 0x1p-43L}, {0, 0, 0}, 1, 0, {0, 0, 1 - 0x1p-43L},
+       4.768371582031114474728439e-7L, 1, 1e5L},
   };
   const struct {
     const char* what;
@@ -191,10 +198,14 @@ TEST(SpaceIntersections, SameShapeAtEverySizeAndPlace) {
       {"apart", {0, 0, 0}, 5, {10, 0, 0}, 3, 15, {}, 0, 1e9L, 1},
       {"apart by a little", {0, 0, 0}, 5, {8 + 1e-9L, 0, 0}, 3, 15, {}, 0, 1e6L, 1},
       {"nested", {0, 0, 0}, 5, {1, 0, 0}, 3, 15, {}, 0, 1e9L, 1},
-      // Centres and radii the same up to rounding: one sphere typed twice, not a point of contact
-      // (at the origin) nor concentric spheres (far out, where the centres' difference rounds
-      // away).
-      {"one sphere typed twice", {0, 0, 0}, 1 + 1e-14L, {1e-14L, 0, 0}, 1, 36, {}, 0, 1e9L, 1},
+      {"lens 2^-43 short of touching", {0, 0, 0}, 1, {2 - 0x1p-43L, 0, 0}, 1, 0, {1 - 0x1p-44L, 0, 0},
+       3.371747880871474627538246e-7L, 1, 1e5L},
+      // Centres one rounding step apart (sqrt(2)·sqrt(2) against 2) and equal radii: one sphere
+      // typed twice, not a point of contact nor concentric spheres.
+      {"one sphere typed twice", {0, sqrtl(2) * sqrtl(2), 0}, 5, {0, 2, 0}, 5, 36, {}, 0, 1e9L, 1},
+      // Centres and radii that really differ by 1e-14 of the size: the smaller sphere touches the
+      // larger one inside, as two circles do (where the coordinates can hold the difference).
+      {"touching inside by 1e-14", {0, 0, 0}, 1 + 1e-14L, {1e-14L, 0, 0}, 1, 0, {1 + 1e-14L, 0, 0}, 0, 1, 10},
   };
   for (const TPlacing& w : Placings()) {
     for (const auto& c : lines) {
@@ -394,12 +405,27 @@ TEST(SpaceScenes, MarksWhereTheyBelong) {
   EXPECT_DOUBLE_EQ(marks[0].x1, s);
   EXPECT_DOUBLE_EQ(marks[1].y1, s);
   EXPECT_DOUBLE_EQ(marks[2].z1, s);
-  scene.Clear();
-  TEbene steep{{-100, 0, 0}, {0, -100, 0}, {0, 0, -1}};
-  EbeneCalculate(steep);
-  DrawEbene(scene, steep, 100, 100 / EbeneExtent(steep));
-  ASSERT_EQ(Marks(scene).size(), size_t(1));
-  EXPECT_LE(LargestCoordinate(scene, 100), 1 + 1e-12);
+  // x + y + 100·z = -100: every trace point lies on the negative side of its axis and is marked,
+  // those on the x and y axes far outside the cube; and (5|4|0), (3|8|-4), (7|8|-3), whose
+  // trace point Sx(-9|0|0) lies outside the cube, Sy and Sz inside it.
+  const struct {
+    TEbene plane;
+    std::vector<TVec3> marks;
+  } planes[] = {{{{-100, 0, 0}, {0, -100, 0}, {0, 0, -1}}, {{-100, 0, 0}, {0, -100, 0}, {0, 0, -1}}},
+                {{{5, 4, 0}, {3, 8, -4}, {7, 8, -3}}, {{-9, 0, 0}, {0, 18.0L / 7, 0}, {0, 0, 2.25L}}}};
+  for (auto c : planes) {
+    scene.Clear();
+    EbeneCalculate(c.plane);
+    const double k = 100 / double(EbeneExtent(c.plane));
+    DrawEbene(scene, c.plane, 100, k);
+    const std::vector<Rot3DItem> drawn = Marks(scene);
+    ASSERT_EQ(drawn.size(), c.marks.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_DOUBLE_EQ(drawn[i].x1, k * double(c.marks[i].x));
+      EXPECT_DOUBLE_EQ(drawn[i].y1, k * double(c.marks[i].y));
+      EXPECT_DOUBLE_EQ(drawn[i].z1, k * double(c.marks[i].z));
+    }
+  }
 }
 
 TEST(SpaceIntersections, PlanesWhoseCoefficientsCannotBeMadeWhole) {

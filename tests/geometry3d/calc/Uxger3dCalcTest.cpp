@@ -130,3 +130,76 @@ TEST(XGer3d, SceneExtent) {
   EXPECT_EQ(x.position, TLinePosition::Intersecting);
   EXPECT_EXT_NEAR(XGer3dExtent(x), 4 * sqrtl(1189), 1e-15L);
 }
+
+// The same two lines typed at the sizes 1e-12, 1 and 1e12, at the origin and a million and a
+// billion of their sizes out: the same position, and the distance and the intersection point
+// scaled and moved with them. Lines a tenth of a millionth of their size apart are skew
+// wherever they lie, however far along them their points were typed and however small their
+// angle; lines that meet through irrational terms meet. Values at size 1 by mpmath.
+TEST(XGer3d, SameAnswerAtEverySizeAndPlace) {
+  using P = TLinePosition;
+  const Extended r2 = sqrtl(2);
+  const struct {
+    const char* name;
+    TVec3 p, u, q, v;
+    P position;
+    Extended l;
+    TVec3 s;  // the intersection point where they meet
+  } rows[] = {
+      {"skew, 1e-7 apart", {0, 0, 0}, {1, 0, 0}, {0, 0, 1e-7L}, {0, 1, 0}, P::Skew, 1e-7L, {}},
+      {"skew, 1e-7 apart, point typed far along h", {0, 0, 0}, {1, 0, 0}, {0, 1e6L, 1e-7L}, {0, 1, 0}, P::Skew,
+       1e-7L, {}},
+      {"skew, nearly parallel", {0, 0, 0}, {1, 0, 0}, {0, 0, 1e-7L}, {1, 1e-10L, 0}, P::Skew, 1e-7L, {}},
+      {"skew", {1, 2, 3}, {2, 1, -1}, {0, -1, 4}, {1, 1, 1}, P::Skew, 2.138089935299395077476L, {}},
+      {"meeting through irrational terms", {0, 0, 0}, {1, r2, 0}, {3, 3 * r2, 5}, {0, 0, 1}, P::Intersecting, 0,
+       {3, 3 * r2, 0}},
+      {"meeting, point typed far along h", {0, 0, 0}, {1, r2, 0}, {3, 3 * r2, 5e6L}, {0, 0, 1}, P::Intersecting,
+       0, {3, 3 * r2, 0}},
+      {"parallel, 1e-6 apart", {0, 0, 0}, {1, 0, 0}, {7, 1e-6L, 0}, {-3, 0, 0}, P::Parallel, 1e-6L, {}},
+      {"identical through thirds", {0, 0, 0}, {1.0L / 3, 1.0L / 3, 1.0L / 3}, {1, 1, 1}, {1, 1, 1}, P::Identical,
+       0, {}},
+  };
+  for (const auto& row : rows)
+    for (const Extended k : {1e-12L, 1.0L, 1e12L})
+      for (const Extended out : {0.0L, 1e6L, 1e9L}) {
+        SCOPED_TRACE(std::string(row.name) + " at size " + std::to_string(double(k)) + ", " +
+                     std::to_string(double(out)) + " out");
+        const TVec3 c{out * k, -2 * out * k, 3 * out * k};
+        const auto placed = [&](TVec3 a) { return TVec3{c.x + k * a.x, c.y + k * a.y, c.z + k * a.z}; };
+        TXGer3d x;
+        x.p = placed(row.p);
+        x.u = row.u;
+        x.q = placed(row.q);
+        x.v = row.v;
+        XGer3dCalculate(x);
+        EXPECT_EQ(x.position, row.position);
+        // What rounding leaves of the figure: of its own lengths (the typed points' distance)
+        // and of the coordinates where it lies.
+        const TVec3 w = {row.q.x - row.p.x, row.q.y - row.p.y, row.q.z - row.p.z};
+        const Extended tol = k * (1e-17L * (1 + sqrtl(w.x * w.x + w.y * w.y + w.z * w.z)) + 2e-19L * 6 * out);
+        EXPECT_EXT_NEAR(x.l, k * row.l, tol);
+        if (row.position == P::Intersecting) {
+          EXPECT_EXT_NEAR(x.s1.x, placed(row.s).x, tol);
+          EXPECT_EXT_NEAR(x.s1.y, placed(row.s).y, tol);
+          EXPECT_EXT_NEAR(x.s1.z, placed(row.s).z, tol);
+        }
+      }
+}
+
+// The result page writes the typed points as typed and the distance of skew lines with its
+// digits, however small: lines 5e-19 apart.
+TEST(XGer3d, TinyDistanceKeepsItsDigits) {
+  const int language = Language;
+  Language = 0;
+  TXGer3d x;
+  x.p = {0, 0, 0};
+  x.u = {1, 0, 0};
+  x.q = {0, 0, 5e-19L};
+  x.v = {0, 1, 0};
+  XGer3dCalculate(x);
+  ASSERT_EQ(x.position, TLinePosition::Skew);
+  const std::vector<std::string> lines = XGer3dLines(x);
+  Language = language;
+  for (const char* line : {"        | 5E-19 |     | 0 |", "Abstand d(g,h) = 5E-19", "  F1(0|0|0)   F2(0|0|5E-19)"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+}

@@ -306,6 +306,38 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     }
   }
 
+  // A line, a plane and a sphere 1e-13 of the radius short of touching the unit sphere cut it,
+  // as the plane worksheets find for the same figures. The typed 0.9999999999999 and
+  // 1.9999999999999 are read as the nearest numbers of 64 binary digits (1 - 1844674·2^-64, ...),
+  // whose half chords mpmath gives as 4.47213546119E-7 and 3.162277311E-7 (the decimals as
+  // typed: 4.4721359550E-7 and 3.1622776602E-7). A line parallel to a plane 1e-19 off it shows
+  // that distance, -1e-19/√3.
+  void decidedAtTheRounding_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("tail");
+    QTest::newRow("line") << "xgerk" << "x=0 y=0 z=0 r=1 px=0 py=0.9999999999999 pz=0 ux=1 uy=0 uz=0"
+                          << QStringList{"Schnittpunkte :", "===============", "  S1(-4.472135E-7|1|0)",
+                                         "  S2(4.472135E-7|1|0)", "", "Länge der Sehne :", "=================",
+                                         "  s = 8.9442709E-7"};
+    QTest::newRow("plane") << "xebku" << "a=0 b=0 c=1 d=0.9999999999999 x=0 y=0 z=0 r=1"
+                           << QStringList{"  M(0|0|1)", "  r = 4.4721355E-7"};
+    QTest::newRow("sphere") << "xkugel" << "x1=0 y1=0 z1=0 r1=1 x2=1.9999999999999 y2=0 z2=0 r2=1"
+                            << QStringList{"Schnittkreis:", "=============", "  M(1|0|0) ,  r = 3.1622773E-7", "",
+                                           "Schnittebene:", "=============", "  E : x = 1"};
+    QTest::newRow("distance 1e-19") << "xgereb"
+                                    << "a=1 b=1 c=1 d=3.0000001e-12 px=1e-12 py=1e-12 pz=1e-12 ux=1 uy=-1 uz=0"
+                                    << QStringList{"Ebene und Gerade sind parallel", "==============================",
+                                                   "  d(g,E) = -5.7735027E-20"};
+  }
+  void decidedAtTheRounding() {
+    QFETCH(QString, section);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, tail);
+    const QStringList memo = Run(section, keys);
+    QCOMPARE(memo.mid(memo.size() - tail.size()), tail);
+  }
+
   void scenesStayInsideTheCube_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("keys");

@@ -83,16 +83,25 @@ class SpacePointsSheetrunTest : public QObject {
              QStringList{"MESSAGE 8: Die Punkte liegen auf einer Geraden"});
   }
 
+  // The trace points of x + y + z = 1, and of -2·x + 7·y + 8·z = 18 through (5|4|0), (3|8|-4) and
+  // (7|8|-3), whose trace point Sx(-9|0|0) lies on the negative side of its axis, beyond the
+  // cube, and is marked as well.
   void planeSceneMarksItsTracePoints() {
-    const QString file = Write(QStringLiteral("plane.dat"), QStringLiteral("ebene"),
-                               QStringLiteral("x1=1 y1=0 z1=0 x2=0 y2=1 z2=0 x3=0 y3=0 z3=1"));
-    const QStringList items = DriverLines(QStringLiteral(ZF_SHEETRUN),
-                                          {QStringLiteral("--items"), file, QStringLiteral("ebene"), QStringLiteral("3")});
-    const QStringList marks = items.filter(QRegularExpression("^mark "));
-    QCOMPARE(marks.size(), 3);
-    for (int axis = 0; axis < 3; ++axis) {
-      const QStringList v = marks[axis].split(QLatin1Char(' '));
-      for (int c = 0; c < 3; ++c) QVERIFY(std::fabs(v.value(1 + c).toDouble() - (c == axis ? 1 : 0)) < 1e-15);
+    const struct {
+      const char* keys;
+      double marks[3][3];
+    } cases[] = {{"x1=1 y1=0 z1=0 x2=0 y2=1 z2=0 x3=0 y3=0 z3=1", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+                 {"x1=5 y1=4 z1=0 x2=3 y2=8 z2=-4 x3=7 y3=8 z3=-3", {{-9, 0, 0}, {0, 18.0 / 7, 0}, {0, 0, 2.25}}}};
+    for (const auto& c : cases) {
+      const QString file = Write(QStringLiteral("plane.dat"), QStringLiteral("ebene"), QString::fromLatin1(c.keys));
+      const QStringList items = DriverLines(QStringLiteral(ZF_SHEETRUN),
+                                            {QStringLiteral("--items"), file, QStringLiteral("ebene"), QStringLiteral("3")});
+      const QStringList marks = items.filter(QRegularExpression("^mark "));
+      QCOMPARE(marks.size(), 3);
+      for (int axis = 0; axis < 3; ++axis) {
+        const QStringList v = marks[axis].split(QLatin1Char(' '));
+        for (int k = 0; k < 3; ++k) QVERIFY(std::fabs(v.value(1 + k).toDouble() - c.marks[axis][k]) < 1e-14);
+      }
     }
   }
 

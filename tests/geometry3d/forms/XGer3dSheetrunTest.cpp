@@ -1,5 +1,5 @@
 // The worksheet test driver on the section "xger3d": the result pages of identical, parallel,
-// intersecting and skew lines. The numbers were computed once, independently, with 40-digit
+// intersecting and skew lines, skew lines far out and tiny distances. The numbers were computed once, independently, with 40-digit
 // arithmetic (mpmath): the feet of the common perpendicular by solving
 // p + r·u + k·(u × v) = q + s·v, the distance of parallel lines as |(q - p) × u|/|u|, the angle as
 // the arc cosine of |u·v|/(|u|·|v|), the origin distances from the foot of the perpendicular from O.
@@ -100,6 +100,28 @@ class XGer3dSheetrunTest : public QObject {
     QCOMPARE(memo.value(8), De(8));
     QCOMPARE(memo.value(9), De(9) + " d(g,h) = 0.08");
     QCOMPARE(memo.value(12), QStringLiteral("  F1(0|0|0)   F2(0|0|0.08)"));
+  }
+
+  // Lines 1e-7 apart are skew far from the origin as at it, and through points typed far along
+  // them; lines 5e-19 apart show that distance and the typed 5e-19.
+  void skewAtTheirOwnSize_data() {
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("far out") << "1e6 0 0 1 0 0 1e6 0 1e-7 0 1 0"
+                             << QStringList{De(8), De(9) + " d(g,h) = 0.0000001", "  F1(1E6|0|0)   F2(1E6|0|0.0000001)"};
+    QTest::newRow("point typed far along h") << "0 0 0 1 0 0 0 1e6 1e-7 0 1 0"
+                                             << QStringList{De(8), De(9) + " d(g,h) = 0.0000001"};
+    QTest::newRow("a billion out, 1e-4 apart") << "1e9 0 0 1 0 0 1e9 0 1e-4 0 1 0"
+                                               << QStringList{De(8), De(9) + " d(g,h) = 0.0001"};
+    QTest::newRow("5e-19 apart") << "0 0 0 1 0 0 0 0 5e-19 0 1 0"
+                                 << QStringList{"        | 5E-19 |     | 0 |", De(8), De(9) + " d(g,h) = 5E-19",
+                                                "  F1(0|0|0)   F2(0|0|5E-19)"};
+  }
+  void skewAtTheirOwnSize() {
+    QFETCH(QString, values);
+    QFETCH(QStringList, lines);
+    const QStringList memo = Run(values);
+    for (const QString& line : lines) QVERIFY2(memo.contains(line), qPrintable(line + "\n" + memo.join('\n')));
   }
 
   void termsThatMeetStayMeeting() {
