@@ -11,10 +11,11 @@ namespace {
 
 // The heading, its underline of "=", the block of m rounded once to 8 digits and an empty
 // line. Exact values are written as they are, however small (scale 0).
-void AddBlock(std::vector<std::string>& lines, const std::string& heading, const TTypedMatrix& m) {
+void AddBlock(std::vector<std::string>& lines, const std::string& heading, const TTypedMatrix& m,
+              TPollMeter& meter) {
   lines.push_back(heading);
   lines.push_back(RepeatStr("=", CharCount(heading)));
-  for (auto& l : MatrixTextLines(ShownMatrix(m, 8), m.Rows(), m.Cols(), 0)) lines.push_back(std::move(l));
+  for (auto& l : MatrixTextLines(ShownMatrix(m, 8, &meter), m.Rows(), m.Cols(), 0)) lines.push_back(std::move(l));
   lines.emplace_back();
 }
 
@@ -26,22 +27,23 @@ enum class TSide { Exists, Singular, Stopped };
 template <typename PseudoOf, typename Heading>
 TSide AddSide(std::vector<std::string>& lines, const std::string& name, const TTypedMatrix& gram,
               PseudoOf pseudoOf, Heading inverseHeading, TTypedMatrix& pseudo, const TPoll& poll) {
+  TPollMeter meter(poll);
   TTypedMatrix gramInv;
   int rank = 0;
   mpq_class det;
   const TInverse inverse = TypedInverse(gram, gramInv, rank, det, poll);
   if (inverse == TInverse::Stopped) return TSide::Stopped;
-  AddBlock(lines, name, gram);
+  AddBlock(lines, name, gram, meter);
   if (inverse == TInverse::Singular) {
     lines.push_back(name + " " + GetText(IPseudo, 5));
-    return TSide::Singular;
+    return meter.Stopped() ? TSide::Stopped : TSide::Singular;
   }
   pseudo = pseudoOf(gramInv);
   if (pseudo.Rows() == 0) return TSide::Stopped;
   const std::string heading = "( " + name + " )" + "ᐨ¹";
-  AddBlock(lines, heading, gramInv);
-  AddBlock(lines, inverseHeading(heading), pseudo);
-  return TSide::Exists;
+  AddBlock(lines, heading, gramInv, meter);
+  AddBlock(lines, inverseHeading(heading), pseudo, meter);
+  return meter.Stopped() ? TSide::Stopped : TSide::Exists;
 }
 
 }  // namespace
@@ -55,7 +57,8 @@ TPseudoResult PseudoCalc(const TTypedMatrix& typed, int n, int m, const TPoll& p
   TPseudoResult r;
   auto& lines = r.lines;
   lines.emplace_back();
-  AddBlock(lines, GetText(IPseudo, 4) + " A", a);
+  TPollMeter meter(poll);
+  AddBlock(lines, GetText(IPseudo, 4) + " A", a, meter);
   const TTypedMatrix at = TypedTranspose(a);
   TTypedMatrix pseudo;
 
@@ -68,7 +71,7 @@ TPseudoResult PseudoCalc(const TTypedMatrix& typed, int n, int m, const TPoll& p
   if (hasLeft == TSide::Stopped) return r;
   r.hasLeft = hasLeft == TSide::Exists;
   if (r.hasLeft)
-    r.inverse = ShownMatrix(pseudo, 15);
+    r.inverse = ShownMatrix(pseudo, 15, &meter);
   else
     lines.emplace_back();
 
@@ -80,7 +83,7 @@ TPseudoResult PseudoCalc(const TTypedMatrix& typed, int n, int m, const TPoll& p
       [](const std::string& h) { return GetText(IPseudo, 8) + ":  A" + "ᵀ" + " · " + h; }, pseudo, poll);
   if (hasRight == TSide::Stopped) return r;
   r.hasRight = hasRight == TSide::Exists;
-  if (r.hasRight) r.inverse = ShownMatrix(pseudo, 15);
-  r.done = true;
+  if (r.hasRight) r.inverse = ShownMatrix(pseudo, 15, &meter);
+  r.done = !meter.Stopped();
   return r;
 }

@@ -50,11 +50,14 @@ TTypedMatrix TypedMatrixOf(const Matrix& m, int rows, int cols) {
   return t;
 }
 
-Matrix ShownMatrix(const TTypedMatrix& m, int digits) {
+Matrix ShownMatrix(const TTypedMatrix& m, int digits, TPollMeter* meter) {
   Matrix r{};
   for (int i = 1; i <= std::min(m.Rows(), MaxDim); ++i)
-    for (int j = 1; j <= std::min(m.Cols(), MaxDim); ++j)
-      r[i][j] = TypedZero(m(i, j)) ? 0 : ShownValue(m(i, j).q, digits);
+    for (int j = 1; j <= std::min(m.Cols(), MaxDim); ++j) {
+      const mpq_class& q = m(i, j).q;
+      r[i][j] = TypedZero(m(i, j)) ? 0 : ShownValue(q, digits);
+      if (meter && meter->Add(16 + 4 * (mpz_size(q.get_num_mpz_t()) + mpz_size(q.get_den_mpz_t())))) return r;
+    }
   return r;
 }
 
@@ -299,9 +302,15 @@ TInverse TypedInverse(const TTypedMatrix& a, TTypedMatrix& inv, int& rank, mpq_c
   det = e.Determinant();
   if (rank < n) return TInverse::Singular;
   if (!e.Reduce(poll)) return TInverse::Stopped;
-  inv = TTypedMatrix(n, n);
+  TPollMeter meter(poll);
+  TTypedMatrix result(n, n);
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) inv(i, j) = e.Typed(i, n + j);
+    for (int j = 1; j <= n; ++j) {
+      result(i, j) = e.Typed(i, n + j);
+      const mpq_class& q = result(i, j).q;
+      if (meter.Add(16 + 4 * (mpz_size(q.get_num_mpz_t()) + mpz_size(q.get_den_mpz_t())))) return TInverse::Stopped;
+    }
+  inv = std::move(result);
   return TInverse::Regular;
 }
 

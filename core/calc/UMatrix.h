@@ -47,8 +47,9 @@ class TTypedMatrix {
 TTypedMatrix TypedMatrixOf(const Matrix& m, int rows, int cols);
 // Each entry rounded to Digits significant digits (ShownValue; 0 where it is 0 by the decision,
 // TypedZero), into the leading block of a Matrix (rows and columns up to MaxDim), for the result
-// pages; the rest is 0.
-Matrix ShownMatrix(const TTypedMatrix& m, int digits);
+// pages; the rest is 0. Long work: with a meter it counts the work and stops when the meter's
+// poll says so (the rest of the result then 0; the caller asks meter->Stopped()).
+Matrix ShownMatrix(const TTypedMatrix& m, int digits, TPollMeter* meter = nullptr);
 
 // The row echelon form of an augmented block (rows x coefficient columns, then right-hand
 // columns) and its reduced form, exactly.

@@ -268,6 +268,33 @@ TEST(OneDecision, EveryLinearWorksheetAgrees) {
   }
 }
 
+// The Fibonacci matrix of determinant -1 typed at the sizes 1E-12, 1 and 1E12, and with the
+// solution moved 1E9 out: the same rank and the exact determinant and solution everywhere.
+TEST(OneDecision, DeterminantMinusOneAtEverySize) {
+  const struct {
+    const char* scale;
+    const char* det;
+  } sizes[] = {{"e-12", "-1E-24"}, {"", "-1"}, {"e12", "-1E24"}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.scale);
+    const std::string s = size.scale;
+    const Texts rows = {{"39088169", "24157817", "1"}, {"24157817", "14930352", "0"}};
+    TTypedMatrix ab(2, 3);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 3; ++j) ab(i, j) = TypedField(rows[i - 1][j - 1] + s);
+    EXPECT_EQ(LgsResultLines(ab, 2, false, false).back(), "L = { ( -14930352; 24157817)}");
+    TTypedMatrix a(2, 2);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) a(i, j) = ab(i, j);
+    const TMatInvResult r = MatInvCalc(a, 2);
+    EXPECT_EQ(r.rank, 2);
+    EXPECT_EQ(Det(r), size.det);
+    // Far out: the right-hand side 1E9 times the matrix's first column plus (1, 0).
+    for (int i = 1; i <= 2; ++i) ab(i, 3).q += mpq_class(1000000000) * ab(i, 1).q;
+    EXPECT_EQ(LgsResultLines(ab, 2, false, false).back(), "L = { ( 985069648; 24157817)}");
+  }
+}
+
 // Random whole matrices of determinant ±1 (L·U of random whole entries), conditioned up to
 // 1E30 and beyond: every worksheet finds them regular, the determinant is ±1 and the linear
 // system's solution and the inverse are whole, every digit shown.
