@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,33 @@ inline std::vector<std::vector<std::string>> HilbertTexts(int n) {
     rows[i - 1].push_back("1");
   }
   return rows;
+}
+
+// The exact solutions of the Hilbert systems of order 8 to 12 with right-hand side 1 (whole
+// numbers).
+inline const std::vector<std::vector<long long>> kHilbertSolutions = {
+    {-8, 504, -7560, 46200, -138600, 216216, -168168, 51480},
+    {9, -720, 13860, -110880, 450450, -1009008, 1261260, -823680, 218790},
+    {-10, 990, -23760, 240240, -1261260, 3783780, -6726720, 7001280, -3938220, 923780},
+    {11, -1320, 38610, -480480, 3153150, -12108096, 28588560, -42007680, 37413090, -18475600, 3879876},
+    {-12, 1716, -60060, 900900, -7207200, 34306272, -102918816, 199536480, -249420600, 193993800,
+     -85357272, 16224936}};
+
+// A whole matrix of order n and determinant 1: L·U of a unit lower and a unit upper triangular
+// matrix with random whole entries from -k to k (the larger k and n, the worse its condition).
+inline TTypedMatrix UnimodularMatrix(int n, int k, std::mt19937& rng) {
+  std::uniform_int_distribution<int> entry(-k, k);
+  std::vector<std::vector<mpz_class>> l(n, std::vector<mpz_class>(n)), u = l;
+  for (int i = 0; i < n; ++i) {
+    l[i][i] = u[i][i] = 1;
+    for (int j = 0; j < i; ++j) l[i][j] = entry(rng);
+    for (int j = i + 1; j < n; ++j) u[i][j] = entry(rng);
+  }
+  TTypedMatrix a(n, n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      for (int m = 0; m < n; ++m) a(i, j).q += l[i - 1][m] * u[m][j - 1];
+  return a;
 }
 
 // The linear-systems worksheet section "lgs" of a system (keys "a" + row + column, "b" + row).

@@ -180,21 +180,14 @@ TEST_F(GaussJordanTest, TinyCoefficientsKeepTheirSolutionSet) {
 // Hilbert systems H x = (1, ..., 1) of order 8 to 12 typed as 1/k: their exact solutions are
 // whole numbers (worked out in rational arithmetic), every digit of them shown.
 TEST_F(GaussJordanTest, HilbertSystemsToEveryDigit) {
-  const std::vector<std::vector<long long>> exact = {
-      {-8, 504, -7560, 46200, -138600, 216216, -168168, 51480},
-      {9, -720, 13860, -110880, 450450, -1009008, 1261260, -823680, 218790},
-      {-10, 990, -23760, 240240, -1261260, 3783780, -6726720, 7001280, -3938220, 923780},
-      {11, -1320, 38610, -480480, 3153150, -12108096, 28588560, -42007680, 37413090, -18475600,
-       3879876},
-      {-12, 1716, -60060, 900900, -7207200, 34306272, -102918816, 199536480, -249420600,
-       193993800, -85357272, 16224936}};
   for (int n = 8; n <= 12; ++n) {
     const auto texts = linear_cases::HilbertTexts(n);
     TTypedMatrix h(n, n + 1);
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n + 1; ++j) h(i, j) = TypedField(texts[i - 1][j - 1]);
     std::string expected = "L = { ( ";
-    for (int i = 0; i < n; ++i) expected += std::to_string(exact[n - 8][i]) + (i + 1 < n ? "; " : ")}");
+    for (int i = 0; i < n; ++i)
+      expected += std::to_string(linear_cases::kHilbertSolutions[n - 8][i]) + (i + 1 < n ? "; " : ")}");
     EXPECT_EQ(Solve(h), expected) << "order " << n;
   }
 }

@@ -303,20 +303,12 @@ TEST(OneDecision, UnimodularMatricesInEveryWorksheet) {
   for (int n : {3, 5, 8}) {
     for (int k : {2, 30, 3000}) {
       SCOPED_TRACE(std::to_string(n) + ", " + std::to_string(k));
-      std::uniform_int_distribution<int> entry(-k, k);
-      std::vector<std::vector<mpz_class>> l(n, std::vector<mpz_class>(n)), u = l;
-      for (int i = 0; i < n; ++i) {
-        l[i][i] = u[i][i] = 1;
-        for (int j = 0; j < i; ++j) l[i][j] = entry(rng);
-        for (int j = i + 1; j < n; ++j) u[i][j] = entry(rng);
-      }
-      TTypedMatrix a(n, n), ab(n, n + 1);
+      const TTypedMatrix a = linear_cases::UnimodularMatrix(n, k, rng);
+      TTypedMatrix ab(n, n + 1);
       for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-          mpz_class s = 0;
-          for (int m = 0; m < n; ++m) s += l[i - 1][m] * u[m][j - 1];
-          a(i, j).q = ab(i, j).q = s;
-          ab(i, n + 1).q += s * (j % 2 ? j : -j);
+          ab(i, j) = a(i, j);
+          ab(i, n + 1).q += a(i, j).q * (j % 2 ? j : -j);
         }
       std::string expected = "L = { ( ";
       for (int j = 1; j <= n; ++j) expected += std::to_string(j % 2 ? j : -j) + (j < n ? "; " : ")}");

@@ -323,24 +323,14 @@ TEST(TEchelon, UnimodularMatricesAtAnyCondition) {
   for (int n : {2, 3, 4, 6, 8, 10, 12}) {
     for (int k : {1, 3, 10, 100, 1000}) {
       SCOPED_TRACE(std::to_string(n) + "x" + std::to_string(n) + ", entries to " + std::to_string(k));
-      std::uniform_int_distribution<int> entry(-k, k);
-      std::vector<std::vector<mpz_class>> l(n, std::vector<mpz_class>(n)), u = l;
-      for (int i = 0; i < n; ++i) {
-        l[i][i] = u[i][i] = 1;
-        for (int j = 0; j < i; ++j) l[i][j] = entry(rng);
-        for (int j = i + 1; j < n; ++j) u[i][j] = entry(rng);
-      }
       const int sign = rng() % 2 ? -1 : 1;
-      TTypedMatrix a(n, n), ab(n, n + 1);
-      for (int i = 1; i <= n; ++i) {
+      TTypedMatrix a = UnimodularMatrix(n, k, rng), ab(n, n + 1);
+      for (int j = 1; j <= n; ++j) a(1, j).q *= sign;
+      for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-          mpz_class s = 0;
-          for (int m = 0; m < n; ++m) s += l[i - 1][m] * u[m][j - 1];
-          if (i == 1) s *= sign;
-          a(i, j).q = ab(i, j).q = s;
-          ab(i, n + 1).q += s * j;
+          ab(i, j) = a(i, j);
+          ab(i, n + 1).q += a(i, j).q * j;
         }
-      }
       TTypedMatrix inv;
       int rank = 0;
       mpq_class det;
@@ -371,14 +361,6 @@ TEST(TEchelon, UnimodularMatricesAtAnyCondition) {
 // Typed as 1/k, the Hilbert matrices are regular at every order; the solution of H·x = 1 is
 // whole (worked out in rational arithmetic).
 TEST(TEchelon, HilbertMatricesTypedAsFractions) {
-  const std::vector<std::vector<long long>> exact = {
-      {-8, 504, -7560, 46200, -138600, 216216, -168168, 51480},
-      {9, -720, 13860, -110880, 450450, -1009008, 1261260, -823680, 218790},
-      {-10, 990, -23760, 240240, -1261260, 3783780, -6726720, 7001280, -3938220, 923780},
-      {11, -1320, 38610, -480480, 3153150, -12108096, 28588560, -42007680, 37413090, -18475600,
-       3879876},
-      {-12, 1716, -60060, 900900, -7207200, 34306272, -102918816, 199536480, -249420600,
-       193993800, -85357272, 16224936}};
   for (int n = 2; n <= 12; ++n) {
     SCOPED_TRACE(n);
     TTypedMatrix h(n, n + 1);
@@ -388,7 +370,7 @@ TEST(TEchelon, HilbertMatricesTypedAsFractions) {
     std::vector<TTypedValue> x;
     ASSERT_EQ(TypedSolve(h, x), 1);
     if (n >= 8)
-      for (int i = 1; i <= n; ++i) EXPECT_EQ(x[i].q, Whole(exact[n - 8][i - 1]));
+      for (int i = 1; i <= n; ++i) EXPECT_EQ(x[i].q, Whole(kHilbertSolutions[n - 8][i - 1]));
   }
 }
 

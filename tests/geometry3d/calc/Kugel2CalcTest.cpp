@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/calc/MathFault.h"
+#include "tests/analysis/calc/FaultMessage.h"
 #include "core/text/UText.h"
 #include "geometry3d/calc/Ukugel2Calc.h"
 
@@ -17,15 +17,6 @@ namespace {
 using TPoints = std::array<TTypedVec3, 4>;
 
 TTypedVec3 P(const char* x, const char* y, const char* z) { return {TypedField(x), TypedField(y), TypedField(z)}; }
-
-int Message(const std::function<void()>& compute) {
-  try {
-    compute();
-  } catch (const MathFault& f) {
-    return f.message();
-  }
-  return 0;
-}
 
 class Kugel2 : public ::testing::Test {
  protected:
@@ -49,7 +40,7 @@ TEST_F(Kugel2, FourPointsInOnePlane) {
       {"huge", {P("1e12", "0", "0"), P("0", "1e12", "0"), P("0", "0", "1e12"), P("1e12/3", "1e12/3", "1e12/3")}},
       {"in one plane up to sin(pi)", {P("0", "0", "0"), P("1", "0", "0"), P("0", "1", "0"), P("1", "1", "sin(pi)")}},
   };
-  for (const auto& c : coplanar) EXPECT_EQ(Message([&] { Kugel2Lines(c.p); }), 9) << c.what;
+  for (const auto& c : coplanar) EXPECT_EQ(FaultMessage([&] { Kugel2Lines(c.p); }), 9) << c.what;
 }
 
 // (0|0|0), (1|0|0), (0|1|0), (1|1|1E-12): not in one plane (their edge vectors are independent
