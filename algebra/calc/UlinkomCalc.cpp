@@ -24,7 +24,7 @@ std::vector<std::string> LinKomLines(const TTypedVec3& u, const TTypedVec3& v, c
     lines.push_back(GetText(ILinKom, 2));
     return lines;
   }
-  const auto coefficient = [&](int i) { return ScaledFloatText(8, Shown(x[i], 8), 0); };
+  const auto coefficient = [&](int i) { return ScaledFloatText(8, ShownValue(x[i], 8), 0); };
   lines.push_back(GetText(ILinKom, 3));
   lines.push_back("  a = " + coefficient(1) + "  b = " + coefficient(2) + "  c = " + coefficient(3));
   return lines;

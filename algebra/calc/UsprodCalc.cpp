@@ -8,7 +8,7 @@
 
 std::array<std::string, 3> VectorCells(const TTypedVec3& v) {
   std::array<std::string, 3> c;
-  ColumnCells(c[0], c[1], c[2], Shown(v[0], 12), Shown(v[1], 12), Shown(v[2], 12), 0);
+  ColumnCells(c[0], c[1], c[2], ShownValue(v[0], 12), ShownValue(v[1], 12), ShownValue(v[2], 12), 0);
   return c;
 }
 
@@ -18,18 +18,12 @@ TTypedVec3 Cross(const TTypedVec3& a, const TTypedVec3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-Extended Shown(const TTypedValue& v, int digits) { return TypedZero(v) ? 0 : ShownValue(v.q, digits); }
-
-Extended ShownRoot(const TTypedValue& square, int digits) {
-  return TypedZero(square) ? 0 : ShownSqrt(square.q, digits);
-}
-
 TSProdResult ScalarProduct(const TTypedVec3& a, const TTypedVec3& b) {
   TSProdResult r;
   const TTypedValue dot = Dot(a, b), aa = Dot(a, a), bb = Dot(b, b);
-  r.product = Shown(dot, 8);
-  r.lengthA = ShownRoot(aa, 8);
-  r.lengthB = ShownRoot(bb, 8);
+  r.product = ShownValue(dot, 8);
+  r.lengthA = ShownSqrt(aa, 8);
+  r.lengthB = ShownSqrt(bb, 8);
   r.hasAngle = r.lengthA != 0 && r.lengthB != 0;
   if (r.hasAngle) {
     const TTypedVec3 c = Cross(a, b);

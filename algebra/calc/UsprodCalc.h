@@ -21,10 +21,6 @@ std::array<std::string, 3> VectorCells(const TTypedVec3& v);
 // The exact dot product, the cross product and the square of the length.
 TTypedValue Dot(const TTypedVec3& a, const TTypedVec3& b);
 TTypedVec3 Cross(const TTypedVec3& a, const TTypedVec3& b);
-// The value v shows with the digits: 0 where it is 0 by the decision, else rounded once.
-Extended Shown(const TTypedValue& v, int digits);
-// The square root of the value v² with the digits (a length from its square).
-Extended ShownRoot(const TTypedValue& square, int digits);
 
 struct TSProdResult {
   Extended product = 0;            // a·b, rounded to 8 digits

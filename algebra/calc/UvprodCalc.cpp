@@ -12,6 +12,6 @@ std::vector<std::string> VProdLines(const TTypedVec3& a, const TTypedVec3& b) {
           "         " + A[2] + "         " + B[2],
           "",
           " ->  ->  " + C[0] + "    ->  ->  ",
-          " a x b = " + C[1] + "   |a x b|= " + ScaledFloatText(8, ShownRoot(Dot(c, c), 8), 0),
+          " a x b = " + C[1] + "   |a x b|= " + ScaledFloatText(8, ShownSqrt(Dot(c, c), 8), 0),
           "         " + C[2]};
 }

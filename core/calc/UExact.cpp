@@ -354,6 +354,12 @@ bool TypedZero(const TTypedValue& v) {
   return v.bound != 0 && NoiseFreeSign(ToExtended(v.q), v.bound) == NoSign;
 }
 
+Extended ShownValue(const TTypedValue& v, int Digits) { return TypedZero(v) ? 0 : ShownValue(v.q, Digits); }
+
+Extended ShownSqrt(const TTypedValue& square, int Digits) {
+  return TypedZero(square) ? 0 : ShownSqrt(square.q, Digits);
+}
+
 Extended Magnitude(const mpq_class& q) {
   const Extended m = fabsl(ToExtended(q));
   return m * (1 + 2 * std::numeric_limits<Extended>::epsilon());

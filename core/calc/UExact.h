@@ -66,6 +66,11 @@ TTypedValue TypedField(const std::string& Text);
 // lies within NoiseMargin bounds of 0 (NoiseFreeSign, USignScan.h).
 bool TypedZero(const TTypedValue& v);
 
+// What a typed value shows with Digits: 0 where it is 0 by the decision, else its rational
+// rounded once (ShownValue); and the square root of a square likewise (ShownSqrt).
+Extended ShownValue(const TTypedValue& v, int Digits);
+Extended ShownSqrt(const TTypedValue& square, int Digits);
+
 // Sums, differences and products of typed values: the exact results of the values, with the
 // bounds carried (0 where both are exact).
 TTypedValue operator+(const TTypedValue& a, const TTypedValue& b);

@@ -37,10 +37,6 @@ std::size_t Work(const mpz_class& a, const mpz_class& b) {
 TTypedMatrix::TTypedMatrix(int rows, int cols)
     : rows_(std::max(rows, 0)), cols_(std::max(cols, 0)), v_(static_cast<std::size_t>(rows_) * cols_) {}
 
-bool TTypedMatrix::Exact() const {
-  return std::all_of(v_.begin(), v_.end(), [](const TTypedValue& v) { return v.bound == 0; });
-}
-
 TTypedMatrix TypedMatrixOf(const Matrix& m, int rows, int cols) {
   rows = Dim(rows);
   cols = Dim(cols);
@@ -55,7 +51,7 @@ Matrix ShownMatrix(const TTypedMatrix& m, int digits, TPollMeter* meter) {
   for (int i = 1; i <= std::min(m.Rows(), MaxDim); ++i)
     for (int j = 1; j <= std::min(m.Cols(), MaxDim); ++j) {
       const mpq_class& q = m(i, j).q;
-      r[i][j] = TypedZero(m(i, j)) ? 0 : ShownValue(q, digits);
+      r[i][j] = ShownValue(m(i, j), digits);
       if (meter && meter->Add(16 + 4 * (mpz_size(q.get_num_mpz_t()) + mpz_size(q.get_den_mpz_t())))) return r;
     }
   return r;

@@ -34,8 +34,6 @@ class TTypedMatrix {
   int Cols() const { return cols_; }
   TTypedValue& operator()(int i, int j) { return v_[Index(i, j)]; }
   const TTypedValue& operator()(int i, int j) const { return v_[Index(i, j)]; }
-  // Whether every entry is exact.
-  bool Exact() const;
 
  private:
   std::size_t Index(int i, int j) const { return static_cast<std::size_t>(i - 1) * cols_ + (j - 1); }

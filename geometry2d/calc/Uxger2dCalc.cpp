@@ -12,9 +12,6 @@
 
 namespace {
 
-// The value rounded once to the digits, 0 where it is 0 by the decision.
-Extended Shown(const TTypedValue& v, int digits) { return TypedZero(v) ? 0 : ShownValue(v.q, digits); }
-
 // The distance of the line a·x + b·y = c from the origin, |c| / sqrt(a² + b²), rounded once.
 Extended OriginDistance(const TTypedValue& a, const TTypedValue& b, const TTypedValue& c) {
   if (TypedZero(c)) return 0;
@@ -60,7 +57,7 @@ TXGer2dResult SolveXGer2d(const TXGer2dTyped& g) {
   r.lines = {"g : " + LineEqTextXY(e.a1, e.b1, e.c1),
              "h : " + LineEqTextXY(e.a2, e.b2, e.c2),
              "",
-             T(2) + "  " + PointText2("S", {Shown(x[1], 8), Shown(x[2], 8)}, 21, 0),
+             T(2) + "  " + PointText2("S", {ShownValue(x[1], 8), ShownValue(x[2], 8)}, 21, 0),
              "",
              T(3) + "  α = " + FloatText(8, angle) + "°",
              "",

@@ -10,13 +10,10 @@ namespace {
 
 constexpr int Coplanar = 9;
 
-// The value rounded once to the digits, 0 where it is 0 by the decision.
-Extended Shown(const TTypedValue& v, int digits) { return TypedZero(v) ? 0 : ShownValue(v.q, digits); }
-
 // A point with each coordinate rounded once to the digits of PointText3 at the width.
 std::string Point(const std::string& name, const TTypedVec3& p, int width) {
   const int digits = (width - 4) / 3;
-  return PointText3(name, {Shown(p[0], digits), Shown(p[1], digits), Shown(p[2], digits)}, width, 0);
+  return PointText3(name, {ShownValue(p[0], digits), ShownValue(p[1], digits), ShownValue(p[2], digits)}, width, 0);
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ std::vector<std::string> Kugel2Lines(const std::array<TTypedVec3, 4>& p) {
   TTypedVec3 m;
   for (int j = 0; j < 3; ++j) m[j] = p[0][j] + c[j + 1];
   const TTypedValue r2 = c[1] * c[1] + c[2] * c[2] + c[3] * c[3];
-  const Extended r = TypedZero(r2) ? 0 : ShownSqrt(r2.q, 8);
+  const Extended r = ShownSqrt(r2, 8);
 
   std::vector<std::string> lines;
   lines.push_back(GetText(IKugel2, 2));
@@ -44,10 +41,10 @@ std::vector<std::string> Kugel2Lines(const std::array<TTypedVec3, 4>& p) {
                   Point("D", p[3], 15));
   lines.push_back("");
   std::string s1, s2, s3;
-  ColumnCells(s1, s2, s3, Shown(m[0], 12), Shown(m[1], 12), Shown(m[2], 12), 0);
+  ColumnCells(s1, s2, s3, ShownValue(m[0], 12), ShownValue(m[1], 12), ShownValue(m[2], 12), 0);
   AddHeading(lines, IKugel2, 3);
   lines.push_back("     | ->    " + s1 + " |2 ");
-  lines.push_back(" K : | x   - " + s2 + " |   = " + ScaledFloatText(8, Shown(r2, 8), 0));
+  lines.push_back(" K : | x   - " + s2 + " |   = " + ScaledFloatText(8, ShownValue(r2, 8), 0));
   lines.push_back("     |       " + s3 + " |");
   lines.push_back("");
   AddHeading(lines, IKugel2, 4);
