@@ -178,6 +178,15 @@ void TMatrixSheet::ReadGrid(const TStringGrid* grid, Matrix& m, int rows, int co
     }
 }
 
+TTypedMatrix TMatrixSheet::ReadTypedGrid(const TStringGrid* grid, int rows, int cols) {
+  rows = std::min({rows, grid->RowCount() - 1, MaxSize});
+  cols = std::min({cols, grid->ColCount() - 1, MaxSize});
+  TTypedMatrix m(rows, cols);
+  for (int i = 1; i <= rows; ++i)
+    for (int j = 1; j <= cols; ++j) m(i, j) = TypedField(grid->Cell(j, i).toStdString());
+  return m;
+}
+
 void TMatrixSheet::LoadSheet() {
   const IniFile ini(SheetFileName);
   if (!SheetFileReadable(this, ini)) return;

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/UMatrix.h"
 #include "core/calc/ZfTypes.h"
 #include "core/frame/UStringGrid.h"
 #include "core/frame/UWorksheet.h"
@@ -94,6 +95,8 @@ class TMatrixSheet : public TWorksheet {
   bool CheckMatrixGrid(TStringGrid* grid, int page);
   // The rows x cols block of the grid's values into m (the cells have passed the check).
   static void ReadGrid(const TStringGrid* grid, Matrix& m, int rows, int cols);
+  // The same block as typed (UExact.h): each cell exact, or a term with its rounding bound.
+  static TTypedMatrix ReadTypedGrid(const TStringGrid* grid, int rows, int cols);
 
   // The section (erased before) is written by WriteSheet and read by ReadSheet.
   virtual void WriteSheet(IniFile& ini) = 0;

@@ -58,16 +58,19 @@ void TVectorSheet::ShowPage(int page) {
   if (page != 1) return;
   // Every field as a term, in block order; the bad ones give one message and the first of them
   // the focus.
-  std::vector<TVec3> v(blocks_.size());
   QLineEdit* firstBad = nullptr;
-  for (std::size_t i = 0; i < blocks_.size(); ++i) {
-    Extended* c[3] = {&v[i].x, &v[i].y, &v[i].z};
-    for (int k = 0; k < 3; ++k) {
+  for (const TBlock& b : blocks_)
+    for (QLineEdit* edit : b.edit) {
       int ok = 1;
-      EvalCheck(blocks_[i].edit[k]->text().toStdString(), *c[k], 'e', ok);
-      if (!ok && !firstBad) firstBad = blocks_[i].edit[k];
+      Extended value = 0;
+      EvalCheck(edit->text().toStdString(), value, 'e', ok);
+      if (!ok && !firstBad) firstBad = edit;
     }
-  }
   if (firstBad) return ShowError(22, firstBad);
-  Trap([this, &v] { ShowLines(Memo, ResultLines(v)); });
+  Trap([this] {
+    std::vector<TTypedVec3> v(blocks_.size());
+    for (std::size_t i = 0; i < blocks_.size(); ++i)
+      for (int k = 0; k < 3; ++k) v[i][k] = TypedField(blocks_[i].edit[k]->text().toStdString());
+    ShowLines(Memo, ResultLines(v));
+  });
 }

@@ -8,14 +8,14 @@
 //
 //   class TFSProd : public TVectorSheet {
 //     TFSProd(QWidget* owner) : TVectorSheet(owner, ISProd, "sprod", "ab", "  a = ", 2) {}
-//     std::vector<std::string> ResultLines(const std::vector<TVec3>& v) const override;
+//     std::vector<std::string> ResultLines(const std::vector<TTypedVec3>& v) const override;
 //   };
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "core/calc/ZfTypes.h"
+#include "core/calc/UExact.h"
 #include "core/frame/UWorksheet.h"
 
 class QLabel;
@@ -43,8 +43,8 @@ class TVectorSheet : public TWorksheet {
   };
   const std::vector<TBlock>& Blocks() const { return blocks_; }
 
-  // The result lines of the checked vectors (one per block, in block order).
-  virtual std::vector<std::string> ResultLines(const std::vector<TVec3>& v) const = 0;
+  // The result lines of the checked vectors as typed (one per block, in block order).
+  virtual std::vector<std::string> ResultLines(const std::vector<TTypedVec3>& v) const = 0;
 
   void LayoutForm() override;
   void ShowPage(int page) override;

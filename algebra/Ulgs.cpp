@@ -162,8 +162,13 @@ void TFLGS::ShowPage(int page) {
 
 void TFLGS::Calculate() {
   const int n = Matrix1->RowCount() - 1;
-  ReadGrid(Matrix1, a, n, n + 1);
-  ShowLines(Memo, LgsResultLines(a, n, cb_ref->isChecked(), cb_rref->isChecked()));
+  const TTypedMatrix a = ReadTypedGrid(Matrix1, n, n + 1);
+  const bool ref = cb_ref->isChecked(), rref = cb_rref->isChecked();
+  std::vector<std::string> lines;
+  // ESC stops a long elimination: the input page, the memo as it was.
+  if (!RunLongWork([&](const TPoll& poll) { lines = LgsResultLines(a, n, ref, rref, poll); }) || lines.empty())
+    return ShowInputPage();
+  ShowLines(Memo, lines);
 }
 
 bool TFLGS::ImportFile(TStringGrid* grid, const QString& fileName) {

@@ -47,5 +47,4 @@ class TFLGS : public TMatrixSheet {
   QCheckBox *cb_ref = nullptr, *cb_rref = nullptr;
   TStringGrid* Matrix1 = nullptr;  // created last: the layout waits for it
   QPlainTextEdit* Memo = nullptr;
-  Matrix a{};
 };

@@ -47,6 +47,6 @@ void TFLinKom::LayoutForm() {
   }
 }
 
-std::vector<std::string> TFLinKom::ResultLines(const std::vector<TVec3>& v) const {
+std::vector<std::string> TFLinKom::ResultLines(const std::vector<TTypedVec3>& v) const {
   return LinKomLines(v[0], v[1], v[2], v[3]);
 }

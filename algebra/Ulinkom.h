@@ -11,5 +11,5 @@ class TFLinKom : public TVectorSheet {
 
  protected:
   void LayoutForm() override;
-  std::vector<std::string> ResultLines(const std::vector<TVec3>& v) const override;
+  std::vector<std::string> ResultLines(const std::vector<TTypedVec3>& v) const override;
 };

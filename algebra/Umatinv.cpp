@@ -43,8 +43,10 @@ void TFMatInv::ShowPage(int page) {
 
 void TFMatInv::Calculate() {
   const int n = Matrix1->RowCount() - 1;
-  ReadGrid(Matrix1, a, n, n);
-  const TMatInvResult r = MatInvCalc(a, n);
+  const TTypedMatrix a = ReadTypedGrid(Matrix1, n, n);
+  TMatInvResult r;
+  // ESC stops a long inversion: the input page, the memo and the result as they were.
+  if (!RunLongWork([&](const TPoll& poll) { r = MatInvCalc(a, n, poll); }) || !r.done) return ShowInputPage();
   if (r.regular)
     SetResult(r.inverse, n, n);
   else

@@ -29,5 +29,4 @@ class TFMatInv : public TMatrixSheet {
   TSizeSpin spin{};
   TStringGrid* Matrix1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
-  Matrix a{};
 };

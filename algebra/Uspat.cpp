@@ -10,6 +10,6 @@ const bool registered = RegisterSheet({"MSpat", "spat", [](QWidget* owner) { ret
 TFSpat::TFSpat(QWidget* owner)
     : TVectorSheet(owner, ISpat, "spat", "abc", QStringLiteral(" a = "), 1) {}
 
-std::vector<std::string> TFSpat::ResultLines(const std::vector<TVec3>& v) const {
+std::vector<std::string> TFSpat::ResultLines(const std::vector<TTypedVec3>& v) const {
   return SpatLines(v[0], v[1], v[2]);
 }

@@ -9,5 +9,5 @@ class TFSpat : public TVectorSheet {
   explicit TFSpat(QWidget* owner = nullptr);
 
  protected:
-  std::vector<std::string> ResultLines(const std::vector<TVec3>& v) const override;
+  std::vector<std::string> ResultLines(const std::vector<TTypedVec3>& v) const override;
 };

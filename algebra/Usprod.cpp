@@ -10,6 +10,6 @@ const bool registered = RegisterSheet({"MSProd", "sprod", [](QWidget* owner) { r
 TFSProd::TFSProd(QWidget* owner)
     : TVectorSheet(owner, ISProd, "sprod", "ab", QStringLiteral(" a = "), 2) {}
 
-std::vector<std::string> TFSProd::ResultLines(const std::vector<TVec3>& v) const {
+std::vector<std::string> TFSProd::ResultLines(const std::vector<TTypedVec3>& v) const {
   return SProdLines(v[0], v[1]);
 }

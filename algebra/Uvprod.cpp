@@ -10,6 +10,6 @@ const bool registered = RegisterSheet({"MVProd", "vprod", [](QWidget* owner) { r
 TFVProd::TFVProd(QWidget* owner)
     : TVectorSheet(owner, IVProd, "vprod", "ab", QStringLiteral(" a = "), 2) {}
 
-std::vector<std::string> TFVProd::ResultLines(const std::vector<TVec3>& v) const {
+std::vector<std::string> TFVProd::ResultLines(const std::vector<TTypedVec3>& v) const {
   return VProdLines(v[0], v[1]);
 }

@@ -47,8 +47,10 @@ void TFPseudo::ShowPage(int page) {
 
 void TFPseudo::Calculate() {
   const int n = Matrix1->RowCount() - 1, m = Matrix1->ColCount() - 1;
-  ReadGrid(Matrix1, mx, n, m);
-  const TPseudoResult r = PseudoCalc(mx, n, m);
+  const TTypedMatrix a = ReadTypedGrid(Matrix1, n, m);
+  TPseudoResult r;
+  // ESC stops a long computation: the input page, the memo and the result as they were.
+  if (!RunLongWork([&](const TPoll& poll) { r = PseudoCalc(a, n, m, poll); }) || !r.done) return ShowInputPage();
   if (r.HasInverse())
     SetResult(r.inverse, m, n);
   else

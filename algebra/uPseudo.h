@@ -33,5 +33,4 @@ class TFPseudo : public TMatrixSheet {
   TSizeSpin spin1{}, spin2{};
   TStringGrid* Matrix1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
-  Matrix mx{};
 };

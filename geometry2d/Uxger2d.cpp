@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/calc/MathFault.h"
 #include "core/settings/Uinit.h"
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/ULayout.h"
@@ -44,11 +45,18 @@ void TFXGer2d::LayoutForm() {
 void TFXGer2d::Btn1Click() { AskLineThroughPoints(this, Edit11, Edit12, Edit13, 10, Edit11); }
 void TFXGer2d::Btn2Click() { AskLineThroughPoints(this, Edit21, Edit22, Edit23, 11, Edit21); }
 
-int TFXGer2d::Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) {
-  const TXGer2dGivens g{v[0], v[1], v[2], v[3], v[4], v[5]};
+int TFXGer2d::Compute(const std::array<Extended, 6>&, std::vector<std::string>& lines) {
+  // The coefficients as typed (the fields have passed their check).
+  TXGer2dTyped g;
+  QLineEdit* const edits[6] = {Edit11, Edit12, Edit13, Edit21, Edit22, Edit23};
+  try {
+    for (int k = 0; k < 6; ++k) g[k] = TypedField(edits[k]->text().toStdString());
+  } catch (const MathFault&) {
+    return 22;
+  }
   TXGer2dResult r = SolveXGer2d(g);
   if (r.message == 0) {
-    givens_ = g;
+    givens_ = r.givens;
     s_ = r.s;
     lines = std::move(r.lines);
   }

@@ -5,21 +5,14 @@
 #include "core/calc/Uformat.h"
 #include "core/text/UText.h"
 
-std::vector<std::string> LinKomLines(const TVec3& u, const TVec3& v, const TVec3& w,
-                                     const TVec3& d) {
-  Matrix a{};
-  Vektor b{}, x{};
-  const TVec3* cols[3] = {&u, &v, &w};
-  for (int j = 1; j <= 3; ++j) {
-    a[1][j] = cols[j - 1]->x;
-    a[2][j] = cols[j - 1]->y;
-    a[3][j] = cols[j - 1]->z;
-  }
-  b[1] = d.x;
-  b[2] = d.y;
-  b[3] = d.z;
-  int status = 0;
-  GaussSolve(a, b, 3, x, status);
+std::vector<std::string> LinKomLines(const TTypedVec3& u, const TTypedVec3& v, const TTypedVec3& w,
+                                     const TTypedVec3& d) {
+  TTypedMatrix ab(3, 4);
+  const TTypedVec3* cols[4] = {&u, &v, &w, &d};
+  for (int j = 1; j <= 4; ++j)
+    for (int i = 1; i <= 3; ++i) ab(i, j) = (*cols[j - 1])[i - 1];
+  std::vector<TTypedValue> x;
+  const int status = TypedSolve(ab, x);
 
   const auto U = VectorCells(u), V = VectorCells(v), W = VectorCells(w), D = VectorCells(d);
   std::vector<std::string> lines{"",
@@ -31,7 +24,8 @@ std::vector<std::string> LinKomLines(const TVec3& u, const TVec3& v, const TVec3
     lines.push_back(GetText(ILinKom, 2));
     return lines;
   }
+  const auto coefficient = [&](int i) { return ScaledFloatText(8, ShownValue(x[i], 8), 0); };
   lines.push_back(GetText(ILinKom, 3));
-  lines.push_back("  a = " + FloatText(8, x[1]) + "  b = " + FloatText(8, x[2]) + "  c = " + FloatText(8, x[3]));
+  lines.push_back("  a = " + coefficient(1) + "  b = " + coefficient(2) + "  c = " + coefficient(3));
   return lines;
 }

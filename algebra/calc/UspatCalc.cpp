@@ -4,18 +4,16 @@
 #include "core/calc/UMatrix.h"
 #include "core/calc/Uformat.h"
 
-Extended TripleProduct(const TVec3& a, const TVec3& b, const TVec3& c) {
-  Matrix m{};
-  const TVec3* v[3] = {&a, &b, &c};
-  for (int j = 1; j <= 3; ++j) {
-    m[1][j] = v[j - 1]->x;
-    m[2][j] = v[j - 1]->y;
-    m[3][j] = v[j - 1]->z;
-  }
-  return MatDet(m, 3);
+mpq_class TripleProduct(const TTypedVec3& a, const TTypedVec3& b, const TTypedVec3& c) {
+  TEchelon e(3, 3, 0);
+  const TTypedVec3* v[3] = {&a, &b, &c};
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 3; ++i) e.Set(i, j, (*v[j - 1])[i - 1]);
+  e.Eliminate();
+  return e.Determinant();
 }
 
-std::vector<std::string> SpatLines(const TVec3& a, const TVec3& b, const TVec3& c) {
+std::vector<std::string> SpatLines(const TTypedVec3& a, const TTypedVec3& b, const TTypedVec3& c) {
   const auto A = VectorCells(a), B = VectorCells(b), C = VectorCells(c);
   return {"",
           "  ->  " + A[0] + "     ->  " + B[0] + "   ->  " + C[0],
@@ -23,5 +21,5 @@ std::vector<std::string> SpatLines(const TVec3& a, const TVec3& b, const TVec3& 
           "      " + A[2] + "         " + B[2] + "       " + C[2],
           "",
           "    ->  ->    ->  ",
-          "  ( a x b ) · c = " + FloatText(8, TripleProduct(a, b, c))};
+          "  ( a x b ) · c = " + ScaledFloatText(8, ShownValue(TripleProduct(a, b, c), 8), 0)};
 }

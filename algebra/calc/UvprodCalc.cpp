@@ -1,16 +1,10 @@
 #include "UvprodCalc.h"
 
-#include <cmath>
-
 #include "UsprodCalc.h"
 #include "core/calc/Uformat.h"
 
-TVec3 VectorProduct(const TVec3& a, const TVec3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-std::vector<std::string> VProdLines(const TVec3& a, const TVec3& b) {
-  const TVec3 c = VectorProduct(a, b);
+std::vector<std::string> VProdLines(const TTypedVec3& a, const TTypedVec3& b) {
+  const TTypedVec3 c = Cross(a, b);
   const auto A = VectorCells(a), B = VectorCells(b), C = VectorCells(c);
   return {"",
           "     ->  " + A[0] + "     ->  " + B[0],
@@ -18,6 +12,6 @@ std::vector<std::string> VProdLines(const TVec3& a, const TVec3& b) {
           "         " + A[2] + "         " + B[2],
           "",
           " ->  ->  " + C[0] + "    ->  ->  ",
-          " a x b = " + C[1] + "   |a x b|= " + FloatText(8, sqrtl(c.x * c.x + c.y * c.y + c.z * c.z)),
+          " a x b = " + C[1] + "   |a x b|= " + ScaledFloatText(8, ShownSqrt(Dot(c, c), 8), 0),
           "         " + C[2]};
 }

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/SheetBench.h"
 #include "core/calc/UCalc.h"
@@ -196,6 +198,25 @@ void Series(TWorksheet& s, int rows, int kmax) {
   }
 }
 
+// A size up-down set as by a click, and the grid's rows x cols data cells filled with decimals of
+// 15 significant digits.
+void FillDecimals(TWorksheet& s, const std::vector<std::pair<const char*, int>>& sizes, int rows, int cols) {
+  for (const auto& [name, size] : sizes) {
+    auto* upDown = Child<TUpDown>(s, name);
+    upDown->SetPosition(size);
+    emit upDown->Click();
+  }
+  auto* grid = Child<TStringGrid>(s, "Matrix1");
+  unsigned long long v = 15;
+  for (int i = 1; i <= rows; ++i)
+    for (int j = 1; j <= cols; ++j) {
+      v = v * 6364136223846793005ULL + 1442695040888963407ULL;
+      std::string t = std::to_string(100000000000000ULL + (v >> 11) % 900000000000000ULL);
+      t.insert(1, ".");
+      grid->SetCell(j, i, QString::fromStdString((v >> 63 ? "-" : "") + t));
+    }
+}
+
 void RegisterRows() {
   const bool smoke = SmokeRun();
   auto add = [](const char* name, Row row) {
@@ -241,6 +262,18 @@ void RegisterRows() {
         }
         Child<QPlainTextEdit>(s, "Memo1")->setPlainText(QString::fromStdString(text));
       }, Ok, Ok});
+  // Exact elimination of decimals of 15 significant digits: a system of 25 equations, the
+  // inverse of order 30, the pseudo-inverses of a 30 x 25 matrix.
+  const int order = smoke ? 4 : 30, equations = smoke ? 4 : 25, columns = smoke ? 3 : 25;
+  add("BM_LinearSystem/25_decimals", {"lgs", [equations](TWorksheet& s) {
+        FillDecimals(s, {{"udSpin", equations}}, equations, equations + 1);
+      }, Ok, {}});
+  add("BM_MatrixInversion/30_decimals", {"matinv", [order](TWorksheet& s) {
+        FillDecimals(s, {{"udSpin", order}}, order, order);
+      }, Ok, {}});
+  add("BM_PseudoInverse/30x25_decimals", {"pseudo", [order, columns](TWorksheet& s) {
+        FillDecimals(s, {{"udSpin1", order}, {"udSpin2", columns}}, order, columns);
+      }, Ok, {}});
   static QTemporaryDir folder;
   static const std::string file = BigSheetFile(folder, smoke ? 1000 : 1000000);
   add("BM_SheetFile/1e6_lines", {"reihen", [](TWorksheet&) { SheetFileName = file; },

@@ -139,7 +139,10 @@ std::string MatrixRowText(const Matrix& m, int i, int from, int to, const std::v
 }
 
 std::vector<std::string> MatrixTextLines(const Matrix& m, int rows, int cols) {
-  const Extended scale = MatrixScale(m, rows, cols);
+  return MatrixTextLines(m, rows, cols, MatrixScale(m, rows, cols));
+}
+
+std::vector<std::string> MatrixTextLines(const Matrix& m, int rows, int cols, Extended scale) {
   const std::vector<int> widths = MatrixColWidths(m, rows, cols, scale);
   std::vector<std::string> lines;
   for (int i = 1; i <= std::clamp(rows, 0, MaxDim); ++i)

@@ -59,6 +59,8 @@ std::string MatrixRowText(const Matrix& m, int i, int from, int to, const std::v
                           Extended scale);
 // The rows x cols block as result lines, one MatrixRowText per row.
 std::vector<std::string> MatrixTextLines(const Matrix& m, int rows, int cols);
+// The same at the scale given (0: exact values, none cut to 0).
+std::vector<std::string> MatrixTextLines(const Matrix& m, int rows, int cols, Extended scale);
 
 // Rows of items read from exchange lines, as an import takes them.
 struct TCsvTable {

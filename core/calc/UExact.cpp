@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "MathFault.h"
 #include "UCalc.h"
+#include "USignScan.h"
+#include "Umath.h"
 
 namespace {
 
@@ -285,4 +288,113 @@ Extended ShownValue(const mpq_class& q, int Digits) {
     return sgn(q) < 0 ? -v : v;
   }
   return ToExtended(q);
+}
+
+namespace {
+
+// p with 10^(Digits-1) <= x / 10^p < 10^Digits roughly, from an approximation of log10 x.
+long FirstPlace(Extended log10x, int Digits) { return static_cast<long>(floorl(log10x)) - (Digits - 1); }
+
+mpq_class TimesPowerOfTen(const mpq_class& q, long p) {
+  mpq_class r = q;
+  if (p >= 0)
+    r *= mpq_class(PowerOfTen(static_cast<unsigned long>(p)));
+  else
+    r /= mpq_class(PowerOfTen(static_cast<unsigned long>(-p)));
+  return r;
+}
+
+}  // namespace
+
+Extended ShownSqrt(const mpq_class& q, int Digits) {
+  if (Digits < 1) Digits = 1;
+  if (Digits > 18) Digits = 18;
+  if (sgn(q) <= 0) return 0;
+  // p with 10^(Digits-1) <= sqrt(q) / 10^p < 10^Digits, from the decimal size of q.
+  const Extended approx = ToExtended(q);
+  long p = std::isfinite(approx) && approx > 0
+               ? FirstPlace(log10l(approx) / 2, Digits)
+               : (static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 10)) -
+                  static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 10))) / 2 - (Digits - 1);
+  const mpz_class low = PowerOfTen(static_cast<unsigned long>(Digits - 1));
+  const mpz_class high = low * 10;
+  for (int guard = 0; guard < 8; ++guard) {
+    // n = sqrt(r) rounded half up, r = q / 10^(2p): n = floor((isqrt(floor(4r)) + 1) / 2).
+    const mpq_class r4 = TimesPowerOfTen(q, -2 * p) * 4;
+    mpz_class fl, root;
+    mpz_fdiv_q(fl.get_mpz_t(), r4.get_num_mpz_t(), r4.get_den_mpz_t());
+    mpz_sqrt(root.get_mpz_t(), fl.get_mpz_t());
+    mpz_class n = (root + 1) / 2;
+    if (n < low) {
+      --p;
+      continue;
+    }
+    // sqrt(r) >= 10^Digits: one place more (n = 10^Digits from rounding up stays).
+    if (n > high || (n == high && r4 >= mpq_class(high * high * 4))) {
+      ++p;
+      continue;
+    }
+    mpq_class shown = TimesPowerOfTen(mpq_class(n), p);
+    shown.canonicalize();
+    return ToExtended(shown);
+  }
+  return sqrtl(approx);
+}
+
+TTypedValue TypedField(const std::string& Text) {
+  TTypedValue v;
+  if (Trim(Text).empty()) return v;
+  int code = 0;
+  if (!ReadTypedValue(Text, v, code)) throw MathFault(22, "unreadable field");
+  return v;
+}
+
+bool TypedZero(const TTypedValue& v) {
+  if (sgn(v.q) == 0) return true;
+  return v.bound != 0 && NoiseFreeSign(ToExtended(v.q), v.bound) == NoSign;
+}
+
+Extended ShownValue(const TTypedValue& v, int Digits) { return TypedZero(v) ? 0 : ShownValue(v.q, Digits); }
+
+Extended ShownSqrt(const TTypedValue& square, int Digits) {
+  return TypedZero(square) ? 0 : ShownSqrt(square.q, Digits);
+}
+
+Extended Magnitude(const mpq_class& q) {
+  const Extended m = fabsl(ToExtended(q));
+  return m * (1 + 2 * std::numeric_limits<Extended>::epsilon());
+}
+
+Extended BoundSum(Extended a, Extended b) {
+  return (a + b) * (1 + 2 * std::numeric_limits<Extended>::epsilon());
+}
+
+Extended BoundProduct(Extended a, Extended b) {
+  if (a == 0 || b == 0) return 0;
+  return a * b * (1 + 2 * std::numeric_limits<Extended>::epsilon());
+}
+
+TTypedValue operator+(const TTypedValue& a, const TTypedValue& b) {
+  TTypedValue r;
+  r.q = a.q + b.q;
+  if (a.bound != 0 || b.bound != 0) r.bound = BoundSum(a.bound, b.bound);
+  return r;
+}
+
+TTypedValue operator-(const TTypedValue& a) {
+  TTypedValue r;
+  r.q = -a.q;
+  r.bound = a.bound;
+  return r;
+}
+
+TTypedValue operator-(const TTypedValue& a, const TTypedValue& b) { return a + (-b); }
+
+TTypedValue operator*(const TTypedValue& a, const TTypedValue& b) {
+  TTypedValue r;
+  r.q = a.q * b.q;
+  if (a.bound != 0 || b.bound != 0)
+    r.bound = BoundSum(BoundSum(BoundProduct(Magnitude(a.q), b.bound), BoundProduct(Magnitude(b.q), a.bound)),
+                       BoundProduct(a.bound, b.bound));
+  return r;
 }

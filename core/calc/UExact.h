@@ -13,6 +13,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,9 @@ struct TTypedValue {
   bool Exact() const { return bound == 0; }
 };
 
+// A vector of space as typed.
+using TTypedVec3 = std::array<TTypedValue, 3>;
+
 // Reads Term as TTypedValue: exactly where TypedRational can, else through EvaluateBounded at
 // x = 0 (a value it computed without rounding is exact too). False, with the evaluator's code
 // (not 0), where the evaluator gives no finite value.
@@ -49,3 +53,33 @@ mpq_class ExtendedRational(Extended x);
 // The Extended nearest to q rounded to Digits significant decimal digits (1..18, exact decimal
 // ties away from zero). FloatText(Digits, ShownValue(q, Digits)) shows q rounded once, correctly.
 Extended ShownValue(const mpq_class& q, int Digits);
+
+// Sqrt(q) for q >= 0 rounded the same way: FloatText(Digits, ShownSqrt(q, Digits)) shows the
+// square root rounded once, correctly (a negative q counts as 0).
+Extended ShownSqrt(const mpq_class& q, int Digits);
+
+// The value of a field or grid cell that passed its input check (an empty text is 0); a text
+// the evaluator cannot give a finite value throws MathFault 22.
+TTypedValue TypedField(const std::string& Text);
+
+// Whether v is 0 under the shared decision: exactly 0, or a value with a rounding bound that
+// lies within NoiseMargin bounds of 0 (NoiseFreeSign, USignScan.h).
+bool TypedZero(const TTypedValue& v);
+
+// What a typed value shows with Digits: 0 where it is 0 by the decision, else its rational
+// rounded once (ShownValue); and the square root of a square likewise (ShownSqrt).
+Extended ShownValue(const TTypedValue& v, int Digits);
+Extended ShownSqrt(const TTypedValue& square, int Digits);
+
+// Sums, differences and products of typed values: the exact results of the values, with the
+// bounds carried (0 where both are exact).
+TTypedValue operator+(const TTypedValue& a, const TTypedValue& b);
+TTypedValue operator-(const TTypedValue& a, const TTypedValue& b);
+TTypedValue operator*(const TTypedValue& a, const TTypedValue& b);
+TTypedValue operator-(const TTypedValue& a);
+
+// The sum of the magnitudes a bound adds to: |q| as Extended, rounded up.
+Extended Magnitude(const mpq_class& q);
+// A bound's sum and product, rounded up (0 times an unknown bound is 0).
+Extended BoundSum(Extended a, Extended b);
+Extended BoundProduct(Extended a, Extended b);

@@ -6,183 +6,353 @@
 #include <utility>
 
 #include "MathFault.h"
+#include "USignScan.h"
 #include "Umath.h"
 
 namespace {
 
 int Dim(int n) { return std::clamp(n, 0, MaxDim); }
 
+// a / b as Extended, to the precision of a double (b not 0): enough for the decision and the
+// bounds, at any size of the whole numbers.
+Extended Ratio(const mpz_class& a, const mpz_class& b) {
+  if (sgn(a) == 0) return 0;
+  long ea = 0, eb = 0;
+  const double da = mpz_get_d_2exp(&ea, a.get_mpz_t());
+  const double db = mpz_get_d_2exp(&eb, b.get_mpz_t());
+  const long e = std::clamp(ea - eb, -(1L << 20), 1L << 20);
+  return ldexpl(static_cast<Extended>(da) / db, static_cast<int>(e));
+}
+
+// The work of a product of two whole numbers, in the units of TPollMeter (a unit is some tens
+// of nanoseconds; a product of two words takes about one).
+std::size_t Work(const mpz_class& a, const mpz_class& b) {
+  return 4 + mpz_size(a.get_mpz_t()) * mpz_size(b.get_mpz_t()) / 4;
+}
+
 }  // namespace
 
-TEchelon::TEchelon(int rows, int coefCols, int rhsCols, Extended resolution)
+// ---- Typed matrices ----
+
+TTypedMatrix::TTypedMatrix(int rows, int cols)
+    : rows_(std::max(rows, 0)), cols_(std::max(cols, 0)), v_(static_cast<std::size_t>(rows_) * cols_) {}
+
+TTypedMatrix TypedMatrixOf(const Matrix& m, int rows, int cols) {
+  rows = Dim(rows);
+  cols = Dim(cols);
+  TTypedMatrix t(rows, cols);
+  for (int i = 1; i <= rows; ++i)
+    for (int j = 1; j <= cols; ++j) t(i, j).q = ExtendedRational(m[i][j]);
+  return t;
+}
+
+Matrix ShownMatrix(const TTypedMatrix& m, int digits, TPollMeter* meter) {
+  Matrix r{};
+  for (int i = 1; i <= std::min(m.Rows(), MaxDim); ++i)
+    for (int j = 1; j <= std::min(m.Cols(), MaxDim); ++j) {
+      const mpq_class& q = m(i, j).q;
+      r[i][j] = ShownValue(m(i, j), digits);
+      if (meter && meter->Add(16 + 4 * (mpz_size(q.get_num_mpz_t()) + mpz_size(q.get_den_mpz_t())))) return r;
+    }
+  return r;
+}
+
+// ---- The elimination ----
+
+TEchelon::TEchelon(int rows, int coefCols, int rhsCols)
     : rows_(std::max(rows, 0)),
       coefCols_(std::max(coefCols, 0)),
       cols_(coefCols_ + std::max(rhsCols, 0)),
-      // The rounding of the elimination itself grows with the number of steps.
-      noise_(16 * std::max({rows_, coefCols_, 1}) * std::numeric_limits<Extended>::epsilon()),
-      resolution_(std::max(resolution, noise_)),
-      value_(static_cast<size_t>(rows_) * cols_),
-      size_(value_.size()) {}
+      input_(static_cast<std::size_t>(rows_) * cols_),
+      bound_(input_.size(), 0) {}
 
-void TEchelon::Set(int i, int j, Extended v, Extended size) {
-  value_[Index(i, j)] = v;
-  size_[Index(i, j)] = std::max(fabsl(size), fabsl(v));
+void TEchelon::Set(int i, int j, const TTypedValue& v) {
+  input_[Index(i, j)] = v.q;
+  bound_[Index(i, j)] = v.bound;
+  if (v.bound != 0) bounded_ = true;
 }
 
-bool TEchelon::Negligible(int i, int j) const {
-  return fabsl(value_[Index(i, j)]) <= resolution_ * size_[Index(i, j)];
+Extended TEchelon::Approx(int i, int j) const {
+  return Ratio(m_[Index(i, j)], mpz_class(div_[i] * scale_[i]));
 }
 
-void TEchelon::Clean(int i, int j) {
-  if (Negligible(i, j)) value_[Index(i, j)] = 0;
-}
-
-void TEchelon::Update(int i, int j, Extended pivot, Extended pivotSize, Extended f) {
-  Extended& v = value_[Index(i, j)];
-  Extended& size = size_[Index(i, j)];
-  v -= pivot * f;
-  size += pivotSize * fabsl(f);
-  if (fabsl(v) <= noise_ * size) v = 0;  // nothing but the rounding of the arithmetic
+void TEchelon::Decide(int i, int j) {
+  mpz_class& v = m_[Index(i, j)];
+  const Extended b = bound_[Index(i, j)];
+  if (b != 0 && sgn(v) != 0 && NoiseFreeSign(Approx(i, j), b) == NoSign) v = 0;
 }
 
 void TEchelon::SwapRows(int r1, int r2) {
-  std::swap_ranges(value_.begin() + Index(r1, 1), value_.begin() + Index(r1, 1) + cols_,
-                   value_.begin() + Index(r2, 1));
-  std::swap_ranges(size_.begin() + Index(r1, 1), size_.begin() + Index(r1, 1) + cols_,
-                   size_.begin() + Index(r2, 1));
-  if (!rowScale_.empty()) std::swap(rowScale_[r1], rowScale_[r2]);
+  for (int j = 1; j <= cols_; ++j) {
+    std::swap(m_[Index(r1, j)], m_[Index(r2, j)]);
+    std::swap(bound_[Index(r1, j)], bound_[Index(r2, j)]);
+  }
+  std::swap(scale_[r1], scale_[r2]);
+  std::swap(div_[r1], div_[r2]);
+  std::swap(weight_[r1], weight_[r2]);
   sign_ = -sign_;
 }
 
-void TEchelon::Eliminate() {
+void TEchelon::CarryBounds(int i, int k, int c, const std::vector<Extended>& pivotRow) {
+  const Extended pivot = pivotRow[c], pivotBound = bound_[Index(k, c)];
+  const Extended a = Approx(i, c), aBound = bound_[Index(i, c)];
+  const Extended f = fabsl(a / pivot);
+  // The factor's bound; the pivot lies more than NoiseMargin bounds from 0.
+  Extended fBound = 0;
+  if (aBound != 0 || pivotBound != 0)
+    fBound = BoundSum(aBound, BoundProduct(f, pivotBound)) / (fabsl(pivot) - pivotBound);
+  for (int j = c + 1; j <= cols_; ++j) {
+    Extended& b = bound_[Index(i, j)];
+    const Extended carried = BoundSum(BoundProduct(f, bound_[Index(k, j)]), BoundProduct(fabsl(pivotRow[j]), fBound));
+    if (carried != 0) b = BoundSum(b, carried);
+  }
+}
+
+bool TEchelon::Eliminate(const TPoll& poll) {
+  TPollMeter meter(poll);
   pivotCols_.clear();
   sign_ = 1;
-  // Each row's largest coefficient: the pivot is the largest entry relative to its row, so that
-  // a row of large numbers (say a multiple of others) does not lend its rounding to the rest.
-  rowScale_.assign(rows_ + 1, 0);
-  for (int i = 1; i <= rows_; ++i)
-    for (int j = 1; j <= coefCols_; ++j) rowScale_[i] = std::max(rowScale_[i], fabsl((*this)(i, j)));
-  const auto relative = [&](int i, int col) {
-    return rowScale_[i] > 0 ? fabsl((*this)(i, col)) / rowScale_[i] : Extended(0);
-  };
+  m_.assign(input_.size(), 0);
+  scale_.assign(rows_ + 1, 1);
+  div_.assign(rows_ + 1, 1);
+  weight_.assign(rows_ + 1, 0);
+  // Each row as whole numbers: times the least common denominator of its entries. Its largest
+  // coefficient is its weight: the pivot is the largest entry relative to its row, so that a
+  // row of large numbers does not take the pivot from the rest.
+  for (int i = 1; i <= rows_; ++i) {
+    mpz_class& s = scale_[i];
+    for (int j = 1; j <= cols_; ++j) mpz_lcm(s.get_mpz_t(), s.get_mpz_t(), input_[Index(i, j)].get_den_mpz_t());
+    for (int j = 1; j <= cols_; ++j) {
+      const mpq_class& q = input_[Index(i, j)];
+      mpz_class& v = m_[Index(i, j)];
+      mpz_divexact(v.get_mpz_t(), s.get_mpz_t(), q.get_den_mpz_t());
+      v *= q.get_num();
+      if (j <= coefCols_ && mpz_cmpabs(v.get_mpz_t(), weight_[i].get_mpz_t()) > 0) weight_[i] = abs(v);
+    }
+  }
+  // Fraction-free elimination: row i := (pivot·row i - m(i, col)·pivot row) / previous pivot,
+  // a division without remainder.
+  mpz_class prev = 1;
+  std::vector<Extended> pivotRow;
   int row = 1;
   for (int col = 1; col <= coefCols_ && row <= rows_; ++col) {
-    // The decision falls on the candidates for the pivot only; the other entries keep every
-    // digit of the arithmetic until their own column comes.
-    for (int i = row; i <= rows_; ++i) Clean(i, col);
-    int p = row;
-    for (int i = row + 1; i <= rows_; ++i)
-      if (relative(p, col) < relative(i, col)) p = i;
-    if ((*this)(p, col) == 0) continue;
-    if (p != row) SwapRows(p, row);
-    const Extended pivot = (*this)(row, col);
-    for (int i = row + 1; i <= rows_; ++i) {
-      const Extended f = (*this)(i, col) / pivot;
-      if (f == 0) continue;
-      value_[Index(i, col)] = 0;
-      for (int j = col + 1; j <= cols_; ++j) Update(i, j, (*this)(row, j), size_[Index(row, j)], f);
+    if (bounded_)
+      for (int i = row; i <= rows_; ++i) Decide(i, col);
+    int p = 0;
+    for (int i = row; i <= rows_; ++i) {
+      const mpz_class& v = m_[Index(i, col)];
+      if (sgn(v) == 0) continue;
+      // |v| / weight(i) > |m(p, col)| / weight(p), compared as whole numbers.
+      if (p == 0 || mpz_cmpabs(mpz_class(v * weight_[p]).get_mpz_t(),
+                               mpz_class(m_[Index(p, col)] * weight_[i]).get_mpz_t()) > 0)
+        p = i;
     }
+    if (p == 0) continue;
+    if (p != row) SwapRows(p, row);
+    const mpz_class pivot = m_[Index(row, col)];
+    if (bounded_) {
+      pivotRow.assign(cols_ + 1, 0);
+      for (int j = col; j <= cols_; ++j) pivotRow[j] = Approx(row, j);
+    }
+    for (int i = row + 1; i <= rows_; ++i) {
+      if (bounded_) CarryBounds(i, row, col, pivotRow);
+      const mpz_class f = m_[Index(i, col)];
+      for (int j = col + 1; j <= cols_; ++j) {
+        mpz_class& v = m_[Index(i, j)];
+        v *= pivot;
+        if (sgn(f) != 0) mpz_submul(v.get_mpz_t(), f.get_mpz_t(), m_[Index(row, j)].get_mpz_t());
+        if (prev != 1) mpz_divexact(v.get_mpz_t(), v.get_mpz_t(), prev.get_mpz_t());
+        meter.Add(Work(v, pivot));
+      }
+      m_[Index(i, col)] = 0;
+      div_[i] = pivot;
+      if (meter.Stopped()) return false;
+    }
+    prev = pivot;
     pivotCols_.push_back(col);
     ++row;
   }
+  lastPivot_ = prev;
+  scaleProduct_ = 1;
+  for (int i = 1; i <= rows_; ++i) scaleProduct_ *= scale_[i];
   // The rows without a pivot: their right-hand sides are 0 or a contradiction.
-  for (int i = row; i <= rows_; ++i)
-    for (int j = coefCols_ + 1; j <= cols_; ++j) Clean(i, j);
+  if (bounded_)
+    for (int i = row; i <= rows_; ++i)
+      for (int j = coefCols_ + 1; j <= cols_; ++j) Decide(i, j);
+  state_ = TState::Eliminated;
+  return true;
 }
 
-void TEchelon::Reduce() {
-  // The echelon form is the start of the back elimination: the sizes count its terms only. (The
-  // sizes of the forward elimination, grown by large multipliers, would take the large results
-  // of a regular but ill-conditioned system for rounding.)
-  for (size_t k = 0; k < value_.size(); ++k) size_[k] = fabsl(value_[k]);
-  for (int k = Rank(); k >= 1; --k) {
+void TEchelon::ReduceBounds(int j, const std::vector<mpz_class>& y) {
+  const int r = Rank();
+  std::vector<Extended> z(r + 1), zBound(r + 1, 0);
+  for (int k = 1; k <= r; ++k) z[k] = Ratio(y[k], lastPivot_);
+  for (int k = r; k >= 1; --k) {
     const int c = PivotCol(k);
-    const Extended pivot = (*this)(k, c);
-    for (int j = c + 1; j <= cols_; ++j) {
-      value_[Index(k, j)] /= pivot;
-      size_[Index(k, j)] /= fabsl(pivot);
+    const Extended pivot = Approx(k, c), pivotBound = bound_[Index(k, c)];
+    Extended sum = bound_[Index(k, j)];
+    for (int l = k + 1; l <= r; ++l) {
+      const int cl = PivotCol(l);
+      sum = BoundSum(sum, BoundSum(BoundProduct(fabsl(Approx(k, cl)), zBound[l]),
+                                   BoundProduct(fabsl(z[l]), bound_[Index(k, cl)])));
     }
-    value_[Index(k, c)] = 1;
-    size_[Index(k, c)] = 1;
-    // Row k has taken its last update: the coefficients of its free unknowns and its right-hand
-    // sides are results, and one that is no more than the rounding of the arithmetic on its
-    // terms is 0.
-    for (int j = c + 1; j <= cols_; ++j)
-      if (fabsl((*this)(k, j)) <= noise_ * size_[Index(k, j)]) value_[Index(k, j)] = 0;
-    for (int i = 1; i < k; ++i) {
-      const Extended f = (*this)(i, c);
-      if (f == 0) continue;
-      value_[Index(i, c)] = 0;
-      for (int j = c + 1; j <= cols_; ++j) Update(i, j, (*this)(k, j), size_[Index(k, j)], f);
-    }
+    sum = BoundSum(sum, BoundProduct(fabsl(z[k]), pivotBound));
+    zBound[k] = sum == 0 ? 0 : sum / (fabsl(pivot) - pivotBound);
   }
+  for (int k = 1; k <= r; ++k) bound_[Index(k, j)] = zBound[k];
 }
+
+bool TEchelon::Reduce(const TPoll& poll) {
+  TPollMeter meter(poll);
+  const int r = Rank();
+  std::vector<bool> pivotCol(cols_ + 1, false);
+  for (int k = 1; k <= r; ++k) pivotCol[PivotCol(k)] = true;
+  // Every other column j by fraction-free back substitution over the pivot columns: y(k) is
+  // the last pivot times the reduced entry, a whole number (a minor over its determinant).
+  std::vector<std::vector<mpz_class>> ys;
+  std::vector<int> columns;
+  for (int j = 1; j <= cols_; ++j) {
+    if (pivotCol[j]) continue;
+    std::vector<mpz_class> y(r + 1);
+    for (int k = r; k >= 1; --k) {
+      mpz_class t = lastPivot_ * m_[Index(k, j)];
+      for (int l = k + 1; l <= r; ++l) {
+        mpz_submul(t.get_mpz_t(), m_[Index(k, PivotCol(l))].get_mpz_t(), y[l].get_mpz_t());
+        meter.Add(Work(t, y[l]));
+      }
+      mpz_divexact(y[k].get_mpz_t(), t.get_mpz_t(), m_[Index(k, PivotCol(k))].get_mpz_t());
+      if (meter.Stopped()) return false;
+    }
+    if (bounded_) {
+      ReduceBounds(j, y);
+      for (int k = 1; k <= r; ++k)
+        if (NoiseFreeSign(Ratio(y[k], lastPivot_), bound_[Index(k, j)]) == NoSign) y[k] = 0;
+    }
+    ys.push_back(std::move(y));
+    columns.push_back(j);
+  }
+  for (std::size_t n = 0; n < columns.size(); ++n)
+    for (int k = 1; k <= r; ++k) m_[Index(k, columns[n])] = std::move(ys[n][k]);
+  for (int k = 1; k <= r; ++k) {
+    for (int l = 1; l <= r; ++l) {
+      m_[Index(k, PivotCol(l))] = l == k ? lastPivot_ : mpz_class(0);
+      bound_[Index(k, PivotCol(l))] = 0;
+    }
+    div_[k] = lastPivot_;
+    scale_[k] = 1;
+  }
+  state_ = TState::Reduced;
+  return true;
+}
+
+mpq_class TEchelon::Value(int i, int j) const {
+  if (state_ == TState::Set) return input_[Index(i, j)];
+  mpq_class q(m_[Index(i, j)], div_[i] * scale_[i]);
+  q.canonicalize();
+  return q;
+}
+
+Extended TEchelon::Bound(int i, int j) const { return bound_[Index(i, j)]; }
 
 bool TEchelon::Consistent() const {
   for (int i = Rank() + 1; i <= rows_; ++i)
     for (int j = coefCols_ + 1; j <= cols_; ++j)
-      if ((*this)(i, j) != 0) return false;
+      if (sgn(m_[Index(i, j)]) != 0) return false;
   return true;
 }
 
-Extended TEchelon::Determinant() const {
+mpq_class TEchelon::Determinant() const {
   if (Rank() < rows_ || Rank() < coefCols_) return 0;
-  Extended det = sign_;
-  for (int k = 1; k <= Rank(); ++k) det *= (*this)(k, PivotCol(k));
+  // The last pivot is the determinant of the rows as whole numbers.
+  mpq_class det(lastPivot_ * sign_, scaleProduct_);
+  det.canonicalize();
   return det;
 }
 
-void TEchelon::BackSubstitute(int c, Vektor& x) const {
-  const int n = std::min(coefCols_, MaxDim), col = coefCols_ + c;
-  for (int i = n; i >= 1; --i) {
-    Extended s = (*this)(i, col);
-    for (int j = i + 1; j <= n; ++j) s -= (*this)(i, j) * x[j];
-    x[i] = s / (*this)(i, i);
-  }
+// ---- Solving, inverting, multiplying ----
+
+int TypedSolve(const TTypedMatrix& ab, std::vector<TTypedValue>& x) {
+  const int n = ab.Rows();
+  TEchelon e(n, n, 1);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n + 1; ++j) e.Set(i, j, ab(i, j));
+  e.Eliminate();
+  if (!e.Consistent()) return 0;
+  if (e.Rank() < n) return -1;
+  e.Reduce();
+  x.assign(n + 1, TTypedValue{});
+  for (int i = 1; i <= n; ++i) x[i] = e.Typed(i, n + 1);
+  return 1;
 }
+
+TInverse TypedInverse(const TTypedMatrix& a, TTypedMatrix& inv, int& rank, mpq_class& det,
+                      const TPoll& poll) {
+  const int n = a.Rows();
+  TEchelon e(n, n, n);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) e.Set(i, j, a(i, j));
+    e.Set(i, n + i, mpq_class(1));
+  }
+  if (!e.Eliminate(poll)) return TInverse::Stopped;
+  rank = e.Rank();
+  det = e.Determinant();
+  if (rank < n) return TInverse::Singular;
+  if (!e.Reduce(poll)) return TInverse::Stopped;
+  TPollMeter meter(poll);
+  TTypedMatrix result(n, n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      result(i, j) = e.Typed(i, n + j);
+      const mpq_class& q = result(i, j).q;
+      if (meter.Add(16 + 4 * (mpz_size(q.get_num_mpz_t()) + mpz_size(q.get_den_mpz_t())))) return TInverse::Stopped;
+    }
+  inv = std::move(result);
+  return TInverse::Regular;
+}
+
+TTypedMatrix TypedProduct(const TTypedMatrix& a, const TTypedMatrix& b, const TPoll& poll) {
+  TPollMeter meter(poll);
+  const int l = a.Rows(), m = std::min(a.Cols(), b.Rows()), n = b.Cols();
+  TTypedMatrix c(l, n);
+  for (int i = 1; i <= l; ++i)
+    for (int j = 1; j <= n; ++j) {
+      TTypedValue s;
+      for (int k = 1; k <= m; ++k) {
+        const TTypedValue& x = a(i, k);
+        const TTypedValue& y = b(k, j);
+        if (x.bound == 0 && y.bound == 0) {
+          s.q += x.q * y.q;
+        } else {
+          s = s + x * y;
+        }
+        meter.Add(16 + (mpz_size(x.q.get_num_mpz_t()) + mpz_size(x.q.get_den_mpz_t())) *
+                           (mpz_size(y.q.get_num_mpz_t()) + mpz_size(y.q.get_den_mpz_t())));
+      }
+      c(i, j) = std::move(s);
+      if (meter.Stopped()) return TTypedMatrix();
+    }
+  return c;
+}
+
+TTypedMatrix TypedTranspose(const TTypedMatrix& a) {
+  TTypedMatrix t(a.Cols(), a.Rows());
+  for (int i = 1; i <= a.Rows(); ++i)
+    for (int j = 1; j <= a.Cols(); ++j) t(j, i) = a(i, j);
+  return t;
+}
+
+// ---- The routines on Matrix and Vektor ----
 
 void ExchangeReal(Extended& a, Extended& b) { SwapExt(a, b); }
 
-namespace {
-
-// The solution of the leading n x n system under the decision, once its entries are set.
-void Solve(TEchelon& e, int n, Vektor& x, int& status) {
-  e.Eliminate();
-  if (!e.Consistent()) {
-    status = 0;
-    return;
-  }
-  if (e.Rank() < n) {
-    status = -1;
-    return;
-  }
-  status = 1;
-  Vektor y{};
-  e.BackSubstitute(1, y);
-  std::copy_n(&y[1], n, &x[1]);
-}
-
-}  // namespace
-
 void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status) {
   n = Dim(n);
-  TEchelon e(n, n, 1);
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) e.Set(i, j, a[i][j]);
-    e.Set(i, n + 1, b[i]);
-  }
-  Solve(e, n, x, status);
-}
-
-void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status, const Matrix& aSize,
-                const Vektor& bSize) {
-  n = Dim(n);
-  TEchelon e(n, n, 1);
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) e.Set(i, j, a[i][j], aSize[i][j]);
-    e.Set(i, n + 1, b[i], bSize[i]);
-  }
-  Solve(e, n, x, status);
+  TTypedMatrix ab = TypedMatrixOf(a, n, n + 1);
+  for (int i = 1; i <= n; ++i) ab(i, n + 1).q = ExtendedRational(b[i]);
+  std::vector<TTypedValue> y;
+  status = TypedSolve(ab, y);
+  if (status == 1)
+    for (int i = 1; i <= n; ++i) x[i] = ToExtended(y[i].q);
 }
 
 namespace {
@@ -190,50 +360,33 @@ namespace {
 TEchelon EchelonOf(const Matrix& a, int n) {
   TEchelon e(n, n, 0);
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) e.Set(i, j, a[i][j]);
+    for (int j = 1; j <= n; ++j) e.Set(i, j, ExtendedRational(a[i][j]));
   e.Eliminate();
   return e;
 }
 
 }  // namespace
 
-int MatRank(Matrix a, int n) {
-  n = Dim(n);
-  return EchelonOf(a, n).Rank();
-}
+int MatRank(Matrix a, int n) { return EchelonOf(a, Dim(n)).Rank(); }
 
-Extended MatDet(Matrix a, int n) {
-  n = Dim(n);
-  const TEchelon e = EchelonOf(a, n);
-  if (e.Rank() < n) return 0;
-  // The closed formulas keep the determinants of whole numbers whole.
-  if (n == 2) return a[2][2] * a[1][1] - a[1][2] * a[2][1];
-  if (n == 3)
-    return a[3][3] * a[2][2] * a[1][1] + a[3][1] * a[2][3] * a[1][2] +
-           a[3][2] * a[2][1] * a[1][3] - a[1][3] * a[2][2] * a[3][1] -
-           a[1][1] * a[2][3] * a[3][2] - a[1][2] * a[2][1] * a[3][3];
-  return e.Determinant();
-}
+Extended MatDet(Matrix a, int n) { return ToExtended(EchelonOf(a, Dim(n)).Determinant()); }
 
 bool MatInverseRank(Matrix a, int n, Matrix& b, int& rank, Extended& det, Extended resolution) {
   n = Dim(n);
-  TEchelon e(n, n, n, resolution);
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) e.Set(i, j, a[i][j]);
-    e.Set(i, n + i, 1);
-  }
-  e.Eliminate();
-  rank = e.Rank();
+  TTypedMatrix t = TypedMatrixOf(a, n, n);
+  if (resolution > 0)
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) t(i, j).bound = resolution * fabsl(a[i][j]);
+  TTypedMatrix inv;
+  mpq_class d;
+  rank = 0;
   det = 0;
-  if (rank < n) return false;
-  Matrix inv{};
-  for (int c = 1; c <= n; ++c) {
-    Vektor x{};
-    e.BackSubstitute(c, x);
-    for (int i = 1; i <= n; ++i) inv[i][c] = CheckFinite(x[i]);
-  }
-  det = e.Determinant();
-  for (int i = 1; i <= n; ++i) std::copy_n(&inv[i][1], n, &b[i][1]);
+  if (TypedInverse(t, inv, rank, d) != TInverse::Regular) return false;
+  Matrix r{};
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) r[i][j] = CheckFinite(ToExtended(inv(i, j).q));
+  det = ToExtended(d);
+  for (int i = 1; i <= n; ++i) std::copy_n(&r[i][1], n, &b[i][1]);
   return true;
 }
 

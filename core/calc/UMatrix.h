@@ -1,61 +1,87 @@
-// Dense linear algebra on the leading block of a Matrix / Vektor (indices from 1).
+// Dense linear algebra: one exact elimination under every solver, rank, determinant and inverse.
 //
-// Sizes run from 1 to MaxDim (a size outside is clamped into that range). Matrices and vectors
-// come in by value, so each routine works on its own copy; results go out through references.
-// Entries outside the leading block are neither read nor changed unless a routine says so.
+// A typed number is the rational it writes (UExact.h), so a matrix of typed numbers is
+// eliminated exactly: an entry is 0 only when it is exactly 0, and the results are exact
+// rationals that the worksheets round once, to the digits they show. An entry that is a term
+// with functions (sqrt(2), sin(pi)) has only the evaluator's value and the bound of its
+// rounding; the bounds are carried through the elimination, and only such an entry is 0 by
+// decision: when it lies within NoiseMargin bounds of 0 (TypedZero, the sign scans' decision).
+// So the same matrix has the same rank in every worksheet.
+//
+// The routines on Matrix / Vektor (indices from 1, sizes 1..MaxDim, a size outside clamped)
+// take each Extended entry as the exact number it is; they work on their own copies and give
+// their results, rounded to the nearest Extended, through references. Entries outside the
+// leading block are neither read nor changed unless a routine says so.
 #pragma once
 
-#include <cmath>
+#include <gmpxx.h>
+
+#include <limits>
 #include <vector>
 
+#include "UExact.h"
+#include "UPoll.h"
 #include "ZfTypes.h"
 
 // Exchanges the two values.
 void ExchangeReal(Extended& a, Extended& b);
 
-// The rank decision of every solver, rank, determinant and inverse.
-//
-// Typed numbers are taken at 15 significant digits, the digits the program reads and shows: an
-// entry stands for any number within TypedResolution of its size. Elimination forms each entry
-// as a sum of terms (the entry and the multiples of pivot rows subtracted from it) and keeps,
-// beside its value, the sum of the magnitudes of those terms. An entry whose magnitude is at
-// most TypedResolution times that sum is 0: its digits are the rounding of the digits it was
-// formed from, whatever the scale of its row or column (rows of 1e-9 and of 1e12 in one block
-// are judged alike), and a small entry typed as it is stays. A block formed by computation (a
-// product of matrices) names its own resolution; the rounding of the elimination itself,
-// 16·n·ε, is the least one.
-constexpr Extended TypedResolution = 1e-15L;
-// The resolution of a Gram matrix Aᵀ·A formed by computation (normal equations too): only the
-// rounding of the elimination decides. A's rank at its typed digits shows in Aᵀ·A at the square
-// of their resolution, below what the arithmetic resolves.
-constexpr Extended ComputedResolution = 0;
+// A matrix of typed values, rows x cols, indices from 1.
+class TTypedMatrix {
+ public:
+  TTypedMatrix(int rows = 0, int cols = 0);
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+  TTypedValue& operator()(int i, int j) { return v_[Index(i, j)]; }
+  const TTypedValue& operator()(int i, int j) const { return v_[Index(i, j)]; }
 
-// Row echelon form of an augmented block (rows x coefficient columns, then right-hand
-// columns), by row pivoting: the entry of the column that is largest relative to the largest
-// coefficient its row was given, the upper row on ties (so a row's scale does not choose); a
-// column without a non-zero entry on or below the current row is passed over, so the pivots
-// stand in rows 1..Rank() and the rows below hold only zero coefficients. The decision falls
-// on each column's candidates for the pivot when the column comes, and on the right-hand
-// sides of the rows without a pivot: what it calls 0 becomes exactly 0. Any other entry is
-// made 0 only when it is no more than the rounding of the arithmetic (16·n·ε of its size), so
-// the echelon form keeps every digit the arithmetic gives. Indices run from 1.
+ private:
+  std::size_t Index(int i, int j) const { return static_cast<std::size_t>(i - 1) * cols_ + (j - 1); }
+  int rows_, cols_;
+  std::vector<TTypedValue> v_;
+};
+
+// The leading rows x cols block of m, each entry exact.
+TTypedMatrix TypedMatrixOf(const Matrix& m, int rows, int cols);
+// Each entry rounded to Digits significant digits (ShownValue; 0 where it is 0 by the decision,
+// TypedZero), into the leading block of a Matrix (rows and columns up to MaxDim), for the result
+// pages; the rest is 0. Long work: with a meter it counts the work and stops when the meter's
+// poll says so (the rest of the result then 0; the caller asks meter->Stopped()).
+Matrix ShownMatrix(const TTypedMatrix& m, int digits, TPollMeter* meter = nullptr);
+
+// The row echelon form of an augmented block (rows x coefficient columns, then right-hand
+// columns) and its reduced form, exactly.
+//
+// Row pivoting: the entry of the column that is largest relative to the largest coefficient its
+// row was given, the upper row on ties; a column without a non-zero entry on or below the
+// current row is passed over, so the pivots stand in rows 1..Rank() and the rows below hold only
+// zero coefficients. The elimination is fraction-free on whole numbers (each row multiplied by
+// the common denominator of its entries; every entry of the work is a minor of that block, so
+// their size grows no faster than the determinants), and the values are the exact rationals of
+// the usual elimination. Where entries carry bounds, the decision falls on each column's
+// candidates for the pivot when the column comes and on the right-hand sides of the rows without
+// a pivot: what it calls 0 becomes exactly 0; Reduce then also makes the results within their
+// bounds of 0 exactly 0. Long work: Eliminate and Reduce ask the poll and return false when it
+// says stop (the form is then unfinished). Indices run from 1.
 class TEchelon {
  public:
-  TEchelon(int rows, int coefCols, int rhsCols, Extended resolution = TypedResolution);
+  TEchelon(int rows, int coefCols, int rhsCols);
 
-  // Entry (i, j) := v, formed from terms whose magnitudes add up to size (at least |v|; the
-  // caller of a block formed from typed values passes the size of those values).
-  void Set(int i, int j, Extended v, Extended size);
-  void Set(int i, int j, Extended v) { Set(i, j, v, fabsl(v)); }
+  void Set(int i, int j, const TTypedValue& v);
+  void Set(int i, int j, const mpq_class& q) { Set(i, j, TTypedValue{q, 0}); }
 
   // The forward elimination.
-  void Eliminate();
+  bool Eliminate(const TPoll& poll = {});
   // After Eliminate: the reduced form, each pivot row divided by its pivot and every pivot
-  // column cleared above its pivot; a result that is only the rounding of the arithmetic on
-  // its terms (16·n·ε of their size) becomes 0.
-  void Reduce();
+  // column cleared above its pivot.
+  bool Reduce(const TPoll& poll = {});
 
-  Extended operator()(int i, int j) const { return value_[Index(i, j)]; }
+  // Entry (i, j) of the current form (as set, the echelon form, the reduced form) and the bound
+  // of its rounding (0: exact).
+  mpq_class Value(int i, int j) const;
+  Extended Bound(int i, int j) const;
+  TTypedValue Typed(int i, int j) const { return {Value(i, j), Bound(i, j)}; }
+
   int Rows() const { return rows_; }
   int CoefCols() const { return coefCols_; }
   int Cols() const { return cols_; }
@@ -66,60 +92,73 @@ class TEchelon {
   int Sign() const { return sign_; }
   // Whether the rows without a pivot have only zero right-hand entries.
   bool Consistent() const;
-  // After Eliminate (not Reduce): the product of the pivots with the sign of the row
-  // exchanges; 0 when Rank() is below the number of rows or of coefficient columns.
-  Extended Determinant() const;
-  // For a regular square block (n <= MaxDim) after Eliminate: x[1..n] := the solution for the
-  // right-hand column c (counted from the first right-hand column as 1), by back substitution.
-  void BackSubstitute(int c, Vektor& x) const;
+  // After Eliminate (and Reduce): the determinant of the coefficient block; 0 when Rank() is
+  // below the number of rows or of coefficient columns.
+  mpq_class Determinant() const;
 
  private:
-  int Index(int i, int j) const { return (i - 1) * cols_ + (j - 1); }
-  // Whether entry (i, j) is 0 under the decision; Clean makes such an entry exactly 0.
-  bool Negligible(int i, int j) const;
-  void Clean(int i, int j);
-  // Entry (i, j) := entry - f·pivot, its size grown by |f|·pivotSize; 0 when it is no more than
-  // the rounding of the arithmetic.
-  void Update(int i, int j, Extended pivot, Extended pivotSize, Extended f);
+  enum class TState { Set, Eliminated, Reduced };
+  std::size_t Index(int i, int j) const { return static_cast<std::size_t>(i - 1) * cols_ + (j - 1); }
+  // The value of work entry (i, j) as Extended (for the decision and the bounds).
+  Extended Approx(int i, int j) const;
+  // The decision on work entry (i, j): a bounded entry within its bounds of 0 becomes 0.
+  void Decide(int i, int j);
   void SwapRows(int r1, int r2);
+  // The bounds of row i after it takes f times the pivot row k (pivot column c).
+  void CarryBounds(int i, int k, int c, const std::vector<Extended>& pivotRow);
+  void ReduceBounds(int j, const std::vector<mpz_class>& y);
 
   int rows_, coefCols_, cols_;
-  Extended noise_, resolution_;
-  std::vector<Extended> value_, size_, rowScale_;
+  TState state_ = TState::Set;
+  bool bounded_ = false;
+  std::vector<mpq_class> input_;
+  std::vector<Extended> bound_;
+  // The work: entry (i, j) is m_(i, j) / (div_[i] · scale_[i]).
+  std::vector<mpz_class> m_;
+  std::vector<mpz_class> scale_, div_, weight_;
+  mpz_class lastPivot_{1}, scaleProduct_{1};
   std::vector<int> pivotCols_;
   int sign_ = 1;
 };
 
-// Solves a·x = b for the leading n x n block with the decision above. status: 1 one solution
-// (in x), 0 no solution (a row without a pivot keeps a right-hand side that is not 0), -1
-// infinitely many. x is written only for status 1.
-void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status);
-// The same for a block the caller formed from typed values: aSize[i][j] and bSize[i] are the
-// sums of the magnitudes of the typed values each entry was formed from (the differences of
-// far-away coordinates carry the rounding of the coordinates, not of the difference).
-void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status, const Matrix& aSize,
-                const Vektor& bSize);
+// Solves a·x = b for the n x n block a (n x n + 1: the right-hand side last) with the decision
+// above. Status 1: one solution, in x (exact, with bounds); 0: no solution; -1: infinitely many.
+int TypedSolve(const TTypedMatrix& ab, std::vector<TTypedValue>& x);
 
-// The rank of the leading n x n block: its number of pivots under the decision.
+// The inverse of the n x n block under the decision, with rank and determinant: Regular (inv
+// and det set), Singular (rank set, det 0, inv left as it was) or Stopped by the poll.
+enum class TInverse { Regular, Singular, Stopped };
+TInverse TypedInverse(const TTypedMatrix& a, TTypedMatrix& inv, int& rank, mpq_class& det,
+                      const TPoll& poll = {});
+
+// a·b exactly (bounds carried); an empty matrix when stopped by the poll.
+TTypedMatrix TypedProduct(const TTypedMatrix& a, const TTypedMatrix& b, const TPoll& poll = {});
+TTypedMatrix TypedTranspose(const TTypedMatrix& a);
+
+// Solves a·x = b for the leading n x n block. status: 1 one solution (in x), 0 no solution,
+// -1 infinitely many. x is written only for status 1.
+void GaussSolve(Matrix a, Vektor b, int n, Vektor& x, int& status);
+
+// The rank of the leading n x n block: its number of pivots.
 int MatRank(Matrix a, int n);
 
-// The determinant of the leading n x n block: 0 when the decision finds fewer than n pivots;
-// otherwise the closed formulas for n = 2 and 3 and the product of the pivots for other n.
+// The determinant of the leading n x n block (0 for fewer than n pivots), rounded once.
 Extended MatDet(Matrix a, int n);
 
-// b's leading n x n block := the inverse of a's. A block that the decision finds singular or a
-// result beyond the range throws MathFault and leaves b as it was.
+// b's leading n x n block := the inverse of a's. A singular block or a result beyond the range
+// throws MathFault and leaves b as it was.
 void MatInverse(Matrix a, int n, Matrix& b);
 
-// Inversion with its rank and determinant under the decision (resolution: that of the
-// entries, TypedResolution for typed ones). rank := the number of pivots. When all n are
-// found: det := the product of the pivots with the sign of the row exchanges, b's leading
-// n x n block := the inverse, and the result is true (an inverse beyond the range throws
-// MathFault and leaves b as it was). Otherwise det := 0, b is left as it was, and the result
-// is false. A block whose entries are all of one small scale (0.001 times the unit matrix) is
-// regular; one whose rows are dependent up to the rounding of its entries is not.
-bool MatInverseRank(Matrix a, int n, Matrix& b, int& rank, Extended& det,
-                    Extended resolution = TypedResolution);
+// A block formed by computation in Extended (a Gram matrix of rounded values, normal equations)
+// passes the rounding of its entries to MatInverseRank: each entry is then taken as within
+// resolution times its magnitude, and decided as a bounded entry. 0: the entries are exact.
+constexpr Extended ComputedResolution = 64 * std::numeric_limits<Extended>::epsilon();
+
+// Inversion with its rank and determinant: rank := the number of pivots. When all n are found:
+// det := the determinant, b's leading n x n block := the inverse, and the result is true (an
+// inverse beyond the range throws MathFault and leaves b as it was). Otherwise det := 0, b is
+// left as it was, and the result is false.
+bool MatInverseRank(Matrix a, int n, Matrix& b, int& rank, Extended& det, Extended resolution = 0);
 
 // c[i][j] := sum over k = 1..m of a[i][k]·b[k][j] for i = 1..l, j = 1..n; the rest of c stays.
 void MatProduct(Matrix a, Matrix b, int l, int m, int n, Matrix& c);

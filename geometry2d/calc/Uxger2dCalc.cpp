@@ -1,6 +1,7 @@
 #include "Uxger2dCalc.h"
 
-#include "core/calc/UGeometry.h"
+#include <cmath>
+
 #include "core/calc/UMatrix.h"
 #include "core/calc/Uformat.h"
 #include "core/calc/Umath.h"
@@ -9,47 +10,61 @@
 #include "core/text/UText.h"
 #include "geometry2d/calc/UPlaneChart.h"
 
-TXGer2dResult SolveXGer2d(const TXGer2dGivens& g) {
+namespace {
+
+// The distance of the line a·x + b·y = c from the origin, |c| / sqrt(a² + b²), rounded once.
+Extended OriginDistance(const TTypedValue& a, const TTypedValue& b, const TTypedValue& c) {
+  if (TypedZero(c)) return 0;
+  const TTypedValue n = a * a + b * b;
+  return ShownSqrt(c.q * c.q / n.q, 8);
+}
+
+}  // namespace
+
+TXGer2dResult SolveXGer2d(const TXGer2dTyped& g) {
   TXGer2dResult r;
-  if (g.a2 == 0 && g.b2 == 0) {
+  const auto& [a1, b1, c1, a2, b2, c2] = g;
+  r.givens = {ToExtended(a1.q), ToExtended(b1.q), ToExtended(c1.q),
+              ToExtended(a2.q), ToExtended(b2.q), ToExtended(c2.q)};
+  if (TypedZero(a2) && TypedZero(b2)) {
     r.message = 11;
     return r;
   }
-  if (g.a1 == 0 && g.b1 == 0) {
+  if (TypedZero(a1) && TypedZero(b1)) {
     r.message = 10;
     return r;
   }
-  Matrix m{};
-  Vektor v{}, x{};
-  m[1][1] = g.a1;
-  m[1][2] = g.b1;
-  m[2][1] = g.a2;
-  m[2][2] = g.b2;
-  v[1] = g.c1;
-  v[2] = g.c2;
-  int status = 0;
-  GaussSolve(m, v, 2, x, status);
-  if (status != 1) {
+  TTypedMatrix m(2, 3);
+  m(1, 1) = a1;
+  m(1, 2) = b1;
+  m(1, 3) = c1;
+  m(2, 1) = a2;
+  m(2, 2) = b2;
+  m(2, 3) = c2;
+  std::vector<TTypedValue> x;
+  if (TypedSolve(m, x) != 1) {
     r.message = 12;
     return r;
   }
-  r.s = {x[1], x[2]};
-  const TVec3 u1{g.b1, -g.a1, 0}, u2{g.b2, -g.a2, 0}, s{r.s.x, r.s.y, 0};
-  const Extended angle = LineAngle(u1, u2);
-  const Extended dg = LineOriginDist(s, u1), dh = LineOriginDist(s, u2);
-  const Extended size = FMax3(fabsl(r.s.x), fabsl(r.s.y), FMax(dg, dh));
+  r.s = {ToExtended(x[1].q), ToExtended(x[2].q)};
+  // The angle between the directions (b, -a): from the exact sine and cosine, 0° to 90°.
+  const TTypedValue cross = a1 * b2 - a2 * b1, dot = a1 * a2 + b1 * b2;
+  const Extended sine = TypedZero(cross) ? 0 : fabsl(ToExtended(cross.q));
+  const Extended cosine = TypedZero(dot) ? 0 : fabsl(ToExtended(dot.q));
+  const Extended angle = atan2l(sine, cosine) * 180 / Pi;
   const auto T = [](int n) { return GetText(IXGer2d, n); };
-  // The givens as typed; the results at the size of the lines.
-  r.lines = {"g : " + LineEqTextXY(g.a1, g.b1, g.c1, 15, 0),
-             "h : " + LineEqTextXY(g.a2, g.b2, g.c2, 15, 0),
+  const TXGer2dGivens& e = r.givens;
+  // The givens as typed; the results exact, each rounded once.
+  r.lines = {"g : " + LineEqTextXY(e.a1, e.b1, e.c1, 15, 0),
+             "h : " + LineEqTextXY(e.a2, e.b2, e.c2, 15, 0),
              "",
-             T(2) + "  " + PointText2("S", r.s, 21, size),
+             T(2) + "  " + PointText2("S", {ShownValue(x[1], 8), ShownValue(x[2], 8)}, 21, 0),
              "",
              T(3) + "  α = " + FloatText(8, angle) + "°",
              "",
              T(4),
-             "  d(g,O) = " + ScaledFloatText(8, dg, size),
-             "  d(h,O) = " + ScaledFloatText(8, dh, size)};
+             "  d(g,O) = " + ScaledFloatText(8, OriginDistance(a1, b1, c1), 0),
+             "  d(h,O) = " + ScaledFloatText(8, OriginDistance(a2, b2, c2), 0)};
   return r;
 }
 

@@ -2,13 +2,14 @@
 // centre and radius. Standard C++ only; the worksheet TFKugel2 (Ukugel2.h) shows the lines.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
-#include "core/calc/ZfTypes.h"
+#include "core/calc/UExact.h"
 
-// The result page for the four points in the current language. Points in one plane (also on one
-// circle, or coinciding) throw MathFault 9, decided at every scale: the volume of their
-// tetrahedron is negligible against the product of its edges from A, the edges' rounding from
-// the size of the coordinates included.
-std::vector<std::string> Kugel2Lines(const TVec3 (&p)[4]);
+// The result page for the four points as typed, in the current language. The centre solves
+// 2·(Q - A)·(M - A) = |Q - A|² for Q = B, C, D by the shared exact elimination: points in one
+// plane (also on one circle, or coinciding) are those whose edge vectors from A every other
+// worksheet finds dependent, and throw MathFault 9. Every number shown is rounded once.
+std::vector<std::string> Kugel2Lines(const std::array<TTypedVec3, 4>& p);

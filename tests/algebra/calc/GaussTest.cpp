@@ -15,23 +15,32 @@
 namespace {
 
 using Rows = std::vector<std::vector<Extended>>;
+using linear_cases::Texts;
+using linear_cases::TypedRows;
 
-// The augmented matrix of the rows, each holding n coefficients and the right-hand side.
-Matrix Augmented(const Rows& rows) {
-  Matrix a{};
+// The augmented matrix of the rows, each holding n coefficients and the right-hand side, each
+// entry the exact number it is.
+TTypedMatrix Augmented(const Rows& rows) {
+  TTypedMatrix a(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
   for (size_t i = 0; i < rows.size(); ++i)
-    for (size_t j = 0; j < rows[i].size(); ++j) a[i + 1][j + 1] = rows[i][j];
+    for (size_t j = 0; j < rows[i].size(); ++j) a(i + 1, j + 1).q = ExtendedRational(rows[i][j]);
   return a;
 }
 
-std::string Solve(const Rows& rows, Matrix* ref = nullptr, Matrix* rref = nullptr) {
-  Matrix r1{}, r2{};
+std::string Solve(const TTypedMatrix& a, TTypedMatrix* ref = nullptr, TTypedMatrix* rref = nullptr) {
+  TTypedMatrix r1, r2;
   std::string L;
-  GaussJordan(Augmented(rows), static_cast<int>(rows.size()), r1, L, r2);
+  EXPECT_TRUE(GaussJordan(a, a.Rows(), r1, L, r2));
   if (ref) *ref = r1;
   if (rref) *rref = r2;
   return L;
 }
+std::string Solve(const Rows& rows, TTypedMatrix* ref = nullptr, TTypedMatrix* rref = nullptr) {
+  return Solve(Augmented(rows), ref, rref);
+}
+std::string Solve(const Texts& rows) { return Solve(TypedRows(rows)); }
+
+mpq_class Whole(long long v) { return mpq_class(mpz_class(std::to_string(v))); }
 
 class GaussJordanTest : public ::testing::Test {
  protected:
@@ -74,44 +83,44 @@ TEST_F(GaussJordanTest, SolutionLines) {
 }
 
 TEST_F(GaussJordanTest, AllZeroSystemGivesTheMessageAndLeavesTheFormsAlone) {
-  Matrix ref{}, rref{};
-  ref[1][1] = 42;
+  TTypedMatrix ref(3, 4), rref;
+  ref(1, 1).q = 42;
   std::string L;
-  GaussJordan(Matrix{}, 3, ref, L, rref);
+  const TTypedMatrix zero(3, 4);
+  GaussJordan(zero, 3, ref, L, rref);
   EXPECT_EQ(L, "allgemeingültig");
-  EXPECT_EQ(ref[1][1], 42);
+  EXPECT_EQ(ref(1, 1).q, 42);
   Language = 1;
-  GaussJordan(Matrix{}, 3, ref, L, rref);
+  GaussJordan(zero, 3, ref, L, rref);
   EXPECT_EQ(L, MessageText(37));
   EXPECT_FALSE(L.empty());
+  // A term whose value is 0 (sin(pi) in Extended is -5E-20) counts as 0.
+  Language = 0;
+  EXPECT_EQ(Solve(Texts{{"sin(pi)", "0", "0"}, {"0", "0", "0"}}), "allgemeingültig");
 }
 
 TEST_F(GaussJordanTest, EchelonFormsKeepTheOrderOfTheUnknowns) {
-  Matrix ref{}, rref{};
-  // The first column is empty, so the columns are exchanged twice; the forms show x1..x3.
+  TTypedMatrix ref, rref;
+  // The first column is empty, so it is passed over; the forms show x1..x3.
   Solve({{0, 1, 0, 5}, {0, 0, 1, 7}, {0, 0, 0, 0}}, &ref, &rref);
-  const Extended expected[3][4] = {{0, 1, 0, 5}, {0, 0, 1, 7}, {0, 0, 0, 0}};
+  const int expected[3][4] = {{0, 1, 0, 5}, {0, 0, 1, 7}, {0, 0, 0, 0}};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j) {
-      EXPECT_EQ(ref[i + 1][j + 1], expected[i][j]) << i << "," << j;
-      EXPECT_EQ(rref[i + 1][j + 1], expected[i][j]) << i << "," << j;
+      EXPECT_EQ(ref(i + 1, j + 1).q, expected[i][j]) << i << "," << j;
+      EXPECT_EQ(rref(i + 1, j + 1).q, expected[i][j]) << i << "," << j;
     }
 }
 
 TEST_F(GaussJordanTest, UpperRowWinsATieForThePivot) {
-  Matrix ref{}, rref{};
+  TTypedMatrix ref, rref;
   EXPECT_EQ(Solve({{1, 1, 3}, {-1, 1, 1}}, &ref, &rref), "L = { ( 1; 2)}");
   // Row 1 stays the pivot row; row 2 becomes (0, 2 | 4).
-  EXPECT_EQ(ref[1][1], 1);
-  EXPECT_EQ(ref[1][2], 1);
-  EXPECT_EQ(ref[1][3], 3);
-  EXPECT_EQ(ref[2][1], 0);
-  EXPECT_EQ(ref[2][2], 2);
-  EXPECT_EQ(ref[2][3], 4);
-  EXPECT_EQ(rref[1][3], 1);
-  EXPECT_EQ(rref[2][3], 2);
-  EXPECT_EQ(rref[1][1], 1);
-  EXPECT_EQ(rref[1][2], 0);
+  const int echelon[2][3] = {{1, 1, 3}, {0, 2, 4}}, reduced[2][3] = {{1, 0, 1}, {0, 1, 2}};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(ref(i + 1, j + 1).q, echelon[i][j]);
+      EXPECT_EQ(rref(i + 1, j + 1).q, reduced[i][j]);
+    }
 }
 
 TEST_F(GaussJordanTest, MoreThanFiveParameters) {
@@ -127,82 +136,59 @@ TEST_F(GaussJordanTest, LargeSystemMatchesItsKnownSolution) {
   constexpr int n = 25;
   std::mt19937 rng(7);
   std::uniform_int_distribution<int> coef(-9, 9);
-  Matrix a{};
-  std::vector<Extended> x(n + 1);
+  Rows a(n, std::vector<Extended>(n + 1));
+  std::vector<long long> x(n + 1);
   for (int j = 1; j <= n; ++j) x[j] = coef(rng);
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 0; i < n; ++i) {
     Extended b = 0;
-    for (int j = 1; j <= n; ++j) {
-      a[i][j] = coef(rng) + (i == j ? 40 : 0);  // diagonally dominant, well conditioned
-      b += a[i][j] * x[j];
+    for (int j = 0; j < n; ++j) {
+      a[i][j] = coef(rng);
+      b += a[i][j] * x[j + 1];
     }
-    a[i][n + 1] = b;
+    a[i][n] = b;
   }
-  Matrix ref{}, rref{};
-  std::string L;
-  GaussJordan(a, n, ref, L, rref);
-  ASSERT_EQ(L.rfind("L = { ( ", 0), 0u) << L;
-  ASSERT_EQ(L.substr(L.size() - 2), ")}");
-  std::string body = L.substr(8, L.size() - 10);
-  std::vector<Extended> got;
-  size_t pos = 0;
-  while (pos <= body.size()) {
-    size_t end = body.find("; ", pos);
-    if (end == std::string::npos) end = body.size();
-    got.push_back(std::stold(body.substr(pos, end - pos)));
-    pos = end + 2;
+  TTypedMatrix rref;
+  const std::string L = Solve(a, nullptr, &rref);
+  std::string expected = "L = { ( ";
+  for (int j = 1; j <= n; ++j) expected += std::to_string(x[j]) + (j < n ? "; " : ")}");
+  EXPECT_EQ(L, expected);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(rref(i, j).q, i == j ? 1 : 0) << i << "," << j;
+    EXPECT_EQ(rref(i, n + 1).q, Whole(x[i]));
   }
-  ASSERT_EQ(got.size(), static_cast<size_t>(n)) << L;
-  for (int j = 1; j <= n; ++j) EXPECT_NEAR(static_cast<double>(got[j - 1]), double(x[j]), 1e-9);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) EXPECT_EQ(rref[i][j], i == j ? 1 : 0) << i << "," << j;
 }
 
-// The pivot test follows the scale of the rows and columns: a system of tiny coefficients is
-// solved as the same system times 1e15 would be.
+// The pivot follows the scale of the rows: a system of tiny coefficients is solved as the same
+// system times 1e15 would be.
 TEST_F(GaussJordanTest, TinyCoefficientsKeepTheirSolutionSet) {
   struct Case {
     const char* what;
-    Rows rows;
+    Texts rows;
     const char* line;
   } cases[] = {
-      {"unique", {{1e-15L, 1e-15L, 3e-15L}, {1e-15L, -1e-15L, 1e-15L}}, "L = { ( 2; 1)}"},
-      {"dependent", {{1e-15L, 2e-15L, 3e-15L}, {2e-15L, 4e-15L, 6e-15L}},
-       "L = { ( 3-2t; t ) | t ϵ R }"},
-      {"inconsistent", {{1e-15L, 2e-15L, 3e-15L}, {2e-15L, 4e-15L, 7e-15L}}, "L = { }"},
-      {"one tiny equation", {{1, 1, 3}, {1e-20L, -1e-20L, 1e-20L}}, "L = { ( 2; 1)}"},
-      {"one tiny unknown", {{1e-18L, 1, 2}, {1e-18L, -1, 0}}, "L = { ( 1E18; 1)}"},
+      {"unique", {{"1e-15", "1e-15", "3e-15"}, {"1e-15", "-1e-15", "1e-15"}}, "L = { ( 2; 1)}"},
+      {"dependent", {{"1e-15", "2e-15", "3e-15"}, {"2e-15", "4e-15", "6e-15"}}, "L = { ( 3-2t; t ) | t ϵ R }"},
+      {"inconsistent", {{"1e-15", "2e-15", "3e-15"}, {"2e-15", "4e-15", "7e-15"}}, "L = { }"},
+      {"one tiny equation", {{"1", "1", "3"}, {"1e-20", "-1e-20", "1e-20"}}, "L = { ( 2; 1)}"},
+      {"one tiny unknown", {{"1e-18", "1", "2"}, {"1e-18", "-1", "0"}}, "L = { ( 1E18; 1)}"},
+      // 0 = 1E-16 is a contradiction: a typed right-hand side is exact, however small.
+      {"all coefficients 0, tiny right-hand side", {{"0", "0", "1e-16"}, {"0", "0", "0"}}, "L = { }"},
   };
   for (const auto& c : cases) EXPECT_EQ(Solve(c.rows), c.line) << c.what;
 }
 
-// Hilbert systems H x = (1, ..., 1) of order 8 to 12: their exact solutions are whole numbers
-// (worked out in rational arithmetic); the relative error may reach the condition number
-// (maximum norm) times the unit roundoff of Extended.
-TEST_F(GaussJordanTest, HilbertSystemsToTheDigitsTheirConditionAllows) {
-  const std::vector<std::vector<long long>> exact = {
-      {-8, 504, -7560, 46200, -138600, 216216, -168168, 51480},
-      {9, -720, 13860, -110880, 450450, -1009008, 1261260, -823680, 218790},
-      {-10, 990, -23760, 240240, -1261260, 3783780, -6726720, 7001280, -3938220, 923780},
-      {11, -1320, 38610, -480480, 3153150, -12108096, 28588560, -42007680, 37413090, -18475600,
-       3879876},
-      {-12, 1716, -60060, 900900, -7207200, 34306272, -102918816, 199536480, -249420600,
-       193993800, -85357272, 16224936}};
-  const double condition[] = {3.39e10, 1.10e12, 3.54e13, 1.24e15, 4.12e16};
+// Hilbert systems H x = (1, ..., 1) of order 8 to 12 typed as 1/k: their exact solutions are
+// whole numbers (worked out in rational arithmetic), every digit of them shown.
+TEST_F(GaussJordanTest, HilbertSystemsToEveryDigit) {
   for (int n = 8; n <= 12; ++n) {
-    Rows rows(n, std::vector<Extended>(n + 1, 1));
+    const auto texts = linear_cases::HilbertTexts(n);
+    TTypedMatrix h(n, n + 1);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n + 1; ++j) h(i, j) = TypedField(texts[i - 1][j - 1]);
+    std::string expected = "L = { ( ";
     for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) rows[i][j] = 1.0L / (i + j + 1);
-    Matrix rref{};
-    const std::string L = Solve(rows, nullptr, &rref);
-    ASSERT_EQ(L.rfind("L = { ( ", 0), 0u) << n << ": " << L;
-    const std::vector<long long>& x = exact[n - 8];
-    Extended largest = 0, error = 0;
-    for (int i = 1; i <= n; ++i) {
-      largest = std::max<Extended>(largest, std::fabs(static_cast<Extended>(x[i - 1])));
-      error = std::max(error, std::fabs(rref[i][n + 1] - x[i - 1]));
-    }
-    EXPECT_LE(error / largest, condition[n - 8] * 1.0842e-19) << "order " << n;
+      expected += std::to_string(linear_cases::kHilbertSolutions[n - 8][i]) + (i + 1 < n ? "; " : ")}");
+    EXPECT_EQ(Solve(h), expected) << "order " << n;
   }
 }
 
@@ -260,7 +246,7 @@ TEST_F(GaussJordanTest, SharedSystemsAndTheirSolutions) {
     SCOPED_TRACE(sys.name);
     const Values rows = Typed(sys.rows);
     const int n = static_cast<int>(rows.size());
-    const std::string L = Solve(rows);
+    const std::string L = Solve(sys.rows);
     if (sys.line) {
       EXPECT_EQ(L, sys.line);
     }
@@ -292,22 +278,33 @@ TEST_F(GaussJordanTest, SharedSystemsAndTheirSolutions) {
 
 TEST(ParamTerm, Texts) {
   struct Case {
-    Extended x;
+    const char* x;
     const char* plain;
     const char* sign;
   } cases[] = {
-      {-1, "-t", "-t"},
-      {1, "t", "+t"},
-      {0, "", ""},
-      {1e-15L, "1E-15t", "+1E-15t"},  // small is not 0: the unknowns may be of any scale
-      {0.99999999999999999L, "t", "+t"},  // 1 to 15 digits
-      {0.999999999999999L, "1t", "+1t"},
-      {2.5, "2.5t", "+2.5t"},
-      {-2.5, "-2.5t", "-2.5t"},
-      {1.0L / 3, "0.333333333t", "+0.333333333t"},
+      {"-1", "-t", "-t"},
+      {"1", "t", "+t"},
+      {"0", "", ""},
+      {"1e-15", "1E-15t", "+1E-15t"},  // small is not 0: the unknowns may be of any scale
+      {"0.9999999999999999", "t", "+t"},  // 1 to 15 digits
+      {"0.999999999999999", "1t", "+1t"},
+      {"2.5", "2.5t", "+2.5t"},
+      {"-2.5", "-2.5t", "-2.5t"},
+      {"1/3", "0.333333333t", "+0.333333333t"},
+      {"-0.0000000012345678951", "-1.2345679E-9t", "-1.2345679E-9t"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ParamTerm("t", c.x), c.plain) << static_cast<double>(c.x);
-    EXPECT_EQ(SignedParamTerm("t", c.x), c.sign) << static_cast<double>(c.x);
+    const mpq_class x = TypedField(c.x).q;
+    EXPECT_EQ(ParamTerm("t", x), c.plain) << c.x;
+    EXPECT_EQ(SignedParamTerm("t", x), c.sign) << c.x;
   }
+}
+
+// The solution line of each shared system and of the Fibonacci systems, every digit right.
+TEST_F(GaussJordanTest, ExactSolutionLines) {
+  using namespace linear_cases;
+  std::vector<TSystem> all = kThreeByThree;
+  all.insert(all.end(), kUnimodular.begin(), kUnimodular.end());
+  all.push_back(kSinPi);
+  for (const TSystem& sys : all) EXPECT_EQ(Solve(sys.rows), sys.line) << sys.name;
 }

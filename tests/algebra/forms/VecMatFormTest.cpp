@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "LongWorkUtil.h"
 #include "SheetTestUtil.h"
 #include "algebra/Ulinkom.h"
 #include "algebra/Umatinv.h"
@@ -153,6 +154,37 @@ class VecMatFormTest : public QObject {
     fill({"1", "2", "2", "4"});
     QVERIFY(!copy->isEnabled());
     QVERIFY(log.numbers.empty());
+  }
+
+  // A long inversion (30 x 30 decimals from 1E-300 to 1E15: whole numbers of thousands of
+  // digits) runs as long work: ESC stops it, the input page shows and the results stay as they
+  // were; the worksheet inverts afterwards.
+  void escStopsALongInversion() {
+    MessageLog log;
+    TFMatInv sheet;
+    ShowActive(&sheet);
+    sheet.SpinControl()->SetPosition(30);
+    sheet.relayout();
+    for (int i = 1; i <= 30; ++i)
+      for (int j = 1; j <= 30; ++j)
+        sheet.Grid()->SetCell(j, i, QStringLiteral("0.%1e%2")
+                                        .arg(100000000000000LL + (7919LL * i + 104729LL * j * j) % 900000000000000LL)
+                                        .arg((37 * i + 11 * j) % 316 - 300));
+    const QStringList before = sheet.PageLines(1);
+    WhenBusy(&sheet, [&sheet] { QTest::keyClick(&sheet, Qt::Key_Escape); });
+    sheet.BtnOK(0)->click();
+    QVERIFY(!sheet.Busy());
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
+    QCOMPARE(sheet.PageLines(1), before);
+    QVERIFY(!sheet.ResultMenu()->actions().at(0)->isEnabled());
+    QVERIFY2(log.numbers.empty(), qPrintable(log.texts.join(QLatin1Char('|'))));
+
+    sheet.SpinControl()->SetPosition(2);
+    sheet.relayout();
+    for (int k = 0; k < 4; ++k) sheet.Grid()->SetCell(k % 2 + 1, k / 2 + 1, QStringList{"1", "2", "3", "4"}[k]);
+    sheet.BtnOK(0)->click();
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 1);
+    QCOMPARE(sheet.PageLines(1).back(), QStringLiteral("Ordnung = 2,  Rang = 2,  Determinante = -2"));
   }
 
   void pseudoPopupCopiesTheInverseComputedLast() {

@@ -617,10 +617,10 @@ class VecMatSheetrunTest : public QObject {
         << QStringList{"1e9/3", "2e9/3", "1e9", "1e9/7", "1e9/5", "1e9/11",
                        "1e9/3+1e9/7", "2e9/3+1e9/5", "1e9+1e9/11", "1", "0", "0"}
         << dependent;
-    // w = u + v but for 1E-14 in its last component, d = u + v + w: at 15 digits dependent.
-    QTest::newRow("dependent at 15 digits")
+    // w = u + v but for 1E-14 in its last component, d = u + v + w: independent, a = b = c = 1.
+    QTest::newRow("apart in the 15th digit")
         << QStringList{"1", "1", "1", "1", "2", "3", "2", "3", "4.00000000000001", "4", "6", "8.00000000000001"}
-        << dependent;
+        << QStringList{"Lösung :", "  a = 1  b = 1  c = 1"};
   }
   void linearCombination() {
     QFETCH(QStringList, values);
@@ -662,21 +662,23 @@ class VecMatSheetrunTest : public QObject {
     QCOMPARE(Run(section, "matinv"), lines);
   }
 
-  // A pivot beyond the 15 digits of the typed numbers: the inverse would show the rounding of
-  // 1.000000000000001 in its 5th digit.
-  void inversionBeyondTheTypedDigits() {
-    const QStringList singular{"Matrix nicht invertierbar", "Ordnung = 2,  Rang = 1,  Determinante = 0"};
-    for (const char* entry : {"1.000000000000001", "1.00000000000000001"}) {
-      const QStringList lines = Run(MatInvSection({{"1", "1"}, {"1", entry}}), "matinv");
-      QCOMPARE(lines.mid(lines.size() - 2), singular);
-    }
+  // Entries apart beyond 15 digits are apart: [[1, 1], [1, 1 + 1E-15]] has the inverse
+  // [[1E15 + 1, -1E15], [-1E15, 1E15]].
+  void inversionBeyondFifteenDigits() {
+    const QStringList lines = Run(MatInvSection({{"1", "1"}, {"1", "1.000000000000001"}}), "matinv");
+    QCOMPARE(lines.mid(lines.size() - 4),
+             (QStringList{"  1E15 -1E15", " -1E15  1E15", "", "Ordnung = 2,  Rang = 2,  Determinante = 1E-15"}));
+    QCOMPARE(Run(MatInvSection({{"1", "1"}, {"1", "1.00000000000000001"}}), "matinv").back(),
+             QStringLiteral("Ordnung = 2,  Rang = 2,  Determinante = 1E-17"));
   }
 
   // The same 3x3 matrix and right-hand side in linear systems, in linear combination (its
   // columns as u, v, w, the right-hand side as d) and in matrix inversion: one rank, one
-  // solvability.
+  // solvability, the exact solution and determinant.
   void oneRankInEveryWorksheet() {
-    for (const linear_cases::TSystem& sys : linear_cases::ThreeByThreeSystems()) {
+    std::vector<linear_cases::TSystem> systems = linear_cases::kThreeByThree;
+    systems.push_back(linear_cases::WithThirdUnknown(linear_cases::kSinPi));
+    for (const linear_cases::TSystem& sys : systems) {
       const QString name = QString::fromUtf8(sys.name);
       QStringList vectors;  // u, v, w, d: the columns
       for (int j = 0; j < 4; ++j)
@@ -689,19 +691,10 @@ class VecMatSheetrunTest : public QObject {
       const QString linkom = Run(VectorSection("linkom", "abcd", vectors), "linkom").back();
       const QString matinv = Run(MatInvSection(matrix), "matinv").back();
 
-      QVERIFY2(matinv.contains(QStringLiteral("Rang = %1,").arg(sys.rank)), qPrintable(name + ": " + matinv));
+      QCOMPARE(matinv, QStringLiteral("Ordnung = 3,  Rang = %1,  Determinante = %2").arg(sys.rank).arg(QString::fromUtf8(sys.det)));
       QVERIFY2((linkom == QStringLiteral("Die Vektoren sind linear abhängig")) == (sys.rank < 3),
                qPrintable(name + ": " + linkom));
-      bool ok = false;
-      if (!sys.solvable)
-        ok = lgs == QStringLiteral("L = { }");
-      else if (sys.rank == 0)
-        ok = lgs == QStringLiteral("allgemeingültig");
-      else if (sys.rank == 3)
-        ok = lgs.startsWith(QStringLiteral("L = { ( ")) && !lgs.contains(QStringLiteral(" | "));
-      else
-        ok = lgs.endsWith(sys.rank == 2 ? QStringLiteral(" ) | t ϵ R }") : QStringLiteral(" ) | s,t ϵ R }"));
-      QVERIFY2(ok, qPrintable(name + ": " + lgs));
+      QCOMPARE(lgs, QString::fromUtf8(sys.line));
     }
   }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/MathFault.h"
 #include "core/calc/UExact.h"
 #include "core/calc/Uformat.h"
 
@@ -139,3 +140,48 @@ TEST(UExact, ShownValueRoundsOnceToTheDigitsShown) {
 }
 
 }  // namespace
+
+TEST(UExact, ShownSqrtRoundsOnce) {
+  struct Case {
+    mpq_class q;
+    int digits;
+    const char* text;
+  };
+  const mpq_class tie(25, 16);  // the square of 1.25
+  const Case cases[] = {
+      {mpq_class(2), 8, "1.4142136"},
+      {mpq_class(1, 3), 15, "0.577350269189626"},
+      {tie, 2, "1.3"},  // exactly 1.25: away from zero
+      {tie - mpq_class(1, mpz_class("1000000000000000000000000000000")), 2, "1.2"},
+      {mpq_class(mpz_class("10000000000000000000000000000000")), 8, "3.1622777E15"},
+      {mpq_class(1, mpz_class("5000000000000000000000000000000000000000")), 8, "1.4142136E-20"},
+      {mpq_class(999999, 10000), 3, "10"},
+      {mpq_class(4, 9), 8, "0.66666667"},
+      {mpq_class(0), 8, "0"},
+  };
+  for (const auto& c : cases) {
+    std::string s;
+    ScaledFloatText(c.digits, s, ShownSqrt(c.q, c.digits), 0);
+    EXPECT_EQ(s, c.text) << c.q.get_str();
+  }
+}
+
+TEST(UExact, TypedArithmeticCarriesBounds) {
+  const TTypedValue third = TypedField("1/3"), root = TypedField("sqrt(2)"), zero = TypedField("sin(pi)");
+  EXPECT_EQ(TypedField("").q, 0);
+  EXPECT_TRUE(TypedField(" ").Exact());
+  EXPECT_THROW(TypedField("1/0"), MathFault);
+  const TTypedValue exact = third * third + third;
+  EXPECT_TRUE(exact.Exact());
+  EXPECT_EQ(exact.q, mpq_class(4, 9));
+  // sqrt(2)·sqrt(2) - 2 lies within its bound of 0; sin(pi) too; 1/3 is not 0.
+  const TTypedValue two = root * root - TypedField("2");
+  EXPECT_FALSE(two.Exact());
+  EXPECT_TRUE(TypedZero(two));
+  EXPECT_TRUE(TypedZero(zero));
+  EXPECT_TRUE(TypedZero(zero * third));
+  EXPECT_FALSE(TypedZero(third));
+  EXPECT_FALSE(TypedZero(root - TypedField("1.414213562373095")));
+  // An exact value is 0 only when it is exactly 0, however small.
+  EXPECT_FALSE(TypedZero(TypedField("1e-300")));
+}

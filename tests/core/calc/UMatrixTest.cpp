@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "ExtendedNear.h"
+#include "LinearCases.h"
 #include "core/calc/MathFault.h"
 #include "core/calc/UMatrix.h"
-#include "LinearCases.h"
+#include "core/calc/UPoll.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct SolveCase {
 }  // namespace
 
 TEST(GaussSolve, ClassifiesAndSolves) {
+  const Extended tiny = ldexpl(1, -60);
   const SolveCase cases[] = {
       {"unique", {{2, 1}, {1, 3}}, {3, 5}, 1, {0.8L, 1.4L}},
       {"dependent rows", {{1, 1}, {2, 2}}, {2, 4}, -1, {}},
@@ -57,8 +59,9 @@ TEST(GaussSolve, ClassifiesAndSolves) {
        1,
        {0.43552311435523114355L, 0.47688564476885644769L, 0.27250608272506082725L,
         0.20194647201946472019L}},
-      // The update 1 + 1e-16 - 1 falls below 1e-15 and counts as 0, and so does the right side.
-      {"entry cut to 0", {{1, 1}, {1, 1 + 1e-16L}}, {2, 2 + 1e-16L}, -1, {}},
+      // Entries are the numbers they are: rows apart by 2^-60 are independent.
+      {"rows apart by 2^-60", {{1, 1}, {1, 1 + tiny}}, {2, 2 + tiny}, 1, {1, 1}},
+      {"Fibonacci, determinant -1", {{39088169, 24157817}, {24157817, 14930352}}, {1, 0}, 1, {-14930352, 24157817}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,7 +75,7 @@ TEST(GaussSolve, ClassifiesAndSolves) {
     EXPECT_EQ(status, c.status);
     for (int i = 0; i < n; ++i) {
       if (c.status == 1)
-        EXPECT_EXT_NEAR(x[i + 1], c.x[i], 1e-18L);
+        EXPECT_EXT_NEAR(x[i + 1], c.x[i], 1e-18L * std::max<Extended>(1, fabsl(c.x[i])));
       else
         EXPECT_EQ(x[i + 1], -7) << "x written without a unique solution";
     }
@@ -80,7 +83,7 @@ TEST(GaussSolve, ClassifiesAndSolves) {
   }
 }
 
-TEST(MatDet, ClosedFormsAndElimination) {
+TEST(MatDet, ExactDeterminants) {
   const struct {
     const char* name;
     Rows a;
@@ -92,9 +95,11 @@ TEST(MatDet, ClosedFormsAndElimination) {
       {"4x4 zero first column", {{0, 1, 2, 3}, {0, 4, 5, 6}, {0, 7, 8, 9}, {0, 1, 1, 1}}, 0},
       {"4x4", {{2, -1, 0, 3}, {1, 4, -2, 1}, {0, 5, 3, -1}, {7, 1, 1, 1}}, -411},
       {"1x1", {{1e-7L}}, 1e-7L},
-      {"1x1 small, no absolute cut", {{1e-13L}}, 1e-13L},
-      {"2x2 is not cut", {{1e-7L, 0}, {0, 1e-7L}}, 1e-14L},
-      {"3x3 Sarrus", {{2, 0, 1}, {1, 3, 2}, {1, 1, 2}}, 6},
+      {"1x1 small, no cut", {{1e-13L}}, 1e-13L},
+      {"2x2 small", {{1e-7L, 0}, {0, 1e-7L}}, 1e-14L},
+      {"3x3", {{2, 0, 1}, {1, 3, 2}, {1, 1, 2}}, 6},
+      {"Fibonacci", {{39088169, 24157817}, {24157817, 14930352}}, -1},
+      {"30000000 and its neighbours", {{30000000, 29999999}, {29999999, 29999998}}, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,7 +136,7 @@ TEST(MatInverse, KnownInverses) {
   MatInverse(Make({{4, 7}, {2, 6}}), 2, b);
   const Extended expect[2][2] = {{0.6L, -0.7L}, {-0.2L, 0.4L}};
   for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j) EXPECT_EXT_NEAR(b[i][j], expect[i - 1][j - 1], 1e-18L);
+    for (int j = 1; j <= 2; ++j) EXPECT_EQ(b[i][j], expect[i - 1][j - 1]);  // rounded once
   EXPECT_EQ(b[1][3], 42);
   EXPECT_EQ(b[3][1], 42);
 
@@ -141,19 +146,10 @@ TEST(MatInverse, KnownInverses) {
   EXPECT_EQ(b[2][2], 1e15L);
   EXPECT_EQ(b[1][2], 0);
 
-  // The inverse of the 5x5 Hilbert matrix is integral.
-  const Rows hilbertInverse = {{25, -300, 1050, -1400, 630},
-                               {-300, 4800, -18900, 26880, -12600},
-                               {1050, -18900, 79380, -117600, 56700},
-                               {-1400, 26880, -117600, 179200, -88200},
-                               {630, -12600, 56700, -88200, 44100}};
-  Matrix h{};
-  for (int i = 1; i <= 5; ++i)
-    for (int j = 1; j <= 5; ++j) h[i][j] = 1.0L / (i + j - 1);
-  MatInverse(h, 5, b);
-  for (int i = 1; i <= 5; ++i)
-    for (int j = 1; j <= 5; ++j)
-      EXPECT_EXT_NEAR(b[i][j], hilbertInverse[i - 1][j - 1], 1e-11L * fabsl(hilbertInverse[i - 1][j - 1]));
+  MatInverse(Make({{39088169, 24157817}, {24157817, 14930352}}), 2, b);
+  EXPECT_EQ(b[1][1], -14930352);
+  EXPECT_EQ(b[1][2], 24157817);
+  EXPECT_EQ(b[2][2], -39088169);
 }
 
 TEST(MatInverse, TimesMatrixGivesIdentityUpTo30) {
@@ -170,15 +166,12 @@ TEST(MatInverse, TimesMatrixGivesIdentityUpTo30) {
     MatInverse(a, n, inv);
     MatProduct(a, inv, n, n, n, prod);
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) EXPECT_EXT_NEAR(prod[i][j], i == j ? 1 : 0, 1e-16L);
+      for (int j = 1; j <= n; ++j) EXPECT_EXT_NEAR(prod[i][j], i == j ? 1 : 0, 1e-17L);
   }
 }
 
 TEST(MatInverse, SingularBlockThrowsAndLeavesResult) {
-  // The last two leave a pivot of rounding noise instead of an exact 0.
-  for (const Rows& a : {Rows{{1, 2}, {2, 4}}, Rows{{0, 0}, {0, 0}},
-                        Rows{{1, 2, 3}, {4, 5, 6}, {5, 7, 9}},
-                        Rows{{0.1L, 0.2L, 0.3L}, {0.4L, 0.5L, 0.6L}, {0.7L, 0.8L, 0.9L}}}) {
+  for (const Rows& a : {Rows{{1, 2}, {2, 4}}, Rows{{0, 0}, {0, 0}}, Rows{{1, 2, 3}, {4, 5, 6}, {5, 7, 9}}}) {
     Matrix b = Make({}, 3);
     EXPECT_THROW(MatInverse(Make(a), static_cast<int>(a.size()), b), MathFault);
     for (const auto& row : b)
@@ -205,23 +198,18 @@ TEST(MatProductTranspose, LeadingBlocksOnly) {
   EXPECT_EQ(c[3][1], 5);
 }
 
-TEST(MatInverseRank, RankAndDeterminantWithTheDecision) {
+TEST(MatInverseRank, RankAndDeterminant) {
   struct Case {
     const char* name;
     Rows a;
     int rank;
     Extended det;
   };
-  Rows hilbert(5, std::vector<Extended>(5));
-  for (int i = 0; i < 5; ++i)
-    for (int j = 0; j < 5; ++j) hilbert[i][j] = 1.0L / (i + j + 1);
   const Case cases[] = {
       {"rows 1 and 2 exchanged", {{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 4, -1},
       {"cyclic", {{0, 0, 2}, {3, 0, 0}, {0, 5, 0}}, 3, 30},
-      {"Hilbert 5", hilbert, 5, 1.0L / 266716800000.0L},
       {"tiny scale", {{1e-200L, 2e-200L}, {3e-200L, 4e-200L}}, 2, -2e-400L},
       {"two equal rows and a small one", {{1, 1, 0}, {1, 1, 0}, {0, 0, 1e-20L}}, 2, 0},
-      {"rounding noise", {{0.1L, 0.2L, 0.3L}, {0.4L, 0.5L, 0.6L}, {0.7L, 0.8L, 0.9L}}, 2, 0},
       {"zero", {{0, 0}, {0, 0}}, 0, 0},
   };
   for (const Case& c : cases) {
@@ -233,116 +221,236 @@ TEST(MatInverseRank, RankAndDeterminantWithTheDecision) {
     const bool regular = MatInverseRank(Make(c.a), n, b, rank, det);
     EXPECT_EQ(regular, c.rank == n);
     EXPECT_EQ(rank, c.rank);
-    EXPECT_EXT_NEAR(det, c.det, 1e-12L * fabsl(c.det));  // Hilbert: its entries are rounded
+    EXPECT_EXT_NEAR(det, c.det, 1e-15L * fabsl(c.det));
     if (!regular) EXPECT_EQ(b[1][1], 7);
   }
+  // A block formed by computation names the rounding of its entries: a pivot within it is 0.
+  Matrix b{};
+  int rank = 0;
+  Extended det = 0;
+  const Matrix gram = Make({{1, 1}, {1, 1 + 1e-18L}});
+  EXPECT_TRUE(MatInverseRank(gram, 2, b, rank, det));
+  EXPECT_FALSE(MatInverseRank(gram, 2, b, rank, det, ComputedResolution));
+  EXPECT_EQ(rank, 1);
 }
 
 namespace {
 
 using namespace linear_cases;
 
-// The leading n columns of the rows (the coefficients of a system).
-Rows Coefficients(const Rows& rows) {
-  Rows a = rows;
-  for (auto& r : a) r.resize(rows.size());
+// The coefficients of a system as typed (its leading n columns).
+TTypedMatrix Coefficients(const Texts& rows) {
+  const TTypedMatrix all = TypedRows(rows);
+  const int n = all.Rows();
+  TTypedMatrix a(n, n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) a(i, j) = all(i, j);
   return a;
 }
 
-Rows Hilbert(int n) {
-  Rows h(n, std::vector<Extended>(n));
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) h[i][j] = 1.0L / (i + j + 1);
-  return h;
+// The rank and determinant of the elimination, and the status of the solve.
+struct TVerdict {
+  int rank = -1;
+  mpq_class det;
+  int status = 99;
+};
+
+TVerdict Verdict(const TTypedMatrix& ab) {
+  const int n = ab.Rows();
+  TVerdict v;
+  TEchelon e(n, n, 0);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) e.Set(i, j, ab(i, j));
+  e.Eliminate();
+  v.rank = e.Rank();
+  v.det = e.Determinant();
+  std::vector<TTypedValue> x;
+  v.status = TypedSolve(ab, x);
+  return v;
 }
+
+// mpq_class of a whole number given as text.
+mpq_class Whole(long long v) { return mpq_class(mpz_class(std::to_string(v))); }
 
 }  // namespace
 
-// One decision for every routine: the rank, MatInverseRank's verdict, the determinant's 0 and
-// the status of GaussSolve for a consistent right-hand side (A·(1, 2, ..., n)) agree.
-TEST(RankDecision, EveryRoutineFindsTheSameRank) {
+// Every routine finds the same rank: the elimination, the inverse's verdict, the determinant's
+// 0 and the solve of the typed system.
+TEST(TEchelon, EverySharedSystem) {
+  std::vector<TSystem> all = kSystems;
+  all.insert(all.end(), kThreeByThree.begin(), kThreeByThree.end());
+  all.insert(all.end(), kUnimodular.begin(), kUnimodular.end());
+  all.push_back(kSinPi);
+  for (const TSystem& s : all) {
+    SCOPED_TRACE(s.name);
+    const int n = static_cast<int>(s.rows.size());
+    const TVerdict v = Verdict(TypedRows(s.rows));
+    EXPECT_EQ(v.rank, s.rank);
+    EXPECT_EQ(v.det == 0, s.rank < n);
+    EXPECT_EQ(v.status, !s.solvable ? 0 : s.rank < n ? -1 : 1);
+    TTypedMatrix inv;
+    int rank = -1;
+    mpq_class det;
+    EXPECT_EQ(TypedInverse(Coefficients(s.rows), inv, rank, det) == TInverse::Regular, s.rank == n);
+    EXPECT_EQ(rank, s.rank);
+  }
+}
+
+// The exact solution of typed decimals: x = (1, 1, 1) where the third column is 2v - u but for
+// 9E-15; and the Fibonacci system to the last digit.
+TEST(TEchelon, ExactSolutions) {
+  std::vector<TTypedValue> x;
+  ASSERT_EQ(TypedSolve(TypedRows({{"1", "4", "7", "12"},
+                                  {"2", "5", "8", "15"},
+                                  {"3", "6", "9.000000000000009", "18.000000000000009"}}),
+                       x),
+            1);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(x[i].q, 1);
+  ASSERT_EQ(TypedSolve(TypedRows(kUnimodular[1].rows), x), 1);
+  EXPECT_EQ(x[1].q, 9227465);
+  EXPECT_EQ(x[2].q, -14930352);
+  // The rows scaled 1E-9 to 1E12: x1 = 1083/2858.
+  ASSERT_EQ(TypedSolve(TypedRows(kScaled), x), 1);
+  EXPECT_EQ(x[1].q, mpq_class(1083, 2858));
+  EXPECT_TRUE(x[1].Exact());
+}
+
+// Integer matrices of determinant ±1, L·U with random whole entries, conditioned up to beyond
+// 1E30: regular, the inverse whole, A·A⁻¹ = I and the solution of A·x = A·(1, ..., n) exactly.
+TEST(TEchelon, UnimodularMatricesAtAnyCondition) {
+  std::mt19937 rng(59);
+  double largest = 0;
+  for (int n : {2, 3, 4, 6, 8, 10, 12}) {
+    for (int k : {1, 3, 10, 100, 1000}) {
+      SCOPED_TRACE(std::to_string(n) + "x" + std::to_string(n) + ", entries to " + std::to_string(k));
+      const int sign = rng() % 2 ? -1 : 1;
+      TTypedMatrix a = UnimodularMatrix(n, k, rng), ab(n, n + 1);
+      for (int j = 1; j <= n; ++j) a(1, j).q *= sign;
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+          ab(i, j) = a(i, j);
+          ab(i, n + 1).q += a(i, j).q * j;
+        }
+      TTypedMatrix inv;
+      int rank = 0;
+      mpq_class det;
+      ASSERT_EQ(TypedInverse(a, inv, rank, det), TInverse::Regular);
+      EXPECT_EQ(det, sign);
+      const TTypedMatrix prod = TypedProduct(a, inv);
+      mpq_class normA = 0, normInv = 0;
+      for (int i = 1; i <= n; ++i) {
+        mpq_class rowA = 0, rowInv = 0;
+        for (int j = 1; j <= n; ++j) {
+          EXPECT_EQ(prod(i, j).q, i == j ? 1 : 0);
+          EXPECT_EQ(inv(i, j).q.get_den(), 1);
+          rowA += abs(a(i, j).q);
+          rowInv += abs(inv(i, j).q);
+        }
+        normA = std::max(normA, rowA);
+        normInv = std::max(normInv, rowInv);
+      }
+      largest = std::max(largest, mpq_class(normA * normInv).get_d());
+      std::vector<TTypedValue> x;
+      ASSERT_EQ(TypedSolve(ab, x), 1);
+      for (int j = 1; j <= n; ++j) EXPECT_EQ(x[j].q, j);
+    }
+  }
+  EXPECT_GT(largest, 1e30);
+}
+
+// Typed as 1/k, the Hilbert matrices are regular at every order; the solution of H·x = 1 is
+// whole (worked out in rational arithmetic).
+TEST(TEchelon, HilbertMatricesTypedAsFractions) {
+  for (int n = 2; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    TTypedMatrix h(n, n + 1);
+    const auto texts = HilbertTexts(n);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n + 1; ++j) h(i, j) = TypedText(texts[i - 1][j - 1]);
+    std::vector<TTypedValue> x;
+    ASSERT_EQ(TypedSolve(h, x), 1);
+    if (n >= 8)
+      for (int i = 1; i <= n; ++i) EXPECT_EQ(x[i].q, Whole(kHilbertSolutions[n - 8][i - 1]));
+  }
+}
+
+// Entries that are terms with functions carry their rounding: sin(pi) is 0 by the decision,
+// sqrt(2)·sqrt(2) - 2 is a rank decision at the rounding, and a regular block of such entries
+// stays regular.
+TEST(TEchelon, BoundedEntriesDecideAtTheirRounding) {
   struct Case {
-    std::string name;
-    Rows a;
+    const char* name;
+    Texts rows;
     int rank;
+    int status;
   };
-  std::vector<Case> cases = {
-      {"1 and 1+1E-15: the difference is beyond 15 digits", Typed({{"1", "1"}, {"1", "1.000000000000001"}}), 1},
-      {"1 and 1+1E-17", Typed({{"1", "1"}, {"1", "1.00000000000000001"}}), 1},
-      {"1 and 1+1E-14: at the 15th digit", Typed({{"1", "1"}, {"1", "1.00000000000001"}}), 2},
-      {"rows of 1E-200", {{1e-200L, 2e-200L}, {3e-200L, 4e-200L}}, 2},
-      {"zero", {{0, 0}, {0, 0}}, 0},
+  const Case cases[] = {
+      {"sin(pi)·x1 = 1", kSinPi.rows, 1, 0},
+      {"sin(pi)·x1 = sin(pi)", {{"sin(pi)", "0", "sin(pi)"}, {"0", "1", "0"}}, 1, -1},
+      {"rows (sqrt(2), 1) and (2, sqrt(2))", {{"sqrt(2)", "1", "1"}, {"2", "sqrt(2)", "sqrt(2)"}}, 1, -1},
+      {"rows (sqrt(2), 1) and (2, sqrt(3))", {{"sqrt(2)", "1", "1"}, {"2", "sqrt(3)", "1"}}, 2, 1},
+      {"cos(pi/3) and 1/2", {{"cos(pi/3)", "1", "0"}, {"1/2", "1", "1"}}, 1, 0},
+      {"tiny terms", {{"sqrt(2)*1e-20", "0", "0"}, {"0", "sqrt(3)*1e-20", "0"}}, 2, 1},
   };
-  for (const TSystem& s : kSystems) cases.push_back({s.name, Coefficients(Typed(s.rows)), s.rank});
-  // Typed as 1/(i+j-1), the Hilbert matrices of order 2 to 10 are regular: their condition
-  // (at most 3.5E13) times the rounding of 15 digits stays far below 1, and their smallest pivot
-  // is at least 700 times the bound. (From order 13 on the rank falls short of the order.)
-  for (int n = 2; n <= 10; ++n) cases.push_back({"Hilbert " + std::to_string(n), Hilbert(n), n});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int n = static_cast<int>(c.a.size());
-    const Matrix a = Make(c.a, 3);
-    EXPECT_EQ(MatRank(a, n), c.rank);
-    Matrix inv = Make({}, 7);
-    int rank = -1;
-    Extended det = 99;
-    EXPECT_EQ(MatInverseRank(a, n, inv, rank, det), c.rank == n);
-    EXPECT_EQ(rank, c.rank);
-    EXPECT_EQ(det == 0, c.rank < n);
-    EXPECT_EQ(MatDet(a, n) == 0, c.rank < n);
-    Vektor b{}, x{};
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) b[i] += a[i][j] * j;
-    int status = 99;
-    GaussSolve(a, b, n, x, status);
-    EXPECT_EQ(status, c.rank == n ? 1 : -1);
+    const TVerdict v = Verdict(TypedRows(c.rows));
+    EXPECT_EQ(v.rank, c.rank);
+    EXPECT_EQ(v.status, c.status);
   }
+  // A result within its rounding of 0 is 0: x1 = sin(pi) solves x1 = sin(pi).
+  std::vector<TTypedValue> x;
+  ASSERT_EQ(TypedSolve(TypedRows({{"1", "0", "sin(pi)"}, {"0", "1", "sqrt(2)"}}), x), 1);
+  EXPECT_EQ(x[1].q, 0);
+  EXPECT_GT(x[2].bound, 0);
+  EXPECT_EXT_NEAR(ToExtended(x[2].q), sqrtl(2), 2e-19L);
 }
 
-TEST(GaussSolve, SolvabilityAtAnyScale) {
-  for (const TSystem& s : kSystems) {
-    SCOPED_TRACE(s.name);
-    const Rows rows = Typed(s.rows);
-    const int n = static_cast<int>(rows.size());
-    Vektor b{}, x{};
-    for (int i = 1; i <= n; ++i) b[i] = rows[i - 1][n];
-    int status = 99;
-    GaussSolve(Make(Coefficients(rows)), b, n, x, status);
-    EXPECT_EQ(status, !s.solvable ? 0 : s.rank < n ? -1 : 1);
-  }
-  // The regular system of rows scaled 1E-9 to 1E12, to the digits of Extended.
-  const Rows rows = Typed(kScaled);
-  Vektor b{}, x{};
-  for (int i = 1; i <= 4; ++i) b[i] = rows[i - 1][4];
-  int status = 0;
-  GaussSolve(Make(Coefficients(rows)), b, 4, x, status);
-  ASSERT_EQ(status, 1);
-  const Extended exact[] = {0.378936319104268719384184744577L, 0.531035689293212036389083275017L,
-                            0.428061581525542337298810356893L, 0.353044086773967809657102869139L};
-  for (int i = 1; i <= 4; ++i) EXPECT_EXT_NEAR(x[i], exact[i - 1], 1e-17L * exact[i - 1]);
-}
-
-// A caller that forms its entries from typed values passes their size: differences of
-// coordinates near 1E12 carry the rounding of the coordinates. The third row is the sum of the
-// first two up to 1E-4, which the coordinates do not resolve.
-TEST(GaussSolve, EntriesFormedFromLargerValues) {
-  const Matrix a = Make({{1, 0, 0}, {0, 1, 0}, {1, 1, 1e-4L}});
-  Vektor b{}, x{};
-  b[1] = 1;
-  b[2] = 1;
-  b[3] = 2;
-  int status = 0;
-  GaussSolve(a, b, 3, x, status);
-  EXPECT_EQ(status, 1);
-  Matrix aSize{};
-  Vektor bSize{};
+// The echelon form of the usual elimination (row pivoting by the largest entry relative to its
+// row, the upper row on ties), and the reduced form, exactly.
+TEST(TEchelon, EchelonAndReducedForms) {
+  const TTypedMatrix ab = TypedRows({{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});
+  TEchelon e(3, 3, 1);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 4; ++j) e.Set(i, j, ab(i, j));
+  ASSERT_TRUE(e.Eliminate());
+  // Column 1: every entry is its row's largest, the upper row is the pivot. Column 2: 2 of the
+  // third row (its largest) before 1/2 of the second (a sixth of its largest): an exchange.
+  const long long ref[3][4] = {{2, 1, -1, 8}, {0, 2, 1, 5}, {0, 0, 0, 0}};
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(e.Value(i, j), Whole(ref[i - 1][j - 1])) << i << "," << j;
+  EXPECT_EQ(e.Value(3, 2), 0);
+  EXPECT_EQ(e.Value(3, 3), mpq_class(1, 4));
+  EXPECT_EQ(e.Value(3, 4), mpq_class(-1, 4));
+  EXPECT_EQ(e.Sign(), -1);
+  EXPECT_EQ(e.Determinant(), -1);
+  ASSERT_TRUE(e.Reduce());
+  const long long x[3] = {2, 3, -1};
   for (int i = 1; i <= 3; ++i) {
-    for (int j = 1; j <= 3; ++j) aSize[i][j] = 2e12L;
-    bSize[i] = 2e12L;
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(e.Value(i, j), i == j ? 1 : 0);
+    EXPECT_EQ(e.Value(i, 4), Whole(x[i - 1]));
   }
-  GaussSolve(a, b, 3, x, status, aSize, bSize);
-  EXPECT_EQ(status, -1);
-  b[3] = 3;  // now 1 off the sum: a contradiction at any size
-  GaussSolve(a, b, 3, x, status, aSize, bSize);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(e.Determinant(), -1);
+}
+
+// A long elimination (the inverse of 25x25 decimals of 15 digits) asks its poll and stops when
+// told.
+TEST(TEchelon, StopsWhenThePollSaysSo) {
+  constexpr int n = 25;
+  TEchelon e(n, n, n);
+  std::mt19937_64 rng(25);
+  const mpz_class digits15("1000000000000000");
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) e.Set(i, j, mpq_class(mpz_class(std::to_string(rng() % 1000000000000000)), digits15));
+    e.Set(i, n + i, mpq_class(1));
+  }
+  int asked = 0;
+  const TPoll stop = [&asked] { return ++asked >= 2; };
+  EXPECT_FALSE(e.Eliminate(stop));
+  EXPECT_EQ(asked, 2);
+  asked = 0;
+  const TPoll go = [&asked] { ++asked; return false; };
+  EXPECT_TRUE(e.Eliminate(go));
+  EXPECT_TRUE(e.Reduce(go));
+  EXPECT_GT(asked, 0);
 }

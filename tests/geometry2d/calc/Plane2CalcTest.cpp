@@ -3,6 +3,7 @@
 // worked out with mpmath (30 digits) and exact fractions.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -30,41 +31,70 @@ std::vector<TVec2> Triangle() { return {{0, 0}, {1, 0}, {0, 1}}; }
 
 }  // namespace
 
+// The six coefficients as typed.
+TXGer2dTyped Lines(std::array<const char*, 6> texts) {
+  TXGer2dTyped g;
+  for (int k = 0; k < 6; ++k) g[k] = TypedField(texts[k]);
+  return g;
+}
+
 TEST(XGer2d, ExamplesAndMessages) {
-  TXGer2dResult r = SolveXGer2d({1, 1, 2, 1, -1, 0});
+  TXGer2dResult r = SolveXGer2d(Lines({"1", "1", "2", "1", "-1", "0"}));
   EXPECT_EQ(r.lines, (std::vector<std::string>{"g : x + y = 2", "h : x - y = 0", "", "Schnittpunkt von g und h  S(1|1)", "",
                                                "Winkel zwischen g und h  α = 90°", "", "Abstände zum Ursprung",
                                                "  d(g,O) = 1.4142136", "  d(h,O) = 0"}));
-  EXPECT_EQ(SolveXGer2d({0, 1, 0, 1, -1, 0}).lines[5], "Winkel zwischen g und h  α = 45°");
+  EXPECT_EQ(SolveXGer2d(Lines({"0", "1", "0", "1", "-1", "0"})).lines[5], "Winkel zwischen g und h  α = 45°");
   const struct {
-    TXGer2dGivens g;
+    std::array<const char*, 6> g;
     int message;
-  } refused[] = {{{0, 0, 0, 0, 0, 0}, 11}, {{0, 0, 1, 1, 1, 1}, 10}, {{1, 1, 1, 0, 0, 3}, 11},
-                 {{1, 1, 1, 2, 2, 5}, 12},  {{1, 1, 1, 2, 2, 2}, 12}};
+  } refused[] = {{{"0", "0", "0", "0", "0", "0"}, 11}, {{"0", "0", "1", "1", "1", "1"}, 10},
+                 {{"1", "1", "1", "0", "0", "3"}, 11}, {{"1", "1", "1", "2", "2", "5"}, 12},
+                 {{"1", "1", "1", "2", "2", "2"}, 12}, {{"1", "1", "1", "sin(pi)", "0", "3"}, 11},
+                 {{"0.1", "0.3", "1", "0.2", "0.6", "5"}, 12}};
   for (const auto& c : refused) {
-    r = SolveXGer2d(c.g);
+    r = SolveXGer2d(Lines(c.g));
     EXPECT_EQ(r.message, c.message);
     EXPECT_TRUE(r.lines.empty());
   }
 }
 
-TEST(XGer2d, AgainstIndependentValues) {
+// Lines whose coefficients form a matrix of determinant ±1 intersect, however close their
+// directions: S to every digit, the angle from the exact sine.
+TEST(XGer2d, NearlyParallelLinesIntersect) {
   const struct {
-    TXGer2dGivens g;
-    Extended x, y, angle, dg, dh;
+    std::array<const char*, 6> g;
+    const char* s;
+    const char* angle;
   } cases[] = {
-      {{3, -7, 12.5L, -2.25L, 4, 1}, -15.2L, -8.3L, 6.15916302914308422742L, 1.64133041074653195812L,
-       0.21789388428113732105L},
-      {{0.1L, 0.3L, 0.7L, 5, -0.2L, -3}, -0.5L, 2.5L, 73.8556612197165188921L, 2.2135943621178655324L,
-       0.599520575233073653979L},
-      {{-13, 2, 1000, 17, 11, -250}, -64.9717514124293785311L, 77.683615819209039548L, 41.6514051855431076848L,
-       76.0285921269705516761L, 12.3466199581198700812L},
+      {{"39088169", "24157817", "1", "24157817", "14930352", "0"}, "S(-14930352|24157817)", "4.3905837E-14°"},
+      {{"24157817", "14930352", "1", "14930352", "9227465", "0"}, "S(9227465|-14930352)", "1.1494697E-13°"},
+      {{"30000000", "29999999", "1", "29999999", "29999998", "0"}, "S(-29999998|29999999)", "3.1830991E-14°"},
   };
   for (const auto& c : cases) {
-    const TXGer2dResult r = SolveXGer2d(c.g);
+    const TXGer2dResult r = SolveXGer2d(Lines(c.g));
+    ASSERT_EQ(r.message, 0) << c.s;
+    EXPECT_EQ(r.lines[3], std::string("Schnittpunkt von g und h  ") + c.s);
+    EXPECT_EQ(r.lines[5], std::string("Winkel zwischen g und h  α = ") + c.angle);
+  }
+}
+
+TEST(XGer2d, AgainstIndependentValues) {
+  const struct {
+    std::array<const char*, 6> g;
+    Extended x, y, angle, dg, dh;
+  } cases[] = {
+      {{"3", "-7", "12.5", "-2.25", "4", "1"}, -15.2L, -8.3L, 6.15916302914308422742L, 1.64133041074653195812L,
+       0.21789388428113732105L},
+      {{"0.1", "0.3", "0.7", "5", "-0.2", "-3"}, -0.5L, 2.5L, 73.8556612197165188921L, 2.2135943621178655324L,
+       0.599520575233073653979L},
+      {{"-13", "2", "1000", "17", "11", "-250"}, -64.9717514124293785311L, 77.683615819209039548L,
+       41.6514051855431076848L, 76.0285921269705516761L, 12.3466199581198700812L},
+  };
+  for (const auto& c : cases) {
+    const TXGer2dResult r = SolveXGer2d(Lines(c.g));
     ASSERT_EQ(r.message, 0);
-    EXPECT_EXT_NEAR(r.s.x, c.x, 1e-15L * fabsl(c.x));
-    EXPECT_EXT_NEAR(r.s.y, c.y, 1e-15L * fabsl(c.y));
+    EXPECT_EXT_NEAR(r.s.x, c.x, 1e-18L * fabsl(c.x));
+    EXPECT_EXT_NEAR(r.s.y, c.y, 1e-18L * fabsl(c.y));
     const auto shown = [&r](int line) { return std::stold(r.lines[line].substr(r.lines[line].find("= ") + 2)); };
     EXPECT_EXT_NEAR(shown(5), c.angle, 5.01e-8L * c.angle);
     EXPECT_EXT_NEAR(shown(8), c.dg, 5.01e-8L * c.dg);

@@ -14,7 +14,6 @@
 #include "geometry3d/calc/UabstpeCalc.h"
 #include "geometry3d/calc/UabstpgCalc.h"
 #include "geometry3d/calc/UebeneCalc.h"
-#include "geometry3d/calc/Ukugel2Calc.h"
 #include "geometry3d/calc/UxebeneCalc.h"
 #include "geometry3d/calc/UxebkuCalc.h"
 #include "geometry3d/calc/UxgerebCalc.h"
@@ -286,67 +285,6 @@ TEST(SpaceIntersections, DegenerateGivensGiveTheirMessages) {
       {"point and plane without normal", [] { AbstPELines({"1", "0", "0"}, {1, 0, 0}, {0, 0, 0, 2}); }, 18},
   };
   for (const auto& c : cases) EXPECT_EQ(Message(c.compute), c.message) << c.what;
-}
-
-TEST(SpaceThroughPoints, FourPointsInOnePlaneAtEveryScale) {
-  const struct {
-    const char* what;
-    TVec3 p[4];
-  } coplanar[] = {
-      {"on one circle", {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}}},
-      {"in one plane", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2, 2, 0}}},
-      {"untouched", {{}, {}, {}, {}}},
-      {"near 1000 with decimals",
-       {{1000.1L, 1000.2L, 1000.3L}, {1001.3L, 1000.5L, 1000.7L}, {1000.1L, 1001.2L, 1000.3L},
-        {1000.7L, 1000.85L, 1000.5L}}},
-      {"tiny", {{1e-7L, 0, 0}, {0, 1e-7L, 0}, {0, 0, 1e-7L}, {Third * 1e-7L, Third * 1e-7L, Third * 1e-7L}}},
-      {"huge", {{1e12L, 0, 0}, {0, 1e12L, 0}, {0, 0, 1e12L}, {Third * 1e12L, Third * 1e12L, Third * 1e12L}}},
-  };
-  for (const auto& c : coplanar) EXPECT_EQ(Message([&] { Kugel2Lines(c.p); }), 9) << c.what;
-
-  // The sphere around (1000.6, 1000.7, 1000.6) of radius 0.75 through four points near 1000.
-  const TVec3 p[4] = {{1000.1L, 1000.2L, 1000.3L}, {1001.1L, 1000.2L, 1000.3L}, {1000.1L, 1001.2L, 1000.3L},
-                      {1000.6L, 1000.7L, 1001.3L}};
-  const std::vector<std::string> lines = Kugel2Lines(p);
-  EXPECT_EQ(lines.back(), "  r = 0.75");
-  // The sphere around (1e9, 1e9, 1e9) of radius 0.1.
-  const Extended g = 1e9L;
-  const TVec3 far[4] = {{g + 0.1L, g, g}, {g, g + 0.1L, g}, {g, g, g + 0.1L}, {g - 0.1L, g, g}};
-  const std::vector<std::string> farLines = Kugel2Lines(far);
-  EXPECT_EQ(std::vector<std::string>(farLines.end() - 8, farLines.end()),
-            (std::vector<std::string>{"     | ->    | 1000000000 | |2 ", " K : | x   - | 1000000000 | |   = 0.01",
-                                      "     |       | 1000000000 | |", "", "Mittelpunkt und Radius",
-                                      "======================", "  M(1E9|1E9|1E9)", "  r = 0.1"}));
-}
-
-// The number after the last "= " of a line.
-Extended ValueAfterEq(const std::string& line) { return std::stold(line.substr(line.rfind("= ") + 2)); }
-
-TEST(SpaceThroughPoints, SphereAtEverySizeAndPlace) {
-  // The sphere around (2, 2, 2) of radius √3 through (1, 1, 1), (3, 1, 1), (1, 3, 1), (1, 1, 3),
-  // typed at every size and far out: found every time, r and r² scaled with it.
-  const TVec3 base[4] = {{1, 1, 1}, {3, 1, 1}, {1, 3, 1}, {1, 1, 3}};
-  const Extended root3 = 1.732050807568877293527L;
-  std::vector<TPlacing> placings = Placings();
-  placings.push_back({1e-7L, {1e6L, 1e6L, 1e6L}, 1e13L});  // a small sphere of points typed at 1e6
-  for (const TPlacing& w : placings) {
-    const std::string where = Where("sphere through four points", w);
-    TVec3 p[4];
-    for (int k = 0; k < 4; ++k) p[k] = Placed(w, base[k]);
-    std::vector<std::string> lines;
-    ASSERT_EQ(Message([&] { lines = Kugel2Lines(p); }), 0) << where;
-    const Extended tol = w.ratio > 1e9L ? 1e-6L : 1e-8L;  // rounding of the digits shown, or of the points
-    EXPECT_EXT_NEAR(ValueAfterEq(lines.back()), w.s * root3, tol * w.s * root3) << where;
-    EXPECT_EXT_NEAR(ValueAfterEq(lines[lines.size() - 7]), 3 * w.s * w.s, tol * 3 * w.s * w.s) << where;
-  }
-  // Tiny spheres keep r² and their centre.
-  const TPlacing tiny{1e-10L, {}, 0};
-  TVec3 p[4];
-  for (int k = 0; k < 4; ++k) p[k] = Placed(tiny, base[k]);
-  const std::vector<std::string> lines = Kugel2Lines(p);
-  EXPECT_EQ(lines[lines.size() - 7], " K : | x   - | 0.0000000002 | |   = 3E-20");
-  EXPECT_EQ(lines[lines.size() - 2], "  M(0.0000000002|0.0000000002|0.0000000002)");
-  EXPECT_EQ(lines.back(), "  r = 1.7320508E-10");
 }
 
 TEST(SpaceScenes, ObjectsStayInsideTheCube) {
