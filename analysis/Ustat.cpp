@@ -96,7 +96,12 @@ bool TFStat::ReadData() {
     readChanges_ = changes;  // a change while the list was read reads it again next time
     readAngleMode_ = angle;
   }
-  b = width;
+  // The width as typed, held exactly (an empty field reads as 0).
+  TTypedValue w;
+  int code = 0;
+  if (!ReadTypedValue(EdKlaBreit->text().toStdString(), w, code)) w = {ExtendedRational(width), 0};
+  b = w;
+  bText_ = EdKlaBreit->text();
   return true;
 }
 
@@ -112,10 +117,14 @@ void TFStat::SelectRefused(const TStatRead& r, const std::vector<std::string>& l
   Memo1->setTextCursor(c);
 }
 
-bool TFStat::Compute(const std::function<void()>& compute) {
+bool TFStat::Compute(const std::function<bool(const TPoll&)>& compute) {
   try {
-    compute();
-    EdKlaBreit->setText(QString::fromStdString(GeneralFloatText(15, b)));
+    bool done = false;
+    if (!RunLongWork([&](const TPoll& poll) { done = compute(poll); }) || !done) {
+      ShowInputPage();  // stopped: the results stay as they were
+      return false;
+    }
+    EdKlaBreit->setText(bText_);
     return true;
   } catch (const MathFault& f) {
     ShowError(f.message(), f.message() == 22 ? static_cast<QWidget*>(EdKlaBreit) : Memo1);
@@ -125,12 +134,20 @@ bool TFStat::Compute(const std::function<void()>& compute) {
 
 void TFStat::ShowPage(int page) {
   if (!ReadData()) return;
-  const double width = static_cast<double>(b);
   std::vector<std::string> lines;
   if (page == 1) {
-    if (Compute([&] { lines = StatLines(lines_, Daten, Vec1, width); }) && !ShowManyLines(Memo, lines))
+    if (Compute([&](const TPoll& poll) {
+          lines = StatLines(lines_, Daten, Vec1, b, poll);
+          return !lines.empty();
+        }) &&
+        !ShowManyLines(Memo, lines))
       ShowInputPage();  // stopped: the results stay as they were
-  } else if (page == 2 && Compute([&] { chart_ = StatChart(Daten, Vec1, width); })) {
+  } else if (page == 2 && Compute([&](const TPoll& poll) {
+               TStatChart c = StatChart(Daten, Vec1, b, poll);
+               const bool complete = c.complete;
+               if (complete) chart_ = std::move(c);
+               return complete;
+             })) {
     RChart1->Scale1X().RangeHigh = chart_.x.hi;
     RChart1->Scale1X().RangeLow = chart_.x.lo;
     RChart1->Scale1Y().RangeHigh = chart_.y.hi;

@@ -286,3 +286,40 @@ Extended ShownValue(const mpq_class& q, int Digits) {
   }
   return ToExtended(q);
 }
+
+Extended ShownSqrt(const mpq_class& q, int Digits) {
+  if (Digits < 1) Digits = 1;
+  if (Digits > 18) Digits = 18;
+  if (sgn(q) <= 0) return 0;
+  // r = floor(√q · 10^p) = floor(√(floor(q · 10^2p))) with two digits or more beyond Digits.
+  const long magnitude = (static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 10)) -
+                          static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 10))) / 2;
+  long p = Digits + 2 - magnitude;
+  for (int guard = 0; guard < 8; ++guard) {
+    mpz_class n = q.get_num(), d = q.get_den();
+    if (p >= 0)
+      n *= PowerOfTen(static_cast<unsigned long>(2 * p));
+    else
+      d *= PowerOfTen(static_cast<unsigned long>(-2 * p));
+    mpz_class f, r;
+    mpz_fdiv_q(f.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
+    mpz_sqrt(r.get_mpz_t(), f.get_mpz_t());
+    const long drop = static_cast<long>(r.get_str().size()) - Digits;
+    if (drop < 2) {
+      p += 2 - drop;
+      continue;
+    }
+    // √q·10^p = r + f with 0 <= f < 1: the dropped digits alone decide the rounding, half away
+    // from zero (a tie needs them to be 50..0 and f = 0, which rounds up as well).
+    const mpz_class unit = PowerOfTen(static_cast<unsigned long>(drop));
+    mpz_class kept, low;
+    mpz_fdiv_qr(kept.get_mpz_t(), low.get_mpz_t(), r.get_mpz_t(), unit.get_mpz_t());
+    if (2 * low >= unit) kept += 1;
+    const long e = drop - p;  // the shown value is kept · 10^e
+    mpq_class shown = e >= 0 ? mpq_class(kept * PowerOfTen(static_cast<unsigned long>(e)))
+                             : mpq_class(kept, PowerOfTen(static_cast<unsigned long>(-e)));
+    shown.canonicalize();
+    return ToExtended(shown);
+  }
+  return sqrtl(ToExtended(q));
+}

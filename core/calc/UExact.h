@@ -49,3 +49,7 @@ mpq_class ExtendedRational(Extended x);
 // The Extended nearest to q rounded to Digits significant decimal digits (1..18, exact decimal
 // ties away from zero). FloatText(Digits, ShownValue(q, Digits)) shows q rounded once, correctly.
 Extended ShownValue(const mpq_class& q, int Digits);
+
+// The same for the square root of q >= 0 (0 for q <= 0): FloatText(Digits, ShownSqrt(q,
+// Digits)) shows √q rounded once, correctly.
+Extended ShownSqrt(const mpq_class& q, int Digits);
