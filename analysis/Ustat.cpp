@@ -11,6 +11,7 @@
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
+#include "core/calc/UExact.h"
 #include "core/calc/Umath.h"
 #include "core/calc/Uformat.h"
 #include "core/settings/IniFile.h"
@@ -124,7 +125,11 @@ bool TFStat::Compute(const std::function<bool(const TPoll&)>& compute) {
       ShowInputPage();  // stopped: the results stay as they were
       return false;
     }
-    EdKlaBreit->setText(bText_);
+    // The width used, as the general number text of 15 digits where that is the same number
+    // (1/4 shows as 0.25), else as typed (1/3 stays 1/3).
+    const std::string general = GeneralFloatText(15, ToExtended(b.q));
+    const std::optional<mpq_class> shown = TypedRational(general);
+    EdKlaBreit->setText(shown && *shown == b.q ? QString::fromStdString(general) : bText_);
     return true;
   } catch (const MathFault& f) {
     ShowError(f.message(), f.message() == 22 ? static_cast<QWidget*>(EdKlaBreit) : Memo1);
