@@ -79,7 +79,19 @@ bool TFStat::ReadData() {
     TStatRead r;
     const int angle = AngleMode;
     const bool done = RunLongWork([&](const TPoll& poll) {
-      lines = SplitTextLines(Memo1->toPlainText().toStdString());
+      // The lines as the memo's plain text has them, taken a paragraph at a time.
+      lines.clear();
+      TPollMeter meter(poll);
+      for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) {
+        QString text = block.text();
+        text.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::Nbsp, QLatin1Char(' '));
+        for (std::string& line : SplitTextLines(text.toStdString())) lines.push_back(std::move(line));
+        if (text.isEmpty() && block.next().isValid()) lines.emplace_back();
+        if (meter.Add(static_cast<std::size_t>(text.size()) + 1)) {
+          r = {false};
+          return;
+        }
+      }
       r = ReadStatData(lines, daten, vec1, poll);
     });
     if (!done || !r.done) {

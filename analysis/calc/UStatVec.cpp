@@ -145,93 +145,106 @@ void SelectQuartilePlaces(std::vector<T>& a, const TQuartilePlace (&q)[3], Less 
 
 // ---- TExactList ----
 
-void TExactList::Resize(std::size_t n) {
-  for (std::size_t i = n; i < entries_.size(); ++i) Release(i);
-  entries_.resize(n, Entry{0, 0});
-  if (others_ == 0) rationals_.clear();
+TExactList::Data& TExactList::Own() {
+  if (d_.use_count() > 1) d_ = std::make_shared<Data>(*d_);
+  return *d_;
 }
+
+void TExactList::Resize(std::size_t n) {
+  if (n == 0) {
+    d_ = std::make_shared<Data>();
+    return;
+  }
+  Data& d = Own();
+  for (std::size_t i = n; i < d.entries.size(); ++i) Release(d, i);
+  d.entries.resize(n, Entry{0, 0});
+  if (d.others == 0) d.rationals.clear();
+}
+
+void TExactList::Reserve(std::size_t n) { Own().entries.reserve(n); }
 
 void TExactList::Zero() {
-  std::fill(entries_.begin(), entries_.end(), Entry{0, 0});
-  rationals_.clear();
-  others_ = bounded_ = 0;
+  const std::size_t n = Size();
+  d_ = std::make_shared<Data>();
+  d_->entries.assign(n, Entry{0, 0});
 }
 
-void TExactList::Release(std::size_t i) {
-  if (entries_[i].k != kOther) return;
-  const TTypedValue& v = rationals_[static_cast<std::size_t>(entries_[i].m)];
-  if (v.bound != 0) --bounded_;
-  --others_;
+void TExactList::Release(Data& d, std::size_t i) {
+  if (d.entries[i].k != kOther) return;
+  if (d.rationals[static_cast<std::size_t>(d.entries[i].m)].bound != 0) --d.bounded;
+  --d.others;
 }
 
-void TExactList::PushDecimal(std::int64_t m, int k) { entries_.push_back({m, k}); }
+void TExactList::PushDecimal(std::int64_t m, int k) { Own().entries.push_back({m, k}); }
 
 void TExactList::PushRational(const TTypedValue& v) {
-  entries_.push_back({static_cast<std::int64_t>(rationals_.size()), kOther});
-  rationals_.push_back(v);
-  ++others_;
-  if (v.bound != 0) ++bounded_;
+  Data& d = Own();
+  d.entries.push_back({static_cast<std::int64_t>(d.rationals.size()), kOther});
+  d.rationals.push_back(v);
+  ++d.others;
+  if (v.bound != 0) ++d.bounded;
 }
 
 void TExactList::SetDecimal(std::size_t i, std::int64_t m, int k) {
-  Release(i);
-  entries_[i] = {m, k};
+  Data& d = Own();
+  Release(d, i);
+  d.entries[i] = {m, k};
 }
 
 void TExactList::SetRational(std::size_t i, const TTypedValue& v) {
-  Release(i);
-  if (entries_[i].k == kOther) {  // its place is taken again
-    rationals_[static_cast<std::size_t>(entries_[i].m)] = v;
+  Data& d = Own();
+  Release(d, i);
+  if (d.entries[i].k == kOther) {  // its place is taken again
+    d.rationals[static_cast<std::size_t>(d.entries[i].m)] = v;
   } else {
-    entries_[i] = {static_cast<std::int64_t>(rationals_.size()), kOther};
-    rationals_.push_back(v);
+    d.entries[i] = {static_cast<std::int64_t>(d.rationals.size()), kOther};
+    d.rationals.push_back(v);
   }
-  ++others_;
-  if (v.bound != 0) ++bounded_;
+  ++d.others;
+  if (v.bound != 0) ++d.bounded;
 }
 
 mpq_class TExactList::Value(std::size_t i) const {
-  const Entry& e = entries_[i];
-  if (e.k == kOther) return rationals_[static_cast<std::size_t>(e.m)].q;
+  const Entry& e = d_->entries[i];
+  if (e.k == kOther) return d_->rationals[static_cast<std::size_t>(e.m)].q;
   return Decimal(e.m, e.k);
 }
 
 Extended TExactList::Bound(std::size_t i) const {
-  const Entry& e = entries_[i];
-  return e.k == kOther ? rationals_[static_cast<std::size_t>(e.m)].bound : 0;
+  const Entry& e = d_->entries[i];
+  return e.k == kOther ? d_->rationals[static_cast<std::size_t>(e.m)].bound : 0;
 }
 
-bool TExactList::CommonScale(std::size_t from, std::size_t to, int& K) const {
+bool TExactList::CommonScale(std::size_t from, std::size_t to, int& K, TStopMeter& meter) const {
   if (!AllDecimal()) return false;
+  const std::vector<Entry>& entries = d_->entries;
   K = INT_MIN;
-  for (std::size_t i = from; i < to; ++i)
-    if (entries_[i].m != 0) K = std::max(K, entries_[i].k);
+  for (std::size_t i = from; i < to; ++i) {
+    meter.Add(1);
+    if (entries[i].m != 0) K = std::max(K, entries[i].k);
+  }
   if (K == INT_MIN) K = 0;
   // |m|·10^(K-k) must stay below 2^63.
   static const auto limits = [] {
     std::array<std::int64_t, 19> l{};
-    for (int d = 0; d <= 18; ++d) l[d] = INT64_MAX / kPow10[d];
+    for (int d = 0; d <= 18; ++d) l[static_cast<std::size_t>(d)] = INT64_MAX / kPow10[d];
     return l;
   }();
   for (std::size_t i = from; i < to; ++i) {
-    const Entry& e = entries_[i];
+    meter.Add(1);
+    const Entry& e = entries[i];
     if (e.m == 0) continue;
     const int d = K - e.k;
     if (d > 18) return false;
     const std::int64_t a = e.m < 0 ? -e.m : e.m;
-    if (a > limits[d]) return false;
+    if (a > limits[static_cast<std::size_t>(d)]) return false;
   }
   return true;
 }
 
-bool TExactList::Scaled(std::size_t from, std::size_t to, std::vector<std::int64_t>& n, int& K) const {
-  if (!CommonScale(from, to, K)) return false;
-  n.resize(to - from);
-  for (std::size_t i = from; i < to; ++i) {
-    const Entry& e = entries_[i];
-    n[i - from] = e.m == 0 ? 0 : e.m * kPow10[K - e.k];
-  }
-  return true;
+std::int64_t TExactList::Scaled(std::size_t i, int K) const {
+  const Entry& e = d_->entries[i];
+  return e.m == 0 ? 0 : e.m * kPow10[K - e.k];
 }
 
 // ---- Reading ----
@@ -362,24 +375,26 @@ void TVector::SetRational(int i, const TTypedValue& v) {
   Changed();
 }
 
-void TVector::CopyX(const TCurveFit& daten) {
-  const int n = daten.NumData();
+bool TVector::CopyX(const TCurveFit& daten, const TPoll& poll) {
+  const std::size_t n = daten.x_.size();
   if (n < 1) {
     Clear();
-    return;
+    return true;
   }
-  vec_.assign(static_cast<std::size_t>(n), 0);
-  exact_.Resize(0);
-  const TExactList& x = daten.ExactX();
-  for (int i = 0; i < n; ++i) {
-    vec_[static_cast<std::size_t>(i)] = daten.StoredX(i + 1);
-    if (x.IsDecimal(static_cast<std::size_t>(i)))
-      exact_.PushDecimal(x.Mantissa(static_cast<std::size_t>(i)), x.Scale(static_cast<std::size_t>(i)));
-    else
-      exact_.PushRational({x.Value(static_cast<std::size_t>(i)), x.Bound(static_cast<std::size_t>(i))});
+  // The doubles a part at a time (a million of them take a while to come into memory), the
+  // exact values shared.
+  std::vector<double> x;
+  x.reserve(n);
+  TPollMeter meter(poll);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (meter.Add(1)) return false;
+    x.push_back(daten.x_[i]);
   }
+  vec_ = std::move(x);
+  exact_ = daten.exactX_;
   MarkWritten();
   Changed();
+  return true;
 }
 
 mpq_class TVector::ExactElement(int i) const {
@@ -405,7 +420,8 @@ void TVector::MinMax(int LowElem, int HighElem, double& Minimum, double& Maximum
   }
 }
 
-void TVector::MinMax(int LowElem, int HighElem, TTypedValue& Minimum, TTypedValue& Maximum) const {
+bool TVector::MinMax(int LowElem, int HighElem, TTypedValue& Minimum, TTypedValue& Maximum,
+                     const TPoll& poll) const {
   ClampRange(LowElem, HighElem);
   const auto from = static_cast<std::size_t>(LowElem - 1), to = static_cast<std::size_t>(HighElem);
   if (exact_.Size() == 0) {
@@ -416,31 +432,35 @@ void TVector::MinMax(int LowElem, int HighElem, TTypedValue& Minimum, TTypedValu
     }
     Minimum = {ExtendedRational(lo), 0};
     Maximum = {ExtendedRational(hi), 0};
-    return;
+    return true;
   }
   std::size_t lo = from, hi = from;
-  int K = 0;
-  if (exact_.CommonScale(from, to, K)) {
-    auto n = [&](std::size_t i) {
-      const std::int64_t m = exact_.Mantissa(i);
-      return m == 0 ? 0 : m * kPow10[K - exact_.Scale(i)];
-    };
-    std::int64_t nlo = n(from), nhi = nlo;
-    for (std::size_t i = from; i < to; ++i) {
-      const std::int64_t v = n(i);
-      if (v < nlo) nlo = v, lo = i;
-      if (v > nhi) nhi = v, hi = i;
+  TStopMeter meter(poll);
+  try {
+    int K = 0;
+    if (exact_.CommonScale(from, to, K, meter)) {
+      std::int64_t nlo = exact_.Scaled(from, K), nhi = nlo;
+      for (std::size_t i = from; i < to; ++i) {
+        meter.Add(1);
+        const std::int64_t v = exact_.Scaled(i, K);
+        if (v < nlo) nlo = v, lo = i;
+        if (v > nhi) nhi = v, hi = i;
+      }
+    } else {
+      mpq_class vlo = exact_.Value(from), vhi = vlo;
+      for (std::size_t i = from + 1; i < to; ++i) {
+        meter.Add(kRationalWork);
+        const mpq_class v = exact_.Value(i);
+        if (v < vlo) vlo = v, lo = i;
+        if (v > vhi) vhi = v, hi = i;
+      }
     }
-  } else {
-    mpq_class vlo = exact_.Value(from), vhi = vlo;
-    for (std::size_t i = from + 1; i < to; ++i) {
-      const mpq_class v = exact_.Value(i);
-      if (v < vlo) vlo = v, lo = i;
-      if (v > vhi) vhi = v, hi = i;
-    }
+  } catch (const TPollStopped&) {
+    return false;
   }
   Minimum = {exact_.Value(lo), exact_.Bound(lo)};
   Maximum = {exact_.Value(hi), exact_.Bound(hi)};
+  return true;
 }
 
 bool TVector::Quartiles(int LowElem, int HighElem, double& Q1, double& Q2, double& Q3) const {
@@ -496,11 +516,21 @@ bool TVector::Quartiles(int LowElem, int HighElem, mpq_class& Q1, mpq_class& Q2,
         *q[j] = at(k - 1) + (at(k) - at(k - 1)) * mpq_class(places[j].r) / 4;
     }
   };
-  std::vector<std::int64_t> scaled;
+  TStopMeter meter(poll);
   int K = 0;
   try {
-    if (exact_.Size() != 0 && exact_.Scaled(from, to, scaled, K)) {
-      SelectQuartilePlaces(scaled, places, std::less<std::int64_t>());
+    if (exact_.Size() != 0 && exact_.CommonScale(from, to, K, meter)) {
+      // The whole numbers a part at a time, then the places selected.
+      std::vector<std::int64_t> scaled;
+      scaled.reserve(to - from);
+      for (std::size_t i = from; i < to; ++i) {
+        meter.Add(1);
+        scaled.push_back(exact_.Scaled(i, K));
+      }
+      SelectQuartilePlaces(scaled, places, [&](std::int64_t x, std::int64_t y) {
+        meter.Add(1);
+        return x < y;
+      });
       const mpz_class unit = PowerOfTen(static_cast<unsigned long>(std::max(K, 0)));
       const mpz_class big = PowerOfTen(static_cast<unsigned long>(std::max(-K, 0)));
       read([&](long i) {
@@ -512,8 +542,10 @@ bool TVector::Quartiles(int LowElem, int HighElem, mpq_class& Q1, mpq_class& Q2,
     }
     std::vector<mpq_class> a;
     a.reserve(to - from);
-    for (std::size_t i = from; i < to; ++i) a.push_back(ExactElement(static_cast<int>(i) + 1));
-    TStopMeter meter(poll);
+    for (std::size_t i = from; i < to; ++i) {
+      meter.Add(kRationalWork);
+      a.push_back(ExactElement(static_cast<int>(i) + 1));
+    }
     SelectQuartilePlaces(a, places, [&](const mpq_class& x, const mpq_class& y) {
       meter.Add(kRationalWork);
       return x < y;
@@ -545,35 +577,45 @@ mpz_class ClassIndex(const TTypedValue& v, const TTypedValue& lo, const TTypedVa
   return c;
 }
 
-bool TVector::ClassPositions(int FirstElem, int LastElem, const TTypedValue& lo, const TTypedValue& b,
-                             std::vector<int>& pos, const TPoll& poll) const {
+bool TVector::ClassCounts(int FirstElem, int LastElem, const TTypedValue& lo, const TTypedValue& b, int classes,
+                          std::vector<int>& counts, int& Underflow, int& Overflow, const TPoll& poll) const {
   ClampRange(FirstElem, LastElem);
   const auto from = static_cast<std::size_t>(FirstElem - 1), to = static_cast<std::size_t>(LastElem);
-  pos.assign(to - from, 0);
-  std::vector<std::int64_t> scaled;
-  int K = 0;
-  if (exact_.Size() != 0 && lo.bound == 0 && b.bound == 0 && exact_.Scaled(from, to, scaled, K)) {
-    // (v - lo)/b = (n·P - Q)/D with v = n/10^K, lo = a1/a2, b = b1/b2: P = a2·b2,
-    // Q = a1·b2·10^K, D = a2·b1·10^K.
-    const mpz_class tenK = PowerOfTen(static_cast<unsigned long>(std::max(K, 0)));
-    const mpz_class tenMinusK = PowerOfTen(static_cast<unsigned long>(std::max(-K, 0)));
-    const mpz_class P = lo.q.get_den() * b.q.get_den() * tenMinusK;
-    const mpz_class Q = lo.q.get_num() * b.q.get_den() * tenK;
-    const mpz_class D = lo.q.get_den() * b.q.get_num() * tenK;
-    if (P.fits_slong_p() && Q.fits_slong_p() && D.fits_slong_p() && D > 0) {
-      const std::int64_t p = P.get_si(), qq = Q.get_si(), d = D.get_si();
-      for (std::size_t i = 0; i < scaled.size(); ++i)
-        pos[i] = ClampToInt(FloorDiv(static_cast<i128>(scaled[i]) * p - qq, d));
-      return true;
-    }
-  }
+  counts.assign(static_cast<std::size_t>(std::max(classes, 0)), 0);
+  Underflow = Overflow = 0;
+  auto count = [&](i128 c) {
+    if (c < 0)
+      ++Underflow;
+    else if (c >= classes)
+      ++Overflow;
+    else
+      ++counts[static_cast<std::size_t>(c)];
+  };
   TStopMeter meter(poll);
   try {
+    int K = 0;
+    if (exact_.Size() != 0 && lo.bound == 0 && b.bound == 0 && exact_.CommonScale(from, to, K, meter)) {
+      // (v - lo)/b = (n·P - Q)/D with v = n/10^K, lo = a1/a2, b = b1/b2: P = a2·b2,
+      // Q = a1·b2·10^K, D = a2·b1·10^K.
+      const mpz_class tenK = PowerOfTen(static_cast<unsigned long>(std::max(K, 0)));
+      const mpz_class tenMinusK = PowerOfTen(static_cast<unsigned long>(std::max(-K, 0)));
+      const mpz_class P = lo.q.get_den() * b.q.get_den() * tenMinusK;
+      const mpz_class Q = lo.q.get_num() * b.q.get_den() * tenK;
+      const mpz_class D = lo.q.get_den() * b.q.get_num() * tenK;
+      if (P.fits_slong_p() && Q.fits_slong_p() && D.fits_slong_p() && D > 0) {
+        const std::int64_t p = P.get_si(), q = Q.get_si(), d = D.get_si();
+        for (std::size_t i = from; i < to; ++i) {
+          meter.Add(1);
+          count(FloorDiv(static_cast<i128>(exact_.Scaled(i, K)) * p - q, d));
+        }
+        return true;
+      }
+    }
     for (std::size_t i = from; i < to; ++i) {
       meter.Add(kRationalWork);
       const TTypedValue v{ExactElement(static_cast<int>(i) + 1),
                           exact_.Size() != 0 ? exact_.Bound(i) : Extended{0}};
-      pos[i - from] = ClassPosition(v, lo, b);
+      count(ClassPosition(v, lo, b));
     }
   } catch (const TPollStopped&) {
     return false;
@@ -601,30 +643,34 @@ bool TVector::Histogram(int FirstElem, int LastElem, const mpq_class& FirstBin, 
   if (rest > mpq_class(1, 2) || (rest == mpq_class(1, 2) && mpz_odd_p(ne.get_mpz_t()))) ++ne;
   if (ne > 500) return false;
   const int classes = static_cast<int>(ne.get_si());
-  std::vector<int> pos;
   // The elements FirstElem .. LastElem as they stand (outside the vector they read 0).
   const int first = std::max(FirstElem, 1), last = std::min(LastElem, NrOfElem());
-  int zeros = 0;  // elements outside the vector in the range
-  if (LastElem >= FirstElem) zeros = (LastElem - FirstElem + 1) - std::max(0, last - first + 1);
-  if (last >= first && !ClassPositions(first, last, {FirstBin, 0}, BinWidth, pos, poll)) return false;
-  if (zeros > 0) {
-    const int zeroClass = ClassPosition({0, 0}, {FirstBin, 0}, BinWidth);
-    pos.insert(pos.end(), static_cast<std::size_t>(zeros), zeroClass);
+  std::vector<int> counts(static_cast<std::size_t>(classes), 0);
+  int under = 0, over = 0;
+  if (last >= first && !ClassCounts(first, last, {FirstBin, 0}, BinWidth, classes, counts, under, over, poll))
+    return false;
+  if (LastElem >= FirstElem) {
+    const int zeros = (LastElem - FirstElem + 1) - std::max(0, last - first + 1);
+    if (zeros > 0) {
+      const int c = ClassPosition({0, 0}, {FirstBin, 0}, BinWidth);
+      if (c < 0)
+        under += zeros;
+      else if (c >= classes)
+        over += zeros;
+      else
+        counts[static_cast<std::size_t>(c)] += zeros;
+    }
   }
   if (classes != Histo.NrOfElem()) Histo.Resize(classes);
   Histo.Clear();
-  Underflow = Overflow = MaxCnt = 0;
-  std::vector<int> counts(static_cast<std::size_t>(classes) + 1, 0);
-  for (const int c : pos) {
-    if (c < 0)
-      ++Underflow;
-    else if (c >= classes)
-      ++Overflow;
-    else
-      MaxCnt = std::max(MaxCnt, ++counts[static_cast<std::size_t>(c) + 1]);
+  Underflow = under;
+  Overflow = over;
+  MaxCnt = 0;
+  for (int k = 1; k <= classes; ++k) {
+    const int c = counts[static_cast<std::size_t>(k - 1)];
+    if (c != 0) Histo.SetElement(k, c);
+    MaxCnt = std::max(MaxCnt, c);
   }
-  for (int k = 1; k <= classes; ++k)
-    if (counts[static_cast<std::size_t>(k)] != 0) Histo.SetElement(k, counts[static_cast<std::size_t>(k)]);
   return true;
 }
 
@@ -637,6 +683,12 @@ void TCurveFit::Init() {
   x_.clear();
   y_.clear();
   exactX_.Resize(0);
+}
+
+void TCurveFit::Reserve(std::size_t n) {
+  x_.reserve(n);
+  y_.reserve(n);
+  exactX_.Reserve(n);
 }
 
 void TCurveFit::Enter(double x, double y) {
@@ -668,23 +720,23 @@ void TCurveFit::EnterRational(const TTypedValue& v, double y) {
 bool TCurveFit::MeanX(mpq_class& mean, const TPoll& poll) const {
   const std::size_t n = x_.size();
   CheckMath(n > 0, 3);
-  int K = 0;
-  if (exactX_.CommonScale(0, n, K)) {
-    i128 s = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::int64_t m = exactX_.Mantissa(i);
-      if (m != 0) s += m * kPow10[K - exactX_.Scale(i)];
-    }
-    mean = mpq_class(Wide(s), mpz_class(static_cast<unsigned long>(n)));
-    mean.canonicalize();
-    if (K >= 0)
-      mean /= PowerOfTen(static_cast<unsigned long>(K));
-    else
-      mean *= PowerOfTen(static_cast<unsigned long>(-K));
-    return true;
-  }
   TStopMeter meter(poll);
   try {
+    int K = 0;
+    if (exactX_.CommonScale(0, n, K, meter)) {
+      i128 s = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        meter.Add(1);
+        s += exactX_.Scaled(i, K);
+      }
+      mean = mpq_class(Wide(s), mpz_class(static_cast<unsigned long>(n)));
+      mean.canonicalize();
+      if (K >= 0)
+        mean /= PowerOfTen(static_cast<unsigned long>(K));
+      else
+        mean *= PowerOfTen(static_cast<unsigned long>(-K));
+      return true;
+    }
     mpq_class s = 0;
     for (std::size_t i = 0; i < n; ++i) {
       meter.Add(kRationalWork);
@@ -701,45 +753,42 @@ bool TCurveFit::VarianceX(mpq_class& variance, const TPoll& poll) const {
   const std::size_t n = x_.size();
   variance = 0;
   if (n < 2) return true;
-  int K = 0;
-  mpz_class s1, s2;  // the sums of the values and of their squares, times 10^K and 10^2K
-  mpz_class unit2 = 1;  // 10^2K
-  if (exactX_.CommonScale(0, n, K)) {
-    i128 sum = 0;
-    u128 low = 0;
-    std::uint64_t high = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::int64_t m = exactX_.Mantissa(i);
-      if (m == 0) continue;
-      const std::int64_t v = m * kPow10[K - exactX_.Scale(i)];
-      sum += v;
-      const u128 a = static_cast<u128>(v < 0 ? -static_cast<i128>(v) : static_cast<i128>(v));
-      const u128 sq = a * a, t = low + sq;
-      if (t < low) ++high;
-      low = t;
-    }
-    s1 = Wide(sum);
-    s2 = mpz_class(static_cast<unsigned long>(high));
-    s2 <<= 64;
-    s2 += static_cast<unsigned long>(low >> 64);
-    s2 <<= 64;
-    s2 += static_cast<unsigned long>(low);
-    if (K >= 0) {
-      unit2 = PowerOfTen(static_cast<unsigned long>(2 * K));
-    } else {
-      s1 *= PowerOfTen(static_cast<unsigned long>(-K));
-      s2 *= PowerOfTen(static_cast<unsigned long>(-2 * K));
-    }
-    const mpz_class N = static_cast<unsigned long>(n);
-    variance = mpq_class(N * s2 - s1 * s1, N * (N - 1) * unit2);
-    variance.canonicalize();
-    return true;
-  }
   TStopMeter meter(poll);
   try {
+    int K = 0;
+    if (exactX_.CommonScale(0, n, K, meter)) {
+      // The sums of the whole numbers and of their squares (up to 2^126 each: 192 bits).
+      i128 sum = 0;
+      u128 low = 0;
+      std::uint64_t high = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        meter.Add(1);
+        const std::int64_t v = exactX_.Scaled(i, K);
+        sum += v;
+        const u128 a = static_cast<u128>(v < 0 ? -static_cast<i128>(v) : static_cast<i128>(v));
+        const u128 sq = a * a, t = low + sq;
+        if (t < low) ++high;
+        low = t;
+      }
+      mpz_class s1 = Wide(sum), s2 = static_cast<unsigned long>(high), unit2 = 1;  // unit2 = 10^2K
+      s2 <<= 64;
+      s2 += static_cast<unsigned long>(low >> 64);
+      s2 <<= 64;
+      s2 += static_cast<unsigned long>(low);
+      if (K >= 0) {
+        unit2 = PowerOfTen(static_cast<unsigned long>(2 * K));
+      } else {
+        s1 *= PowerOfTen(static_cast<unsigned long>(-K));
+        s2 *= PowerOfTen(static_cast<unsigned long>(-2 * K));
+      }
+      const mpz_class N = static_cast<unsigned long>(n);
+      variance = mpq_class(N * s2 - s1 * s1, N * (N - 1) * unit2);
+      variance.canonicalize();
+      return true;
+    }
     mpq_class sum = 0, squares = 0;
     // Whether the values may all be one: the intervals value ± bound meet.
-    bool bounded = exactX_.AnyBound();
+    const bool bounded = exactX_.AnyBound();
     mpq_class lowest, highest;  // the largest lower and the smallest upper end
     bool any = false;
     for (std::size_t i = 0; i < n; ++i) {

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,12 +40,16 @@ class ESDLVectorError : public std::runtime_error {
 };
 
 // Values held exactly, indexed from 0. A decimal m·10^-k (|m| below 10^18) is kept as its two
-// whole numbers, any other value as a rational with the bound of its rounding (0: exact).
+// whole numbers, any other value as a rational with the bound of its rounding (0: exact). A copy
+// shares the values until either is changed.
 class TExactList {
  public:
-  std::size_t Size() const { return entries_.size(); }
+  TExactList() : d_(std::make_shared<Data>()) {}
+
+  std::size_t Size() const { return d_->entries.size(); }
   // New values are 0.
   void Resize(std::size_t n);
+  void Reserve(std::size_t n);
   void Zero();
   void PushDecimal(std::int64_t m, int k);
   void PushRational(const TTypedValue& v);
@@ -54,20 +59,20 @@ class TExactList {
   mpq_class Value(std::size_t i) const;
   // How far the value it stands for can lie from Value(i) (0 for a typed number).
   Extended Bound(std::size_t i) const;
-  bool IsDecimal(std::size_t i) const { return entries_[i].k != kOther; }
+  bool IsDecimal(std::size_t i) const { return d_->entries[i].k != kOther; }
   // Whether every value is a decimal and so is the fast path.
-  bool AllDecimal() const { return others_ == 0; }
+  bool AllDecimal() const { return d_->others == 0; }
   // Whether any value stands for another within a bound (the value of a term with functions).
-  bool AnyBound() const { return bounded_ != 0; }
+  bool AnyBound() const { return d_->bounded != 0; }
+  std::int64_t Mantissa(std::size_t i) const { return d_->entries[i].m; }
+  int Scale(std::size_t i) const { return d_->entries[i].k; }
 
-  // The values from..to-1 as whole numbers n_i = v_i·10^K at the smallest common K, when every
-  // one is a decimal and every n_i lies within 63 bits; false otherwise.
-  bool Scaled(std::size_t from, std::size_t to, std::vector<std::int64_t>& n, int& K) const;
-  // The smallest common K of the values from..to-1 and whether each n_i fits 63 bits (only for
-  // AllDecimal lists).
-  bool CommonScale(std::size_t from, std::size_t to, int& K) const;
-  std::int64_t Mantissa(std::size_t i) const { return entries_[i].m; }
-  int Scale(std::size_t i) const { return entries_[i].k; }
+  // The smallest power of ten K that makes every value from..to-1 a whole number n_i = v_i·10^K,
+  // when all are decimals and every n_i lies within 63 bits; false otherwise. Counts its work
+  // against the meter.
+  bool CommonScale(std::size_t from, std::size_t to, int& K, TStopMeter& meter) const;
+  // n_i for a decimal value at such a K.
+  std::int64_t Scaled(std::size_t i, int K) const;
 
  private:
   static constexpr std::int32_t kOther = INT32_MIN;
@@ -75,10 +80,14 @@ class TExactList {
     std::int64_t m;  // the decimal's whole number, or the index of the rational
     std::int32_t k;  // its power of ten, kOther for a rational
   };
-  void Release(std::size_t i);
-  std::vector<Entry> entries_;
-  std::vector<TTypedValue> rationals_;
-  std::size_t others_ = 0, bounded_ = 0;
+  struct Data {
+    std::vector<Entry> entries;
+    std::vector<TTypedValue> rationals;
+    std::size_t others = 0, bounded = 0;
+  };
+  Data& Own();
+  void Release(Data& d, std::size_t i);
+  std::shared_ptr<Data> d_;
 };
 
 template <class T>
@@ -167,15 +176,16 @@ class TVector final : public TVectorOf<double> {
   void SetDecimal(int i, std::int64_t m, int k);
   // Element i := v.q held exactly, standing for a value within v.bound of it.
   void SetRational(int i, const TTypedValue& v);
-  // The size of daten and its x values in entry order, exact ones kept exact.
-  void CopyX(const TCurveFit& daten);
+  // The size of daten and its x values in entry order, exact ones kept exact; false (the vector
+  // as it was) when the poll stopped it.
+  bool CopyX(const TCurveFit& daten, const TPoll& poll = {});
   // Element i exactly (0 outside 1 .. NrOfElem).
   mpq_class ExactElement(int i) const;
 
   // The smallest and largest element of the clamped range.
   void MinMax(int LowElem, int HighElem, double& Minimum, double& Maximum) const;
-  // The same exactly, each with the bound of its rounding.
-  void MinMax(int LowElem, int HighElem, TTypedValue& Minimum, TTypedValue& Maximum) const;
+  // The same exactly, each with the bound of its rounding; false when the poll stopped it.
+  bool MinMax(int LowElem, int HighElem, TTypedValue& Minimum, TTypedValue& Maximum, const TPoll& poll = {}) const;
   // The quartiles of the clamped range (Q2 the median): the sorted values a(1..n) read at the
   // positions (n + 1)·p for p = 1/4, 1/2, 3/4, interpolated between neighbours, a(1) below the
   // first and a(n) at or beyond the last. True; the exact form false when the poll stopped it.
@@ -195,11 +205,11 @@ class TVector final : public TVectorOf<double> {
                  const TTypedValue& BinWidth, TIntVector& Histo, int& Underflow, int& Overflow,
                  int& MaxCnt, const TPoll& poll = {}) const;
 
-  // The class of each element FirstElem .. LastElem (clamped) among classes of width b from lo,
-  // counted from 0 (ClassPosition), into pos; false when the poll stopped it. A class beyond
-  // the range of int counts as INT_MAX (or INT_MIN below lo).
-  bool ClassPositions(int FirstElem, int LastElem, const TTypedValue& lo, const TTypedValue& b,
-                      std::vector<int>& pos, const TPoll& poll = {}) const;
+  // The counts of the elements FirstElem .. LastElem (clamped) in classes 0 .. classes - 1 of
+  // width b from lo (ClassPosition) into counts; those below class 0 in Underflow, those beyond
+  // the last in Overflow. False when the poll stopped it.
+  bool ClassCounts(int FirstElem, int LastElem, const TTypedValue& lo, const TTypedValue& b, int classes,
+                   std::vector<int>& counts, int& Underflow, int& Overflow, const TPoll& poll = {}) const;
 
  protected:
   void Resized() override;
@@ -237,6 +247,8 @@ class TCurveFit {
   int NumData() const { return static_cast<int>(x_.size()); }
   // The x of pair i (1 .. NumData), else 0.
   double StoredX(int i) const { return i >= 1 && i <= NumData() ? x_[i - 1] : 0; }
+  // Room for n pairs, so that entering them moves none.
+  void Reserve(std::size_t n);
   const TExactList& ExactX() const { return exactX_; }
   // The mean of the x values (nearest double); MathFault(3) for an empty store.
   double MeanX() const;
@@ -255,6 +267,7 @@ class TCurveFit {
   void Enter(double x, double y);
   std::vector<double> x_, y_;
   TExactList exactX_;
+  friend class TVector;
 };
 
 // A value typed as a plain decimal: [-]digits[(. or ,)digits][(e or E)[sign]digits], read as

@@ -70,6 +70,11 @@ TStatRead ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, 
                        const TPoll& poll) {
   TStatRead read;
   TCurveFit values;
+  // Room for every value there can be (a value and its separator take two characters at
+  // least), so that none is moved while the list is read.
+  std::size_t room = 0;
+  for (const std::string& line : lines) room += line.size() / 2 + 1;
+  values.Reserve(room);
   TPollMeter meter(poll);
   const mpq_class largest = 1000000000000000L;  // the accepted magnitude
   for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -113,8 +118,10 @@ TStatRead ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, 
       }
     }
   }
+  TVector copy;
+  if (!copy.CopyX(values, poll)) return {false};
   daten = std::move(values);
-  vec1.CopyX(daten);
+  vec1 = std::move(copy);
   return read;
 }
 
@@ -123,16 +130,19 @@ std::vector<std::string> StatLines(const std::vector<std::string>& lines, const 
   const int n = daten.NumData();
   CheckMath(n > 0, 3);
   TTypedValue mini, maxi;
-  vec1.MinMax(1, n, mini, maxi);
+  if (!vec1.MinMax(1, n, mini, maxi, poll)) return {};
   const int rows = ClassCount(mini, maxi, width);
   mpq_class q1, median, q3, mean, variance;
-  std::vector<int> positions;
+  std::vector<int> counts;
+  int under = 0, over = 0;
   if (!vec1.Quartiles(1, n, q1, median, q3, poll) || !daten.MeanX(mean, poll) ||
-      !daten.VarianceX(variance, poll) || !vec1.ClassPositions(1, n, mini, width, positions, poll))
+      !daten.VarianceX(variance, poll) || !vec1.ClassCounts(1, n, mini, width, rows, counts, under, over, poll))
     return {};
 
   std::vector<std::string> out = {GetText(IStat, 20)};
+  TPollMeter meter(poll);
   for (const std::string& line : lines) {
+    if (meter.Add(line.size() + 1)) return {};
     const std::string t = Trim(line);
     if (!t.empty()) out.push_back(DataLine(t));
   }
@@ -147,9 +157,6 @@ std::vector<std::string> StatLines(const std::vector<std::string>& lines, const 
   }
   out.push_back("");
 
-  std::vector<int> counts(static_cast<std::size_t>(rows), 0);
-  for (const int c : positions)
-    if (c >= 0 && c < rows) ++counts[static_cast<std::size_t>(c)];
   // The class edges min + i·width, each with the digits that show it exactly; the first column
   // widened to them.
   std::vector<std::string> los, his;
@@ -185,7 +192,10 @@ TStatChart StatChart(const TCurveFit& daten, const TVector& vec1, const TTypedVa
   c.count = daten.NumData();
   CheckMath(c.count > 0, 3);
   TTypedValue mini, maxi;
-  vec1.MinMax(1, c.count, mini, maxi);
+  if (!vec1.MinMax(1, c.count, mini, maxi, poll)) {
+    c.complete = false;
+    return c;
+  }
   ClassCount(mini, maxi, width);
   // From the multiple of the width at or below the minimum to the one above the maximum.
   const TTypedValue zero{0, 0};

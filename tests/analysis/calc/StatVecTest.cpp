@@ -207,11 +207,14 @@ TEST(StatVec, FastAndRationalPathsAgree) {
     ASSERT_TRUE(fastFit.VarianceX(v1));
     ASSERT_TRUE(slowFit.VarianceX(v2));
     EXPECT_EQ(v1, v2);
-    std::vector<int> p1, p2;
-    const TTypedValue width{Q("0.7"), 0};
-    ASSERT_TRUE(fast.ClassPositions(1, n, lo1, width, p1));
-    ASSERT_TRUE(slow.ClassPositions(1, n, lo1, width, p2));
-    EXPECT_EQ(p1, p2);
+    std::vector<int> c1, c2;
+    int u1, o1, u2, o2;
+    const TTypedValue width{Q("0.7"), 0}, from{Q("-0.35"), 0};
+    ASSERT_TRUE(fast.ClassCounts(1, n, from, width, 20, c1, u1, o1));
+    ASSERT_TRUE(slow.ClassCounts(1, n, from, width, 20, c2, u2, o2));
+    EXPECT_EQ(c1, c2);
+    EXPECT_EQ(u1, u2);
+    EXPECT_EQ(o1, o2);
   }
   // Quartiles of (4, 1, 3, 2) exactly: 5/4, 5/2, 15/4.
   mpq_class q1, q2, q3;
@@ -237,8 +240,12 @@ TEST(StatVec, RationalPathStopsWhenThePollSaysSo) {
   EXPECT_FALSE(v.Quartiles(1, n, a, b, c, stop));
   EXPECT_FALSE(f.MeanX(a, stop));
   EXPECT_FALSE(f.VarianceX(a, stop));
-  std::vector<int> pos;
-  EXPECT_FALSE(v.ClassPositions(1, n, {0, 0}, {1, 0}, pos, stop));
+  std::vector<int> counts;
+  int under, over;
+  EXPECT_FALSE(v.ClassCounts(1, n, {0, 0}, {1, 0}, 10, counts, under, over, stop));
+  TTypedValue lo, hi;
+  EXPECT_FALSE(v.MinMax(1, n, lo, hi, stop));
+
   ASSERT_TRUE(f.MeanX(a));
   EXPECT_EQ(a, mpq_class(10001) / 6);
 }
