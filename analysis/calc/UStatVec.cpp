@@ -147,6 +147,7 @@ void SelectQuartilePlaces(std::vector<T>& a, const TQuartilePlace (&q)[3], Less 
 
 TExactList::Data& TExactList::Own() {
   if (d_.use_count() > 1) d_ = std::make_shared<Data>(*d_);
+  d_->scaleKnown = false;
   return *d_;
 }
 
@@ -217,6 +218,21 @@ Extended TExactList::Bound(std::size_t i) const {
 
 bool TExactList::CommonScale(std::size_t from, std::size_t to, int& K, TStopMeter& meter) const {
   if (!AllDecimal()) return false;
+  const bool whole = from == 0 && to == Size();
+  if (whole && d_->scaleKnown) {
+    K = d_->scale;
+    return d_->scaleFits;
+  }
+  const bool fits = FindCommonScale(from, to, K, meter);
+  if (whole) {
+    d_->scale = K;
+    d_->scaleFits = fits;
+    d_->scaleKnown = true;
+  }
+  return fits;
+}
+
+bool TExactList::FindCommonScale(std::size_t from, std::size_t to, int& K, TStopMeter& meter) const {
   const std::vector<Entry>& entries = d_->entries;
   K = INT_MIN;
   for (std::size_t i = from; i < to; ++i) {

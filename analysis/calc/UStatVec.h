@@ -84,8 +84,12 @@ class TExactList {
     std::vector<Entry> entries;
     std::vector<TTypedValue> rationals;
     std::size_t others = 0, bounded = 0;
+    // The common scale of all values, once found (every change forgets it).
+    mutable bool scaleKnown = false, scaleFits = false;
+    mutable int scale = 0;
   };
   Data& Own();
+  bool FindCommonScale(std::size_t from, std::size_t to, int& K, TStopMeter& meter) const;
   void Release(Data& d, std::size_t i);
   std::shared_ptr<Data> d_;
 };
