@@ -37,6 +37,6 @@ void TFDio::ShowPage(int page) {
 void TFDio::Calculate() {
   const std::string header = DioHeader(a, b, c, T(2).toStdString());
   if (!DioAlt.Changed(header)) return;  // the memo shows this equation already
-  const auto whole = [](Extended v) { return TBigInt(static_cast<std::int64_t>(v)); };
+  const auto whole = [](Extended v) { return mpz_class(static_cast<long>(v)); };
   AppendLines(Memo1, {header, DioSolutionLine(SolveDiophantine(whole(a), whole(b), whole(c))), ""});
 }

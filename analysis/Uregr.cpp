@@ -229,13 +229,10 @@ bool TFRegr::ReadData() {
   const TRegrPoints read = ReadRegrRows(GridRows());
   g.points = read.points;
   QLineEdit* fields[4] = {eddx, eddy, edsx, edsy};
-  Extended* values[4] = {&g.dx, &g.dy, &g.sx, &g.sy};
+  TTypedValue* values[4] = {&g.dx, &g.dy, &g.sx, &g.sy};
   QLineEdit* badField = nullptr;
-  for (int i = 0; i < 4; ++i) {
-    int ok = 0;
-    EvalCheck(fields[i]->text().toStdString(), *values[i], 'f', ok);
-    if (!ok) badField = fields[i];
-  }
+  for (int i = 0; i < 4; ++i)
+    if (!ReadRegrField(fields[i]->text().toStdString(), *values[i])) badField = fields[i];
   if (read.badRow > 0) {
     SetPage(0);
     FocusGridCell(sgWerte, read.badCol, read.badRow);
@@ -252,11 +249,20 @@ bool TFRegr::ReadData() {
     ShowError(22, badField);
     return false;
   }
-  fitted_ = Trap([&] { fit_ = FitRegression(g); });
+  // A fit of high degree to many long numbers takes a while: a long work, ESC stops it.
+  TRegrFit fit;
+  bool ran = false;
+  fitted_ = Trap([&] { ran = RunLongWork([&](const TPoll& poll) { fit = FitRegression(g, poll); }); });
+  if (fitted_ && (!ran || !fit.complete)) {
+    fitted_ = false;
+    ShowInputPage();
+    return false;
+  }
   if (!fitted_) {
     FocusGridCell(sgWerte, 1, 1);
     return false;
   }
+  fit_ = std::move(fit);
   // The result page and a chart drawn before follow the new fit, so that a print shows them
   // together.
   ShowLines(Memo1, RegrResultLines(fit_));

@@ -11,6 +11,7 @@
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
+#include "core/calc/UExact.h"
 #include "core/calc/Umath.h"
 #include "core/calc/Uformat.h"
 #include "core/settings/IniFile.h"
@@ -78,7 +79,19 @@ bool TFStat::ReadData() {
     TStatRead r;
     const int angle = AngleMode;
     const bool done = RunLongWork([&](const TPoll& poll) {
-      lines = SplitTextLines(Memo1->toPlainText().toStdString());
+      // The lines as the memo's plain text has them, taken a paragraph at a time.
+      lines.clear();
+      TPollMeter meter(poll);
+      for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) {
+        QString text = block.text();
+        text.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::Nbsp, QLatin1Char(' '));
+        for (std::string& line : SplitTextLines(text.toStdString())) lines.push_back(std::move(line));
+        if (text.isEmpty() && block.next().isValid()) lines.emplace_back();
+        if (meter.Add(static_cast<std::size_t>(text.size()) + 1)) {
+          r = {false};
+          return;
+        }
+      }
       r = ReadStatData(lines, daten, vec1, poll);
     });
     if (!done || !r.done) {
@@ -96,7 +109,12 @@ bool TFStat::ReadData() {
     readChanges_ = changes;  // a change while the list was read reads it again next time
     readAngleMode_ = angle;
   }
-  b = width;
+  // The width as typed, held exactly (an empty field reads as 0).
+  TTypedValue w;
+  int code = 0;
+  if (!ReadTypedValue(EdKlaBreit->text().toStdString(), w, code)) w = {ExtendedRational(width), 0};
+  b = w;
+  bText_ = EdKlaBreit->text();
   return true;
 }
 
@@ -112,10 +130,18 @@ void TFStat::SelectRefused(const TStatRead& r, const std::vector<std::string>& l
   Memo1->setTextCursor(c);
 }
 
-bool TFStat::Compute(const std::function<void()>& compute) {
+bool TFStat::Compute(const std::function<bool(const TPoll&)>& compute) {
   try {
-    compute();
-    EdKlaBreit->setText(QString::fromStdString(GeneralFloatText(15, b)));
+    bool done = false;
+    if (!RunLongWork([&](const TPoll& poll) { done = compute(poll); }) || !done) {
+      ShowInputPage();  // stopped: the results stay as they were
+      return false;
+    }
+    // The width used, as the general number text of 15 digits where that is the same number
+    // (1/4 shows as 0.25), else as typed (1/3 stays 1/3).
+    const std::string general = GeneralFloatText(15, ToExtended(b.q));
+    const std::optional<mpq_class> shown = TypedRational(general);
+    EdKlaBreit->setText(shown && *shown == b.q ? QString::fromStdString(general) : bText_);
     return true;
   } catch (const MathFault& f) {
     ShowError(f.message(), f.message() == 22 ? static_cast<QWidget*>(EdKlaBreit) : Memo1);
@@ -125,12 +151,20 @@ bool TFStat::Compute(const std::function<void()>& compute) {
 
 void TFStat::ShowPage(int page) {
   if (!ReadData()) return;
-  const double width = static_cast<double>(b);
   std::vector<std::string> lines;
   if (page == 1) {
-    if (Compute([&] { lines = StatLines(lines_, Daten, Vec1, width); }) && !ShowManyLines(Memo, lines))
+    if (Compute([&](const TPoll& poll) {
+          lines = StatLines(lines_, Daten, Vec1, b, poll);
+          return !lines.empty();
+        }) &&
+        !ShowManyLines(Memo, lines))
       ShowInputPage();  // stopped: the results stay as they were
-  } else if (page == 2 && Compute([&] { chart_ = StatChart(Daten, Vec1, width); })) {
+  } else if (page == 2 && Compute([&](const TPoll& poll) {
+               TStatChart c = StatChart(Daten, Vec1, b, poll);
+               const bool complete = c.complete;
+               if (complete) chart_ = std::move(c);
+               return complete;
+             })) {
     RChart1->Scale1X().RangeHigh = chart_.x.hi;
     RChart1->Scale1X().RangeLow = chart_.x.lo;
     RChart1->Scale1Y().RangeHigh = chart_.y.hi;

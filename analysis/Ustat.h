@@ -37,15 +37,16 @@ class TFStat : public TBarSheet {
   void DrawChart() override;
 
  private:
-  // Reads the width and, when it changed since it was read last (or the angle mode did), the
+  // Reads the width (held exactly) and, when it changed since it was read last (or the angle mode did), the
   // list, as a long work; false (on the input page, after the message) when the width is no
   // term or a value lies beyond the accepted range, and when ESC stopped the reading (the
   // values read before stay).
   bool ReadData();
   // Selects the text of the value that was refused.
   void SelectRefused(const TStatRead& r, const std::vector<std::string>& lines);
-  // Runs a computation; a fault shows its message on the input page, a bad width there.
-  bool Compute(const std::function<void()>& compute);
+  // Runs a computation as a long work; a fault shows its message on the input page, a bad
+  // width there. False also when ESC stopped it (or the computation returned false).
+  bool Compute(const std::function<bool(const TPoll&)>& compute);
 
   TCurveFit Daten;
   TVector Vec1;
@@ -54,5 +55,6 @@ class TFStat : public TBarSheet {
   int readChanges_ = -1;            // ... when Daten, Vec1 and lines_ were read
   int readAngleMode_ = 1;           // the angle mode its terms were read in
   TStatChart chart_;
-  Extended b = 1;
+  TTypedValue b{1, 0};  // the class width last read, and its text as typed
+  QString bText_ = QStringLiteral("1");
 };

@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "UBigInt.h"
 #include "UprimCalc.h"
 #include "core/calc/MathFault.h"
 

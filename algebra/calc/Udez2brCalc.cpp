@@ -3,26 +3,33 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "UBigInt.h"
+#include <gmpxx.h>
+
 #include "core/calc/MathFault.h"
 #include "core/calc/Umath.h"
 
 namespace {
 // The largest whole number of the fraction arithmetic, 2^63 - 1, and its digit count.
-const TBigInt& Largest() {
-  static const TBigInt largest = TBigInt(INT64_MAX);
+const mpz_class& Largest() {
+  static const mpz_class largest = static_cast<long>(INT64_MAX);
   return largest;
 }
 constexpr int LargestDigits = 19;
 
 [[noreturn]] void Overflow() { throw MathFault(44, "fraction beyond the 64-bit integers"); }
 
-std::string Checked(const TBigInt& v) {
-  if (v.Abs() > Largest()) Overflow();
-  return v.ToString();
+std::string Checked(const mpz_class& v) {
+  if (abs(v) > Largest()) Overflow();
+  return v.get_str();
 }
 
-std::string FracText(const TBigInt& z, const TBigInt& n) { return Checked(z) + "/" + Checked(n); }
+mpz_class Power10(int k) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(k));
+  return p;
+}
+
+std::string FracText(const mpz_class& z, const mpz_class& n) { return Checked(z) + "/" + Checked(n); }
 }  // namespace
 
 bool PlainDecimal(const std::string& s) {
@@ -54,23 +61,21 @@ std::vector<std::string> Dez2BrLines(const std::string& typed, const std::string
   // has leave the range before any long number is built.
   if (k + lp > LargestDigits) Overflow();
 
-  TBigInt z1, p;
   const std::string digits = ns.substr(0, point) + ns.substr(point + 1);
   const std::size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
   if (digits.size() - lead > LargestDigits) Overflow();
-  TBigInt::FromDigits(digits.empty() ? "0" : digits, z1);
-  TBigInt::FromDigits(ps, p);
-  const TBigInt d = TBigInt::Power10(k);
-  const TBigInt nines = TBigInt::Power10(lp) - TBigInt(1);
-  const TBigInt n2 = d * nines;
-  TBigInt zr = z1 * nines + p, nr = n2;
-  const TBigInt g = Gcd(zr, nr);
-  zr = zr / g;
-  nr = nr / g;
+  const mpz_class z1(digits.empty() ? "0" : digits, 10), p(ps, 10);
+  const mpz_class d = Power10(k);
+  const mpz_class nines = Power10(lp) - 1;
+  const mpz_class n2 = d * nines;
+  mpz_class zr = z1 * nines + p, nr = n2;
+  const mpz_class g = gcd(zr, nr);
+  zr /= g;
+  nr /= g;
 
   const std::string line2 =
       std::string(std::max(w - L - lp, 0), ' ') + ns + ps + " = " + FracText(z1, d) + " + " + FracText(p, n2);
-  const std::string result = nr == TBigInt(1) ? Checked(zr) : FracText(zr, nr);
+  const std::string result = nr == 1 ? Checked(zr) : FracText(zr, nr);
   return {std::string(std::max(w - lp, 0), ' ') + std::string(lp, '_'), line2,
           std::string(w, ' ') + " = " + result};
 }

@@ -4,45 +4,45 @@
 
 namespace {
 // The constant A and the multiple B of t, as "- 5 + 3t", "5 - 2t", "t", "3" or "0".
-std::string LinearText(const TBigInt& A, const TBigInt& B) {
+std::string LinearText(const mpz_class& A, const mpz_class& B) {
   std::string s;
-  if (A.Sign() != 0) s += (A.Sign() < 0 ? "- " : "") + A.Abs().ToString();
-  if (B.Sign() != 0) {
-    if (B.Sign() < 0)
+  if (sgn(A) != 0) s += (sgn(A) < 0 ? "- " : "") + mpz_class(abs(A)).get_str();
+  if (sgn(B) != 0) {
+    if (sgn(B) < 0)
       s += s.empty() ? "- " : " - ";
     else if (!s.empty())
       s += " + ";
-    if (B.Abs() != TBigInt(1)) s += B.Abs().ToString();
+    if (abs(B) != 1) s += mpz_class(abs(B)).get_str();
     s += "t";
   }
   return s.empty() ? "0" : s;
 }
 
 // X - Y·trunc(X/Y), but X itself when Y > X and 0 when they are equal.
-TBigInt RealModExact(const TBigInt& X, const TBigInt& Y) {
+mpz_class RealModExact(const mpz_class& X, const mpz_class& Y) {
   if (Y > X) return X;
   if (Y == X) return 0;
   return X % Y;
 }
 
 // A·x - B·y = C for A, B != 0.
-TDioSolution SolveDio(TBigInt A, TBigInt B, TBigInt C) {
+TDioSolution SolveDio(mpz_class A, mpz_class B, mpz_class C) {
   TDioSolution s;
-  if (B.Sign() < 0) {
+  if (sgn(B) < 0) {
     A = -A;
     B = -B;
     C = -C;
   }
-  TBigInt g, u, v;
+  mpz_class g, u, v;
   ExtEuclid(A, B, g, u, v);
-  if (u.Sign() <= 0) {  // the smallest k with u + k·B > 0
-    const TBigInt k = (-u) / B + TBigInt(1);
+  if (sgn(u) <= 0) {  // the smallest k with u + k·B > 0
+    const mpz_class k = mpz_class(-u) / B + 1;
     u = u + k * B;
     v = v - k * A;
   }
-  TBigInt Q, R;
-  TBigInt::DivMod(C, g, Q, R);
-  if (!R.IsZero()) return s;
+  mpz_class Q, R;
+  mpz_tdiv_qr(Q.get_mpz_t(), R.get_mpz_t(), C.get_mpz_t(), g.get_mpz_t());
+  if (R != 0) return s;
   s.xt = B / g;
   s.x0 = RealModExact(u * Q, s.xt);
   s.y0 = (A * s.x0 - C) / B;
@@ -52,36 +52,36 @@ TDioSolution SolveDio(TBigInt A, TBigInt B, TBigInt C) {
 }
 }  // namespace
 
-void ExtEuclid(const TBigInt& A, const TBigInt& B, TBigInt& g, TBigInt& u, TBigInt& v) {
-  TBigInt Q, R;
-  TBigInt::DivMod(A, B, Q, R);
-  if (R.IsZero()) {
+void ExtEuclid(const mpz_class& A, const mpz_class& B, mpz_class& g, mpz_class& u, mpz_class& v) {
+  mpz_class Q, R;
+  mpz_tdiv_qr(Q.get_mpz_t(), R.get_mpz_t(), A.get_mpz_t(), B.get_mpz_t());
+  if (R == 0) {
     g = B;
     u = 0;
     v = 1;
     return;
   }
-  TBigInt u1, v1;
+  mpz_class u1, v1;
   ExtEuclid(B, R, g, u1, v1);  // |R| < |B|: the depth is that of Euclid's algorithm
   u = v1;
   v = u1 - Q * v1;
 }
 
-TDioSolution SolveDiophantine(const TBigInt& a, const TBigInt& b, const TBigInt& c) {
+TDioSolution SolveDiophantine(const mpz_class& a, const mpz_class& b, const mpz_class& c) {
   TDioSolution s;
-  if (a.IsZero() && b.IsZero()) {
-    s.state = c.IsZero() ? 2 : 0;
-  } else if (b.IsZero()) {
-    if ((c % a).IsZero()) s = {1, -(c / a), 0, 0, 1};
-  } else if (a.IsZero()) {
-    if ((c % b).IsZero()) s = {1, 0, 1, -(c / b), 0};
+  if (a == 0 && b == 0) {
+    s.state = c == 0 ? 2 : 0;
+  } else if (b == 0) {
+    if (c % a == 0) s = {1, -(c / a), 0, 0, 1};
+  } else if (a == 0) {
+    if (c % b == 0) s = {1, 0, 1, -(c / b), 0};
   } else {
     s = SolveDio(a, -b, -c);
-    if (s.state == 1 && s.x0.DigitCount() > 15) {
+    if (s.state == 1 && mpz_class(abs(s.x0)).get_str().size() > 15) {
       // x0 + xt·k with 0 <= x0 + xt·k < |xt|
-      TBigInt r = s.x0 % s.xt;
-      if (r.Sign() < 0) r = r + s.xt.Abs();
-      const TBigInt k = (r - s.x0) / s.xt;
+      mpz_class r = s.x0 % s.xt;
+      if (sgn(r) < 0) r += abs(s.xt);
+      const mpz_class k = (r - s.x0) / s.xt;
       s.x0 = r;
       s.y0 = s.y0 + s.yt * k;
     }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "UBigInt.h"
+#include <gmpxx.h>
+
 #include "UprimCalc.h"
 #include "UprimfzCalc.h"
 #include "core/calc/MathFault.h"
@@ -46,13 +47,13 @@ std::vector<std::string> GgtLines(const std::array<std::uint64_t, GgtCount>& v,
   if (v[0] == 0 || v[1] == 0) throw MathFault(22, "a or b not given");
   std::vector<std::string> lines;
   std::uint64_t g = 0;
-  TBigInt l = 1;
+  mpz_class l = 1;
   for (int i = 0; i < GgtCount; ++i) {
     if (v[i] == 0) continue;
     lines.push_back(std::string(1, GgtLetters[i]) + " = " + GeneralText15(v[i]));
     g = std::gcd(g, v[i]);
-    const TBigInt x = static_cast<std::int64_t>(v[i]);
-    l = l / Gcd(l, x) * x;
+    const mpz_class x = static_cast<unsigned long>(v[i]);
+    mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), x.get_mpz_t());
   }
   lines.push_back("");
   lines.push_back(texts.gcd + " = " + GeneralText15(g));

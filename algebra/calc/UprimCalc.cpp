@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "UBigInt.h"
 #include "UPrimeMath.h"
 #include "core/calc/MathFault.h"
 
@@ -97,6 +96,30 @@ std::vector<std::uint64_t> SievePrimes(TPrimSel sel, std::uint64_t a, std::uint6
 }
 
 std::string GeneralText15(std::uint64_t v) { return GeneralDigitText15(std::to_string(v)); }
+
+std::string GeneralText15(const mpz_class& v) { return GeneralDigitText15(v.get_str()); }
+
+std::string GeneralDigitText15(const std::string& digits) {
+  if (!digits.empty() && digits[0] == '-') return "-" + GeneralDigitText15(digits.substr(1));
+  const std::string& d = digits;
+  if (d.size() <= 15) return d;
+  int exponent = static_cast<int>(d.size()) - 1;
+  std::string m = d.substr(0, 15);
+  if (d[15] >= '5') {  // round the 15 digits half up
+    int i = 14;
+    while (i >= 0 && m[i] == '9') m[i--] = '0';
+    if (i >= 0) {
+      ++m[i];
+    } else {
+      m = "1";
+      ++exponent;
+    }
+  }
+  while (m.size() > 1 && m.back() == '0') m.pop_back();
+  std::string s = m.substr(0, 1);
+  if (m.size() > 1) s += "." + m.substr(1);
+  return s + "E" + std::to_string(exponent);
+}
 
 TPrimSearch PrimSearch(Extended& a, Extended& b, TPrimSel sel, int lineLength,
                        const TPrimTexts& texts, const TPrimPoll& poll) {

@@ -7,6 +7,8 @@
 // freed or changed by another worksheet while it lets events run.
 #pragma once
 
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,5 +62,9 @@ TPrimSearch PrimSearch(Extended& a, Extended& b, TPrimSel sel, int lineLength,
                        const TPrimTexts& texts, const TPrimPoll& poll);
 
 // A whole number as the general format with 15 significant digits writes it: plain up to 15
-// digits, "1E15" for 10^15.
+// digits, longer ones rounded half up to 15 digits in exponent form ("1E15",
+// "5.57940830126699E26"); a leading "-" is kept.
 std::string GeneralText15(std::uint64_t v);
+std::string GeneralText15(const mpz_class& v);
+// The same for a whole number given by its decimal digits (an optional "-" before them).
+std::string GeneralDigitText15(const std::string& digits);

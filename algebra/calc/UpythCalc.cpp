@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "UBigInt.h"
 #include "UPrimeMath.h"
 #include "UprimCalc.h"
 #include "core/calc/Uformat.h"

@@ -5,7 +5,13 @@
 // function, a logarithmic function and a polynomial of degree up to RegrMaxDegree. Every fit
 // works on the shifted and stretched points X = (x + dx)·sx, Y = (y + dy)·sy (a stretch of 0
 // counts as 1). The line types fit a straight line to (X, Y), (ln X, ln Y), (X, ln Y) or
-// (ln X, Y); the polynomial solves its normal equations by Gauss-Jordan elimination.
+// (ln X, Y); the polynomial solves its normal equations.
+//
+// Every typed number is held as the rational it writes (UExact.h), and the points, their shifts
+// and stretches, the sums and the normal equations are formed and solved exactly, so a fit
+// through points on a polynomial gives that polynomial and nothing else; each number shown is
+// rounded once. Only where a value carries a rounding (a term with functions, a logarithm of the
+// transformed types) is a coefficient that lies within what that rounding can move it 0.
 //
 // The result memo gives the equation, the coefficient of determination R², the correlation
 // coefficient and the standard deviation of the residuals, and the inverse function where there is one; the value
@@ -21,7 +27,11 @@
 #include <string>
 #include <vector>
 
+#include <gmpxx.h>
+
 #include "core/calc/UCsv.h"
+#include "core/calc/UExact.h"
+#include "core/calc/UPoll.h"
 #include "core/calc/ZfTypes.h"
 #include "platform/model/ChartModel.h"
 
@@ -38,24 +48,36 @@ struct TRegrRow {
   bool Blank() const;  // both cells blank after trimming
 };
 
+// A point as typed, each coordinate held exactly (or, for a term with functions, with the bound
+// of its rounding).
+struct TRegrPoint {
+  TTypedValue x, y;
+};
+// A number exactly as the Extended it is.
+TTypedValue TypedOf(Extended v);
+
 // The points read from the grid rows in order: a row whose x cell is blank is skipped, an
 // empty y cell counts as 0. badCol/badRow: the cell (1 for x, 2 for y) of the last row holding
 // a term that is no plain value (the y cell when both are bad); badRow 0 when every cell is
 // good.
 struct TRegrPoints {
-  std::vector<TVec2> points;
+  std::vector<TRegrPoint> points;
   int badCol = 0, badRow = 0;
 };
 TRegrPoints ReadRegrRows(const std::vector<TRegrRow>& rows);
+// A field's text as the fit reads it (the check of EvalCheck with class 'f', an empty field 0):
+// false when it is no plain value.
+bool ReadRegrField(const std::string& text, TTypedValue& v);
 
 struct TRegrGivens {
-  std::vector<TVec2> points;
+  std::vector<TRegrPoint> points;
   int type = rtLine;
   int degree = 3;                     // the polynomial's degree, 1 to RegrMaxDegree
-  Extended dx = 0, dy = 0, sx = 0, sy = 0;
+  TTypedValue dx{0, 0}, dy{0, 0}, sx{0, 0}, sy{0, 0};
 };
 
 struct TRegrFit {
+  bool complete = true;               // false when the poll stopped the fit
   int type = rtLine;
   int count = 0;                      // number of points
   int degree = 0;                     // the fitted degree of the polynomial
@@ -70,6 +92,11 @@ struct TRegrFit {
   // The same polynomial in t = (x - centre) / scale, by which it is evaluated.
   Extended centre = 0, scale = 1;
   std::array<Extended, RegrMaxDegree + 1> tKoeff{};
+  // The figures as computed exactly (from the logarithms as rounded for the transformed types):
+  // intercept and slope, R², residual variance, the polynomial's coefficients. The Extended
+  // fields above are their nearest values.
+  mpq_class exactR0, exactR1, exactR2, exactSt;
+  std::array<mpq_class, RegrMaxDegree + 1> exactKoeff;
   std::string regText;                // the equation of the line types
   std::string inverse;                // their inverse function, "" when there is none
   std::vector<std::string> polyText;  // the equation of the polynomial, one term a line
@@ -80,8 +107,10 @@ struct TRegrFit {
 // The fit. Throws MathFault(3) for fewer than RegrMinPoints points and MathFault(21) for data
 // the type cannot take: a logarithm of a value not above 0, all transformed x equal (all 0 for
 // the line through the origin), all transformed y equal (all 0 there), a singular polynomial
-// system or a result beyond the range. The polynomial's degree is lowered to count - 1.
-TRegrFit FitRegression(const TRegrGivens& g);
+// system or a result beyond the range. The polynomial's degree is lowered to count - 1. The
+// poll is asked now and then (a fit of high degree to many long numbers takes a while); when it
+// says stop the fit returns with complete false.
+TRegrFit FitRegression(const TRegrGivens& g, const TPoll& poll = {});
 
 // The result memo.
 std::vector<std::string> RegrResultLines(const TRegrFit& f);

@@ -1,10 +1,11 @@
 #include "UstatCalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
-#include "core/calc/UCheck.h"
+#include "core/calc/UExact.h"
 #include "core/calc/Umath.h"
 #include "core/calc/Uformat.h"
 #include "core/text/UText.h"
@@ -13,11 +14,54 @@ namespace {
 
 // The number of classes from lo that hold every value up to hi; MathFault(22) for a width not
 // above 0 or more than MaxStatClasses classes.
-int ClassCount(double lo, double hi, double width) {
-  CheckMath(width > 0, 22);
-  const double last = ClassPosition(hi, lo, width);
+int ClassCount(const TTypedValue& lo, const TTypedValue& hi, const TTypedValue& width) {
+  CheckMath(sgn(width.q) > 0, 22);
+  const int last = ClassPosition(hi, lo, width);
   CheckMath(last >= 0 && last < MaxStatClasses, 22);
-  return static_cast<int>(last) + 1;
+  return last + 1;
+}
+
+// Whether m·10^-k lies within the accepted magnitude, 10^15.
+bool WithinInputRange(std::int64_t m, int k) {
+  if (m == 0) return true;
+  const std::string digits = std::to_string(m < 0 ? -static_cast<unsigned long long>(m)
+                                                  : static_cast<unsigned long long>(m));
+  const int magnitude = static_cast<int>(digits.size()) - k;  // 10^(magnitude-1) <= |v| < 10^magnitude
+  return magnitude <= 15 || (magnitude == 16 && digits == "1");
+}
+
+// A number shown with Digits significant digits, rounded once; tiny values keep their digits.
+std::string Shown(int digits, const mpq_class& q) { return ScaledFloatText(digits, ShownValue(q, digits), 0); }
+
+mpq_class Ratio(long a, long b) {
+  mpq_class q{mpz_class(a), mpz_class(b)};
+  q.canonicalize();
+  return q;
+}
+
+// A class edge with the digits that show it exactly (at most 18); one that is no such decimal
+// with 15.
+std::string EdgeText(const mpq_class& q) {
+  std::int64_t m = 0;
+  int k = 0;
+  int digits = 15;
+  if (DecimalValue(q, m, k)) {
+    const std::string d = std::to_string(m < 0 ? -static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m));
+    digits = std::clamp(static_cast<int>(d.size()) + std::max(-k, 0), 2, 18);
+  }
+  return Shown(digits, q);
+}
+
+// The data line as typed, each decimal sign the user's.
+std::string DataLine(std::string t) {
+  std::string out;
+  for (char c : t) {
+    if (c == '.' || c == ',')
+      out += DecimalSeparator;
+    else
+      out += c;
+  }
+  return out;
 }
 
 }  // namespace
@@ -26,7 +70,13 @@ TStatRead ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, 
                        const TPoll& poll) {
   TStatRead read;
   TCurveFit values;
+  // Room for every value there can be (a value and its separator take two characters at
+  // least), so that none is moved while the list is read.
+  std::size_t room = 0;
+  for (const std::string& line : lines) room += line.size() / 2 + 1;
+  values.Reserve(room);
   TPollMeter meter(poll);
+  const mpq_class largest = 1000000000000000L;  // the accepted magnitude
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
     std::size_t start = 0;
@@ -37,18 +87,30 @@ TStatRead ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, 
       start = end + 1;
       if (length == 0) continue;
       if (meter.Add(length + 1)) return {false};
-      // Each value once: read anew, not kept compiled. The check of a field of any class.
-      const std::string token = line.substr(at, length);
-      Extended value = 0;
-      int ok = 1;
-      EvalCheck(token, value, 'e', ok);
-      if (ok) {
-        values.EnterStatValue(static_cast<double>(value), 0);
-        continue;
+      const std::string_view token(line.data() + at, length);
+      std::int64_t m = 0;
+      int k = 0;
+      bool accepted = true;
+      if (PlainDecimalValue(token, m, k)) {
+        accepted = WithinInputRange(m, k);
+        if (accepted) values.EnterDecimal(m, k);
+      } else {
+        // Each value once: read anew, not kept compiled.
+        TTypedValue v;
+        int code = 0;
+        if (ReadTypedValue(std::string(token), v, code)) {
+          accepted = abs(v.q) <= largest;
+          if (!accepted) {
+          } else if (v.Exact() && DecimalValue(v.q, m, k)) {
+            values.EnterDecimal(m, k);
+          } else {
+            values.EnterRational(v);
+          }
+        } else {
+          accepted = code != 1;  // read to its end, but no value: refused; unreadable: left out
+        }
       }
-      int code = 0;
-      EvaluateUncached(token, value, code, 0);
-      if (code == 0 || code == 1) {  // read to its end, but no value that is accepted
+      if (!accepted) {
         read.badLine = static_cast<int>(n);
         read.badStart = at;
         read.badLength = length;
@@ -56,53 +118,57 @@ TStatRead ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, 
       }
     }
   }
+  TVector copy;
+  if (!copy.CopyX(values, poll)) return {false};
   daten = std::move(values);
-  vec1.Clear();
-  vec1.Resize(daten.NumData());
-  for (int i = 1; i <= daten.NumData(); ++i) vec1.SetElement(i, daten.StoredX(i));
+  vec1 = std::move(copy);
   return read;
 }
 
 std::vector<std::string> StatLines(const std::vector<std::string>& lines, const TCurveFit& daten,
-                                   const TVector& vec1, double width) {
+                                   const TVector& vec1, const TTypedValue& width, const TPoll& poll) {
   const int n = daten.NumData();
   CheckMath(n > 0, 3);
-  double mini, maxi, q1, median, q3;
-  vec1.MinMax(1, n, mini, maxi);
-  vec1.Quartiles(1, n, q1, median, q3);
+  TTypedValue mini, maxi;
+  if (!vec1.MinMax(1, n, mini, maxi, poll)) return {};
   const int rows = ClassCount(mini, maxi, width);
+  mpq_class q1, median, q3, mean, variance;
+  std::vector<int> counts;
+  int under = 0, over = 0;
+  if (!vec1.Quartiles(1, n, q1, median, q3, poll) || !daten.MeanX(mean, poll) ||
+      !daten.VarianceX(variance, poll) || !vec1.ClassCounts(1, n, mini, width, rows, counts, under, over, poll))
+    return {};
 
   std::vector<std::string> out = {GetText(IStat, 20)};
+  TPollMeter meter(poll);
   for (const std::string& line : lines) {
-    std::string t = Trim(line);
-    if (t.empty()) continue;
-    for (char& c : t)
-      if (c == '.') c = ',';
-    out.push_back(t);
+    if (meter.Add(line.size() + 1)) return {};
+    const std::string t = Trim(line);
+    if (!t.empty()) out.push_back(DataLine(t));
   }
-  const double sd = daten.StdDevX();
   out.push_back("");
   out.push_back(GetText(IStat, 21) + std::to_string(n));
-  const Extended values[] = {maxi, mini, daten.MeanX(), median, static_cast<Extended>(sd) * sd, sd};
+  const std::string figures[] = {Shown(8, maxi.q),  Shown(8, mini.q),     Shown(8, mean),
+                                 Shown(8, median),  Shown(8, variance),
+                                 ScaledFloatText(8, ShownSqrt(variance, 8), 0)};
   for (int i = 0; i < 6; ++i) {
     out.push_back("");
-    out.push_back(GetText(IStat, 22 + i) + FloatText(8, values[i]));
+    out.push_back(GetText(IStat, 22 + i) + figures[i]);
   }
   out.push_back("");
 
-  std::vector<int> counts(rows, 0);
-  for (int i = 1; i <= n; ++i) {
-    const double c = ClassPosition(vec1.GetElement(i), mini, width);
-    if (c >= 0 && c < rows) ++counts[static_cast<int>(c)];
-  }
-  // The class edges min + i·width, each with the digits that show it exactly (UDistCalc.h);
-  // the first column widened to them.
+  // The class edges min + i·width, each with the digits that show it exactly; the first column
+  // widened to them.
   std::vector<std::string> los, his;
   std::size_t loWidth = 16, hiWidth = 9;
+  mpq_class edge = mini.q;
+  std::string loText = EdgeText(edge);
   for (int i = 0; i < rows; ++i) {
-    const TGridValue lo = GridValue(mini, width, i), hi = GridValue(mini, width, i + 1);
-    los.push_back(ScaledFloatText(lo.digits, lo.value, 0) + " <= x < ");
-    his.push_back(ScaledFloatText(hi.digits, hi.value, 0));
+    edge += width.q;
+    const std::string hiText = EdgeText(edge);
+    los.push_back(loText + " <= x < ");
+    his.push_back(hiText);
+    loText = hiText;
     loWidth = std::max(loWidth, los.back().size());
     hiWidth = std::max(hiWidth, his.back().size() + 1);
   }
@@ -111,27 +177,40 @@ std::vector<std::string> StatLines(const std::vector<std::string>& lines, const 
   out.push_back(frame);
   out.push_back("|" + PadCenter("x", static_cast<int>(xWidth)) + "|       H       |       h       |");
   out.push_back(frame);
-  for (int i = 0; i < rows; ++i)
-    out.push_back("|" + PadLeft(los[i], static_cast<int>(loWidth)) + PadColumn(his[i], static_cast<int>(hiWidth)) +
-                  "|" + PadCenter(FloatText(6, counts[i]), 15) + "|" +
-                  PadCenter(FloatText(6, static_cast<Extended>(counts[i]) / n), 15) + "|");
+  for (int i = 0; i < rows; ++i) {
+    const int h = counts[static_cast<std::size_t>(i)];
+    out.push_back("|" + PadLeft(los[static_cast<std::size_t>(i)], static_cast<int>(loWidth)) +
+                  PadColumn(his[static_cast<std::size_t>(i)], static_cast<int>(hiWidth)) + "|" +
+                  PadCenter(FloatText(6, h), 15) + "|" + PadCenter(Shown(6, Ratio(h, n)), 15) + "|");
+  }
   out.push_back(frame);
   return out;
 }
 
-TStatChart StatChart(const TCurveFit& daten, const TVector& vec1, double width) {
+TStatChart StatChart(const TCurveFit& daten, const TVector& vec1, const TTypedValue& width, const TPoll& poll) {
   TStatChart c;
   c.count = daten.NumData();
   CheckMath(c.count > 0, 3);
-  double mini, maxi;
-  vec1.MinMax(1, c.count, mini, maxi);
+  TTypedValue mini, maxi;
+  if (!vec1.MinMax(1, c.count, mini, maxi, poll)) {
+    c.complete = false;
+    return c;
+  }
   ClassCount(mini, maxi, width);
-  c.width = width;
-  c.mini1 = ClassPosition(mini, 0, width) * width;
-  c.maxi1 = (ClassPosition(maxi, 0, width) + 1) * width;
+  // From the multiple of the width at or below the minimum to the one above the maximum.
+  const TTypedValue zero{0, 0};
+  const mpq_class first = mpq_class(ClassIndex(mini, zero, width)) * width.q;
+  const mpq_class last = mpq_class(ClassIndex(maxi, zero, width) + 1) * width.q;
+  c.width = static_cast<double>(ToExtended(width.q));
+  c.mini1 = static_cast<double>(ToExtended(first));
+  c.maxi1 = static_cast<double>(ToExtended(last));
   int under, over;
-  CheckMath(vec1.Histogram(1, c.count, c.mini1, c.maxi1, width, c.histo, under, over, c.maxCnt), 22);
-  c.x = WidenedRange(c.mini1 - 2 * width, c.maxi1 + 2 * width);
+  if (!vec1.Histogram(1, c.count, first, last, width, c.histo, under, over, c.maxCnt, poll)) {
+    // More classes than a histogram takes were refused above: only the poll stops it here.
+    c.complete = false;
+    return c;
+  }
+  c.x = WidenedRange(c.mini1 - 2 * c.width, c.maxi1 + 2 * c.width);
   const double high = static_cast<double>(c.maxCnt * 125) / c.count;
   c.y = WidenedRange(-0.1 * high, high);
   return c;

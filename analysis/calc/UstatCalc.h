@@ -2,10 +2,12 @@
 // mean, median, sample variance and deviation, a table of the classes of a chosen width, and
 // the relative frequencies as three-dimensional bars.
 //
-// A value lies in class floor((v - min)/width) (from the minimum on the result page, from the
-// multiple of the width at or below it on the chart), taken with a tolerance of a few rounding
-// errors, so that values on a class edge open the class that starts there however many digits
-// they have.
+// Every value is held as the number it writes (UStatVec.h): extremes, median, mean, variance and
+// the classes are computed exactly and each shown number is rounded once. A value lies in class
+// floor((v - min)/width) (from the minimum on the result page, from the multiple of the width at
+// or below it on the chart), so that a value on a class edge opens the class that starts there
+// however many digits it has; only the value of a term with functions is placed within the
+// rounding it carries.
 #pragma once
 
 #include <string>
@@ -28,21 +30,25 @@ struct TStatRead {
   bool Refused() const { return badLine >= 0; }
 };
 // Reads the lines: blanks, tabs, ";" and "\" separate the values; each is a term (in the
-// current angle mode); a token that cannot be read as a term, and an empty one, is left out.
+// current angle mode), held exactly where it writes a number (TypedRational); a token that
+// cannot be read as a term, and an empty one, is left out.
 // daten receives every value as (value, 0), vec1 a copy in entry order (its old size when there
 // is none). The poll is asked now and then (UPoll.h); daten and vec1 stay as they were unless
 // the whole list was read.
 TStatRead ReadStatData(const std::vector<std::string>& lines, TCurveFit& daten, TVector& vec1,
                        const TPoll& poll = {});
 
-// The result memo. Throws MathFault(3) for an empty list and MathFault(22) for a width that is
-// not above 0 or that would give more than MaxStatClasses classes.
+// The result memo: the data lines as typed with the user's decimal sign (DecimalSeparator), the
+// figures and the class table. Throws MathFault(3) for an empty list and MathFault(22) for a
+// width that is not above 0 or that would give more than MaxStatClasses classes; empty when the
+// poll stopped it.
 std::vector<std::string> StatLines(const std::vector<std::string>& lines, const TCurveFit& daten,
-                                   const TVector& vec1, double width);
+                                   const TVector& vec1, const TTypedValue& width, const TPoll& poll = {});
 
 // The chart: classes of the width from the multiple of the width at or below the minimum;
 // mini1 and maxi1 the start of the first and the end of the last class.
 struct TStatChart {
+  bool complete = true;  // false when the poll stopped it
   double mini1 = 0, maxi1 = 0, width = 1;
   int count = 0;   // the number of values
   TIntVector histo;
@@ -51,7 +57,8 @@ struct TStatChart {
 };
 
 // Throws as StatLines does.
-TStatChart StatChart(const TCurveFit& daten, const TVector& vec1, double width);
+TStatChart StatChart(const TCurveFit& daten, const TVector& vec1, const TTypedValue& width,
+                      const TPoll& poll = {});
 
 // The bars in drawing order: ascending classes below an angle of 90, descending from 90 on;
 // each centred on the lower edge of its class, 0.8 classes wide, as high as its share in

@@ -19,7 +19,9 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -27,8 +29,10 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/calc/UregrCalc.h"
 #include "bench/SheetBench.h"
 #include "core/calc/UCalc.h"
+#include "core/frame/URadioGroup.h"
 #include "core/frame/UStringGrid.h"
 #include "core/frame/UUpDown.h"
 #include "platform/RChart.h"
@@ -274,6 +278,27 @@ void RegisterRows() {
   add("BM_PseudoInverse/30x25_decimals", {"pseudo", [order, columns](TWorksheet& s) {
         FillDecimals(s, {{"udSpin1", order}, {"udSpin2", columns}}, order, columns);
       }, Ok, {}});
+  // A polynomial fitted to typed points, exactly: 200 points of three decimals and degree 8,
+  // and the heaviest the worksheet takes, 1023 points of 15 digits and degree 20.
+  auto regression = [smoke](int points, int degree, int digits) {
+    return [=](TWorksheet& s) {
+      auto* grid = Child<TStringGrid>(s, "sgWerte");
+      const int n = smoke ? std::min(points, 50) : points;
+      unsigned v = 4321;
+      for (int i = 0; i < n; ++i) {
+        v = v * 1103515245u + 12345u;
+        char x[48], y[48];
+        std::snprintf(x, sizeof x, "%.*f", digits - 4, 1000 + i * 0.731);
+        std::snprintf(y, sizeof y, "%.*f", digits - 4, 1000 + ((v >> 8) % 1000000) / 997.0);
+        grid->SetCell(1, i + 1, QString::fromLatin1(x));
+        grid->SetCell(2, i + 1, QString::fromLatin1(y));
+      }
+      Child<TRadioGroup>(s, "rgRegrTyp")->setItemIndex(rtPolynomial);
+      Child<TUpDown>(s, "udSpin")->SetPosition(degree);
+    };
+  };
+  add("BM_Regression/degree8_200_points", {"regr", regression(200, 8, 7), Ok, Ok});
+  add("BM_Regression/degree20_1023_points_15_digits", {"regr", regression(1023, 20, 15), Ok, Ok});
   static QTemporaryDir folder;
   static const std::string file = BigSheetFile(folder, smoke ? 1000 : 1000000);
   add("BM_SheetFile/1e6_lines", {"reihen", [](TWorksheet&) { SheetFileName = file; },

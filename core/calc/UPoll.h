@@ -44,3 +44,20 @@ class TPollMeter {
   std::size_t work_ = 0;
   bool stopped_ = false;
 };
+
+// Thrown by TStopMeter where the poll said stop.
+struct TPollStopped {};
+
+// A TPollMeter for computations that end by an exception (deep inside a sort or an
+// elimination): Add throws TPollStopped once the poll has said stop; the computation's entry
+// catches it and returns as stopped.
+class TStopMeter {
+ public:
+  explicit TStopMeter(const TPoll& poll) : meter_(poll) {}
+  void Add(std::size_t work) {
+    if (meter_.Add(work)) throw TPollStopped{};
+  }
+
+ private:
+  TPollMeter meter_;
+};

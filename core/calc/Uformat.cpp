@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <gmpxx.h>
+
 #include "Umath.h"
 
 std::string DecimalSeparator = ".";
@@ -17,115 +19,22 @@ namespace {
 
 // ---- Exact decimal digits of Extended values ----
 
-// A natural number of any size, for the exact digits of a binary fraction.
-class BigNat {
- public:
-  explicit BigNat(std::uint64_t v) {
-    while (v != 0) {
-      limbs_.push_back(static_cast<std::uint32_t>(v));
-      v >>= 32;
-    }
-  }
-
-  void Mul(std::uint32_t m) {
-    std::uint64_t carry = 0;
-    for (std::uint32_t& l : limbs_) {
-      const std::uint64_t t = static_cast<std::uint64_t>(l) * m + carry;
-      l = static_cast<std::uint32_t>(t);
-      carry = t >> 32;
-    }
-    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
-  }
-
-  // Divides by m (rounding down) and returns the remainder.
-  std::uint32_t Div(std::uint32_t m) {
-    std::uint64_t rem = 0;
-    for (std::size_t i = limbs_.size(); i-- > 0;) {
-      const std::uint64_t t = (rem << 32) | limbs_[i];
-      limbs_[i] = static_cast<std::uint32_t>(t / m);
-      rem = t % m;
-    }
-    Trim();
-    return static_cast<std::uint32_t>(rem);
-  }
-
-  void ShiftLeft(int bits) {
-    if (limbs_.empty()) return;
-    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
-    if (const int b = bits % 32; b != 0) {
-      std::uint32_t carry = 0;
-      for (std::uint32_t& l : limbs_) {
-        const std::uint32_t next = l >> (32 - b);
-        l = (l << b) | carry;
-        carry = next;
-      }
-      if (carry != 0) limbs_.push_back(carry);
-    }
-  }
-
-  // Shifts right, rounding down.
-  void ShiftRight(int bits) {
-    const std::size_t words = static_cast<std::size_t>(bits / 32);
-    if (words >= limbs_.size()) {
-      limbs_.clear();
-      return;
-    }
-    limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(words));
-    if (const int b = bits % 32; b != 0) {
-      for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - b) : 0;
-        limbs_[i] = (limbs_[i] >> b) | high;
-      }
-    }
-    Trim();
-  }
-
-  std::string Decimal() {
-    if (limbs_.empty()) return "0";
-    std::vector<std::uint32_t> chunks;  // base 10^9, lowest first
-    while (!limbs_.empty()) chunks.push_back(Div(1000000000));
-    std::string s = std::to_string(chunks.back());
-    for (std::size_t i = chunks.size() - 1; i-- > 0;) {
-      const std::string c = std::to_string(chunks[i]);
-      s.append(9 - c.size(), '0');
-      s += c;
-    }
-    return s;
-  }
-
- private:
-  void Trim() {
-    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
-  }
-  std::vector<std::uint32_t> limbs_;
-};
-
-constexpr std::uint32_t Pow5_13 = 1220703125;  // 5^13, the largest power of 5 in 32 bits
-
-std::uint32_t Pow5(int n) {
-  std::uint32_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 5;
-  return p;
-}
-
-// The digits of floor(A * 10^J) for a finite A >= 0 ("0" for less than 1).
+// The digits of floor(A * 10^J) for a finite A >= 0 ("0" for less than 1), exactly.
 std::string ScaledFloor(Extended A, int J) {
   if (A == 0) return "0";
   int exponent = 0;
   const Extended fraction = frexpl(A, &exponent);  // A = fraction * 2^exponent, 0.5 <= f < 1
-  BigNat n(static_cast<std::uint64_t>(ldexpl(fraction, 64)));
+  mpz_class n(static_cast<unsigned long>(ldexpl(fraction, 64)));
   const int twos = exponent - 64 + J;  // A * 10^J = n * 2^twos * 5^J
-  if (J > 0) {
-    for (int k = J; k > 0; k -= 13) n.Mul(k >= 13 ? Pow5_13 : Pow5(k));
-  }
+  mpz_class five;
+  mpz_ui_pow_ui(five.get_mpz_t(), 5, static_cast<unsigned long>(J < 0 ? -J : J));
+  if (J > 0) n *= five;
   if (twos >= 0)
-    n.ShiftLeft(twos);
+    n <<= static_cast<unsigned long>(twos);
   else
-    n.ShiftRight(-twos);
-  if (J < 0) {
-    for (int k = -J; k > 0; k -= 13) n.Div(k >= 13 ? Pow5_13 : Pow5(k));
-  }
-  return n.Decimal();
+    n >>= static_cast<unsigned long>(-twos);  // n >= 0: rounds down
+  if (J < 0) n /= five;
+  return n.get_str();
 }
 
 // Adds 1 to a string of digits.

@@ -28,12 +28,28 @@ TEST(Dio, SolutionSets) {
 
 TEST(Dio, ParticularSolutionMovedWhenItNeedsMoreThanFifteenDigits) {
   // Exact arithmetic gives x0 = -4041442656900551514112898655; the set is moved to x0 >= 0.
-  const TBigInt a = 123456789012345, b = 987654321098765, c = -555555555555555;
+  const mpz_class a = 123456789012345L, b = 987654321098765L, c = -555555555555555L;
   const TDioSolution s = SolveDiophantine(a, b, c);
   EXPECT_EQ(DioSolutionLine(s),
             "L = { ( 133707964141619 + 197530864219753t | - 16713495365400 - 24691357802469t ) }");
-  EXPECT_TRUE((a * s.x0 + b * s.y0 + c).IsZero());
-  EXPECT_TRUE((a * s.xt + b * s.yt).IsZero());
+  EXPECT_EQ(a * s.x0 + b * s.y0 + c, 0);
+  EXPECT_EQ(a * s.xt + b * s.yt, 0);
+}
+
+// Euclid's quotients truncate toward zero, whatever the signs: the gcd takes the sign that gives
+// (the particular solutions above rely on it), and A·u + B·v = g holds beyond 64 bits.
+TEST(Dio, ExtendedEuclidTruncates) {
+  const mpz_class big("23991455695448055321598861770");
+  struct Case { mpz_class A, B; long g; } cases[] = {
+      {7, 2, 1}, {-7, 2, -1}, {7, -2, 1}, {-7, -2, -1}, {2, 4, 2}, {-2, 4, -2}, {2, -4, 2},
+      {big + 5, mpz_class("557940830126698960967415390"), 5},
+  };
+  for (const auto& c : cases) {
+    mpz_class g, u, v;
+    ExtEuclid(c.A, c.B, g, u, v);
+    EXPECT_EQ(g, c.g) << c.A << " " << c.B;
+    EXPECT_EQ(c.A * u + c.B * v, g) << c.A << " " << c.B;
+  }
 }
 
 TEST(Dio, Header) {

@@ -150,4 +150,9 @@ TEST(GeneralText15, WholeNumbers) {
   EXPECT_EQ(GeneralText15(1000000000000000ull), "1E15");
   EXPECT_EQ(GeneralText15(1000000000040000ull), "1.00000000004E15");
   EXPECT_EQ(GeneralText15(9999999999999999ull), "1E16");
+  // Beyond 64 bits, and negative.
+  EXPECT_EQ(GeneralText15(mpz_class("557940830126698960967415390")), "5.57940830126699E26");
+  EXPECT_EQ(GeneralText15(mpz_class("999999999999999")), "999999999999999");
+  EXPECT_EQ(GeneralText15(-mpz_class("1000000000000000")), "-1E15");
+  EXPECT_EQ(GeneralText15(mpz_class("-999999999999999500000")), "-1E21");
 }

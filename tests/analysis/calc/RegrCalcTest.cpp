@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 TRegrGivens Givens(const std::vector<Extended>& xs, const std::vector<Extended>& ys, int type,
                    int degree = 3) {
   TRegrGivens g;
-  for (size_t i = 0; i < xs.size(); ++i) g.points.push_back({xs[i], ys[i]});
+  for (size_t i = 0; i < xs.size(); ++i) g.points.push_back({TypedOf(xs[i]), TypedOf(ys[i])});
   g.type = type;
   g.degree = degree;
   return g;
@@ -71,10 +71,10 @@ TEST(RegrCalc, LineTypesAgreeWithIndependentLeastSquares) {
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.name);
     TRegrGivens g = Givens(c.xs, c.ys, c.type);
-    g.dx = c.dx;
-    g.dy = c.dy;
-    g.sx = c.sx;
-    g.sy = c.sy;
+    g.dx = TypedOf(c.dx);
+    g.dy = TypedOf(c.dy);
+    g.sx = TypedOf(c.sx);
+    g.sy = TypedOf(c.sy);
     const TRegrFit f = FitRegression(g);
     if (c.type != rtOrigin) {
       EXPECT_EXT_NEAR(f.r0, c.r0, Rel(c.r0));
@@ -114,6 +114,107 @@ TEST(RegrCalc, PolynomialAgreesWithExactNormalEquations) {
     EXPECT_EXT_NEAR(f.r2, c.r2, 1e-16L);
     EXPECT_EXT_NEAR(f.st, c.st, 1e-15L * c.st);
   }
+}
+
+// Typed points are the numbers they write: the sums and normal equations are exact, so points on
+// a polynomial give that polynomial and no rounding left in other powers, at every size; and
+// every figure shown is the exact least-squares figure (python3 fractions) rounded once.
+TEST(RegrCalc, TypedPointsFitExactly) {
+  auto rows = [](const std::vector<const char*>& xs, const std::vector<const char*>& ys) {
+    std::vector<TRegrRow> r;
+    for (std::size_t i = 0; i < xs.size(); ++i) r.push_back({xs[i], ys[i]});
+    return r;
+  };
+  struct Case {
+    const char* name;
+    std::vector<TRegrRow> rows;
+    int type, degree;
+    Lines head;  // the equation's lines
+    const char *r2, *correlation, *deviation;
+  } cases[] = {
+      {"y = x, degree 3", rows({"0", "1", "2", "3", "4", "5"}, {"0", "1", "2", "3", "4", "5"}), rtPolynomial, 3,
+       {" y =  + 1 x"}, "1", "1", "0"},
+      {"y = x at 1e-12", rows({"0", "1e-12", "2e-12", "3e-12", "4e-12"}, {"0", "1e-12", "2e-12", "3e-12", "4e-12"}),
+       rtPolynomial, 3, {" y =  + 1 x"}, "1", "1", "0"},
+      {"y = x at 1e12", rows({"1e12", "2e12", "3e12", "4e12", "5e12"}, {"1e12", "2e12", "3e12", "4e12", "5e12"}),
+       rtPolynomial, 3, {" y =  + 1 x"}, "1", "1", "0"},
+      {"y = x far from 0", rows({"1000000000001", "1000000000002", "1000000000003", "1000000000004", "1000000000005"},
+                                {"1000000000001", "1000000000002", "1000000000003", "1000000000004", "1000000000005"}),
+       rtPolynomial, 3, {" y =  + 1 x"}, "1", "1", "0"},
+      {"y = x^2/3 - 1/7", rows({"-1", "0", "1/2", "2", "3"}, {"1/3-1/7", "-1/7", "1/12-1/7", "4/3-1/7", "3-1/7"}),
+       rtPolynomial, 4, {" y =  - 0.14285714", "      + 0.33333333 x^2"}, "1", "1", "0"},
+      {"degree 2", rows({"-2", "-1", "0", "1", "2", "3"}, {"4.2", "0.9", "0.1", "1.2", "3.8", "9.1"}), rtPolynomial, 2,
+       {" y =  + 0.031428571", "      - 0.030714286 x", "      + 1.0107143 x^2"}, "0.99775344", "0.99887609",
+       "0.20307165"},
+      {"degree 2 far from 0", rows({"1000000", "1000001", "1000002", "1000003", "1000004"}, {"1", "0", "1", "4", "9.5"}),
+       rtPolynomial, 2, {" y =  + 1.0714308E0012", "      - 2142859.3 x", "      + 1.0714286 x^2"}, "0.99952539",
+       "0.99976267", "0.11952286"},
+      {"degree 3", rows({"0.5", "1.5", "2.25", "3", "4.75", "6"}, {"1.1", "2.9", "3.4", "3.9", "6.2", "7.75"}),
+       rtPolynomial, 3, {" y =  + 0.33737434", "      + 1.8776882 x", "      - 0.29187578 x^2", "      + 0.031102987 x^3"},
+       "0.99216283", "0.99607371", "0.33495852"},
+      {"line y = 2x + 1/3", rows({"1", "2", "3"}, {"2+1/3", "4+1/3", "6+1/3"}), rtLine, 3,
+       {" y = 2 x  + 0.33333333"}, "1", "1", "0"},
+      {"line through 0 at 1e12", rows({"1e12", "2e12", "3e12"}, {"3e12", "6e12", "9e12"}), rtOrigin, 3, {" y = 3 x"},
+       "1", "1", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRegrGivens g;
+    g.points = ReadRegrRows(c.rows).points;
+    g.type = c.type;
+    g.degree = c.degree;
+    const Lines lines = RegrResultLines(FitRegression(g));
+    const std::size_t n = c.head.size();
+    const std::size_t at = c.type == rtPolynomial ? 2 + n + 1 : 6;
+    ASSERT_GE(lines.size(), at + 3);
+    EXPECT_EQ(Lines(lines.begin() + 2, lines.begin() + 2 + static_cast<long>(n)), c.head);
+    EXPECT_EQ(lines[at], std::string("Bestimmtheitsmaß = ") + c.r2);
+    EXPECT_EQ(lines[at + 1], std::string("Korrelationskoeff. = ") + c.correlation);
+    EXPECT_EQ(lines[at + 2], std::string("Standardabweichung = ") + c.deviation);
+  }
+}
+
+// Shifts and stretches are typed numbers too, and values of terms with functions carry their
+// rounding: a coefficient within what it moves them is 0.
+TEST(RegrCalc, ShiftsAndComputedValues) {
+  TRegrGivens g;
+  g.points = ReadRegrRows({{"0.1", "0.3"}, {"0.2", "0.4"}, {"0.3", "0.5"}, {"0.7", "0.9"}}).points;
+  g.type = rtPolynomial;
+  g.degree = 2;
+  ASSERT_TRUE(ReadRegrField("-0.1", g.dx));
+  ASSERT_TRUE(ReadRegrField("0.7", g.dy));
+  ASSERT_TRUE(ReadRegrField("10", g.sx));
+  ASSERT_TRUE(ReadRegrField("", g.sy));  // 0: counts as 1
+  // X = 10x - 1, Y = y + 0.7: Y = X/10 + 1.
+  EXPECT_EQ(RegrResultLines(FitRegression(g))[2], " y =  + 1");
+  EXPECT_EQ(RegrResultLines(FitRegression(g))[3], "      + 0.1 x");
+
+  g = {};
+  g.points = ReadRegrRows({{"sqrt(2)", "sqrt(2)"}, {"sqrt(3)", "sqrt(3)"}, {"sqrt(5)", "sqrt(5)"}, {"sqrt(7)", "sqrt(7)"}}).points;
+  g.type = rtPolynomial;
+  g.degree = 2;
+  Lines lines = RegrResultLines(FitRegression(g));
+  EXPECT_EQ(Lines(lines.begin() + 2, lines.begin() + 4), (Lines{" y =  + 1 x", ""}));
+  EXPECT_EQ(lines.back(), "Standardabweichung = 0");
+  g.type = rtLine;
+  lines = RegrResultLines(FitRegression(g));
+  EXPECT_EQ(lines[2], " y = 1 x  + 0");
+  // Points on y = x² as a power function: the logarithms are rounded, the exponent is 2.
+  g.points = ReadRegrRows({{"1", "1"}, {"2", "4"}, {"3", "9"}, {"10", "100"}}).points;
+  g.type = rtGeometric;
+  lines = RegrResultLines(FitRegression(g));
+  EXPECT_EQ(lines[2], " y = 1 x^2");
+  EXPECT_EQ(lines[6], "Bestimmtheitsmaß = 1");
+}
+
+// A poll that says stop ends the fit, which says so.
+TEST(RegrCalc, StoppedFit) {
+  TRegrGivens g;
+  for (int i = 0; i < 1000; ++i) g.points.push_back({TypedOf(i), TypedOf(i % 17)});
+  g.type = rtPolynomial;
+  g.degree = 20;
+  EXPECT_FALSE(FitRegression(g, [] { return true; }).complete);
+  EXPECT_TRUE(FitRegression(g).complete);
 }
 
 TEST(RegrCalc, ResultLines) {
@@ -182,10 +283,10 @@ TEST(RegrCalc, ReadingTheGrid) {
   TRegrPoints r = ReadRegrRows({{"1", "2"}, {"", "5"}, {"3", ""}, {" 2*2 ", "1,5"}, {"  ", ""}});
   ASSERT_EQ(r.points.size(), 3u);
   EXPECT_EQ(r.badRow, 0);
-  EXPECT_EQ(r.points[1].x, 3);
-  EXPECT_EQ(r.points[1].y, 0);
-  EXPECT_EQ(r.points[2].x, 4);
-  EXPECT_EQ(r.points[2].y, 1.5L);
+  EXPECT_EQ(r.points[1].x.q, 3);
+  EXPECT_EQ(r.points[1].y.q, 0);
+  EXPECT_EQ(r.points[2].x.q, 4);
+  EXPECT_EQ(r.points[2].y.q, mpq_class(3, 2));
   r = ReadRegrRows({{"1", "2+"}, {"x(", "1"}, {"2", "3"}});
   EXPECT_EQ(r.badCol, 1);
   EXPECT_EQ(r.badRow, 2);

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "FaultMessage.h"
+#include "core/calc/UExact.h"
+#include "core/calc/Umath.h"
+#include "core/calc/Uformat.h"
+#include "core/text/UText.h"
 
 namespace {
 
@@ -15,6 +19,14 @@ struct Stat {
   TVector vec1;
   explicit Stat(const Lines& lines) { ReadStatData(lines, daten, vec1); }
 };
+
+// A class width as typed.
+TTypedValue W(const std::string& text) {
+  TTypedValue w;
+  int code = 0;
+  EXPECT_TRUE(ReadTypedValue(text, w, code)) << text;
+  return w;
+}
 
 
 TEST(StatCalc, ReadsEverySeparatorTermsAndDecimalCommas) {
@@ -27,7 +39,7 @@ TEST(StatCalc, ReadsEverySeparatorTermsAndDecimalCommas) {
 TEST(StatCalc, OneToTen) {
   const Lines input = {"1 2 3 4 5 6 7 8 9 10"};
   const Stat s(input);
-  const Lines lines = StatLines(input, s.daten, s.vec1, 1);
+  const Lines lines = StatLines(input, s.daten, s.vec1, W("1"));
   const Lines head = {"Daten:",
                       "1 2 3 4 5 6 7 8 9 10",
                       "",
@@ -57,7 +69,7 @@ TEST(StatCalc, OneToTen) {
 
 TEST(StatCalc, TwoValuesGiveTheSampleVariance) {
   const Stat s({"1 3"});
-  const Lines lines = StatLines({"1 3"}, s.daten, s.vec1, 1);
+  const Lines lines = StatLines({"1 3"}, s.daten, s.vec1, W("1"));
   EXPECT_EQ(lines[13], "Varianz             v = 2");
   EXPECT_EQ(lines[15], "Standardabweichung  s = 1.4142136");
 }
@@ -66,7 +78,7 @@ TEST(StatCalc, LargeCommonPartKeepsVarianceAndClasses) {
   Lines input;
   for (int i = 1; i <= 99; ++i) input.push_back("100000." + std::string(i < 10 ? "0" : "") + std::to_string(i));
   const Stat s(input);
-  const Lines lines = StatLines(input, s.daten, s.vec1, 0.5);
+  const Lines lines = StatLines(input, s.daten, s.vec1, W("0.5"));
   const std::size_t n = input.size() + 1;
   EXPECT_EQ(lines[n + 1], "Anzahl der Daten    n = 99");
   EXPECT_EQ(lines[n + 7], "Mittelwert          m = 100000.5");
@@ -78,26 +90,26 @@ TEST(StatCalc, LargeCommonPartKeepsVarianceAndClasses) {
 
 TEST(StatCalc, EdgeValuesOpenTheirClass) {
   const Stat s({"0.1 0.2 0.3"});
-  const Lines lines = StatLines({"0.1 0.2 0.3"}, s.daten, s.vec1, 0.1);
+  const Lines lines = StatLines({"0.1 0.2 0.3"}, s.daten, s.vec1, W("0.1"));
   ASSERT_EQ(lines.size(), 24u);
   for (int i = 20; i <= 22; ++i) EXPECT_EQ(lines[i].substr(26, 17), "|       1       |") << lines[i];
 }
 
 TEST(StatCalc, Messages) {
   const Stat empty({"", "x+"});
-  EXPECT_EQ(FaultMessage([&] { StatLines({}, empty.daten, empty.vec1, 1); }), 3);
-  EXPECT_EQ(FaultMessage([&] { StatChart(empty.daten, empty.vec1, 1); }), 3);
+  EXPECT_EQ(FaultMessage([&] { StatLines({}, empty.daten, empty.vec1, W("1")); }), 3);
+  EXPECT_EQ(FaultMessage([&] { StatChart(empty.daten, empty.vec1, W("1")); }), 3);
   const Stat s({"0 1000"});
-  for (double width : {0.0, -1.0, 1.0}) {
-    EXPECT_EQ(FaultMessage([&] { StatLines({}, s.daten, s.vec1, width); }), 22) << width;
-    EXPECT_EQ(FaultMessage([&] { StatChart(s.daten, s.vec1, width); }), 22) << width;
+  for (const char* width : {"0", "-1", "1"}) {
+    EXPECT_EQ(FaultMessage([&] { StatLines({}, s.daten, s.vec1, W(width)); }), 22) << width;
+    EXPECT_EQ(FaultMessage([&] { StatChart(s.daten, s.vec1, W(width)); }), 22) << width;
   }
-  EXPECT_EQ(FaultMessage([&] { StatLines({}, s.daten, s.vec1, 2.5); }), 0);
+  EXPECT_EQ(FaultMessage([&] { StatLines({}, s.daten, s.vec1, W("2.5")); }), 0);
 }
 
 TEST(StatCalc, ChartClassesBarsAndColours) {
   const Stat s({"-3.5 1 2 2 5"});
-  const TStatChart c = StatChart(s.daten, s.vec1, 1);
+  const TStatChart c = StatChart(s.daten, s.vec1, W("1"));
   EXPECT_EQ(c.mini1, -4);
   EXPECT_EQ(c.maxi1, 6);
   EXPECT_EQ(c.maxCnt, 2);
@@ -126,14 +138,14 @@ TEST(StatCalc, ChartClassesBarsAndColours) {
 TEST(StatCalc, LargestValuesKeepTheirClass) {
   const Lines input = {"1e15 1e15 1e15"};
   const Stat s(input);
-  const Lines lines = StatLines(input, s.daten, s.vec1, 1);
+  const Lines lines = StatLines(input, s.daten, s.vec1, W("1"));
   ASSERT_EQ(lines.size(), 22u);
   const std::string frame = "+" + std::string(41, '-') + "+---------------+---------------+";
   EXPECT_EQ(lines[17], frame);
   EXPECT_EQ(lines[18], "|" + std::string(20, ' ') + "x" + std::string(20, ' ') + "|       H       |       h       |");
   EXPECT_EQ(lines[20], "|1000000000000000 <= x < 1000000000000001 |       3       |       1       |");
   EXPECT_EQ(lines[21], frame);
-  const TStatChart c = StatChart(s.daten, s.vec1, 1);
+  const TStatChart c = StatChart(s.daten, s.vec1, W("1"));
   EXPECT_EQ(c.maxCnt, 3);
   const std::vector<TBar> bars = StatBars(c, false, 30);
   ASSERT_EQ(bars.size(), 1u);
@@ -180,4 +192,133 @@ TEST(StatCalc, StoppedReadingKeepsTheValues) {
   EXPECT_EQ(vec1.GetElement(3), 3);
   EXPECT_TRUE(ReadStatData({line}, daten, vec1).done);
   EXPECT_EQ(daten.NumData(), 30000);
+}
+
+namespace {
+
+// The rows of the class table: each class's edges as shown and its count H.
+struct TableRow {
+  std::string edges;
+  int count;
+  bool operator==(const TableRow&) const = default;
+  friend void PrintTo(const TableRow& r, std::ostream* os) { *os << "{" << r.edges << ", " << r.count << "}"; }
+};
+std::vector<TableRow> Table(const Lines& lines) {
+  std::vector<TableRow> rows;
+  int frames = 0;
+  for (const std::string& l : lines) {
+    if (l.rfind("+-", 0) == 0) {
+      ++frames;
+      continue;
+    }
+    if (frames != 2) continue;
+    const std::size_t a = l.find('|', 1), b = l.find('|', a + 1);
+    rows.push_back({Trim(l.substr(1, a - 1)), std::stoi(l.substr(a + 1, b - a - 1))});
+  }
+  return rows;
+}
+
+// The line of a figure by its label's index (22 max ... 27 deviation).
+std::string Figure(const Lines& lines, int index) {
+  const std::string label = GetText(IStat, index);
+  for (const std::string& l : lines)
+    if (l.rfind(label, 0) == 0) return l.substr(label.size());
+  return "(none)";
+}
+
+}  // namespace
+
+// Typed values are the numbers they write: a value is placed in its class, and mean, median,
+// variance and deviation are formed, exactly, each shown rounded once. Every answer below is
+// the exact rational one (python3 fractions), rounded to the digits shown; the cases repeat at
+// 1e-12 and 1e12.
+TEST(StatCalc, TypedValuesAreExact) {
+  struct Case {
+    Lines data;
+    const char* width;
+    std::vector<TableRow> table;
+    const char *mean, *median, *variance, *deviation;
+  } cases[] = {
+      {{"5 5.999999999"}, "1", {{"5 <= x < 6", 2}}, "5.5", "5.5", "0.5", "0.70710678"},
+      {{"5E-12 5.999999999E-12"}, "1E-12", {{"0.000000000005 <= x < 0.000000000006", 2}}, "5.5E-12", "5.5E-12", "5E-25", "7.0710678E-13"},
+      {{"5E12 5.999999999E12"}, "1E12", {{"5000000000000 <= x < 6000000000000", 2}}, "5.5E12", "5.5E12", "5E23", "7.0710678E11"},
+      {{"99999999999999.9 100000000000000"}, "0.1",
+       {{"99999999999999.9 <= x < 100000000000000", 1}, {"100000000000000 <= x < 100000000000000.1", 1}},
+       "1E14", "1E14", "0.005", "0.070710678"},
+      {{"770081263.8045 770081263.7877"}, "1", {{"770081263.7877 <= x < 770081264.7877", 2}},
+       "7.7008126E8", "7.7008126E8", "0.00014112", "0.011879394"},
+      {{"0.000000000001 0.000000000001000000001"}, "1E-21",
+       {{"0.000000000001 <= x < 1.000000001E-12", 1}, {"1.000000001E-12 <= x < 1.000000002E-12", 1}},
+       "0.000000000001", "0.000000000001", "5E-43", "7.0710678E-22"},
+      // Quotients: 1/3, 2/3, 1 have the mean and median 2/3 and the variance 1/9.
+      {{"1/3 2/3 1"}, "1/3", {{"0.333333333333333 <= x < 0.666666666666667", 1},
+                              {"0.666666666666667 <= x < 1", 1}, {"1 <= x < 1.33333333333333", 1}},
+       "0.66666667", "0.66666667", "0.11111111", "0.33333333"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data[0]);
+    const Stat s(c.data);
+    const Lines lines = StatLines(c.data, s.daten, s.vec1, W(c.width));
+    EXPECT_EQ(Table(lines), c.table);
+    EXPECT_EQ(Figure(lines, 24), c.mean);
+    EXPECT_EQ(Figure(lines, 25), c.median);
+    EXPECT_EQ(Figure(lines, 26), c.variance);
+    EXPECT_EQ(Figure(lines, 27), c.deviation);
+  }
+}
+
+// Values of terms with functions carry their rounding: two values that are one at their
+// rounding have no variance, and a value on a class edge at its rounding opens that class.
+TEST(StatCalc, ComputedValuesAreDecidedAtTheirRounding) {
+  const Lines equal = {"sqrt(2) 2/sqrt(2)"};
+  Stat s(equal);
+  Lines lines = StatLines(equal, s.daten, s.vec1, W("1"));
+  EXPECT_EQ(Figure(lines, 26), "0");
+  EXPECT_EQ(Figure(lines, 27), "0");
+  const Lines edge = {"0.1 sqrt(0.09)"};
+  s = Stat(edge);
+  lines = StatLines(edge, s.daten, s.vec1, W("0.1"));
+  EXPECT_EQ(Table(lines), (std::vector<TableRow>{{"0.1 <= x < 0.2", 1}, {"0.2 <= x < 0.3", 0}, {"0.3 <= x < 0.4", 1}}));
+  const TStatChart c = StatChart(s.daten, s.vec1, W("0.1"));
+  EXPECT_EQ(c.mini1, 0.1);               // the classes from 0.1: 0.1 in the first, 0.3 in the third
+  EXPECT_EQ(c.histo.GetElement(1), 1);
+  EXPECT_EQ(c.histo.GetElement(3), 1);
+}
+
+// The data lines show the user's decimal sign, as every number on the page does.
+TEST(StatCalc, DataLinesTakeTheUsersDecimalSign) {
+  const Lines input = {"1.5 2,25", "x+ 3"};
+  const Stat s(input);
+  const std::string saved = DecimalSeparator;
+  for (const char* sign : {".", ","}) {
+    DecimalSeparator = sign;
+    const Lines lines = StatLines(input, s.daten, s.vec1, W("1"));
+    EXPECT_EQ(lines[1], std::string("1") + sign + "5 2" + sign + "25");
+    EXPECT_EQ(lines[2], "x+ 3");
+    EXPECT_EQ(Figure(lines, 23), std::string("1") + sign + "5");
+  }
+  DecimalSeparator = saved;
+}
+
+// A plain decimal is read without the evaluator as the evaluator reads it; any other text is
+// left to the evaluator.
+TEST(StatCalc, PlainDecimalsReadAsTheEvaluatorReadsThem) {
+  for (const char* text : {"0", "-0", "12.5", "1,5", "-007.250", "1e15", "2,5E-3", "1.5e+3", "123456789012345678",
+                           "0.000000000000000000000000000000000001", "9E-40", "5e3"}) {
+    std::int64_t m = 0;
+    int k = 0;
+    ASSERT_TRUE(PlainDecimalValue(text, m, k)) << text;
+    const std::optional<mpq_class> q = TypedRational(text);
+    ASSERT_TRUE(q.has_value()) << text;
+    mpq_class v(m);
+    for (int i = 0; i < k; ++i) v /= 10;
+    for (int i = 0; i > k; --i) v *= 10;
+    EXPECT_EQ(v, *q) << text;
+  }
+  for (const char* text : {"", "-", "1.", ".5", "1e", "1e+", "+1", "1.2.3", "1,5,3", "2x", "1e5x", "1234567890123456789",
+                           "1e-100", "--1", "0x10"}) {
+    std::int64_t m = 0;
+    int k = 0;
+    EXPECT_FALSE(PlainDecimalValue(text, m, k)) << text;
+  }
 }

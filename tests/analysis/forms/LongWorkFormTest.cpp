@@ -1,15 +1,19 @@
 // Long work on the analysis worksheets: ESC stops a long series plot (the chart keeps what it
 // drew) and a long statistics computation (the results stay as they were), and the worksheet
 // goes on working afterwards; a series none of whose points evaluates says so; a statistics value
-// beyond the accepted range is refused and selected.
+// beyond the accepted range is refused and selected; ESC stops a long regression fit.
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextCursor>
 
 #include "LongWorkUtil.h"
 #include "SheetTestUtil.h"
+#include "analysis/Uregr.h"
 #include "analysis/Ureihen.h"
 #include "analysis/Ustat.h"
+#include "core/frame/URadioGroup.h"
+#include "core/frame/UStringGrid.h"
+#include "core/frame/UUpDown.h"
 #include "platform/RChart.h"
 #include "tests/ChartSettingsGuard.h"
 
@@ -112,6 +116,30 @@ class LongWorkFormTest : public QObject {
     sheet.Legende1BtnOkClick();
     QCOMPARE(sheet.Tabulator()->currentIndex(), 1);
     QVERIFY(sheet.Memo->toPlainText().contains(QStringLiteral("n = 4")));
+  }
+
+  // A fit of degree 20 to a thousand points of 15 digits is a long work: ESC stops it, the input
+  // page shows, and nothing is fitted; then the worksheet goes on.
+  void escStopsARegressionFit() {
+    MessageLog log;
+    TFRegr sheet;
+    ShowActive(&sheet);
+    for (int i = 1; i <= 1000; ++i) {
+      sheet.sgWerte->SetCell(1, i, QString::number(1000 + i * 0.731, 'f', 11));
+      sheet.sgWerte->SetCell(2, i, QString::number(1000 + (i * 7919 % 1000) / 997.0, 'f', 11));
+    }
+    sheet.rgRegrTyp->setItemIndex(5);
+    sheet.udSpin->SetPosition(20);
+    EscLater(&sheet);
+    sheet.Legende1BtnOkClick();
+    QVERIFY(!sheet.Busy());
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 0);
+    QVERIFY(sheet.Memo1->toPlainText().isEmpty());
+    QVERIFY(log.numbers.empty());
+    for (int i = 4; i <= 1000; ++i) sheet.sgWerte->SetCell(1, i, QString());
+    sheet.Legende1BtnOkClick();
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 1);
+    QVERIFY(sheet.Memo1->toPlainText().startsWith(QStringLiteral(" Polynom-Regression")));
   }
 
   // A value beyond 1e15 is refused: message 22, the input page, the value selected.

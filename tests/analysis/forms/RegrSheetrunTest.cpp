@@ -187,6 +187,30 @@ class RegrSheetrunTest : public QObject {
                                  "Bestimmtheitsmaß = 1", "Korrelationskoeff. = 1", "Standardabweichung = 0"}));
   }
 
+  // Typed points are the numbers they write: points on a polynomial give that polynomial and no
+  // other power, at every size; a quotient is one (exact fractions).
+  void exactFits_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList exact{"Bestimmtheitsmaß = 1", "Korrelationskoeff. = 1", "Standardabweichung = 0"};
+    QTest::newRow("y = x, degree 3")
+        << QByteArray("typ=5\nn=3\nx1=0\ny1=0\nx2=1\ny2=1\nx3=2\ny3=2\nx4=3\ny4=3\nx5=4\ny5=4\nx6=5\ny6=5\n")
+        << QStringList{" Polynom-Regression", "", " y =  + 1 x", ""} + exact;
+    QTest::newRow("y = x far out, degree 4")
+        << QByteArray("typ=5\nn=4\nx1=1e12\ny1=1e12\nx2=1e12+1\ny2=1e12+1\nx3=1e12+2\ny3=1e12+2\nx4=1e12+3\ny4=1e12+3\n"
+                      "x5=1e12+5\ny5=1e12+5\nx6=1e12+8\ny6=1e12+8\n")
+        << QStringList{" Polynom-Regression", "", " y =  + 1 x", ""} + exact;
+    QTest::newRow("quotients")
+        << QByteArray("typ=5\nn=4\nx1=-1\ny1=1/3-1/7\nx2=0\ny2=-1/7\nx3=1/2\ny3=1/12-1/7\nx4=2\ny4=4/3-1/7\nx5=3\ny5=3-1/7\n")
+        << QStringList{" Polynom-Regression", "", " y =  - 0.14285714", "      + 0.33333333 x^2", ""} + exact;
+  }
+
+  void exactFits() {
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    QCOMPARE(Run(content, QStringLiteral("2")), lines);
+  }
+
   void messages_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("message");

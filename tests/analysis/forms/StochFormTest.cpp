@@ -35,6 +35,11 @@ class StochFormTest : public QObject {
     sheet.Memo1->setPlainText(QStringLiteral("1 2"));
     sheet.Legende1BtnOkClick();
     QCOMPARE(sheet.EdKlaBreit->text(), QStringLiteral("0.25"));
+    // A width whose 15 digits are another number stays as typed.
+    sheet.EdKlaBreit->setText(QStringLiteral("1/3"));
+    sheet.Legende1BtnOkClick();
+    QCOMPARE(sheet.Tabulator()->currentIndex(), 2);
+    QCOMPARE(sheet.EdKlaBreit->text(), QStringLiteral("1/3"));
   }
 
   void barChartWithoutMenu() {

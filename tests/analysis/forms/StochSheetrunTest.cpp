@@ -161,6 +161,19 @@ class StochSheetrunTest : public QObject {
         << QStringList({"99", "100000.99", "100000.01", "100000.5", "100000.5", "0.0825", "0.28722813"})
         << QStringList({"|100000.01 <= x < 100000.51 |       50      |    0.505051   |",
                         "|100000.51 <= x < 100001.01 |       49      |    0.494949   |"});
+    // Typed values are the numbers they write (exact fractions): 5.999999999 lies in the class
+    // below 6, two values a tenth apart near 1e14 lie in two classes of width 0.1, and values
+    // that differ in their last digits keep their variance 0.0168²/2.
+    QTest::newRow("5 and 5.999999999") << QByteArray("kb=1\nz0=5 5.999999999\n")
+        << QStringList({"2", "6", "5", "5.5", "5.5", "0.5", "0.70710678"})
+        << QStringList({"|       5 <= x < 6        |       2       |       1       |"});
+    QTest::newRow("a tenth apart near 1e14") << QByteArray("kb=0.1\nz0=99999999999999.9 100000000000000\n")
+        << QStringList({"2", "1E14", "1E14", "1E14", "1E14", "0.005", "0.070710678"})
+        << QStringList({"|99999999999999.9 <= x < 100000000000000   |       1       |      0.5      |",
+                        "| 100000000000000 <= x < 100000000000000.1 |       1       |      0.5      |"});
+    QTest::newRow("last digits") << QByteArray("kb=1\nz0=770081263.8045 770081263.7877\n")
+        << QStringList({"2", "7.7008126E8", "7.7008126E8", "7.7008126E8", "7.7008126E8", "0.00014112", "0.011879394"})
+        << QStringList({"|770081263.7877 <= x < 770081264.7877 |       2       |       1       |"});
     // the largest accepted values: one class, its edges told apart, holding all three
     QTest::newRow("largest values") << QByteArray("kb=1\nz0=1e15 1e15 1e15\n")
         << QStringList({"3", "1E15", "1E15", "1E15", "1E15", "0", "0"})
@@ -225,6 +238,19 @@ class StochSheetrunTest : public QObject {
     QCOMPARE(shown, values);
     QCOMPARE(out.mid(at + 17, rows.size()), rows);
     QCOMPARE(out.size(), at + 18 + rows.size());
+  }
+
+  // The data lines show the decimal sign of the numbers below them, in every language: the
+  // driver's is ".".
+  void statisticsDecimalSign() {
+    for (const char* lang : {"0", "1", "2"}) {
+      const QStringList out =
+          Run("[stat]\nkb=1\nz0=1,5 2.25\nz1=3,0\n", {QStringLiteral("--lang"), QString::fromLatin1(lang), QStringLiteral("stat")});
+      QVERIFY(out.size() > 12);
+      QCOMPARE(out.mid(1, 2), (QStringList{"1.5 2.25", "3.0"}));
+      QVERIFY2(out[8].startsWith(QStringLiteral("Minimum")) && out[8].endsWith(QStringLiteral("1.5")), qPrintable(out[8]));
+      QVERIFY(!out.join(QLatin1Char('|')).contains(QLatin1Char(',')));
+    }
   }
 
   void statisticsMessages_data() {

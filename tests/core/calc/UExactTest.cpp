@@ -139,6 +139,33 @@ TEST(UExact, ShownValueRoundsOnceToTheDigitsShown) {
   }
 }
 
+// The square root of a rational, rounded once: an exact tie (1.23456785 to 8 digits) goes away
+// from zero, a root just below it stays below.
+TEST(UExact, ShownSqrtRoundsOnceToTheDigitsShown) {
+  const mpz_class tie("15241577762536225"), unit("10000000000000000");
+  struct Case {
+    mpq_class q;
+    int digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2, 8, "1.4142136"},
+      {mpq_class(441) / 3125000, 8, "0.011879394"},
+      {mpq_class(1) / 4, 8, "0.5"},
+      {mpq_class(tie) / unit, 8, "1.2345679"},
+      {mpq_class(tie - 1) / unit, 8, "1.2345678"},
+      {0, 8, "0"},
+      {-1, 8, "0"},
+  };
+  for (const auto& c : cases) {
+    std::string s;
+    FloatText(c.digits, s, ShownSqrt(c.q, c.digits));
+    EXPECT_EQ(s, c.text) << c.q.get_str();
+  }
+  EXPECT_EQ(ShownSqrt(mpq_class(1) / mpz_class("10000000000000000000000000000000000000000"), 8), 1e-20L);
+  EXPECT_EQ(ShownSqrt(mpz_class("10000000000000000000000000000000000000000"), 8), 1e20L);
+}
+
 }  // namespace
 
 TEST(UExact, ShownSqrtRoundsOnce) {
