@@ -245,6 +245,30 @@ TEST(FPlot2Chart, SectionsOnTheirIntervalsWithTheirEndMarks) {
   EXPECT_NEAR(marks[3].x1, 2, 0.05);
 }
 
+// The first view shows the stretch the sections span whole, whatever the chart's shape: the axis
+// that has room to spare is widened about its centre, so that a unit is as long on x as on y,
+// and the other keeps its range exactly.
+TEST(FPlot2Chart, FirstViewWidensNeverCuts) {
+  TFPlot2Sections s;
+  ASSERT_TRUE(ReadSections(Sections({{"x", "-2", "0"}, {"2-x", "0", "2"}, {"1", "2", "4"}}), ".", s));
+  for (const auto& [w, h] : {std::pair{1000, 300}, {700, 500}, {400, 400}, {300, 900}}) {
+    RChartModel m;
+    m.SetSize(w, h);
+    NewFPlot2Chart(m, s, true);
+    const RLayer& l = m.Layer(1);
+    const RPlotRect r = m.PlotRect();
+    const std::string at = std::to_string(w) + " x " + std::to_string(h);
+    EXPECT_LE(l.X.RangeLow, -2) << at;
+    EXPECT_GE(l.X.RangeHigh, 4) << at;
+    EXPECT_LE(l.Y.RangeLow, -1.5) << at;
+    EXPECT_GE(l.Y.RangeHigh, 1.5) << at;
+    EXPECT_TRUE((l.X.RangeLow == -2 && l.X.RangeHigh == 4) || (l.Y.RangeLow == -1.5 && l.Y.RangeHigh == 1.5)) << at;
+    EXPECT_NEAR((l.X.RangeHigh - l.X.RangeLow) / r.width(), (l.Y.RangeHigh - l.Y.RangeLow) / r.height(), 1e-12) << at;
+    EXPECT_NEAR(l.X.RangeLow + l.X.RangeHigh, 2, 1e-12) << at;
+    EXPECT_NEAR(l.Y.RangeLow + l.Y.RangeHigh, 0, 1e-12) << at;
+  }
+}
+
 TEST(FPlot3Chart, UnitCircleAtTheParameterValuesAndTheKOfFak) {
   RChartModel m = BareChart();
   m.SetRange(1, FPlot3XLo, FPlot3YLo, FPlot3XHi, FPlot3YHi);
