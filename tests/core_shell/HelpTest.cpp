@@ -19,6 +19,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "ContrastCheck.h"
 #include "FakeSheet.h"
 #include "core/settings/Uinit.h"
 #include "core/text/UText.h"
@@ -34,39 +35,16 @@ namespace {
 // The schemes the help pages are read on: the Fusion style's dark scheme, whose link colour
 // reaches only 2.77:1 on its page, and a light yellow one, whose link colour reaches 3.84:1.
 QPalette Scheme(bool dark) {
+  const QColor window = dark ? QColor(53, 53, 53) : QColor(240, 238, 200);
+  const QColor base = dark ? QColor(61, 61, 61) : QColor(255, 255, 204);
+  const QColor text = dark ? QColor(230, 230, 230) : QColor(0, 0, 0);
   QPalette p;
-  if (dark) {
-    const QColor window(53, 53, 53), base(61, 61, 61), text(230, 230, 230);
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase}) p.setColor(role, window);
-    p.setColor(QPalette::Base, base);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
-    p.setColor(QPalette::Link, QColor(0x09, 0x86, 0xD3));
-    p.setColor(QPalette::LinkVisited, QColor(0x9E, 0x5A, 0xD8));
-  } else {
-    const QColor window(240, 238, 200), base(255, 255, 204), text(0, 0, 0);
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase}) p.setColor(role, window);
-    p.setColor(QPalette::Base, base);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
-    p.setColor(QPalette::Link, QColor(0x2A, 0x82, 0xDA));
-    p.setColor(QPalette::LinkVisited, QColor(0x9E, 0x5A, 0xD8));
-  }
+  for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase}) p.setColor(role, window);
+  p.setColor(QPalette::Base, base);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+  p.setColor(QPalette::Link, dark ? QColor(0x09, 0x86, 0xD3) : QColor(0x2A, 0x82, 0xDA));
+  p.setColor(QPalette::LinkVisited, QColor(0x9E, 0x5A, 0xD8));
   return p;
-}
-
-// The colour of the most pixels of the area.
-QColor MostPixels(const QImage& shot, const QRect& area) {
-  QHash<QRgb, int> count;
-  const QRect inside = area & shot.rect();
-  for (int y = inside.top(); y <= inside.bottom(); ++y)
-    for (int x = inside.left(); x <= inside.right(); ++x) ++count[shot.pixel(x, y) | 0xFF000000u];
-  QRgb most = 0;
-  int seen = -1;
-  for (auto it = count.cbegin(); it != count.cend(); ++it)
-    if (it.value() > seen) {
-      seen = it.value();
-      most = it.key();
-    }
-  return QColor::fromRgb(most);
 }
 
 int Distance(const QColor& a, const QColor& b) {
@@ -123,7 +101,7 @@ QStringList UnreadableText(QTextBrowser* browser, int& links) {
                        line.height());
         const QRect area = r.toAlignedRect();
         if (!browser->viewport()->rect().contains(area) || area.width() < 4) continue;
-        const QColor back = MostPixels(shot, area);
+        const QColor back = contrastcheck::Background(shot, area);
         const QString what = f.text().left(30) + QStringLiteral(" (") + colour.name() + QStringLiteral(" on ") + back.name() +
                              QLatin1Char(')');
         if (!Drawn(shot, area, colour, back, link)) faults << QStringLiteral("not drawn in its colour: ") + what;
