@@ -119,6 +119,31 @@ TEST(FPlot1Expansion, RowsThatDrawNothing) {
   }
 }
 
+// Writing the rows out lets the window have its turn after each row with a term, and stops where
+// the poll says so: the kept rows are then none, and the next drawing writes them all out.
+TEST(FPlot1Expansion, AsksThePollAfterEachRow) {
+  const TFPlot1Terms rows = Rows({"x", "", "x^2", "y1+y3"});
+  int asked = 0;
+  bool stopped = true;
+  TFPlot1Expansion e = ExpandFunctions(rows, [&] { return ++asked < 0; }, stopped);
+  EXPECT_EQ(asked, 3);
+  EXPECT_FALSE(stopped);
+  EXPECT_TRUE(e.drawn[3]);
+
+  asked = 0;
+  TFPlot1Curves kept;
+  EXPECT_FALSE(KeptExpansion(kept, rows, 1, [&] { return ++asked == 2; }));
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(kept.known);
+  EXPECT_FALSE(kept.expansion.drawn[3]);
+  RChartModel m = BareChart();
+  m.SetRange(1, -2, -2, 2, 2);
+  DrawFPlot1(m, rows, 1, {}, &kept);
+  EXPECT_TRUE(kept.known);
+  EXPECT_TRUE(kept.expansion.drawn[3]);
+  EXPECT_FALSE(Lines(m, GraphColors[4]).empty());
+}
+
 // Each row the derivative of the row above: sin, cos, -sin, ...; each derivative asked once.
 TEST(FPlot1Expansion, TenRowsChainedThroughDerivatives) {
   TFPlot1Terms rows;
