@@ -21,7 +21,7 @@ TFggT::TFggT(QWidget* owner) : TFieldSheet(owner, IggT, "ggt") {
 void TFggT::LayoutForm() {
   for (int i = 0; i < GgtCount; ++i) {
     const int left = Zoomed(i < 5 ? 16 : 196), top = RowTop[2] + Zoomed(24 * (i % 5 + 1));
-    PlaceField(i, left, top, Zoomed(30), QString(QLatin1Char(GgtLetters[i])) + " =");
+    PlaceField(i, left, top, Zoomed(30), QString(QLatin1Char(GgtLetters[i])) + " = ");
   }
 }
 

@@ -105,7 +105,7 @@ void TFFPlot1::ShowPage(int page) {
   // Rows that cannot be read are refused before anything is drawn (writing the rows out asks
   // the symbolic library, so it runs as long work; the drawing keeps what it wrote).
   const int angle = rbWinkel->itemIndex();
-  if (!RunLongWork([&](const TPoll&) { KeptExpansion(curves_, f_, angle); })) return;
+  if (!RunLongWork([&](const TPoll& poll) { KeptExpansion(curves_, f_, angle, poll); })) return;
   if (const int row = FirstUnreadableRow(curves_.expansion); row >= 0) {
     SetPage(0);
     ShowCatalogueMessage(this, 22);

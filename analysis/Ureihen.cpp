@@ -43,8 +43,9 @@ void TFReihen::LayoutForm() {
   const QString blanks = QStringLiteral("   ");
   for (int r = 0; r < 3; ++r) {
     const int top = RowTop[4] + (r + 1) * RowTop[2];
+    // Each label keeps a blank before its field ("dy = " brings its own).
     const QString captions[3] = {QStringLiteral("f%1:  ").arg(r + 1) + T(11) + QStringLiteral(" "),
-                                 blanks + T(12), blanks + T(13)};
+                                 blanks + T(12) + QStringLiteral(" "), blanks + T(13)};
     int left = ColLeft[1];
     for (int c = 0; c < 3; ++c) {
       SetLabelEdit2(Lbl[r][c], Edit[r][c], left, top, 0, captions[c]);

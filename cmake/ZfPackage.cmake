@@ -39,7 +39,17 @@ list(JOIN zf_program_packages ", " CPACK_ZF_PROGRAM_DEPENDS)
 
 set(zf_debian ${PROJECT_BINARY_DIR}/debian)
 configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright.in ${zf_debian}/copyright @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in ${zf_debian}/changelog @ONLY)
+# The package's version and changelog, from the commit the sources are at: written now and anew
+# at every build (cmake/ZfPackageVersion.cmake), read by cpack (cmake/ZfPackageConfig.cmake).
+set(zf_package_version_command ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DOUT=${zf_debian}
+    -DPROGRAM_VERSION=${PROJECT_VERSION} -DMAINTAINER=${ZF_PACKAGE_MAINTAINER}
+    -DCHANGELOG=${PROJECT_SOURCE_DIR}/data/debian/changelog.in
+    -P ${PROJECT_SOURCE_DIR}/cmake/ZfPackageVersion.cmake)
+execute_process(COMMAND ${zf_package_version_command} RESULT_VARIABLE zf_status)
+if(NOT zf_status EQUAL 0)
+  message(FATAL_ERROR "cmake/ZfPackageVersion.cmake failed: ${zf_status}")
+endif()
+add_custom_target(zf_package_version ALL COMMAND ${zf_package_version_command} VERBATIM)
 configure_file(${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides ${zf_debian}/lintian-overrides COPYONLY)
 file(WRITE ${zf_debian}/conffiles "/etc/zifferon/ZF82.INI\n")
 set(CPACK_ZF_DEBIAN_DIR ${zf_debian})
@@ -47,4 +57,5 @@ set(CPACK_ZF_STRIP ${CMAKE_STRIP})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${zf_debian}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ZfDebianLayout.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/ZfPackageConfig.cmake)
 include(CPack)

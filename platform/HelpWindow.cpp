@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
+
+#include "platform/ZfColor.h"
 
 QPointer<HelpWindow>& HelpWindow::made() {
   // Lives until the program ends (made anew should a dialog it sat above have taken it along).
@@ -72,6 +75,29 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::sourceChanged, this,
           [this] { setWindowTitle(browser_->documentTitle()); });
+  ApplyLinkColours();
+}
+
+void HelpWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::PaletteChange) ApplyLinkColours();
+}
+
+void HelpWindow::ApplyLinkColours() {
+  // The page is drawn on the browser's base colour; a link keeps the hue of the palette's link
+  // colour at a lightness that reads there. A page takes its link colour as it is read, so the
+  // page shown is read anew.
+  const QPalette own = palette();
+  const QColor page = own.color(QPalette::Base);
+  const QColor link = ReadableColor(own.color(QPalette::Link), page);
+  QPalette p = browser_->palette();
+  for (auto role : {QPalette::Link, QPalette::LinkVisited})
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, role, link);
+  browser_->setPalette(p);
+  const QString sheet = QStringLiteral("a { color: %1; }").arg(link.name());
+  if (browser_->document()->defaultStyleSheet() == sheet) return;
+  browser_->document()->setDefaultStyleSheet(sheet);
+  if (!browser_->source().isEmpty()) browser_->reload();
 }
 
 bool HelpWindow::showFile(const QString& file) {

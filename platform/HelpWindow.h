@@ -1,6 +1,8 @@
 // The program's help window: HTML pages of a help folder (a contents page "index.html" and one
 // page per help context number, "<number>.html") in a browser window with back, forward and
-// contents buttons. One window serves the whole program.
+// contents buttons. One window serves the whole program. Links take the palette's link colour,
+// made readable on the page they are drawn on (ReadableColor), and follow a change of palette:
+// the page shown is read anew.
 #pragma once
 
 #include <QPointer>
@@ -33,7 +35,11 @@ class HelpWindow : public QWidget {
   // before are forgotten. False (and the window unchanged) when the folder has neither.
   bool followFolder(const QString& folder);
 
+ protected:
+  void changeEvent(QEvent* e) override;
+
  private:
+  void ApplyLinkColours();
   explicit HelpWindow(QWidget* parent = nullptr);
   bool showFile(const QString& file);
   static QPointer<HelpWindow>& made();

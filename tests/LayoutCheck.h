@@ -1,8 +1,9 @@
 // What a user sees of a laid-out form, checked offscreen: every input, button and tab shows
 // whole (inside each of its parents and inside the frame of every group around it, its caption
 // inside the part of the control that draws it), no other control, group frame or label text
-// lies over it, labels and group titles show their text whole, and no check box, radio button
-// or label of a group sits on the top line of its frame.
+// lies over it, labels and group titles show their text whole, no label's text runs up against
+// the field after it, and no check box, radio button or label of a group sits on the top line of
+// its frame.
 //
 // LayoutFaults walks the widgets under a root (a worksheet's page, a dialog) and returns one line
 // per fault, naming the widget by its object name or class and text.
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "GroupBoxOption.h"
@@ -228,6 +230,17 @@ inline bool Above(const QWidget* a, const QWidget* b) {
   return false;
 }
 
+// A field a label names: it takes typed text (an edit, a spin box, a choice list, a grid).
+inline bool IsField(const QWidget* w) {
+  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return !memo->isReadOnly();
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// The room a label's text keeps before the field that follows it in its row: half a blank of
+// its font, at least 2 pixels.
+inline int TextGap(const QLabel* l) { return std::max(2, QFontMetrics(l->font()).horizontalAdvance(QLatin1Char(' ')) / 2); }
+
 // The faults of the widgets under root, as shown now (hidden widgets and pages not shown count
 // not).
 inline QStringList LayoutFaults(const QWidget* root) {
@@ -245,6 +258,25 @@ inline QStringList LayoutFaults(const QWidget* root) {
     if (const auto* l = qobject_cast<const QLabel*>(it.w)) {
       const QString cut = LabelCut(l);
       if (!cut.isEmpty()) faults << QStringLiteral("%1: %2").arg(Describe(l), cut);
+      // The nearest field right of the text in its row keeps its distance from where the text's
+      // last character ends (blanks at its end keep it too).
+      QRect text = (LabelTextRect(l) & l->rect()).translated(l->mapTo(root, QPoint(0, 0)));
+      const QString shown = l->text();
+      qsizetype kept = shown.size();
+      while (kept > 0 && shown[kept - 1].isSpace()) --kept;
+      if (!l->wordWrap() && !shown.contains(QLatin1Char('\n')))
+        text.setRight(text.right() - QFontMetrics(l->font()).horizontalAdvance(shown.mid(kept)));
+      const Item* next = nullptr;
+      if (!l->text().isEmpty() && l->pixmap().isNull() && !text.isEmpty())
+        for (const Item& other : items) {
+          const QRect f = other.shown;
+          if (!IsField(other.w) || f.isEmpty() || f.left() < text.left() + text.width() / 2) continue;
+          const int overlap = std::min(f.bottom(), text.bottom()) - std::max(f.top(), text.top()) + 1;
+          if (overlap < text.height() / 2) continue;
+          if (!next || f.left() < next->shown.left()) next = &other;
+        }
+      if (next && next->shown.left() - (text.right() + 1) < TextGap(l))
+        faults << QStringLiteral("%1: text ends %2 pixels before %3").arg(Describe(l)).arg(next->shown.left() - (text.right() + 1)).arg(Describe(next->w));
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(it.w)) {
       const QString cut = TitleCut(box);

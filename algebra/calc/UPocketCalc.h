@@ -55,7 +55,8 @@ class TPocketKeys {
   virtual void KeyRelease(char32_t key) = 0;
   // Makes column c (0 or 1) the active one (a click on an entry label).
   virtual void SetColumn(int c) = 0;
-  // The error and overflow texts anew from the catalogue (the language may have changed).
+  // The error and overflow texts anew from the catalogue (the language may have changed); the
+  // error label shows the new one.
   virtual void UpdateTexts() = 0;
   virtual TCalcStatus Status() const = 0;
   // The entries pending above the bottom marker of the stack.
@@ -106,6 +107,7 @@ class TPocketCalc : public TPocketKeys {
   void UpdateTexts() override {
     ERR_TXT = GetText(tx, 2);
     OFL_TXT = GetText(tx, 3);
+    if (InError()) ShowStateText();  // the text of the state in the language now
   }
 
   TCalcStatus Status() const override { return fStatus; }
@@ -150,7 +152,8 @@ class TPocketCalc : public TPocketKeys {
   virtual void TypeText(const std::string& text) { ActiveText() = text; }
   // The secondary display, from the display texts.
   virtual void Refresh() = 0;
-  // The error label shows text.
+  // The error label shows text; beside it no display shows a number (the fraction calculator
+  // keeps the numerator above it, which is no value then).
   virtual void ShowErrorText(const std::string& text) = 0;
   // x := v op x; on a zero divisor or a failing arithmetic the calculator sets the state and x
   // stays.

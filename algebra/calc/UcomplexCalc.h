@@ -35,7 +35,12 @@ class TComplexCalc : public TPocketCalc<TComplex> {
   void StartTexts() override;
   std::string& ActiveText() override { return Spalte() == 1 ? im_ : re_; }
   void Refresh() override;
-  void ShowErrorText(const std::string& text) override { im_ = text; }
+  void ShowErrorText(const std::string& text) override {
+    im_ = text;
+    re_.clear();
+    rho_.clear();
+    phi_.clear();
+  }
   void ApplyOperator(const TComplex& v, Toperator op, TComplex& x) override;
   void CalcKey(char32_t key) override;
   char32_t DecimalKey() const override { return ','; }

@@ -53,7 +53,7 @@ void TSystemeCalc::SetBase1(int b) {
 
 void TSystemeCalc::SetBase2(int b) {
   base2_ = ClampBase(b);
-  display2_ = BaseText(shown2_, base2_);
+  if (!InError()) display2_ = BaseText(shown2_, base2_);
 }
 
 std::int32_t TSystemeCalc::Read() const { return BaseValue(display1_, base1_).value_or(0); }

@@ -31,7 +31,8 @@ class TSystemeCalc : public TPocketCalc<std::int32_t> {
   int Base2() const { return base2_; }
   // A new base 1 (2..16): display 1 shows the value in it. The error and overflow texts stay.
   void SetBase1(int b);
-  // A new base 2 (2..16): display 2 shows its value in it.
+  // A new base 2 (2..16): display 2 shows its value in it (nothing while the error or overflow
+  // text shows).
   void SetBase2(int b);
 
  protected:
@@ -41,7 +42,10 @@ class TSystemeCalc : public TPocketCalc<std::int32_t> {
   std::string& ActiveText() override { return display1_; }
   void TypeText(const std::string& text) override { WriteDisplay1(text); }
   void Refresh() override;
-  void ShowErrorText(const std::string& text) override { display1_ = text; }
+  void ShowErrorText(const std::string& text) override {
+    display1_ = text;
+    display2_.clear();
+  }
   void ApplyOperator(const std::int32_t& v, Toperator op, std::int32_t& x) override;
   void CalcKey(char32_t key) override;
   bool IsDigit(char32_t key) const override;

@@ -144,28 +144,42 @@ class TExpander {
 
 }  // namespace
 
-TFPlot1Expansion ExpandFunctions(const TFPlot1Terms& rows) {
+TFPlot1Expansion ExpandFunctions(const TFPlot1Terms& rows, const TPoll& poll, bool& stopped) {
   TFPlot1Expansion e;
   TExpander expander(e);
+  TPollMeter meter(poll);
+  stopped = false;
   for (int i = 0; i < FPlot1Rows; ++i) {
     std::string text;
     e.rows[i] = expander.Expand(i, rows[i], text);
     e.drawn[i] = e.rows[i] == TFPlot1Row::Drawn;
     if (e.drawn[i]) e.text[i] = std::move(text);
+    if (!rows[i].empty() && meter.Ask()) {  // a long row takes a while: the window's turn
+      stopped = true;
+      break;
+    }
   }
   return e;
 }
 
-const TFPlot1Expansion& KeptExpansion(TFPlot1Curves& c, const TFPlot1Terms& rows, int angleMode) {
+TFPlot1Expansion ExpandFunctions(const TFPlot1Terms& rows) {
+  bool stopped = false;
+  return ExpandFunctions(rows, {}, stopped);
+}
+
+bool KeptExpansion(TFPlot1Curves& c, const TFPlot1Terms& rows, int angleMode, const TPoll& poll) {
   if (!c.known || c.rows != rows || c.angleMode != angleMode) {
     AngleModeScope angle(angleMode);
-    c.expansion = ExpandFunctions(rows);
+    c.known = false;
+    bool stopped = false;
+    c.expansion = ExpandFunctions(rows, poll, stopped);
     c.terms = {};
+    if (stopped) return false;
     c.rows = rows;
     c.angleMode = angleMode;
     c.known = true;
   }
-  return c.expansion;
+  return true;
 }
 
 int FirstUnreadableRow(const TFPlot1Expansion& e) {
@@ -183,11 +197,15 @@ TFPlot1Expansion DrawFPlot1(RChartModel& chart, const TFPlot1Terms& rows, int an
   AngleModeScope angle(angleMode);
   TFPlot1Curves own;
   TFPlot1Curves& c = kept ? *kept : own;
-  KeptExpansion(c, rows, angleMode);
+  if (!KeptExpansion(c, rows, angleMode, poll)) return c.expansion;
   // Each row is compiled when it is first drawn.
+  TPollMeter meter(poll);
   for (int i = 0; i < FPlot1Rows; ++i) {
     if (!c.expansion.drawn[i]) continue;
-    if (c.terms[i].Text().empty()) c.terms[i] = TCompiledTerm(c.expansion.text[i]);
+    if (c.terms[i].Text().empty()) {
+      c.terms[i] = TCompiledTerm(c.expansion.text[i]);
+      if (meter.Ask()) break;
+    }
     if (!PlotTerm(c.terms[i], chart, GraphColors[i + 1], GraphWidths[i + 1], poll)) break;
   }
   return c.expansion;

@@ -40,7 +40,9 @@ struct TFPlot1Expansion {
 };
 
 // Writes the rows out in the current AngleMode (the derivatives follow it). Rows are the
-// terms as typed; blanks around them do not count.
+// terms as typed; blanks around them do not count. The poll (UPoll.h) is asked after each row;
+// when it says stop, `stopped` is set and the rows below are left as they are.
+TFPlot1Expansion ExpandFunctions(const TFPlot1Terms& rows, const TPoll& poll, bool& stopped);
 TFPlot1Expansion ExpandFunctions(const TFPlot1Terms& rows);
 
 // The first range of the chart: x from -10 to 10, y from -5 to 5, made isometric; the scales and
@@ -58,8 +60,9 @@ struct TFPlot1Curves {
 };
 
 // The rows written out in the angle mode, kept in c (written out anew only when the rows or the
-// angle mode changed).
-const TFPlot1Expansion& KeptExpansion(TFPlot1Curves& c, const TFPlot1Terms& rows, int angleMode);
+// angle mode changed). False when the poll said stop before every row was written out: c then
+// keeps nothing.
+bool KeptExpansion(TFPlot1Curves& c, const TFPlot1Terms& rows, int angleMode, const TPoll& poll = {});
 // The first unreadable row (0-based), -1 when there is none.
 int FirstUnreadableRow(const TFPlot1Expansion& e);
 

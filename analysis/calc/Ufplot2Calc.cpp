@@ -110,7 +110,7 @@ void NewFPlot2Chart(RChartModel& chart, const TFPlot2Sections& s, bool first) {
   if (first) {
     Extended xLo = 0, yLo = 0, xHi = 0, yHi = 0;
     FPlot2Range(s, xLo, yLo, xHi, yHi);
-    SetUpChart(chart, xLo, yLo, xHi, yHi);
+    SetUpChartWhole(chart, 1, xLo, yLo, xHi, yHi);
     return;
   }
   chart.ClearGraf();

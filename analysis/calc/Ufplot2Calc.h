@@ -46,8 +46,9 @@ bool ReadSections(const std::array<TFPlot2Row, FPlot2Sections>& rows, const std:
 // ends (0 without a term) and y from -5 to 5.
 void FPlot2Range(const TFPlot2Sections& s, Extended& xLo, Extended& yLo, Extended& xHi, Extended& yHi);
 
-// Sets the chart up for the drawing: the first time (first) over FPlot2Range made isometric,
-// later in the range it has; the scales and colours anew every time.
+// Sets the chart up for the drawing: the first time (first) over FPlot2Range shown whole at
+// equal units (the axis that needs it widened, SetUpChartWhole), later in the range it has; the
+// scales and colours anew every time.
 void NewFPlot2Chart(RChartModel& chart, const TFPlot2Sections& s, bool first);
 // Clears the chart, draws the axes and every section in GraphColors[1], GraphWidths[1], with
 // its end marks when showEnds, in the angle mode; AngleMode is radians afterwards. A section

@@ -125,3 +125,8 @@ void HatchArea(const std::string& term1, const std::string& term2, RChartModel& 
 // Sets the chart up for its first drawing: cleared, no grid, layer 1 from (xLo, yLo) to
 // (xHi, yHi) made isometric (EqualizeAxes), then InitChartScale and InitChartColors.
 void SetUpChart(RChartModel& chart, Extended xLo, Extended yLo, Extended xHi, Extended yHi);
+// The same with the bounds (x1, y1)-(x2, y2) shown whole on `layer` (0: all layers): the axis
+// that needs it is widened about its centre so that a unit has the same length on both axes,
+// and neither range is ever cut. A chart without a plot area, or bounds that are not finite,
+// get the bounds as they are.
+void SetUpChartWhole(RChartModel& chart, int layer, Extended x1, Extended y1, Extended x2, Extended y2);

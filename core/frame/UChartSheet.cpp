@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -18,6 +19,28 @@
 #include "core/frame/UPrint.h"
 #include "core/frame/uFormChart.h"
 #include "platform/RChart.h"
+
+namespace {
+
+// The notice that a drawing was stopped by ESC, while the status line of a window shows it: the
+// window, and the language the notice is in.
+struct TStopNotice {
+  QPointer<QWidget> window;
+  int language = 0;
+};
+
+TStopNotice& StopNotice() {
+  static TStopNotice notice;
+  return notice;
+}
+
+// Hints go up to the window that shows them (the main window's status line).
+void SendHint(QWidget* from, const QString& text) {
+  QStatusTipEvent hint(text);
+  QCoreApplication::sendEvent(from, &hint);
+}
+
+}  // namespace
 
 TChartSheet::TChartSheet(QWidget* owner, TTextIndex topic, std::string section)
     : TWorksheet(owner, topic, std::move(section)), PopupMenu1(new QMenu(this)) {
@@ -144,17 +167,20 @@ void TChartSheet::ShowValueTableLines(const TValueTablePage& t,
 
 bool TChartSheet::RunDrawing(const TLongWork::TWork& draw) {
   const bool again = LongWorkRunning();  // starts the running drawing over, which then ends
+  // A drawing that starts takes back the notice of one stopped before, in any worksheet of the
+  // window.
+  TStopNotice& notice = StopNotice();
+  if (!again && notice.window && notice.window == window()) {
+    SendHint(this, QString());
+    notice.window = nullptr;
+  }
   const bool done = RunLongWork(draw, [this] {
     for (const auto& c : charts_) c.chart->ShowGraf();
   });
-  if (again) return done;
-  // Hints go up to the window that shows them (the main window's status line).
-  const bool stopped = !done && LongWorkStoppedByEsc();
-  if (stopped || saidStopped_) {
-    QStatusTipEvent hint(stopped ? T(IRange, 50) : QString());
-    QCoreApplication::sendEvent(this, &hint);
+  if (!again && !done && LongWorkStoppedByEsc()) {
+    SendHint(this, T(IRange, 50));
+    notice = {window(), Language};
   }
-  saidStopped_ = stopped;
   return done;
 }
 
@@ -217,6 +243,12 @@ void TChartSheet::PrintExtras(QPainter& printer, int& x, int& y, int lineHeight)
 }
 
 void TChartSheet::LayoutForm() {
+  // The notice of a stopped drawing speaks the language now shown.
+  TStopNotice& notice = StopNotice();
+  if (notice.window && notice.window == window() && notice.language != Language) {
+    SendHint(this, T(IRange, 50));
+    notice.language = Language;
+  }
   for (const auto& c : charts_) {
     c.chart->setGeometry(Content(c.page)->contentsRect());
     if (MenuTextsFromCatalogue && c.menu) c.chart->setToolTip(T(IRange, 1));

@@ -122,8 +122,8 @@ class TChartSheet : public TWorksheet {
   // Runs a drawing as a long work (RunLongWork): the chart shows what is drawn so far every
   // tenth of a second, ESC stops the drawing and leaves what it drew; a redraw asked for while
   // it runs (the mouse, "1 : 1", the settings) starts it over. True when it ran to its end.
-  // A drawing stopped by ESC says so in the status line (a hint to the window), until the next
-  // drawing runs to its end.
+  // A drawing stopped by ESC says so in the status line (a hint to the window), in the language
+  // shown, until a drawing starts again (in any worksheet of the window).
   bool RunDrawing(const TLongWork::TWork& draw);
   // A mouse button was released over the chart (after any pan or zoom it ended).
   virtual void ChartMouseUp(RChart* chart) {}
@@ -150,5 +150,4 @@ class TChartSheet : public TWorksheet {
   };
   std::vector<ChartPageEntry> charts_;
   std::optional<bool> snapshotBlackWhite_;
-  bool saidStopped_ = false;  // the status line says that a drawing was stopped
 };

@@ -7,6 +7,8 @@
 #include "core/frame/UMessage.h"
 #include "platform/HelpWindow.h"
 
+bool HelpOnWorksheetPage(TTextIndex topic) { return topic >= IGetAB && topic <= IGetVGl; }
+
 QString HelpFolder() {
   // The help file of the language names the folder: "ZF82d.chm" in the program folder gives
   // "help/de/" there, "ZF82f.chm" "help/fr/", any other "help/en/".

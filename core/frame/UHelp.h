@@ -4,7 +4,14 @@
 
 #include <QString>
 
+#include "core/text/UText.h"
+
 class QWidget;
+
+// Whether the topic's help is a part of another page: the windows for a line through two points
+// and for a plane (IGetAB, IGetABC, IGetVGl) open from worksheets and offer no help of their own;
+// the pages of those worksheets explain them, and their context numbers have no page.
+bool HelpOnWorksheetPage(TTextIndex topic);
 
 // The help folder of the current help file (HelpFile): the program folder + "help/de/",
 // "help/en/" or "help/fr/".

@@ -184,7 +184,8 @@ constexpr TextEntry kTexts[] = {
     {IMeldung, 46, "Hier kann kein Text eingefügt werden"},
     {IMeldung, 47, "Diese Funktion ist nur möglich, wenn\rein Programmfenster geöffnet ist."},
     {IMeldung, 48, "Es ist kein Grafikfenster geöffnet"},
-    {IMeldung, 49, "Für diese Funktion müssen Sie das\rProgramm als Administrator starten."},
+    {IMeldung, 49, "Eine portable Installation speichert ihre Einstellungen im Programmordner:\r"
+                   "starten Sie das Programm als ein Benutzer, der dort schreiben darf, etwa als Administrator."},
 };
 
 }  // namespace

@@ -180,7 +180,8 @@ constexpr TextEntry kTexts[] = {
     {IMeldung, 46, "No text can be insert here"},
     {IMeldung, 47, "No program window is opened"},
     {IMeldung, 48, "No graphics window is opened"},
-    {IMeldung, 49, "For this feature, please run\rthe program as administrator."},
+    {IMeldung, 49, "A portable installation saves its settings in the program's folder:\r"
+                   "start the program as a user who may write there, such as the administrator."},
 };
 
 }  // namespace

@@ -180,7 +180,8 @@ constexpr TextEntry kTexts[] = {
     {IMeldung, 46, "Ne pas possible d'inserer du text ici"},
     {IMeldung, 47, "Aucun window est ouvert"},
     {IMeldung, 48, "Aucun window de grapheur est ouvert"},
-    {IMeldung, 49, "Pour cette fonction, s.v.p. lancéz\rle logiciel comme administrateur."},
+    {IMeldung, 49, "Une installation portable enregistre ses réglages dans le dossier du logiciel :\r"
+                   "lancez le logiciel en tant qu'utilisateur qui peut y écrire, par exemple l'administrateur."},
 };
 
 }  // namespace

@@ -8,8 +8,7 @@
 // Removes every item, switches the grid off and sets the ranges of `layer` (0: all layers) to
 // the bounds, the axis that needs it widened about its centre so that a unit has the same
 // length on both axes and the whole of the bounds stays in view; then the default scale
-// (InitChartScale) and colours (InitChartColors). A chart without a plot area, or bounds that
-// are not finite, get the bounds as they are.
+// (InitChartScale) and colours (InitChartColors): SetUpChartWhole of core/draw/UChartDraw.h.
 void ResetPlaneChart(RChartModel& chart, int layer, Extended x1, Extended y1, Extended x2, Extended y2);
 
 // The first drawing with the given ranges on `layer` (0: all layers): every item removed, no

@@ -155,8 +155,9 @@ class LongWorkTest : public QObject {
     QCOMPARE(work.starts, 2);
   }
 
-  // A drawing stopped by ESC keeps what it drew and says so in the status line, in the
-  // language of the program; the next drawing that runs to its end takes the word back, and a
+  // A drawing stopped by ESC keeps what it drew and says so in the status line, in the language
+  // of the program, and in the new one after a switch; the next drawing takes the word back as
+  // it starts (not only once it has ended), also a drawing of another worksheet of the window; a
   // drawing started over by a redraw says nothing.
   void stoppedDrawingSaysSo() {
     const int language = Language;
@@ -165,22 +166,42 @@ class LongWorkTest : public QObject {
     THints hints;
     window.installEventFilter(&hints);
     auto* sheet = new TDrawingSheet(&window);
+    auto* other = new TDrawingSheet(&window);
     window.show();
+    const QString stoppedEn = QStringLiteral("Drawing stopped with ESC: the chart is incomplete");
     TCountingWork work;
     WhenBusy(sheet, [&] { QTest::keyClick(sheet, Qt::Key_Escape); });
     QVERIFY(!sheet->Draw(std::ref(work)));
-    QCOMPARE(hints.shown, QStringList{QStringLiteral("Drawing stopped with ESC: the chart is incomplete")});
+    QCOMPARE(hints.shown, QStringList{stoppedEn});
+    Language = 0;
+    sheet->relayout();
+    other->relayout();
+    QCOMPARE(hints.shown, (QStringList{stoppedEn, QStringLiteral("Zeichnung mit ESC abgebrochen: die Grafik ist unvollständig")}));
+    QStringList atStart;
+    QVERIFY(sheet->Draw([&](const TPoll&) { atStart = hints.shown; }));
+    QCOMPARE(atStart.size(), 3);
+    QCOMPARE(atStart.back(), QString());
+    QCOMPARE(hints.shown.size(), 3);
     QVERIFY(sheet->Draw([](const TPoll&) {}));
-    QCOMPARE(hints.shown.size(), 2);
-    QCOMPARE(hints.shown.back(), QString());
-    QVERIFY(sheet->Draw([](const TPoll&) {}));
-    QCOMPARE(hints.shown.size(), 2);
+    sheet->relayout();
+    QCOMPARE(hints.shown.size(), 3);
+    // Stopped in one worksheet, taken back by the drawing of the other.
+    Language = 1;
+    TCountingWork stoppedAgain;
+    WhenBusy(sheet, [&] { QTest::keyClick(sheet, Qt::Key_Escape); });
+    QVERIFY(!sheet->Draw(std::ref(stoppedAgain)));
+    QCOMPARE(hints.shown.size(), 4);
+    QCOMPARE(hints.shown.back(), stoppedEn);
+    QVERIFY(other->Draw([&](const TPoll&) { atStart = hints.shown; }));
+    QCOMPARE(atStart.size(), 5);
+    QCOMPARE(atStart.back(), QString());
     // Started over by a redraw, then run to its end.
     TCountingWork again;
     WhenBusy(sheet, [&] { QVERIFY(!sheet->Draw([](const TPoll&) {})); });
     WhenReady(sheet, [&] { return again.starts == 2; }, [&] { QTest::keyClick(sheet, Qt::Key_Escape); });
     QVERIFY(!sheet->Draw(std::ref(again)));
-    QCOMPARE(hints.shown.size(), 3);
+    QCOMPARE(hints.shown.size(), 6);
+    QCOMPARE(hints.shown.back(), stoppedEn);
     Language = language;
   }
 

@@ -18,6 +18,7 @@
 #include "core/text/UText.h"
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/UCommands.h"
+#include "core/frame/UHelp.h"
 #include "core/frame/UWorksheet.h"
 #include "platform/RChart.h"
 #include "tools/sheetdriver/SheetDriver.h"
@@ -148,6 +149,19 @@ QList<Run> RunAll(const QString& program, const QList<QStringList>& argLists,
   return runs;
 }
 
+// The chart of a page's picture: the worksheet and file its marker names, run to the marker's
+// page in the current language (StartSheetRun); nullptr when the page has no picture or the
+// worksheet none at that page.
+const RChart* PictureChart(TSheetRun& run, const QString& language, TTextIndex topic) {
+  static const QRegularExpression chartMarker(QStringLiteral("<!-- chart (\\S+) (\\d+)( @\\S+)? -->"));
+  const auto chart = chartMarker.match(PageText(language, PageOf(topic)));
+  std::string error;
+  if (!chart.hasMatch() || !run.Open(chart.captured(1).toStdString(), error)) return nullptr;
+  run.Load(WorksheetFile(chart.captured(3).trimmed()).toStdString());
+  while (run.CurrentPage() + 1 < chart.captured(2).toInt() && run.Messages().empty()) run.Ok();
+  return run.Sheet().Content(run.CurrentPage())->findChild<const RChart*>();
+}
+
 }  // namespace
 
 class HelpPagesTest : public QObject {
@@ -155,11 +169,12 @@ class HelpPagesTest : public QObject {
 
  private slots:
   // Every topic's context number has a page in each language (the external language uses the
-  // English pages), but for a topic of no text that no page is written for: a page would be a
-  // title and nothing else. Once every page is written, the pages the program opens (each
-  // calculator's, the options and chart settings dialogs', the start page) and the menu groups'
-  // pages that the contents lead to are written by hand; topics no window shows may keep the
-  // catalogue's page.
+  // English pages), but for a topic of no text that no page is written for (a page would be a
+  // title and nothing else) and for the windows that the pages of their worksheets explain. Once
+  // every page is written, the pages the program opens (each calculator's, the options and chart
+  // settings dialogs', the start page) and the menu groups' pages that the contents lead to are
+  // written by hand; topics no window shows may keep the catalogue's page. No two pages of a
+  // language have one title, so no two entries of the contents read alike.
   void pageForEveryContextNumber() {
     QStringList required = {QStringLiteral("index.html")};
     for (TTextIndex t : {IOpt, IRange, IHelp, IAlg, IGeo, IAna, ISto, ILinAlg, IPLaton}) required << PageOf(t);
@@ -171,17 +186,28 @@ class HelpPagesTest : public QObject {
       Language = int(kLanguages.indexOf(language));
       for (int t = 0; t < TextTopicCount; ++t) {
         const QString page = PageOf(TTextIndex(t));
+        if (HelpOnWorksheetPage(TTextIndex(t))) {
+          QVERIFY2(!folder.exists(page), qPrintable(language + QLatin1Char('/') + page));
+          continue;
+        }
         QVERIFY2(folder.exists(page) || GetText(TTextIndex(t), 0).empty(), qPrintable(language + QLatin1Char('/') + page));
       }
       Language = 0;
       for (const QString& page : required)
         QVERIFY2(Kind(ReadText(folder.filePath(page))) == QStringLiteral("written"), qPrintable(language + QLatin1Char('/') + page));
-      // No page is a title and nothing else.
+      // No page is a title and nothing else, and each has a title of its own.
       static const QRegularExpression afterTitle(QStringLiteral("</h1>(.*)</body>"), QRegularExpression::DotMatchesEverythingOption);
       static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+      static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
+      QMap<QString, QString> titles;
       for (const QString& file : folder.entryList({QStringLiteral("*.html")}, QDir::Files)) {
-        const QString body = afterTitle.match(ReadText(folder.filePath(file))).captured(1);
+        const QString html = ReadText(folder.filePath(file));
+        const QString body = afterTitle.match(html).captured(1);
         QVERIFY2(QString(body).remove(tag).simplified().size() > 0, qPrintable(language + QLatin1Char('/') + file));
+        const QString name = title.match(html).captured(1).simplified();
+        QVERIFY2(!titles.contains(name), qPrintable(language + QStringLiteral(": ") + file + QStringLiteral(" and ") +
+                                                    titles.value(name) + QStringLiteral(" are both ") + name));
+        titles.insert(name, file);
       }
     }
   }
@@ -463,17 +489,10 @@ class HelpPagesTest : public QObject {
 
       // The picture of curve sketching shows the extrema its example lists: the chart of the case
       // the page draws reaches them.
-      static const QRegularExpression chartMarker(QStringLiteral("<!-- chart (\\S+) (\\d+)( @\\S+)? -->"));
-      const auto chart = chartMarker.match(PageText(lang, PageOf(IKudis)));
-      QVERIFY(chart.hasMatch());
       QTemporaryDir settings;  // the settings of a fresh installation, as the pages are made
       StartSheetRun(settings.path().toStdString() + "/", language);
       TSheetRun run;
-      std::string error;
-      QVERIFY2(run.Open(chart.captured(1).toStdString(), error), error.c_str());
-      run.Load(WorksheetFile(chart.captured(3).trimmed()).toStdString());
-      while (run.CurrentPage() + 1 < chart.captured(2).toInt() && run.Messages().empty()) run.Ok();
-      const RChart* drawn = run.Sheet().Content(run.CurrentPage())->findChild<const RChart*>();
+      const RChart* drawn = PictureChart(run, lang, IKudis);
       QVERIFY(drawn);
       QStringList demoLines;
       for (const Example& e : ExamplesOf(lang, PageOf(IKudis)))
@@ -489,6 +508,18 @@ class HelpPagesTest : public QObject {
         QVERIFY2(x > sx.RangeLow && x < sx.RangeHigh && y > sy.RangeLow && y < sy.RangeHigh, qPrintable(lang + QLatin1Char(' ') + line));
       }
       QCOMPARE(extrema, 2);
+
+      // The first view of the piecewise function shows the stretch its pieces span, x from -2 to
+      // 4, and y a quarter of its width up and down, whole, one axis as it is and the other
+      // widened (more where the chart has room to spare).
+      TSheetRun pieces;
+      const RChart* view = PictureChart(pieces, lang, IFPLot2);
+      QVERIFY(view);
+      const RScale &vx = view->Scale1X(), &vy = view->Scale1Y();
+      const QString range = QStringLiteral("%1 %2 %3 %4").arg(vx.RangeLow).arg(vx.RangeHigh).arg(vy.RangeLow).arg(vy.RangeHigh);
+      QVERIFY2(vx.RangeLow <= -2 && vx.RangeHigh >= 4 && vy.RangeLow <= -1.5 && vy.RangeHigh >= 1.5 &&
+                   ((vx.RangeLow == -2 && vx.RangeHigh == 4) || (vy.RangeLow == -1.5 && vy.RangeHigh == 1.5)),
+               qPrintable(lang + QStringLiteral(" piecewise: ") + range));
 
       // The refusals: a page names the message the worksheet shows for its case (the messages
       // themselves are checked against the worksheets above).

@@ -4,8 +4,11 @@
 #       prefix, checks its files, the library the loader resolves, the desktop entry, and starts
 #       the installed program offscreen with HOOK preloaded (tests/install/InstallHook.cpp).
 #   install_test.sh deb BUILD WORK            makes the Debian package of BUILD in WORK and checks
-#       its files, its settings file, its dependencies, its description for software centres,
-#       the hardening of its binaries, and that lintian reports nothing, not even information.
+#       its files, its version, its settings file, its dependencies, its description for software
+#       centres, the hardening of the build and of its binaries, that lintian reports nothing, not
+#       even information, and that an upgrade keeps the settings the administrator changed.
+#   install_test.sh version WORK              checks the package versions that commits, changed
+#       sources and sources without git give (cmake/ZfPackageVersion.cmake).
 #   install_test.sh packages WORK             checks that scripts/packages.sh, run by a user
 #       without root and without sudo, names the missing packages and fails.
 set -euo pipefail
@@ -37,6 +40,60 @@ if [ "$mode" = packages ]; then
   grep -q "needs root or sudo to install these Debian packages: zf-no-such-package\$" "$work/out" ||
     fail "no word on root or sudo"
   if grep -q "command not found" "$work/out"; then fail "it ran a command that is not there"; fi
+  exit 0
+fi
+
+if [ "$mode" = version ]; then
+  work=$2
+  rm -rf "$work"
+  mkdir -p "$work"
+  # The version and changelog of the sources in folder $1, written into folder $2; prints the
+  # version.
+  version_of() {
+    mkdir -p "$2"
+    cmake -DSOURCE="$1" -DOUT="$2" -DPROGRAM_VERSION=8.2.0 -DMAINTAINER="The Team <team@example.org>" \
+      -DCHANGELOG="$source/data/debian/changelog.in" -P "$source/cmake/ZfPackageVersion.cmake" ||
+      fail "ZfPackageVersion.cmake on $1"
+    head -n 1 "$2/package-version"
+  }
+  newer() { dpkg --compare-versions "$1" gt "$2" || fail "$1 is not newer than $2"; }
+  # Sources without git: the time of the build, here the one SOURCE_DATE_EPOCH gives.
+  mkdir -p "$work/plain"
+  v=$(SOURCE_DATE_EPOCH=1797607812 version_of "$work/plain" "$work/out-plain")
+  [ "$v" = 8.2.0+build20261218.153012 ] || fail "version without git: $v"
+  head -n 1 "$work/out-plain/changelog" | grep -qxF "zifferon ($v) stable; urgency=medium" ||
+    fail "changelog: $(head -n 1 "$work/out-plain/changelog")"
+  if ! command -v git > /dev/null; then
+    echo "git is not installed: the versions of commits are not checked"
+    exit 0
+  fi
+  # Two commits a day apart, then a change not committed yet.
+  repo=$work/repo
+  mkdir -p "$repo"
+  g() { git -C "$repo" -c user.name=Test -c user.email=test@example.org "$@" > /dev/null; }
+  g init -q
+  echo one > "$repo/file"
+  g add file
+  GIT_COMMITTER_DATE="2026-12-18T15:30:12Z" g commit -q -m one
+  first=$(version_of "$repo" "$work/out1")
+  hash=$(git -C "$repo" log -1 --format=%h --abbrev=7)
+  [ "$first" = "8.2.0+git20261218.153012.$hash" ] || fail "version of the first commit: $first"
+  grep -qxF " -- The Team <team@example.org>  Fri, 18 Dec 2026 15:30:12 +0000" "$work/out1/changelog" ||
+    fail "changelog: $(cat "$work/out1/changelog")"
+  echo two > "$repo/file"
+  GIT_COMMITTER_DATE="2026-12-19T09:00:00Z" g commit -q -a -m two
+  second=$(version_of "$repo" "$work/out2")
+  newer "$second" "$first"
+  echo three > "$repo/file"
+  # The seconds from the commit to the build: a build a minute later is newer again.
+  committed=$(git -C "$repo" log -1 --format=%ct)
+  changed=$(SOURCE_DATE_EPOCH=$((committed + 3600)) version_of "$repo" "$work/out3")
+  echo "$changed" | grep -Eqx "8\.2\.0\+git20261219\.090000\.[0-9a-f]{7,}\.dirty3600" ||
+    fail "version of changed sources: $changed"
+  newer "$changed" "$second"
+  later=$(SOURCE_DATE_EPOCH=$((committed + 3660)) version_of "$repo" "$work/out4")
+  newer "$later" "$changed"
+  echo "Versions: $first < $second < $changed < $later; without git $v"
   exit 0
 fi
 
@@ -79,6 +136,13 @@ if [ "$mode" = deb ]; then
     > "$work/logs/files"
   diff "$work/logs/expected.deb" "$work/logs/files" || fail "the package's files differ (< expected, > packaged)"
   [ "$(dpkg-deb -f "$deb" Package)" = zifferon ] || fail "package name"
+  # The package's version is the one the build wrote (the program's version and the commit's),
+  # and so is its changelog's; the program keeps its own version.
+  program_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  version=$(dpkg-deb -f "$deb" Version)
+  [ "$version" = "$(head -n 1 "$build/debian/package-version")" ] || fail "package version $version"
+  echo "$version" | grep -Eqx "$(echo "$program_version" | sed 's/\./\\./g')\+(git[0-9]{8}\.[0-9]{6}\.[0-9a-f]{7,}(\.dirty[0-9]+)?|build[0-9]{8}\.[0-9]{6})" ||
+    fail "package version $version does not follow the program's $program_version"
   dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^@ >]+\.[^@ >]+>$' || fail "maintainer address"
 
   # The settings for all users are a conffile in /etc, as shipped in data/, which the program
@@ -108,15 +172,44 @@ if [ "$mode" = deb ]; then
     { cat "$work/logs/appstream"; fail "appstreamcli validate-tree"; }
   desktop-file-validate "$work/root/usr/share/applications/zifferon.desktop" || fail "desktop entry"
 
-  # Built with the distribution's hardening: relocations made read-only (relro) and all bound
-  # at start (now), the stack protector, and the C library's checked calls (fortify).
+  # Built with the distribution's hardening. Every compile command of the build carries the
+  # flags that harden the code, as dpkg-buildflags gives them with every hardening feature on
+  # (the C library's checked calls, fortify, wherever the command optimises; whether a checked
+  # call remains is the optimiser's affair: where it can prove a size it needs no check). The
+  # binaries are position-independent, their relocations made read-only (relro) and all bound at
+  # start (now), and the program has the stack protector.
+  hardening=(-fstack-protector-strong -Werror=format-security)
+  fortify=-D_FORTIFY_SOURCE=2
+  if command -v dpkg-buildflags > /dev/null; then
+    hardening=()
+    for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS) \
+                $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS); do
+      case $flag in
+        -D_FORTIFY_SOURCE=*) fortify=$flag ;;
+        -fstack-protector*|-fstack-clash-protection|-fcf-protection*|-Werror=format-security) hardening+=("$flag") ;;
+      esac
+    done
+  fi
+  [ -f "$build/compile_commands.json" ] || fail "the build lists no compile commands"
+  grep '"command":' "$build/compile_commands.json" > "$work/logs/commands"
+  [ -s "$work/logs/commands" ] || fail "the build lists no compile commands"
+  for flag in "${hardening[@]}"; do
+    if grep -vqF -- " $flag " "$work/logs/commands"; then fail "a compile command lacks $flag"; fi
+  done
+  grep -E -- ' -O([1-3sgz]|fast) ' "$work/logs/commands" > "$work/logs/optimised" || true
+  [ -s "$work/logs/optimised" ] || [ "$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")" = Debug ] ||
+    fail "the build optimises nothing"
+  if [ -s "$work/logs/optimised" ] && grep -vqF -- " $fortify " "$work/logs/optimised"; then
+    fail "an optimising compile command lacks $fortify"
+  fi
   for elf in usr/bin/zifferon usr/lib/zifferon/libZFCALC32.so; do
+    readelf -hW "$work/root/$elf" | grep -Eq 'Type: +DYN' || fail "$elf: not position-independent"
     readelf -lW "$work/root/$elf" | grep -q GNU_RELRO || fail "$elf: relocations not read-only (relro)"
     readelf -dW "$work/root/$elf" | grep -Eq '\(BIND_NOW\)|\(FLAGS_1\).* NOW' || fail "$elf: not bound at start (now)"
   done
+  readelf -dW "$work/root/usr/bin/zifferon" | grep -Eq '\(FLAGS_1\).* PIE' || fail "the program is no position-independent executable"
   readelf --dyn-syms -W "$work/root/usr/bin/zifferon" > "$work/logs/symbols"
   grep -Eq ' __stack_chk_fail(@|$)' "$work/logs/symbols" || fail "the program has no stack protector"
-  grep -Eq ' __[a-z0-9_]+_chk(@|$)' "$work/logs/symbols" || fail "the program calls no checked (fortified) functions"
 
   # Nothing at all to report, informational tags included; the package's overrides name what is
   # meant as it is (the help pages the program shows itself).
@@ -125,8 +218,32 @@ if [ "$mode" = deb ]; then
   lintian -I --fail-on error,warning,info "$deb" > "$work/logs/lintian" 2>&1 ||
     { cat "$work/logs/lintian"; fail "lintian reports tags"; }
   ! grep -Eq '^[A-Z]: ' "$work/logs/lintian" || { cat "$work/logs/lintian"; fail "lintian reports tags"; }
-  rm -rf "$work/_CPack_Packages" "$work/root"
-  echo "The package holds every file, keeps its settings in /etc, is hardened and passes lintian."
+
+  # An upgrade keeps the settings the administrator changed: dpkg installs the package into an
+  # empty root, the settings file there is edited, then the package of the next build (the same
+  # files under a newer version) is installed over it, without a question.
+  target=$work/dpkg-root
+  mkdir -p "$target/var/lib/dpkg/info" "$target/var/lib/dpkg/updates" "$target/var/lib/dpkg/triggers"
+  : > "$target/var/lib/dpkg/status"
+  : > "$target/var/lib/dpkg/available"
+  into_root() { dpkg --root="$target" --force-depends --force-not-root -i "$1" < /dev/null > "$work/logs/dpkg" 2>&1; }
+  into_root "$deb" || { cat "$work/logs/dpkg"; fail "dpkg does not install the package"; }
+  conffile=$target/etc/zifferon/ZF82.INI
+  printf '[grid]\r\nprintsize=3\r\n' >> "$conffile"
+  cp "$conffile" "$work/logs/edited.ini"
+  next=$version.1
+  dpkg --compare-versions "$next" gt "$version" || fail "$next is not newer than $version"
+  dpkg-deb -R "$deb" "$work/next"
+  sed -i "s/^Version: .*/Version: $next/" "$work/next/DEBIAN/control"
+  dpkg-deb --root-owner-group -Znone -b "$work/next" "$work/next.deb" > /dev/null
+  into_root "$work/next.deb" || { cat "$work/logs/dpkg"; fail "dpkg does not upgrade the package"; }
+  [ "$(dpkg-query --admindir="$target/var/lib/dpkg" -W -f='${Version}' zifferon)" = "$next" ] || fail "not upgraded to $next"
+  cmp "$work/logs/edited.ini" "$conffile" || fail "the upgrade changed the edited settings file"
+  [ "$(readlink "$target/usr/share/zifferon/ZF82.INI")" = /etc/zifferon/ZF82.INI ] || fail "the upgrade broke the settings link"
+  if ls "$target/etc/zifferon" | grep -v '^ZF82\.INI$'; then fail "the upgrade left files beside the settings"; fi
+
+  rm -rf "$work/_CPack_Packages" "$work/root" "$work/next" "$work/next.deb" "$target"
+  echo "The package holds every file, keeps its settings in /etc, is hardened, passes lintian and upgrades keeping edited settings."
   exit 0
 fi
 

@@ -1,7 +1,7 @@
 // Every registered worksheet laid out as a user meets it: in German, English and French, at its
-// default size and in a window made small, nothing that takes input is clipped or covered, no
-// label or group title is cut, nothing of a group sits on its frame, and every input can be
-// scrolled into view; also at the smallest and largest zoom, and with big fonts in every
+// default size, in a window made small and in one maximised, nothing that takes input is clipped
+// or covered, no label or group title is cut, no label's text runs up against its field, nothing
+// of a group sits on its frame, and every input can be scrolled into view; also at the smallest and largest zoom, and with big fonts in every
 // language. The options dialog likewise at every zoom it offers, with normal and big fonts.
 #include <QApplication>
 #include <QScrollArea>
@@ -158,6 +158,10 @@ class SheetLayoutTest : public QObject {
     SetZoom(100, false);
     Report(faults);
   }
+
+  // Each language in a window as large as a maximised one on a common screen; the last check of
+  // the worksheets, since the mappings worksheet keeps the room it had then as the room it needs.
+  void everyWorksheetMaximised() { Report(Check({0, 1, 2}, QSize(1900, 960))); }
 
   // The options dialog on each of its pages, in each language, at each zoom it offers, with
   // normal and big fonts.

@@ -12,7 +12,7 @@
 // with that input (a result, a refusal, a limit), and the statements of the terms page about
 // what the evaluator reads are made by the evaluator itself. A context number without a written
 // page gets a page made from the catalogue: the worksheet's title, task text and the names of
-// its inputs.
+// its inputs; a window that the pages of its worksheets explain (HelpOnWorksheetPage) gets none.
 // Usage: zf_helpgen <sources folder> <demonstration worksheet file> <output folder>
 // Exit code 0; 1 when a source is wrong (each fault is reported as file:line: reason) or a
 // page cannot be written; 2 for wrong arguments.
@@ -48,6 +48,7 @@
 #include "core/text/UText.h"
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/UCommands.h"
+#include "core/frame/UHelp.h"
 #include "core/frame/UWorksheet.h"
 #include "platform/Plot3D.h"
 #include "platform/RChart.h"
@@ -139,7 +140,8 @@ std::string Page(const std::string& lang, const std::string& title, const std::s
   return "<!DOCTYPE html>\n<html lang=\"" + lang + "\"><head><meta charset=\"utf-8\">"
          "<meta name=\"zf-page\" content=\"" + kind + "\"><title>" + Html(title) +
          "</title>\n<style>\n"
-         "pre.example, pre.demo { background-color: #f2f2e8; }\n"
+         // The shaded examples keep dark text on whatever palette the window has.
+         "pre.example, pre.demo { background-color: #f2f2e8; color: #000000; }\n"
          "h2 { margin-top: 14px; }\n"
          "p.contents { margin-top: 18px; }\n"
          "p.formula { margin-left: 24px; }\n"
@@ -976,10 +978,11 @@ int Generator::Run() {
     }
     if (failed_) continue;  // the faults of the other languages are still reported
 
-    // The pages made from the catalogue, where none is written.
+    // The pages made from the catalogue, where none is written (none for the windows that the
+    // pages of their worksheets explain).
     for (const auto& [number, topics] : topicsByNumber_) {
       const std::string out = std::to_string(number) + ".html";
-      if (written.count(out)) continue;
+      if (written.count(out) || std::all_of(topics.begin(), topics.end(), HelpOnWorksheetPage)) continue;
       std::string title;
       const std::string body = CataloguePage(number, topics, title);
       // Topics without a text of their own (no window shows them) would get a title and

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "algebra/calc/UbruchCalc.h"
 #include "algebra/calc/UcomplexCalc.h"
@@ -52,6 +53,8 @@ struct Systeme {
   }
   static std::string Shown(const Calc& c) { return c.Display1(); }
   static std::string ErrorLabel(const Calc& c) { return c.Display1(); }
+  // The displays beside the error label.
+  static std::vector<std::string> Beside(const Calc& c) { return {c.Display2()}; }
   static constexpr char32_t CE = KeyCE, AC = KeyAC;
 };
 struct Bruch {
@@ -59,6 +62,7 @@ struct Bruch {
   static void Setup(Calc&) {}
   static std::string Shown(const Calc& c) { return c.Nenner() == "1" ? c.Zaehler() : c.Zaehler() + "/" + c.Nenner(); }
   static std::string ErrorLabel(const Calc& c) { return c.Nenner(); }
+  static std::vector<std::string> Beside(const Calc& c) { return {c.Dezimal()}; }
   static constexpr char32_t CE = KeyCE, AC = KeyAC;
 };
 struct Complex {
@@ -66,6 +70,7 @@ struct Complex {
   static void Setup(Calc&) {}
   static std::string Shown(const Calc& c) { return c.Im() == "0" ? c.Re() : c.Re() + "+" + c.Im() + "i"; }
   static std::string ErrorLabel(const Calc& c) { return c.Im(); }
+  static std::vector<std::string> Beside(const Calc& c) { return {c.Re(), c.Rho(), c.Phi()}; }
   static constexpr char32_t CE = 'X', AC = 'Y';
 };
 
@@ -113,6 +118,31 @@ TYPED_TEST(KeyPad, DivisionByZeroLocksAllButClearEntry) {
   EXPECT_EQ(c.Status(), TCalcStatus::CS_FIRST);
   Press(c, U"42");
   EXPECT_EQ(TypeParam::Shown(c), "42");
+}
+
+// Beside the error and overflow texts no display shows a number, whatever came before (a value
+// in every display, a base or language changed meanwhile); the text follows the language; CE
+// shows the zero value again.
+TYPED_TEST(KeyPad, NoNumberBesideTheErrorText) {
+  auto& c = this->c_;
+  const std::u32string toError = U"12+34=9/0=", toOverflow = std::u32string(U"1+") + std::u32string(99, U'(');
+  for (const std::u32string& keys : {toError, toOverflow}) {
+    SCOPED_TRACE(std::string(keys.begin(), keys.end()));
+    Press(c, std::u32string(1, TypeParam::CE) + std::u32string(1, TypeParam::AC) + keys);
+    ASSERT_NE(c.Status(), TCalcStatus::CS_VALID);
+    const std::string text = keys == toError ? "Error" : "Overflow";
+    EXPECT_EQ(TypeParam::ErrorLabel(c), text);
+    for (const std::string& shown : TypeParam::Beside(c)) EXPECT_EQ(shown, "");
+    Language = 0;
+    c.UpdateTexts();
+    EXPECT_EQ(TypeParam::ErrorLabel(c), keys == toError ? "Fehler" : "Überlauf");
+    Language = 1;
+    c.UpdateTexts();
+    EXPECT_EQ(TypeParam::ErrorLabel(c), text);
+    for (const std::string& shown : TypeParam::Beside(c)) EXPECT_EQ(shown, "");
+  }
+  Press(c, std::u32string(1, TypeParam::CE));
+  EXPECT_EQ(TypeParam::Shown(c), "0");
 }
 
 TYPED_TEST(KeyPad, BackspaceAndTyping) {
@@ -174,13 +204,16 @@ TEST(Systeme, BasesAndDigits) {
   Press(c, U"1");
   EXPECT_EQ(c.Status(), TCalcStatus::CS_OVERFLOW);
   EXPECT_EQ(c.Display1(), "Overflow");
-  EXPECT_EQ(c.Display2(), "131071");
-  c.SetBase1(10);  // the overflow text stays
+  EXPECT_EQ(c.Display2(), "");
+  c.SetBase1(10);  // the overflow text stays, with no number beside it
   c.SetBase2(16);
   EXPECT_EQ(c.Display1(), "Overflow");
-  EXPECT_EQ(c.Display2(), "1FFFF");
+  EXPECT_EQ(c.Display2(), "");
   Press(c, U"1+");
   EXPECT_EQ(c.Display1(), "Overflow");
+  Press(c, U"\u0153");
+  EXPECT_EQ(c.Display1(), "0");
+  EXPECT_EQ(c.Display2(), "0");
 }
 
 TEST(Systeme, WholeNumberArithmetic) {
@@ -199,13 +232,15 @@ TEST(Systeme, WholeNumberArithmetic) {
       {10, U"5#", "-5", "-5", TCalcStatus::CS_VALID},
       {10, U"5#3", "-53", "-53", TCalcStatus::CS_VALID},
       {10, U"2147483647", "2147483647", "2147483647", TCalcStatus::CS_VALID},
-      {10, U"2147483647+1=", "Overflow", "1", TCalcStatus::CS_OVERFLOW},
-      {10, U"2147483648", "Overflow", "214748364", TCalcStatus::CS_OVERFLOW},
+      {10, U"2147483647+1=", "Overflow", "", TCalcStatus::CS_OVERFLOW},
+      {10, U"2147483648", "Overflow", "", TCalcStatus::CS_OVERFLOW},
       {16, U"7FFFFFFF#-1=", "-80000000", "-2147483648", TCalcStatus::CS_FIRST},
-      {16, U"80000000", "Overflow", "134217728", TCalcStatus::CS_OVERFLOW},
-      {10, U"0-2147483647-1=/1#=", "Overflow", "-1", TCalcStatus::CS_OVERFLOW},
-      {10, U"0-2147483647-1=#", "Overflow", "-2147483648", TCalcStatus::CS_OVERFLOW},
-      {10, U"65536*65536=", "Overflow", "65536", TCalcStatus::CS_OVERFLOW},
+      {16, U"80000000", "Overflow", "", TCalcStatus::CS_OVERFLOW},
+      {10, U"0-2147483647-1=/1#=", "Overflow", "", TCalcStatus::CS_OVERFLOW},
+      {10, U"0-2147483647-1=#", "Overflow", "", TCalcStatus::CS_OVERFLOW},
+      {10, U"65536*65536=", "Overflow", "", TCalcStatus::CS_OVERFLOW},
+      {10, U"2147483647*2=", "Overflow", "", TCalcStatus::CS_OVERFLOW},
+      {10, U"9/0=", "Error", "", TCalcStatus::CS_ERROR},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.keys.begin(), k.keys.end()));
@@ -414,8 +449,8 @@ TEST(Complex, ErrorsAndEntries) {
   EXPECT_EQ(c.Im(), "0");
   EXPECT_EQ(c.Status(), TCalcStatus::CS_FIRST);
 
-  Press(c, U"5#\b");  // a lone "-" is no number
-  EXPECT_EQ(c.Re(), "-");
+  Press(c, U"5#\b");  // a lone "-" is no number, and shows no more
+  EXPECT_EQ(c.Re(), "");
   EXPECT_EQ(c.Im(), "Error");
   Press(c, U"X1,5");
   EXPECT_EQ(c.Re(), "1.5");

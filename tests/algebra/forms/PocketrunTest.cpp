@@ -50,26 +50,33 @@ class PocketrunTest : public QObject {
     row("F in base 16", {"MSysteme", "base1=16", "f"}, "f\tlbResult1=F\tlbResult2=15\tstate=CS_VALID\tstack=0\tbeeps=0");
     // Number bases (base 1 = 10 for the arithmetic).
     row("binary 18th digit", QStringList{"MSysteme"} + QString(18, '1').split("", Qt::SkipEmptyParts),
-        "1\tlbResult1=Overflow\tlbResult2=131071\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "1\tlbResult1=Overflow\tlbResult2=\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("7 / 2", {"MSysteme", "base1=10", "7", "/", "2", "="},
         "=\tlbResult1=3\tlbResult2=3\tstate=CS_FIRST\tstack=0\tbeeps=0");
     row("2 * 3 / 2", {"MSysteme", "base1=10", "2", "*", "3", "/", "2", "="},
         "=\tlbResult1=2\tlbResult2=2\tstate=CS_FIRST\tstack=0\tbeeps=0");
     row("2147483647 + 1", {"MSysteme", "base1=10", "2", "1", "4", "7", "4", "8", "3", "6", "4", "7", "+", "1", "="},
-        "=\tlbResult1=Overflow\tlbResult2=1\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "=\tlbResult1=Overflow\tlbResult2=\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("80000000 typed in base 16", {"MSysteme", "base1=16", "8", "0", "0", "0", "0", "0", "0", "0"},
-        "0\tlbResult1=Overflow\tlbResult2=134217728\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "0\tlbResult1=Overflow\tlbResult2=\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("-2147483648 / -1", {"MSysteme", "base1=16", "7", "F", "F", "F", "F", "F", "F", "F", "#", "-", "1", "=", "/", "1", "#", "="},
-        "=\tlbResult1=Overflow\tlbResult2=-1\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "=\tlbResult1=Overflow\tlbResult2=\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("± on -2147483648", {"MSysteme", "base1=16", "7", "F", "F", "F", "F", "F", "F", "F", "#", "-", "1", "=", "#"},
-        "#\tlbResult1=Overflow\tlbResult2=-2147483648\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "#\tlbResult1=Overflow\tlbResult2=\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
     row("base change keeps the overflow text",
         {"MSysteme", "base1=10", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "base1=2", "base2=16"},
-        "base2=16\tlbResult1=Overflow\tlbResult2=3B9AC9FF\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "base2=16\tlbResult1=Overflow\tlbResult2=\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+    // Beside the error or overflow text the upper display shows no number.
+    row("2147483647 * 2", {"MSysteme", "base1=10", "2", "1", "4", "7", "4", "8", "3", "6", "4", "7", "*", "2", "="},
+        "=\tlbResult1=Overflow\tlbResult2=\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+    row("9 / 0", {"MSysteme", "base1=10", "9", "/", "0", "="},
+        "=\tlbResult1=Error\tlbResult2=\tstate=CS_ERROR\tstack=0\tbeeps=1");
+    row("9 / 0, then CE", {"MSysteme", "base1=10", "9", "/", "0", "=", "@ButtonCE", "5"},
+        "5\tlbResult1=5\tlbResult2=5\tstate=CS_VALID\tstack=0\tbeeps=1");
     row("unopened parenthesis", {"MSysteme", "base1=10", "2", "+", "3", ")", ")"},
         ")\tlbResult1=3\tlbResult2=3\tstate=CS_VALID\tstack=1\tbeeps=0");
     row("only CE after an error", {"MSysteme", "base1=10", "5", "/", "0", "=", "@ButtonAC", "7"},
-        "7\tlbResult1=Error\tlbResult2=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
+        "7\tlbResult1=Error\tlbResult2=\tstate=CS_ERROR\tstack=0\tbeeps=1");
     row("'=' stops at an open parenthesis", {"MComplex", "2", "+", "(", "3", "*", "4", "="},
         "=\tlbRe=12\tlbIm=0\tlbRho=ρ=12\tlbPhi=φ=0\tspalte=0\tstate=CS_FIRST\tstack=0\tbeeps=0");
     row("the 100th pending entry", QStringList{"MBruch", "1", "+"} + QStringList(99, "("),
@@ -127,11 +134,15 @@ class PocketrunTest : public QObject {
     row("(1 + i)^(1 + i)", {"MComplex", "1", "TAB", "1", "@ButtonHoch", "1", "TAB", "1", "ENTER"},
         "ENTER\tlbRe=0.273957254\tlbIm=0.583700759\tlbRho=ρ=0.644793884\tlbPhi=φ=1.13197175\tspalte=0\tstate=CS_FIRST\tstack=0\tbeeps=0");
     row("ln 0, then a click on phi", {"MComplex", "L", "@lbPhi", "Y"},
-        "Y\tlbRe=0\tlbIm=Error\tlbRho=\tlbPhi=\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
+        "Y\tlbRe=\tlbIm=Error\tlbRho=\tlbPhi=\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
     row("e^7000 squared", {"MComplex", "7", "0", "0", "0", "E", "Q"},
-        "Q\tlbRe=1.15179005E3040\tlbIm=Error\tlbRho=ρ=1.15179005E3040\tlbPhi=φ=0\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
+        "Q\tlbRe=\tlbIm=Error\tlbRho=\tlbPhi=\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
     row("e^7000 times itself", {"MComplex", "7", "0", "0", "0", "E", "*", "="},
-        "=\tlbRe=1.15179005E3040\tlbIm=Overflow\tlbRho=ρ=1.15179005E3040\tlbPhi=φ=0\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+        "=\tlbRe=\tlbIm=Overflow\tlbRho=\tlbPhi=\tspalte=0\tstate=CS_OVERFLOW\tstack=0\tbeeps=1");
+    row("1/x on 3 + 4i, then on 0", {"MComplex", "3", "TAB", "4", "@ButtonKehrwert", "X", "I"},
+        "I\tlbRe=\tlbIm=Error\tlbRho=\tlbPhi=\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
+    row("5 / 0", {"MComplex", "5", "/", "0", "="},
+        "=\tlbRe=\tlbIm=Error\tlbRho=\tlbPhi=\tspalte=0\tstate=CS_ERROR\tstack=0\tbeeps=1");
     row("separator of a ',' locale", {"--decimal", ",", "MComplex", "1", ",", "5", ".", "2", "W"},
         "W\tlbRe=1,2328828\tlbIm=0\tlbRho=ρ=1,2328828\tlbPhi=φ=0\tspalte=0\tstate=CS_FIRST\tstack=0\tbeeps=0");
   }

@@ -126,6 +126,31 @@ TEST(FPlot1Expansion, FirstUnreadableRowIsTheOneThatCannotBeRead) {
   EXPECT_EQ(FirstUnreadableRow(ExpandFunctions(Rows({"x^2", "f1(x-2)+1"}))), -1);
 }
 
+// Writing the rows out lets the window have its turn after each row with a term, and stops where
+// the poll says so: the kept rows are then none, and the next drawing writes them all out.
+TEST(FPlot1Expansion, AsksThePollAfterEachRow) {
+  const TFPlot1Terms rows = Rows({"x", "", "x^2", "y1+y3"});
+  int asked = 0;
+  bool stopped = true;
+  TFPlot1Expansion e = ExpandFunctions(rows, [&] { return ++asked < 0; }, stopped);
+  EXPECT_EQ(asked, 3);
+  EXPECT_FALSE(stopped);
+  EXPECT_TRUE(e.drawn[3]);
+
+  asked = 0;
+  TFPlot1Curves kept;
+  EXPECT_FALSE(KeptExpansion(kept, rows, 1, [&] { return ++asked == 2; }));
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(kept.known);
+  EXPECT_FALSE(kept.expansion.drawn[3]);
+  RChartModel m = BareChart();
+  m.SetRange(1, -2, -2, 2, 2);
+  DrawFPlot1(m, rows, 1, {}, &kept);
+  EXPECT_TRUE(kept.known);
+  EXPECT_TRUE(kept.expansion.drawn[3]);
+  EXPECT_FALSE(Lines(m, GraphColors[4]).empty());
+}
+
 // Each row the derivative of the row above: sin, cos, -sin, ...; each derivative asked once.
 TEST(FPlot1Expansion, TenRowsChainedThroughDerivatives) {
   TFPlot1Terms rows;
@@ -250,6 +275,30 @@ TEST(FPlot2Chart, SectionsOnTheirIntervalsWithTheirEndMarks) {
   EXPECT_EQ(marks[2].y1, 2);
   EXPECT_EQ(marks[3].mark, 24);  // 2]
   EXPECT_NEAR(marks[3].x1, 2, 0.05);
+}
+
+// The first view shows the stretch the sections span whole, whatever the chart's shape: the axis
+// that has room to spare is widened about its centre, so that a unit is as long on x as on y,
+// and the other keeps its range exactly.
+TEST(FPlot2Chart, FirstViewWidensNeverCuts) {
+  TFPlot2Sections s;
+  ASSERT_TRUE(ReadSections(Sections({{"x", "-2", "0"}, {"2-x", "0", "2"}, {"1", "2", "4"}}), ".", s));
+  for (const auto& [w, h] : {std::pair{1000, 300}, {700, 500}, {400, 400}, {300, 900}}) {
+    RChartModel m;
+    m.SetSize(w, h);
+    NewFPlot2Chart(m, s, true);
+    const RLayer& l = m.Layer(1);
+    const RPlotRect r = m.PlotRect();
+    const std::string at = std::to_string(w) + " x " + std::to_string(h);
+    EXPECT_LE(l.X.RangeLow, -2) << at;
+    EXPECT_GE(l.X.RangeHigh, 4) << at;
+    EXPECT_LE(l.Y.RangeLow, -1.5) << at;
+    EXPECT_GE(l.Y.RangeHigh, 1.5) << at;
+    EXPECT_TRUE((l.X.RangeLow == -2 && l.X.RangeHigh == 4) || (l.Y.RangeLow == -1.5 && l.Y.RangeHigh == 1.5)) << at;
+    EXPECT_NEAR((l.X.RangeHigh - l.X.RangeLow) / r.width(), (l.Y.RangeHigh - l.Y.RangeLow) / r.height(), 1e-12) << at;
+    EXPECT_NEAR(l.X.RangeLow + l.X.RangeHigh, 2, 1e-12) << at;
+    EXPECT_NEAR(l.Y.RangeLow + l.Y.RangeHigh, 0, 1e-12) << at;
+  }
 }
 
 TEST(FPlot3Chart, UnitCircleAtTheParameterValuesAndTheKOfFak) {

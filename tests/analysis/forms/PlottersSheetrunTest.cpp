@@ -77,6 +77,14 @@ void CheckFirstRange(const Chart& c, double xLo, double xHi, double yLo, double 
   QVERIFY2(xKept || yKept, qPrintable(QStringLiteral("%1 %2 %3 %4").arg(c.xLo).arg(c.xHi).arg(c.yLo).arg(c.yHi)));
 }
 
+// The first range of a piecewise function: the given ranges shown whole, the one axis kept as
+// given and the other widened about its centre.
+void CheckWholeRange(const Chart& c, double xLo, double xHi, double yLo, double yHi) {
+  const QString shown = QStringLiteral("%1 %2 %3 %4").arg(c.xLo).arg(c.xHi).arg(c.yLo).arg(c.yHi);
+  QVERIFY2(c.xLo <= xLo && c.xHi >= xHi && c.yLo <= yLo && c.yHi >= yHi, qPrintable(shown));
+  CheckFirstRange(c, xLo, xHi, yLo, yHi);
+}
+
 }  // namespace
 
 class PlottersSheetrunTest : public QObject {
@@ -171,13 +179,16 @@ class PlottersSheetrunTest : public QObject {
     QTest::newRow("[-5;-2] ends at -1") << QByteArray("f1=x\nf1von=-5\nf1bis=-2") << QList<double>{-5, -1, -1, 1};
     QTest::newRow("no section") << QByteArray("f1=\nf1von=\nf1bis=") << QList<double>{-10, 10, -5, 5};
     QTest::newRow("decimal point") << QByteArray("f1=x\nf1von=-0.5\nf1bis=1.5E1") << QList<double>{-0.5, 15, -3.875, 3.875};
+    QTest::newRow("demonstration [-2;4]")
+        << QByteArray("f1=x\nf1von=-2\nf1bis=0\nf2=2-x\nf2von=0\nf2bis=2\nf3=1\nf3von=2\nf3bis=4")
+        << QList<double>{-2, 4, -1.5, 1.5};
   }
   void piecewiseFirstRanges() {
     QFETCH(QByteArray, keys);
     QFETCH(QList<double>, range);
     const Chart c = Draw("fplot2", keys);
     QCOMPARE(c.message, QString());
-    CheckFirstRange(c, range[0], range[1], range[2], range[3]);
+    CheckWholeRange(c, range[0], range[1], range[2], range[3]);
   }
 
   void piecewiseBadEnds_data() {

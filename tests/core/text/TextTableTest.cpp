@@ -217,9 +217,13 @@ TEST(TextTables, TextsStandExactlyBlanksIncluded) {
       {IMeldung, 29, "Datei bereits vorhanden", "File already exists", "Fichier déjâ existant"},
       {IMeldung, 47, "Diese Funktion ist nur möglich, wenn\rein Programmfenster geöffnet ist.",
        "No program window is opened", "Aucun window est ouvert"},
-      {IMeldung, 49, "Für diese Funktion müssen Sie das\rProgramm als Administrator starten.",
-       "For this feature, please run\rthe program as administrator.",
-       "Pour cette fonction, s.v.p. lancéz\rle logiciel comme administrateur."},
+      {IMeldung, 49,
+       "Eine portable Installation speichert ihre Einstellungen im Programmordner:\rstarten Sie das "
+       "Programm als ein Benutzer, der dort schreiben darf, etwa als Administrator.",
+       "A portable installation saves its settings in the program's folder:\rstart the program as a user "
+       "who may write there, such as the administrator.",
+       "Une installation portable enregistre ses réglages dans le dossier du logiciel :\rlancez le "
+       "logiciel en tant qu'utilisateur qui peut y écrire, par exemple l'administrateur."},
       {IAlg, 0, "Algebra", "&Algebra", "&Algèbre"},
       {IAna, -1, "Probleme aus der Analysis", "", ""},
       {IRange, 12, "in x-Richtung  von ", "x-range from ", "en direction de x de "},
