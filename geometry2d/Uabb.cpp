@@ -142,10 +142,14 @@ TFAbb::TFAbb(QWidget* owner) : TChartSheet(owner, IAbb, "abb") {
 QWidget* TFAbb::FirstInput() const { return Punkte; }
 
 QSize TFAbb::sizeHint() const {
-  // Wide enough for the tabs of the mappings in one row.
+  // Wide enough for the tabs of the mappings in one row. The room around the pages is read off
+  // the tab widget's page stack, laid out once the worksheet shows: the pages themselves may be
+  // laid out at a trial size just now (the frame measures the room they need at the default size,
+  // whatever the window's size).
   QSize size = TChartSheet::sizeHint();
   if (!Tabulator2) return size;
-  const int chrome = Tabulator()->width() - Tabulator()->currentWidget()->width();
+  const QWidget* stack = Tabulator()->currentWidget()->parentWidget();
+  const int chrome = Tabulator()->isVisible() ? Tabulator()->width() - stack->width() : 0;
   const int inner = size.width() - std::max(0, chrome) - Zoomed(77) - 2 * ColLeft[1];
   size.rwidth() += std::max(0, Tabulator2->tabBar()->sizeHint().width() + 2 * Zoomed(4) - inner);
   return size;

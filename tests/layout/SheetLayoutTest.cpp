@@ -1,8 +1,9 @@
 // Every registered worksheet laid out as a user meets it: in German, English and French, at its
 // default size, in a window made small and in one maximised, nothing that takes input is clipped
 // or covered, no label or group title is cut, no label's text runs up against its field, nothing
-// of a group sits on its frame, and every input can be scrolled into view; also at the smallest and largest zoom, and with big fonts in every
-// language. The options dialog likewise at every zoom it offers, with normal and big fonts.
+// of a group sits on its frame, and every input can be scrolled into view; back at the default
+// size after the maximised window a worksheet shows whole again; also at the smallest and largest
+// zoom, and with big fonts in every language. The options dialog likewise at every zoom it offers, with normal and big fonts.
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -159,9 +160,16 @@ class SheetLayoutTest : public QObject {
     Report(faults);
   }
 
-  // Each language in a window as large as a maximised one on a common screen; the last check of
-  // the worksheets, since the mappings worksheet keeps the room it had then as the room it needs.
-  void everyWorksheetMaximised() { Report(Check({0, 1, 2}, QSize(1900, 960))); }
+  // Each language in a window as large as a maximised one on a common screen, then back at the
+  // default size: the room a worksheet needs is what it was, so it shows whole again.
+  void everyWorksheetMaximised() {
+    QStringList faults;
+    for (int lang : {0, 1, 2}) {
+      faults += Check({lang}, QSize(1900, 960));
+      faults += Check({lang}, QSize());
+    }
+    Report(faults);
+  }
 
   // The options dialog on each of its pages, in each language, at each zoom it offers, with
   // normal and big fonts.
