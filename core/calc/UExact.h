@@ -47,9 +47,6 @@ mpq_class ExtendedRational(Extended x);
 // The Extended nearest to q (ties to even); +-infinity beyond the range, with the sign of q.
 Extended ToExtended(const mpq_class& q);
 
-// The rational a finite Extended is (a whole number times a power of 2), exactly.
-mpq_class ExtendedRational(Extended x);
-
 // The Extended nearest to q rounded to Digits significant decimal digits (1..18, exact decimal
 // ties away from zero). FloatText(Digits, ShownValue(q, Digits)) shows q rounded once, correctly.
 Extended ShownValue(const mpq_class& q, int Digits);

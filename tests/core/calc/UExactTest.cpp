@@ -139,10 +139,11 @@ TEST(UExact, ShownValueRoundsOnceToTheDigitsShown) {
   }
 }
 
-// The square root of a rational, rounded once: an exact tie (1.23456785 to 8 digits) goes away
-// from zero, a root just below it stays below.
+// The square root of a rational, rounded once: an exact tie (1.23456785 to 8 digits, 1.25 to 2)
+// goes away from zero, a root just below it stays below.
 TEST(UExact, ShownSqrtRoundsOnceToTheDigitsShown) {
   const mpz_class tie("15241577762536225"), unit("10000000000000000");
+  const mpq_class square(25, 16);  // of 1.25
   struct Case {
     mpq_class q;
     int digits;
@@ -150,47 +151,27 @@ TEST(UExact, ShownSqrtRoundsOnceToTheDigitsShown) {
   };
   const Case cases[] = {
       {2, 8, "1.4142136"},
+      {mpq_class(1, 3), 15, "0.577350269189626"},
       {mpq_class(441) / 3125000, 8, "0.011879394"},
       {mpq_class(1) / 4, 8, "0.5"},
+      {mpq_class(4, 9), 8, "0.66666667"},
       {mpq_class(tie) / unit, 8, "1.2345679"},
       {mpq_class(tie - 1) / unit, 8, "1.2345678"},
-      {0, 8, "0"},
-      {-1, 8, "0"},
-  };
-  for (const auto& c : cases) {
-    std::string s;
-    FloatText(c.digits, s, ShownSqrt(c.q, c.digits));
-    EXPECT_EQ(s, c.text) << c.q.get_str();
-  }
-  EXPECT_EQ(ShownSqrt(mpq_class(1) / mpz_class("10000000000000000000000000000000000000000"), 8), 1e-20L);
-  EXPECT_EQ(ShownSqrt(mpz_class("10000000000000000000000000000000000000000"), 8), 1e20L);
-}
-
-}  // namespace
-
-TEST(UExact, ShownSqrtRoundsOnce) {
-  struct Case {
-    mpq_class q;
-    int digits;
-    const char* text;
-  };
-  const mpq_class tie(25, 16);  // the square of 1.25
-  const Case cases[] = {
-      {mpq_class(2), 8, "1.4142136"},
-      {mpq_class(1, 3), 15, "0.577350269189626"},
-      {tie, 2, "1.3"},  // exactly 1.25: away from zero
-      {tie - mpq_class(1, mpz_class("1000000000000000000000000000000")), 2, "1.2"},
+      {square, 2, "1.3"},
+      {square - mpq_class(1, mpz_class("1000000000000000000000000000000")), 2, "1.2"},
+      {mpq_class(999999, 10000), 3, "10"},
       {mpq_class(mpz_class("10000000000000000000000000000000")), 8, "3.1622777E15"},
       {mpq_class(1, mpz_class("5000000000000000000000000000000000000000")), 8, "1.4142136E-20"},
-      {mpq_class(999999, 10000), 3, "10"},
-      {mpq_class(4, 9), 8, "0.66666667"},
-      {mpq_class(0), 8, "0"},
+      {0, 8, "0"},
+      {-1, 8, "0"},
   };
   for (const auto& c : cases) {
     std::string s;
     ScaledFloatText(c.digits, s, ShownSqrt(c.q, c.digits), 0);
     EXPECT_EQ(s, c.text) << c.q.get_str();
   }
+  EXPECT_EQ(ShownSqrt(mpq_class(1) / mpz_class("10000000000000000000000000000000000000000"), 8), 1e-20L);
+  EXPECT_EQ(ShownSqrt(mpz_class("10000000000000000000000000000000000000000"), 8), 1e20L);
 }
 
 TEST(UExact, TypedArithmeticCarriesBounds) {
@@ -212,3 +193,5 @@ TEST(UExact, TypedArithmeticCarriesBounds) {
   // An exact value is 0 only when it is exactly 0, however small.
   EXPECT_FALSE(TypedZero(TypedField("1e-300")));
 }
+
+}  // namespace

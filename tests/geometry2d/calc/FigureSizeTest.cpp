@@ -8,9 +8,11 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/ExtendedNear.h"
+#include "core/calc/UExact.h"
 #include "core/text/UText.h"
 #include "geometry2d/calc/Udrei1Calc.h"
 #include "geometry2d/calc/Udrei2Calc.h"
@@ -206,14 +208,15 @@ TEST(XGerKrSize, NearlyVerticalLines) {
 // only where that is exact (the same equation typed k times as large is the same line); the
 // chord of two circles at their size.
 TEST_F(FigureSize, EquationsAtTheirSize) {
-  for (const Extended k : {1e-12L, 1.0L, 1e12L}) {
+  for (const auto& [k, e] : {std::pair{1e-12L, "e-12"}, std::pair{1.0L, ""}, std::pair{1e12L, "e12"}}) {
     SCOPED_TRACE(double(k));
+    const auto typed = [&](const std::string& t) { return TypedField(t + e); };
     // The same line typed with its coefficients k times as large.
     const TXGerKrResult line = SolveXGerKr({3 * k, 4 * k, 0.007000000025L * k, {0.001L, 0.001L}, 5e-12L});
     ASSERT_EQ(line.message, 0);
     EXPECT_EQ(line.lines[3], "  g : 3·x + 4·y = 0.007000000025");
     EXPECT_EQ(line.count, 1);  // the line lies 5e-12 from M: it touches
-    const TXGer2dResult lines = SolveXGer2d({3 * k, 4 * k, 7000.000025L * k, k, -k, 0});
+    const TXGer2dResult lines = SolveXGer2d({typed("3"), typed("4"), typed("7000.000025"), typed("1"), typed("-1"), typed("0")});
     ASSERT_EQ(lines.message, 0);
     EXPECT_EQ(lines.lines[0], "g : 3·x + 4·y = 7000.000025");
     EXPECT_EQ(lines.lines[1], "h : x - y = 0");
@@ -491,8 +494,9 @@ TEST(Poly2Size, AreaZeroOnlyWithinRounding) {
     const std::string& line = report.lines[8];
     EXPECT_EQ(line.substr(line.size() - GetText(IPoly2, 9).size()), GetText(IPoly2, 9)) << line;
   }
-  for (const Extended k : {1e-12L, 1.0L, 1e12L}) {
+  for (const auto& [k, e] : {std::pair{1e-12L, "e-12"}, std::pair{1.0L, ""}, std::pair{1e12L, "e12"}}) {
     SCOPED_TRACE(double(k));
+    const auto typed = [&](const std::string& t) { return TypedField(t + e); };
     std::array<TVec2, MaxVertices> p{};
     p[1] = {k, 0};
     p[2] = {k / 2, k * 1e-15L};
