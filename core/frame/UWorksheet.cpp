@@ -1,6 +1,7 @@
 #include "UWorksheet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cerrno>
 #include <future>
@@ -23,11 +24,15 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QThread>
 
 #include "core/calc/MathFault.h"
 #include "core/calc/UCalc.h"
@@ -54,16 +59,12 @@ class TResultLinesLayout : public QPlainTextDocumentLayout {
   }
 };
 
-// A new document for the memo, laid out as its own is.
-QTextDocument* NewMemoDocument(QPlainTextEdit* memo) {
-  auto* doc = new QTextDocument(memo);
+// Gives doc the layout of the memo's own document.
+void SetMemoLayout(QPlainTextEdit* memo, QTextDocument* doc) {
   if (dynamic_cast<const TResultLinesLayout*>(memo->document()->documentLayout()))
     doc->setDocumentLayout(new TResultLinesLayout(doc));
   else
     doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
-  doc->setDefaultFont(memo->document()->defaultFont());
-  doc->setDocumentMargin(memo->document()->documentMargin());
-  return doc;
 }
 
 int lastMessage = 0;
@@ -226,32 +227,74 @@ void TWorksheet::ShowLines(QPlainTextEdit* memo, const std::vector<std::string>&
   memo->setPlainText(text.join(QLatin1Char('\n')));
 }
 
+namespace {
+// The lines as a document of their own (no layout, nothing to undo), filled on the calling
+// thread and then handed to the thread `home`; stop ends the filling early.
+std::unique_ptr<QTextDocument> LinesDocument(const std::vector<std::string>& lines, QThread* home,
+                                             const std::atomic<bool>& stop) {
+  auto doc = std::make_unique<QTextDocument>();
+  doc->setUndoRedoEnabled(false);
+  QTextCursor cursor(doc.get());
+  QString part;
+  auto insert = [&] {
+    cursor.insertText(part);
+    part.clear();
+  };
+  for (std::size_t i = 0; i < lines.size() && !stop; ++i) {
+    if (i > 0) part += QLatin1Char('\n');
+    part += QString::fromStdString(lines[i]);
+    if (part.size() >= 1 << 16) insert();
+  }
+  insert();
+  doc->moveToThread(home);
+  return doc;
+}
+}  // namespace
+
 bool TWorksheet::ShowManyLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-  QTextDocument* doc = NewMemoDocument(memo);
-  QTextCursor cursor(doc);
-  std::size_t next = 0;
-  const bool done = RunLongWork([&](const TPoll& poll) {
-    // About 64 K characters at a time, each part asking the poll.
-    QString part;
-    for (; next < lines.size(); ++next) {
-      if (next > 0) part += QLatin1Char('\n');
-      part += QString::fromStdString(lines[next]);
-      if (part.size() >= 1 << 16) {
-        cursor.insertText(part);
-        part.clear();
-        if (poll()) {
-          ++next;
-          return;
-        }
+  // The text goes into a new document on a worker thread (a growing text buffer of megabytes
+  // takes a while to copy); the window's events run meanwhile.
+  std::atomic<bool> stop = false;
+  std::future<std::unique_ptr<QTextDocument>> filling =
+      std::async(std::launch::async, LinesDocument, std::cref(lines), memo->thread(), std::cref(stop));
+  QTextDocument* doc = nullptr;  // once the memo shows it
+  QTextBlock block;              // the next block of the page to lay out
+  qreal height = 0;              // of the blocks laid out so far
+  RunLongWork([&](const TPoll& poll) {
+    if (!doc) {
+      while (filling.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+        if (poll()) return;
+      doc = filling.get().release();
+      doc->setParent(memo);
+      doc->setUndoRedoEnabled(true);
+      doc->setDefaultFont(memo->document()->defaultFont());
+      doc->setDocumentMargin(memo->document()->documentMargin());
+      SetMemoLayout(memo, doc);
+      // The lines of the page are laid out a line at a time before the memo paints them, and
+      // keep their glyphs, so that painting them (long lines too) shapes no text.
+      memo->viewport()->setUpdatesEnabled(false);
+      memo->setDocument(doc);  // the memo's own document, its child, goes with it
+      block = doc->findBlockByLineNumber(memo->verticalScrollBar()->value());
+    }
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const qreal page = memo->viewport()->height();
+    for (; block.isValid() && height <= page; block = block.next()) {
+      block.layout()->setCacheEnabled(true);
+      height += layout->blockBoundingRect(block).height();
+      if (poll()) {
+        block = block.next();
+        return;
       }
     }
-    cursor.insertText(part);
   });
-  if (!done) {
-    delete doc;
+  if (!doc) {
+    // Stopped: the memo stays as it was.
+    stop = true;
+    filling.get();
     return false;
   }
-  memo->setDocument(doc);  // the memo's own document, its child, goes with it
+  // Once shown, the lines stand, also when ESC stopped the laying out (painting does the rest).
+  memo->viewport()->setUpdatesEnabled(true);
   return true;
 }
 

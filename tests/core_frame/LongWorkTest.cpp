@@ -1,10 +1,11 @@
 // Long work of a worksheet: ESC (the key or the button) stops it, closing the worksheet stops
 // it and closes the worksheet after it, a second run starts it over, input to the worksheet's
 // fields and pages waits while it runs, the busy cursor shows, and the evaluator's globals are
-// the work's own across the events.
+// the work's own across the events; many result lines fill a memo while the events run.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusTipEvent>
@@ -15,6 +16,8 @@
 #include <QtTest>
 #include <fstream>
 #include <future>
+#include <string>
+#include <vector>
 
 #include "EvaluatorGuard.h"
 #include "LongWorkUtil.h"
@@ -33,10 +36,14 @@ class TBusySheet : public TWorksheet {
     AddPage(IPage, 2);
     Edit = new QLineEdit(Eingabe());
     Edit->setObjectName(QStringLiteral("Edit"));
+    Memo = AddMemo(1);
     FinishCreate();
   }
   QLineEdit* Edit;
+  QPlainTextEdit* Memo;
   using TWorksheet::ReadSheetFile;
+  using TWorksheet::SetPage;
+  using TWorksheet::ShowManyLines;
   using TWorksheet::RunLongWork;
 
  protected:
@@ -232,6 +239,38 @@ class LongWorkTest : public QObject {
     QVERIFY(ini);
     QCOMPARE(ini->ReadString("last", "key", ""), std::string("value"));
     QCOMPARE(ini->ReadString("s39999", "d", ""), std::string("4"));
+  }
+
+  // Many lines fill the memo on a worker thread: the memo shows them as given, line for line
+  // (empty lines, a last empty line, letters beyond ASCII, lines longer than a part), with
+  // nothing to undo. ESC at the first pass of the events leaves either the text shown before or
+  // the new lines whole, never a part of them.
+  void manyLinesShowAsGiven() {
+    TBusySheet sheet;
+    sheet.show();
+    sheet.SetPage(1);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i)
+      lines.push_back(i % 7 == 3 ? std::string() : std::to_string(i) + " \xC3\x84\xE2\x88\x91 " + std::string(i % 5 == 0 ? 70000 : 900, 'x'));
+    lines.emplace_back();
+    QStringList expected;
+    for (const std::string& line : lines) expected << QString::fromStdString(line);
+    QVERIFY(sheet.ShowManyLines(sheet.Memo, lines));
+    QCOMPARE(sheet.Memo->toPlainText(), expected.join(QLatin1Char('\n')));
+    QCOMPARE(sheet.Memo->document()->blockCount(), static_cast<int>(lines.size()));
+    QVERIFY(sheet.Memo->document()->isUndoRedoEnabled());
+    QVERIFY(!sheet.Memo->document()->isUndoAvailable());
+    QCOMPARE(sheet.Memo->document()->parent(), sheet.Memo);
+
+    sheet.Memo->setPlainText(QStringLiteral("before"));
+    std::vector<std::string> many(2000, std::string(2000, '7'));
+    WhenBusy(&sheet, [&] { QTest::keyClick(sheet.Edit, Qt::Key_Escape); });
+    const bool shown = sheet.ShowManyLines(sheet.Memo, many);
+    QVERIFY(!sheet.Busy());
+    if (shown)
+      QCOMPARE(sheet.Memo->document()->blockCount(), 2000);
+    else
+      QCOMPARE(sheet.Memo->toPlainText(), QStringLiteral("before"));
   }
 
   // What other windows do with the angle mode and the variables between two slices is undone
