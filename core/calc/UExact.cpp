@@ -1,5 +1,6 @@
 #include "UExact.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -418,7 +419,9 @@ Extended ShownRootSum(const mpq_class& a, const mpq_class& b, const mpq_class& q
 TTypedValue ComputedValue(Extended x) {
   TTypedValue v;
   v.q = ExtendedRational(x);
-  if (x != 0) v.bound = Magnitude(v.q) * std::numeric_limits<Extended>::epsilon();
+  if (x != 0)
+    v.bound = std::max(Magnitude(v.q) * std::numeric_limits<Extended>::epsilon(),
+                       std::numeric_limits<Extended>::denorm_min());
   return v;
 }
 

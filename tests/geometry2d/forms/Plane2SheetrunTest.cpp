@@ -139,6 +139,30 @@ class Plane2SheetrunTest : public QObject {
     }
   }
 
+  // Points whose coordinates are a square root of a small difference, from the typed decimals
+  // exactly (values from a 40-digit reference), at the sizes 1e-12, 1 and 1e12 and far out.
+  void shortChordsKeepTheirDigits() {
+    const struct {
+      QByteArray section, content;
+      QStringList points;
+    } cases[] = {
+        {"xgerkr", "b=1\nc=0.9999999999999\nr=1", {"  S1(4.472135955E-7|1)", "  S2(-4.472135955E-7|1)"}},
+        {"xgerkr", "b=1\nc=0.9999999999999e-12\nr=1e-12",
+         {"  S1(4.472135955E-19|0.000000000001)", "  S2(-4.472135955E-19|0.000000000001)"}},
+        {"xgerkr", "b=1\nc=999999999999.9\nr=1e12", {"  S1(447213.5955|1E12)", "  S2(-447213.5955|1E12)"}},
+        {"xgerkr", "a=3\nb=4\nc=-999995.0000000005\nx=1e6\ny=-1e6\nr=1",
+         {"  S1(1000000.6|-999999.20001)", "  S2(1000000.6|-999999.19999)"}},
+        // Exact givens cross however close to touching; a term with a function touches at its rounding.
+        {"xgerkr", "b=1\nc=0.99999999999999999999\nr=1", {"  S1(1.4142135624E-10|1)", "  S2(-1.4142135624E-10|1)"}},
+        {"xgerkr", "a=3\nb=4\nc=sqrt(4)*5\nr=2", {"===========", "  B(1.2|1.6)"}},
+    };
+    for (const auto& c : cases) {
+      const QStringList lines = Run(c.section, c.content);
+      QVERIFY2(lines.size() >= 2 && lines.mid(lines.size() - 2) == c.points,
+               qPrintable(c.content + "\n" + lines.join(QLatin1Char('\n'))));
+    }
+  }
+
   void circlesAndTheirCases() {
     const struct {
       QByteArray section, content;
