@@ -2,7 +2,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
+#include "core/calc/MathFault.h"
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/ULayout.h"
 #include "core/frame/Usetup.h"
@@ -26,11 +28,18 @@ void TFXKreis::LayoutForm() {
   SetCircleRow(RowLbl[2], RowLbl[3], Edit21, Edit22, Edit23, QStringLiteral("k2"), ColLeft[1], RowTop[4] + RowTop[2]);
 }
 
-int TFXKreis::Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) {
-  const TXKreisGivens g{{v[0], v[1]}, v[2], {v[3], v[4]}, v[5]};
+int TFXKreis::Compute(const std::array<Extended, 6>&, std::vector<std::string>& lines) {
+  // The givens as typed (the fields have passed their check).
+  TXKreisTyped g;
+  QLineEdit* const edits[6] = {Edit11, Edit12, Edit13, Edit21, Edit22, Edit23};
+  try {
+    for (int k = 0; k < 6; ++k) g[k] = TypedField(edits[k]->text().toStdString());
+  } catch (const MathFault&) {
+    return 22;
+  }
   TXKreisResult r = SolveXKreis(g);
   if (r.message == 0) {
-    givens_ = g;
+    givens_ = r.givens;
     lines = std::move(r.lines);
   }
   return r.message;
