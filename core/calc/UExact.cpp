@@ -438,6 +438,8 @@ bool TypedZero(const TTypedValue& v) {
   return v.bound != 0 && NoiseFreeSign(ToExtended(v.q), v.bound) == NoSign;
 }
 
+mpq_class DecidedValue(const TTypedValue& v) { return TypedZero(v) ? mpq_class(0) : v.q; }
+
 Extended ShownValue(const TTypedValue& v, int Digits) { return TypedZero(v) ? 0 : ShownValue(v.q, Digits); }
 
 Extended ShownSqrt(const TTypedValue& square, int Digits) {

@@ -72,6 +72,9 @@ TTypedValue ComputedValue(Extended x);
 // lies within NoiseMargin bounds of 0 (NoiseFreeSign, USignScan.h).
 bool TypedZero(const TTypedValue& v);
 
+// v's rational, or 0 where v is 0 by that decision: the value a figure is worked with.
+mpq_class DecidedValue(const TTypedValue& v);
+
 // What a typed value shows with Digits: 0 where it is 0 by the decision, else its rational
 // rounded once (ShownValue); and the square root of a square likewise (ShownSqrt).
 Extended ShownValue(const TTypedValue& v, int Digits);

@@ -14,7 +14,7 @@ TXGerKrResult SolveXGerKr(const TXGerKrTyped& t) {
   TXGerKrResult res;
   // A term that is 0 up to its rounding counts as 0.
   std::array<mpq_class, 6> v;
-  for (int i = 0; i < 6; ++i) v[i] = TypedZero(t[i]) ? mpq_class(0) : t[i].q;
+  for (int i = 0; i < 6; ++i) v[i] = DecidedValue(t[i]);
   const TXGerKrGivens g{ToExtended(v[0]), ToExtended(v[1]), ToExtended(v[2]), {ToExtended(v[3]), ToExtended(v[4])}, ToExtended(v[5])};
   res.givens = g;
   if (sgn(v[0]) == 0 && sgn(v[1]) == 0) {

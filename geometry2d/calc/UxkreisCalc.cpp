@@ -15,7 +15,7 @@ TXKreisResult SolveXKreis(const TXKreisTyped& t) {
   TXKreisResult res;
   // A term that is 0 up to its rounding counts as 0.
   std::array<mpq_class, 6> v;
-  for (int i = 0; i < 6; ++i) v[i] = TypedZero(t[i]) ? mpq_class(0) : t[i].q;
+  for (int i = 0; i < 6; ++i) v[i] = DecidedValue(t[i]);
   const TXKreisGivens g{{ToExtended(v[0]), ToExtended(v[1])}, ToExtended(v[2]), {ToExtended(v[3]), ToExtended(v[4])}, ToExtended(v[5])};
   res.givens = g;
   const bool exact = std::all_of(t.begin(), t.end(), [](const TTypedValue& x) { return x.Exact(); });
@@ -40,11 +40,15 @@ TXKreisResult SolveXKreis(const TXKreisTyped& t) {
   const mpq_class tq = sgn(d2) == 0 ? mpq_class(0) : (d2 + qr1 * qr1 - qr2 * qr2) / (2 * d2);
   const mpq_class q = sgn(d2) == 0 ? mpq_class(-1) : qr1 * qr1 / d2 - tq * tq;
   int count = 0;
+  mpq_class k = tq;  // the foot is M1 + k·d
   if (exact) {
     count = sgn(d2) == 0 ? 0 : (sgn(q) > 0 ? 2 : (sgn(q) == 0 ? 1 : 0));
   } else if (D != 0) {
     Extended along = 0, half = 0;
     count = CircleCut(D, r1, r2, tol, along, half);
+    // Touching at the rounding: the point on the first circle (t would carry the difference
+    // of distance and radii, divided by the distance).
+    if (count == 1) k = ExtendedRational(along / D);
   }
   // Centres on one level (or one above the other): the common chord is vertical (or level).
   const bool level = exact ? sgn(qdy) == 0 : fabsl(dy) <= tol;
@@ -52,7 +56,7 @@ TXKreisResult SolveXKreis(const TXKreisTyped& t) {
   TVec2 s1{0, 0}, s2{0, 0};
   mpq_class A = 0, B = 0, C = 0;  // the common chord's line, A·x + B·y = C
   constexpr int kDigits = (27 - 4) / 2;  // of PointText2 at the width 27
-  const mpq_class footX = v[0] + tq * qdx, footY = v[1] + tq * qdy;
+  const mpq_class footX = v[0] + k * qdx, footY = v[1] + k * qdy;
   // S1 is the point further right, or the upper one on a vertical chord.
   const int sigma = level ? (sgn(qdx) > 0 ? 1 : -1) : (sgn(qdy) > 0 ? -1 : 1);
   const mpq_class root = count == 2 ? q : mpq_class(0);
