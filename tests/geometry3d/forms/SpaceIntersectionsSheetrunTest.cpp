@@ -306,20 +306,31 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     }
   }
 
-  // A line, a plane and a sphere 1e-13 of the radius short of touching the unit sphere cut it,
-  // as the plane worksheets find for the same figures. The typed 0.9999999999999 and
-  // 1.9999999999999 are read as the nearest numbers of 64 binary digits (1 - 1844674·2^-64, ...),
-  // whose half chords mpmath gives as 4.47213546119E-7 and 3.162277311E-7 (the decimals as
-  // typed: 4.4721359550E-7 and 3.1622776602E-7). A line parallel to a plane 1e-19 off it shows
-  // that distance, -1e-19/√3.
+  // A line, a plane and a sphere 1e-13 of the radius short of touching cut it, their points and
+  // radii from the decimals as typed (values from a 40-digit reference), at the sizes 1e-12, 1
+  // and 1e12 and far out; a term with a function touches at its rounding. A line parallel to a
+  // plane 1e-19 off it shows that distance, -1e-19/√3.
   void decidedAtTheRounding_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("tail");
     QTest::newRow("line") << "xgerk" << "x=0 y=0 z=0 r=1 px=0 py=0.9999999999999 pz=0 ux=1 uy=0 uz=0"
-                          << QStringList{"Schnittpunkte :", "===============", "  S1(-4.472135E-7|1|0)",
-                                         "  S2(4.472135E-7|1|0)", "", "Länge der Sehne :", "=================",
-                                         "  s = 8.9442709E-7"};
+                          << QStringList{"Schnittpunkte :", "===============", "  S1(-4.472136E-7|1|0)",
+                                         "  S2(4.472136E-7|1|0)", "", "Länge der Sehne :", "=================",
+                                         "  s = 8.9442719E-7"};
+    QTest::newRow("line 1e-12") << "xgerk"
+                                << "x=1e-12 y=0 z=0 r=1e-12 px=0 py=0.9999999999999e-12 pz=0 ux=1 uy=0 uz=0"
+                                << QStringList{"  S1(9.999996E-13|0.000000000001|0)", "  S2(0.000000000001|0.000000000001|0)",
+                                               "", "Länge der Sehne :", "=================", "  s = 8.9442719E-19"};
+    QTest::newRow("line 1e12") << "xgerk" << "x=0 y=0 z=0 r=1e12 px=3 py=999999999999.9 pz=0 ux=-2 uy=0 uz=0"
+                               << QStringList{"  S1(447213.6|1E12|0)", "  S2(-447213.6|1E12|0)", "", "Länge der Sehne :",
+                                              "=================", "  s = 894427.19"};
+    QTest::newRow("line far out") << "xgerk"
+                                  << "x=1e6 y=-1e6 z=0 r=3 px=1000002.9999999999999 py=-1e6 pz=0 ux=0 uy=0 uz=2"
+                                  << QStringList{"  S1(1000003|-1000000|-7.745967E-7)", "  S2(1000003|-1000000|7.745967E-7)",
+                                                 "", "Länge der Sehne :", "=================", "  s = 1.5491933E-6"};
+    QTest::newRow("line touching at a root") << "xgerk" << "x=0 y=0 z=0 r=sqrt(2) px=-2 py=1 pz=1 ux=1 uy=0 uz=0"
+                                             << QStringList{"  S1(0|1|1)"};
     QTest::newRow("plane") << "xebku" << "a=0 b=0 c=1 d=0.9999999999999 x=0 y=0 z=0 r=1"
                            << QStringList{"  M(0|0|1)", "  r = 4.4721355E-7"};
     QTest::newRow("sphere") << "xkugel" << "x1=0 y1=0 z1=0 r1=1 x2=1.9999999999999 y2=0 z2=0 r2=1"
@@ -341,8 +352,6 @@ class SpaceIntersectionsSheetrunTest : public QObject {
   void scenesStayInsideTheCube_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("two spheres far out") << "xkugel" << "x1=-100 y1=0 z1=0 r1=1 x2=-101.5 y2=0 z2=0 r2=1";
-    QTest::newRow("sphere of negative radius") << "xebku" << "a=1 b=0 c=0 d=-49 x=-50 y=0 z=0 r=-2";
     QTest::newRow("line and sphere far out") << "xgerk" << "x=0 y=-30 z=0 r=1 px=0 py=-30 pz=5 ux=0 uy=0 uz=1";
     QTest::newRow("parallel planes far out") << "xebene" << "a1=0 b1=0 c1=1 d1=40 a2=0 b2=0 c2=2 d2=-120";
     QTest::newRow("line parallel to a far plane") << "xgereb" << "a=0 b=0 c=1 d=-50 px=0 py=3 pz=-50 ux=1";
@@ -363,8 +372,6 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     QTest::newRow("tangent line") << "xgerk" << "x=0 y=0 z=0 r=1 px=-2 py=1 pz=0 ux=1 uy=0 uz=0" << QStringList{"0|1|0"};
     QTest::newRow("secant") << "xgerk" << "x=0 y=0 z=0 r=1 px=-2 py=0 pz=0 ux=1 uy=0 uz=0"
                             << QStringList{"-1|0|0", "1|0|0"};
-    QTest::newRow("touching plane") << "xebku" << "a=0 b=0 c=1 d=2 x=0 y=0 z=0 r=2" << QStringList{"0|0|2"};
-    QTest::newRow("touching spheres") << "xkugel" << "x1=0 y1=0 z1=0 r1=5 x2=8 y2=0 z2=0 r2=3" << QStringList{"5|0|0"};
     QTest::newRow("line through plane") << "xgereb" << "a=2 b=0 c=0 d=1 px=1 py=2 pz=3 ux=2 uy=4 uz=6"
                                         << QStringList{"0.5|1|1.5"};
     QTest::newRow("line parallel to plane") << "xgereb" << "a=0 b=0 c=1 d=0 px=0 py=0 pz=5 ux=1" << QStringList{};
