@@ -332,7 +332,15 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     QTest::newRow("line touching at a root") << "xgerk" << "x=0 y=0 z=0 r=sqrt(2) px=-2 py=1 pz=1 ux=1 uy=0 uz=0"
                                              << QStringList{"  S1(0|1|1)"};
     QTest::newRow("plane") << "xebku" << "a=0 b=0 c=1 d=0.9999999999999 x=0 y=0 z=0 r=1"
-                           << QStringList{"  M(0|0|1)", "  r = 4.4721355E-7"};
+                           << QStringList{"  M(0|0|1)", "  r = 4.472136E-7"};
+    QTest::newRow("plane 1e-12") << "xebku" << "a=0 b=0 c=1 d=0.9999999999999e-12 x=0 y=0 z=0 r=1e-12"
+                                 << QStringList{"  M(0|0|0.000000000001)", "  r = 4.472136E-19"};
+    QTest::newRow("plane 1e12") << "xebku" << "a=0 b=0 c=1 d=999999999999.9 x=0 y=0 z=0 r=1e12"
+                                << QStringList{"  M(0|0|1E12)", "  r = 447213.6"};
+    QTest::newRow("plane far out") << "xebku" << "a=1 b=2 c=2 d=1000008.9999999999997 x=1e6 y=1e6 z=-1e6 r=3"
+                                   << QStringList{"  M(1000001|1000002|-999998)", "  r = 7.7459667E-7"};
+    QTest::newRow("plane touching at a root") << "xebku" << "a=1 b=1 c=1 d=sqrt(3)*2 x=0 y=0 z=0 r=2"
+                                              << QStringList{"  M(1.154701|1.154701|1.154701)", "  r = 0"};
     QTest::newRow("sphere") << "xkugel" << "x1=0 y1=0 z1=0 r1=1 x2=1.9999999999999 y2=0 z2=0 r2=1"
                             << QStringList{"Schnittkreis:", "=============", "  M(1|0|0) ,  r = 3.1622773E-7", "",
                                            "Schnittebene:", "=============", "  E : x = 1"};
@@ -352,6 +360,7 @@ class SpaceIntersectionsSheetrunTest : public QObject {
   void scenesStayInsideTheCube_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("keys");
+    QTest::newRow("sphere of negative radius") << "xebku" << "a=1 b=0 c=0 d=-49 x=-50 y=0 z=0 r=-2";
     QTest::newRow("line and sphere far out") << "xgerk" << "x=0 y=-30 z=0 r=1 px=0 py=-30 pz=5 ux=0 uy=0 uz=1";
     QTest::newRow("parallel planes far out") << "xebene" << "a1=0 b1=0 c1=1 d1=40 a2=0 b2=0 c2=2 d2=-120";
     QTest::newRow("line parallel to a far plane") << "xgereb" << "a=0 b=0 c=1 d=-50 px=0 py=3 pz=-50 ux=1";
@@ -372,6 +381,7 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     QTest::newRow("tangent line") << "xgerk" << "x=0 y=0 z=0 r=1 px=-2 py=1 pz=0 ux=1 uy=0 uz=0" << QStringList{"0|1|0"};
     QTest::newRow("secant") << "xgerk" << "x=0 y=0 z=0 r=1 px=-2 py=0 pz=0 ux=1 uy=0 uz=0"
                             << QStringList{"-1|0|0", "1|0|0"};
+    QTest::newRow("touching plane") << "xebku" << "a=0 b=0 c=1 d=2 x=0 y=0 z=0 r=2" << QStringList{"0|0|2"};
     QTest::newRow("line through plane") << "xgereb" << "a=2 b=0 c=0 d=1 px=1 py=2 pz=3 ux=2 uy=4 uz=6"
                                         << QStringList{"0.5|1|1.5"};
     QTest::newRow("line parallel to plane") << "xgereb" << "a=0 b=0 c=1 d=0 px=0 py=0 pz=5 ux=1" << QStringList{};
