@@ -342,8 +342,22 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     QTest::newRow("plane touching at a root") << "xebku" << "a=1 b=1 c=1 d=sqrt(3)*2 x=0 y=0 z=0 r=2"
                                               << QStringList{"  M(1.154701|1.154701|1.154701)", "  r = 0"};
     QTest::newRow("sphere") << "xkugel" << "x1=0 y1=0 z1=0 r1=1 x2=1.9999999999999 y2=0 z2=0 r2=1"
-                            << QStringList{"Schnittkreis:", "=============", "  M(1|0|0) ,  r = 3.1622773E-7", "",
+                            << QStringList{"Schnittkreis:", "=============", "  M(1|0|0) ,  r = 3.1622777E-7", "",
                                            "Schnittebene:", "=============", "  E : x = 1"};
+    QTest::newRow("sphere 1e-12") << "xkugel"
+                                  << "x1=0 y1=0 z1=0 r1=1e-12 x2=1.9999999999999e-12 y2=0 z2=0 r2=1e-12"
+                                  << QStringList{"  M(0.000000000001|0|0) ,  r = 3.1622777E-19", "", "Schnittebene:",
+                                                 "=============", "  E : x = 0.000000000001"};
+    QTest::newRow("sphere 1e12") << "xkugel" << "x1=0 y1=0 z1=0 r1=1e12 x2=1999999999999.9 y2=0 z2=0 r2=1e12"
+                                 << QStringList{"  M(1E12|0|0) ,  r = 316227.77", "", "Schnittebene:", "=============",
+                                                "  E : x = 1E12"};
+    QTest::newRow("sphere far out") << "xkugel"
+                                    << "x1=1e6 y1=-1e6 z1=0 r1=3 x2=1e6 y2=-1e6 z2=4.9999999999999 r2=2"
+                                    << QStringList{"  M(1000000|-1000000|3) ,  r = 4.8989795E-7", "", "Schnittebene:",
+                                                   "=============", "  E : z = 3"};
+    QTest::newRow("spheres touching at a root") << "xkugel" << "x1=0 y1=0 z1=0 r1=sqrt(2) x2=2 y2=2 z2=0 r2=sqrt(2)"
+                                                << QStringList{"  M(1|1|0) ,  r = 0", "", "Schnittebene:",
+                                                               "=============", "  E : x + y = 2"};
     QTest::newRow("distance 1e-19") << "xgereb"
                                     << "a=1 b=1 c=1 d=3.0000001e-12 px=1e-12 py=1e-12 pz=1e-12 ux=1 uy=-1 uz=0"
                                     << QStringList{"Ebene und Gerade sind parallel", "==============================",
@@ -360,6 +374,7 @@ class SpaceIntersectionsSheetrunTest : public QObject {
   void scenesStayInsideTheCube_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("keys");
+    QTest::newRow("two spheres far out") << "xkugel" << "x1=-100 y1=0 z1=0 r1=1 x2=-101.5 y2=0 z2=0 r2=1";
     QTest::newRow("sphere of negative radius") << "xebku" << "a=1 b=0 c=0 d=-49 x=-50 y=0 z=0 r=-2";
     QTest::newRow("line and sphere far out") << "xgerk" << "x=0 y=-30 z=0 r=1 px=0 py=-30 pz=5 ux=0 uy=0 uz=1";
     QTest::newRow("parallel planes far out") << "xebene" << "a1=0 b1=0 c1=1 d1=40 a2=0 b2=0 c2=2 d2=-120";
@@ -382,6 +397,7 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     QTest::newRow("secant") << "xgerk" << "x=0 y=0 z=0 r=1 px=-2 py=0 pz=0 ux=1 uy=0 uz=0"
                             << QStringList{"-1|0|0", "1|0|0"};
     QTest::newRow("touching plane") << "xebku" << "a=0 b=0 c=1 d=2 x=0 y=0 z=0 r=2" << QStringList{"0|0|2"};
+    QTest::newRow("touching spheres") << "xkugel" << "x1=0 y1=0 z1=0 r1=5 x2=8 y2=0 z2=0 r2=3" << QStringList{"5|0|0"};
     QTest::newRow("line through plane") << "xgereb" << "a=2 b=0 c=0 d=1 px=1 py=2 pz=3 ux=2 uy=4 uz=6"
                                         << QStringList{"0.5|1|1.5"};
     QTest::newRow("line parallel to plane") << "xgereb" << "a=0 b=0 c=1 d=0 px=0 py=0 pz=5 ux=1" << QStringList{};
