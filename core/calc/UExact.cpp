@@ -387,15 +387,8 @@ Extended ShownRootSum(const mpq_class& a, const mpq_class& b, const mpq_class& q
       scaled = approx * ten;
     scaled = floor(scaled + 0.5);
     mpz_class n(scaled);
-    if (n < low) {
-      --p;
-      continue;
-    }
-    if (n > high) {
-      ++p;
-      continue;
-    }
-    // n = v / 10^p rounded half away from zero: (n − ½)·10^p <= v < (n + ½)·10^p.
+    // n = v / 10^p rounded half away from zero: (n − ½)·10^p <= v < (n + ½)·10^p (the
+    // approximation is off by a unit at most; where p is off, n leaves its range below).
     const mpq_class unit = TimesPowerOfTen(mpq_class(1), p);
     for (int step = 0; step < 4 && n > 0 && below(mpq_class(mpz_class(2 * n - 1), mpz_class(2)) * unit); ++step) n -= 1;
     for (int step = 0; step < 4 && !below(mpq_class(mpz_class(2 * n + 1), mpz_class(2)) * unit); ++step) n += 1;

@@ -43,12 +43,11 @@ void XEbKuCalculate(TXEbKu& x) {
       count = ChordCut(dist, r, TouchBound(r + dist, places), r1);
     }
     CheckMath(count != 0, 16);
-    const std::array<mpq_class, 3> m{g[4] + fk * g[0], g[5] + fk * g[1], g[6] + fk * g[2]};
-    constexpr int kDigits = (27 - 4) / 3;  // of PointText3 at the width 27
-    x.m = {CheckFinite(ToExtended(m[0])), CheckFinite(ToExtended(m[1])), CheckFinite(ToExtended(m[2]))};
-    x.shownM = {ShownValue(m[0], kDigits), ShownValue(m[1], kDigits), ShownValue(m[2], kDigits)};
-    x.r1 = count < 2 ? 0 : (sgn(q) > 0 ? CheckFinite(ShownSqrt(q, 18)) : r1);
-    x.shownR1 = count < 2 ? 0 : (sgn(q) > 0 ? CheckFinite(ShownSqrt(q, 8)) : r1);
+    const TCutCircle c = CutCircle({g[4] + fk * g[0], g[5] + fk * g[1], g[6] + fk * g[2]}, q, count, r1);
+    x.m = c.m;
+    x.shownM = c.shownM;
+    x.r1 = c.r;
+    x.shownR1 = c.shownR;
   } catch (const MathFault& f) {
     throw MathFault(f.message() == 16 ? 16 : 22);
   }

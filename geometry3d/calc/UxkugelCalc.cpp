@@ -60,11 +60,11 @@ void XKugelCalculate(TXKugel& x) {
     }
     CheckMath(count != 0, 15);
     const std::array<mpq_class, 3> m{g[0] + k * qd[0], g[1] + k * qd[1], g[2] + k * qd[2]};
-    constexpr int kDigits = (27 - 4) / 3;  // of PointText3 at the width 27
-    x.m = {CheckFinite(ToExtended(m[0])), CheckFinite(ToExtended(m[1])), CheckFinite(ToExtended(m[2]))};
-    x.shownM = {ShownValue(m[0], kDigits), ShownValue(m[1], kDigits), ShownValue(m[2], kDigits)};
-    x.r = count < 2 ? 0 : (sgn(q) > 0 ? CheckFinite(ShownSqrt(q, 18)) : r);
-    x.shownR = count < 2 ? 0 : (sgn(q) > 0 ? CheckFinite(ShownSqrt(q, 8)) : r);
+    const TCutCircle c = CutCircle(m, q, count, r);
+    x.m = c.m;
+    x.shownM = c.shownM;
+    x.r = c.r;
+    x.shownR = c.shownR;
     TVec3 normal = dm;
     ScaleToInt3(normal.x, normal.y, normal.z);
     const mpq_class along = ExtendedRational(normal.x) * m[0] + ExtendedRational(normal.y) * m[1] + ExtendedRational(normal.z) * m[2];
