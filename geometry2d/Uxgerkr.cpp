@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/calc/MathFault.h"
 #include "core/settings/Uinit.h"
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/ULayout.h"
@@ -38,15 +37,7 @@ void TFXGerKr::LayoutForm() {
 
 void TFXGerKr::Btn1Click() { AskLineThroughPoints(this, Edit11, Edit12, Edit13, 10, Edit11); }
 
-int TFXGerKr::Compute(const std::array<Extended, 6>&, std::vector<std::string>& lines) {
-  // The givens as typed (the fields have passed their check).
-  TXGerKrTyped g;
-  QLineEdit* const edits[6] = {Edit11, Edit12, Edit13, Edit21, Edit22, Edit23};
-  try {
-    for (int k = 0; k < 6; ++k) g[k] = TypedField(edits[k]->text().toStdString());
-  } catch (const MathFault&) {
-    return 22;
-  }
+int TFXGerKr::Compute(const std::array<TTypedValue, 6>& g, std::vector<std::string>& lines) {
   TXGerKrResult r = SolveXGerKr(g);
   if (r.message == 0) {
     givens_ = r.givens;

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/calc/MathFault.h"
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/ULayout.h"
 #include "core/frame/Usetup.h"
@@ -28,15 +27,7 @@ void TFXKreis::LayoutForm() {
   SetCircleRow(RowLbl[2], RowLbl[3], Edit21, Edit22, Edit23, QStringLiteral("k2"), ColLeft[1], RowTop[4] + RowTop[2]);
 }
 
-int TFXKreis::Compute(const std::array<Extended, 6>&, std::vector<std::string>& lines) {
-  // The givens as typed (the fields have passed their check).
-  TXKreisTyped g;
-  QLineEdit* const edits[6] = {Edit11, Edit12, Edit13, Edit21, Edit22, Edit23};
-  try {
-    for (int k = 0; k < 6; ++k) g[k] = TypedField(edits[k]->text().toStdString());
-  } catch (const MathFault&) {
-    return 22;
-  }
+int TFXKreis::Compute(const std::array<TTypedValue, 6>& g, std::vector<std::string>& lines) {
   TXKreisResult r = SolveXKreis(g);
   if (r.message == 0) {
     givens_ = r.givens;
