@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+#include "core/calc/MathFault.h"
 #include "platform/RChart.h"
 
 namespace {
@@ -32,8 +33,18 @@ void TPlaneCutSheet::ReadInput() {
   if (!CheckFields({{Edit11, &v[0], classes_[0]}, {Edit12, &v[1], classes_[1]}, {Edit13, &v[2], classes_[2]},
                     {Edit21, &v[3], classes_[3]}, {Edit22, &v[4], classes_[4]}, {Edit23, &v[5], classes_[5]}}))
     return;
+  // The givens as typed (the fields have passed their check).
+  std::array<TTypedValue, 6> typed;
+  int message = 0;
   std::vector<std::string> lines;
-  if (const int message = Compute(v, lines); message != 0) {
+  try {
+    QLineEdit* const edits[6] = {Edit11, Edit12, Edit13, Edit21, Edit22, Edit23};
+    for (int k = 0; k < 6; ++k) typed[k] = TypedField(edits[k]->text().toStdString());
+    message = Compute(typed, lines);
+  } catch (const MathFault&) {
+    message = 22;
+  }
+  if (message != 0) {
     ShowError(message, Edit11);
     return;
   }

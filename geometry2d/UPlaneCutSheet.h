@@ -3,7 +3,7 @@
 // figures, set up on every visit of the chart page or on the first one only.
 //
 // A worksheet of this kind gives the keys and class letters of its fields and three steps:
-//   Compute: the givens from the six values, solved; message 0 keeps them for the chart and the
+//   Compute: the givens as typed (the six fields after their check), solved; message 0 keeps them for the chart and the
 //            memo shows the lines, another message is shown and the givens stay as they were;
 //   ResetFigures: the chart's first drawing with the figures' bounds (no items);
 //   DrawFigures:  the axes and the figures inside the current ranges.
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/UExact.h"
 #include "core/frame/UChartSheet.h"
 
 class QPlainTextEdit;
@@ -31,7 +32,7 @@ class TPlaneCutSheet : public TChartSheet {
   TPlaneCutSheet(QWidget* owner, TTextIndex topic, std::string section, const std::array<const char*, 6>& keys,
                  const char* classes, bool resetOnEveryVisit);
 
-  virtual int Compute(const std::array<Extended, 6>& values, std::vector<std::string>& lines) = 0;
+  virtual int Compute(const std::array<TTypedValue, 6>& typed, std::vector<std::string>& lines) = 0;
   virtual void ResetFigures() = 0;
   virtual void DrawFigures() = 0;
 

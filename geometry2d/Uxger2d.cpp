@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/calc/MathFault.h"
 #include "core/settings/Uinit.h"
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/ULayout.h"
@@ -45,15 +44,7 @@ void TFXGer2d::LayoutForm() {
 void TFXGer2d::Btn1Click() { AskLineThroughPoints(this, Edit11, Edit12, Edit13, 10, Edit11); }
 void TFXGer2d::Btn2Click() { AskLineThroughPoints(this, Edit21, Edit22, Edit23, 11, Edit21); }
 
-int TFXGer2d::Compute(const std::array<Extended, 6>&, std::vector<std::string>& lines) {
-  // The coefficients as typed (the fields have passed their check).
-  TXGer2dTyped g;
-  QLineEdit* const edits[6] = {Edit11, Edit12, Edit13, Edit21, Edit22, Edit23};
-  try {
-    for (int k = 0; k < 6; ++k) g[k] = TypedField(edits[k]->text().toStdString());
-  } catch (const MathFault&) {
-    return 22;
-  }
+int TFXGer2d::Compute(const std::array<TTypedValue, 6>& g, std::vector<std::string>& lines) {
   TXGer2dResult r = SolveXGer2d(g);
   if (r.message == 0) {
     givens_ = r.givens;

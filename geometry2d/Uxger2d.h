@@ -22,7 +22,7 @@ class TFXGer2d : public TPlaneCutSheet {
 
  protected:
   void LayoutForm() override;
-  int Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) override;
+  int Compute(const std::array<TTypedValue, 6>& g, std::vector<std::string>& lines) override;
   void ResetFigures() override;
   void DrawFigures() override;
   void ChartMouseUp(RChart*) override { RedrawChart(); }

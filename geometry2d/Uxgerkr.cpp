@@ -1,6 +1,7 @@
 #include "Uxgerkr.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,11 +37,10 @@ void TFXGerKr::LayoutForm() {
 
 void TFXGerKr::Btn1Click() { AskLineThroughPoints(this, Edit11, Edit12, Edit13, 10, Edit11); }
 
-int TFXGerKr::Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) {
-  const TXGerKrGivens g{v[0], v[1], v[2], {v[3], v[4]}, v[5]};
+int TFXGerKr::Compute(const std::array<TTypedValue, 6>& g, std::vector<std::string>& lines) {
   TXGerKrResult r = SolveXGerKr(g);
   if (r.message == 0) {
-    givens_ = g;
+    givens_ = r.givens;
     lines = std::move(r.lines);
   }
   return r.message;

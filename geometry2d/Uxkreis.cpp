@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "core/frame/SheetRegistry.h"
 #include "core/frame/ULayout.h"
@@ -26,11 +27,10 @@ void TFXKreis::LayoutForm() {
   SetCircleRow(RowLbl[2], RowLbl[3], Edit21, Edit22, Edit23, QStringLiteral("k2"), ColLeft[1], RowTop[4] + RowTop[2]);
 }
 
-int TFXKreis::Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) {
-  const TXKreisGivens g{{v[0], v[1]}, v[2], {v[3], v[4]}, v[5]};
+int TFXKreis::Compute(const std::array<TTypedValue, 6>& g, std::vector<std::string>& lines) {
   TXKreisResult r = SolveXKreis(g);
   if (r.message == 0) {
-    givens_ = g;
+    givens_ = r.givens;
     lines = std::move(r.lines);
   }
   return r.message;

@@ -16,7 +16,7 @@ class TFXKreis : public TPlaneCutSheet {
 
  protected:
   void LayoutForm() override;
-  int Compute(const std::array<Extended, 6>& v, std::vector<std::string>& lines) override;
+  int Compute(const std::array<TTypedValue, 6>& g, std::vector<std::string>& lines) override;
   void ResetFigures() override;
   void DrawFigures() override;
 

@@ -48,7 +48,13 @@ bool TFXEbKu::ReadInput() {
   if (!CheckFields({{Edit11, &x.e.x, 'e'}, {Edit12, &x.e.y, 'e'}, {Edit13, &x.e.z, 'e'}, {Edit14, &x.e.t, 'e'},
                     {Edit21, &x.M.x, 'e'}, {Edit22, &x.M.y, 'e'}, {Edit23, &x.M.z, 'e'}, {Edit24, &x.r, 'e'}}))
     return false;
-  if (!Trap([&] { XEbKuCalculate(x); }, 22)) return false;
+  // The givens as typed (the fields have passed their check).
+  const auto compute = [&] {
+    for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit21, Edit22, Edit23, Edit24})
+      x.typed.push_back(TypedField(e->text().toStdString()));
+    XEbKuCalculate(x);
+  };
+  if (!Trap(compute, 22)) return false;
   result = x;
   berechnet = true;
   return true;

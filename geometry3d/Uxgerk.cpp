@@ -48,7 +48,13 @@ bool TFXGerK::ReadInput() {
                     {EDitpx, &x.p.x, 'e'}, {Editpy, &x.p.y, 'e'}, {Editpz, &x.p.z, 'e'},
                     {Editux, &x.u.x, 'e'}, {Edituy, &x.u.y, 'e'}, {Edituz, &x.u.z, 'e'}}))
     return false;
-  if (!Trap([&] { XGerKCalculate(x); }, 22)) return false;
+  // The givens as typed (the fields have passed their check).
+  const auto compute = [&] {
+    for (QLineEdit* e : {Edit21, Edit22, Edit23, Edit24, EDitpx, Editpy, Editpz, Editux, Edituy, Edituz})
+      x.typed.push_back(TypedField(e->text().toStdString()));
+    XGerKCalculate(x);
+  };
+  if (!Trap(compute, 22)) return false;
   result = x;
   return true;
 }

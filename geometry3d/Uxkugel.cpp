@@ -40,7 +40,13 @@ bool TFXKugel::ReadInput() {
   if (!CheckFields({{Edit11, &x.m1.x, 'e'}, {Edit12, &x.m1.y, 'e'}, {Edit13, &x.m1.z, 'e'}, {Edit14, &x.r1, 'p'},
                     {Edit21, &x.m2.x, 'e'}, {Edit22, &x.m2.y, 'e'}, {Edit23, &x.m2.z, 'e'}, {Edit24, &x.r2, 'p'}}))
     return false;
-  if (!Trap([&] { XKugelCalculate(x); }, 22)) return false;
+  // The givens as typed (the fields have passed their check).
+  const auto compute = [&] {
+    for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit21, Edit22, Edit23, Edit24})
+      x.typed.push_back(TypedField(e->text().toStdString()));
+    XKugelCalculate(x);
+  };
+  if (!Trap(compute, 22)) return false;
   result = x;
   berechnet = true;
   return true;

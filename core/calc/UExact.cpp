@@ -1,5 +1,6 @@
 #include "UExact.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -341,6 +342,82 @@ Extended ShownSqrt(const mpq_class& q, int Digits) {
   return sqrtl(approx);
 }
 
+namespace {
+
+// The sign of a + b·sqrt(q), exactly (q > 0).
+int RootSumSign(const mpq_class& a, const mpq_class& b, const mpq_class& q) {
+  const int sa = sgn(a), sb = sgn(b);
+  if (sb == 0) return sa;
+  if (sa == 0 || sa == sb) return sb;
+  const int c = cmp(a * a, b * b * q);
+  return c > 0 ? sa : (c < 0 ? sb : 0);
+}
+
+}  // namespace
+
+Extended ShownRootSum(const mpq_class& a, const mpq_class& b, const mpq_class& q, int Digits) {
+  if (Digits < 1) Digits = 1;
+  if (Digits > 18) Digits = 18;
+  if (sgn(q) <= 0 || sgn(b) == 0) return ShownValue(a, Digits);
+  const int s = RootSumSign(a, b, q);
+  if (s == 0) return 0;
+  // v = A + B·sqrt(q) > 0. An approximation that cancels nothing: where A and B·sqrt(q) differ
+  // in sign, v = (A² − B²q) / (A − B·sqrt(q)), whose denominator adds two magnitudes.
+  const mpq_class A = s * a, B = s * b;
+  constexpr mp_bitcnt_t kBits = 256;
+  mpf_class root(q, kBits), approx(0, kBits);
+  root = sqrt(root);
+  if (sgn(A) >= 0)
+    approx = mpf_class(A, kBits) + mpf_class(B, kBits) * root;
+  else
+    approx = mpf_class(A * A - B * B * q, kBits) / (mpf_class(A, kBits) - mpf_class(B, kBits) * root);
+  long e2 = 0;
+  const double m = mpf_get_d_2exp(&e2, approx.get_mpf_t());
+  long p = FirstPlace(static_cast<Extended>(std::log10(m)) + static_cast<Extended>(e2) * log10l(2), Digits);
+  const mpz_class low = PowerOfTen(static_cast<unsigned long>(Digits - 1));
+  const mpz_class high = low * 10;
+  // Whether v < c, exactly.
+  const auto below = [&](const mpq_class& c) { return RootSumSign(A - c, B, q) < 0; };
+  for (int guard = 0; guard < 8; ++guard) {
+    mpf_class ten(10, kBits), scaled(0, kBits);
+    mpf_pow_ui(ten.get_mpf_t(), ten.get_mpf_t(), static_cast<unsigned long>(p < 0 ? -p : p));
+    if (p >= 0)
+      scaled = approx / ten;
+    else
+      scaled = approx * ten;
+    scaled = floor(scaled + 0.5);
+    mpz_class n(scaled);
+    // n = v / 10^p rounded half away from zero: (n − ½)·10^p <= v < (n + ½)·10^p (the
+    // approximation is off by a unit at most; where p is off, n leaves its range below).
+    const mpq_class unit = TimesPowerOfTen(mpq_class(1), p);
+    for (int step = 0; step < 4 && n > 0 && below(mpq_class(mpz_class(2 * n - 1), mpz_class(2)) * unit); ++step) n -= 1;
+    for (int step = 0; step < 4 && !below(mpq_class(mpz_class(2 * n + 1), mpz_class(2)) * unit); ++step) n += 1;
+    if (n < low) {
+      --p;
+      continue;
+    }
+    if (n > high) {
+      ++p;
+      continue;
+    }
+    mpq_class shown = TimesPowerOfTen(mpq_class(n), p);
+    shown.canonicalize();
+    const Extended v = ToExtended(shown);
+    return s < 0 ? -v : v;
+  }
+  const Extended v = static_cast<Extended>(approx.get_d());
+  return s < 0 ? -v : v;
+}
+
+TTypedValue ComputedValue(Extended x) {
+  TTypedValue v;
+  v.q = ExtendedRational(x);
+  if (x != 0)
+    v.bound = std::max(Magnitude(v.q) * std::numeric_limits<Extended>::epsilon(),
+                       std::numeric_limits<Extended>::denorm_min());
+  return v;
+}
+
 TTypedValue TypedField(const std::string& Text) {
   TTypedValue v;
   if (Trim(Text).empty()) return v;
@@ -353,6 +430,8 @@ bool TypedZero(const TTypedValue& v) {
   if (sgn(v.q) == 0) return true;
   return v.bound != 0 && NoiseFreeSign(ToExtended(v.q), v.bound) == NoSign;
 }
+
+mpq_class DecidedValue(const TTypedValue& v) { return TypedZero(v) ? mpq_class(0) : v.q; }
 
 Extended ShownValue(const TTypedValue& v, int Digits) { return TypedZero(v) ? 0 : ShownValue(v.q, Digits); }
 

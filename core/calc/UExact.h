@@ -55,13 +55,25 @@ Extended ShownValue(const mpq_class& q, int Digits);
 // square root rounded once, correctly (a negative q counts as 0).
 Extended ShownSqrt(const mpq_class& q, int Digits);
 
+// a + b·sqrt(q) for q >= 0 rounded the same way, once, however far its two parts cancel (a
+// negative q counts as 0): the coordinates of points where a line or a plane meets a circle or
+// a sphere.
+Extended ShownRootSum(const mpq_class& a, const mpq_class& b, const mpq_class& q, int Digits);
+
 // The value of a field or grid cell that passed its input check (an empty text is 0); a text
 // the evaluator cannot give a finite value throws MathFault 22.
 TTypedValue TypedField(const std::string& Text);
 
+// A value computed elsewhere in Extended: its rational, with the bound of its last unit (0 only
+// for 0). Decisions on it are those of values with bounds.
+TTypedValue ComputedValue(Extended x);
+
 // Whether v is 0 under the shared decision: exactly 0, or a value with a rounding bound that
 // lies within NoiseMargin bounds of 0 (NoiseFreeSign, USignScan.h).
 bool TypedZero(const TTypedValue& v);
+
+// v's rational, or 0 where v is 0 by that decision: the value a figure is worked with.
+mpq_class DecidedValue(const TTypedValue& v);
 
 // What a typed value shows with Digits: 0 where it is 0 by the decision, else its rational
 // rounded once (ShownValue); and the square root of a square likewise (ShownSqrt).

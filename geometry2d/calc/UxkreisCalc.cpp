@@ -1,5 +1,6 @@
 #include "UxkreisCalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/calc/UFigure.h"
@@ -10,8 +11,16 @@
 #include "core/text/UText.h"
 #include "geometry2d/calc/UPlaneChart.h"
 
-TXKreisResult SolveXKreis(const TXKreisGivens& g) {
+TXKreisResult SolveXKreis(const TXKreisTyped& t) {
   TXKreisResult res;
+  // A term that is 0 up to its rounding counts as 0.
+  std::array<mpq_class, 6> v;
+  for (int i = 0; i < 6; ++i) v[i] = DecidedValue(t[i]);
+  const TXKreisGivens g{{ToExtended(v[0]), ToExtended(v[1])}, ToExtended(v[2]), {ToExtended(v[3]), ToExtended(v[4])}, ToExtended(v[5])};
+  res.givens = g;
+  const bool exact = std::all_of(t.begin(), t.end(), [](const TTypedValue& x) { return x.Exact(); });
+  const mpq_class &qr1 = v[2], &qr2 = v[5];
+  const mpq_class qdx = v[3] - v[0], qdy = v[4] - v[1], d2 = qdx * qdx + qdy * qdy;
   const Extended r1 = g.r1, r2 = g.r2;
   const Extended dx = g.m2.x - g.m1.x, dy = g.m2.y - g.m1.y;
   const Extended D = hypotl(dx, dy);
@@ -19,32 +28,49 @@ TXKreisResult SolveXKreis(const TXKreisGivens& g) {
     res.message = 21;
     return res;
   }
-  // The distance of the centres and the radii agree with each other up to the rounding of the
-  // radii and of the centres' coordinates; the figure's own size decides, not an absolute bound.
+  // Givens with a rounding bound: the distance of the centres and the radii agree with each
+  // other up to the rounding of the radii and of the centres' coordinates; the figure's own
+  // size decides, not an absolute bound.
   const Extended tol = FigureTolerance(D + r1 + r2, fabsl(g.m1.x) + fabsl(g.m1.y) + fabsl(g.m2.x) + fabsl(g.m2.y));
-  if (FigureEqual(D, 0, tol) && FigureEqual(r1, r2, tol)) {
+  if (exact ? sgn(d2) == 0 && qr1 == qr2 : FigureEqual(D, 0, tol) && FigureEqual(r1, r2, tol)) {
     res.message = 6;  // one circle typed twice
     return res;
   }
-  Extended along = 0, half = 0;
-  const int count = D == 0 ? 0 : CircleCut(D, r1, r2, tol, along, half);
-  // Centres on one level (or one above the other) up to that rounding: the common chord is
-  // vertical (or level).
-  const bool level = fabsl(dy) <= tol, upright = !level && fabsl(dx) <= tol;
+  // The foot of the common chord M1 + t·d and its half length |d|·sqrt(q).
+  const mpq_class tq = sgn(d2) == 0 ? mpq_class(0) : (d2 + qr1 * qr1 - qr2 * qr2) / (2 * d2);
+  const mpq_class q = sgn(d2) == 0 ? mpq_class(-1) : qr1 * qr1 / d2 - tq * tq;
+  int count = 0;
+  mpq_class k = tq;  // the foot is M1 + k·d
+  if (exact) {
+    count = sgn(d2) == 0 ? 0 : (sgn(q) > 0 ? 2 : (sgn(q) == 0 ? 1 : 0));
+  } else if (D != 0) {
+    Extended along = 0, half = 0;
+    count = CircleCut(D, r1, r2, tol, along, half);
+    // Touching at the rounding: the point on the first circle (t would carry the difference
+    // of distance and radii, divided by the distance).
+    if (count == 1) k = ExtendedRational(along / D);
+  }
+  // Centres on one level (or one above the other): the common chord is vertical (or level).
+  const bool level = exact ? sgn(qdy) == 0 : fabsl(dy) <= tol;
+  const bool upright = !level && (exact ? sgn(qdx) == 0 : fabsl(dx) <= tol);
   TVec2 s1{0, 0}, s2{0, 0};
-  Extended A = 0, B = 0, C = 0;  // the common chord's line, A·x + B·y = C
+  mpq_class A = 0, B = 0, C = 0;  // the common chord's line, A·x + B·y = C
+  constexpr int kDigits = (27 - 4) / 2;  // of PointText2 at the width 27
+  const mpq_class footX = v[0] + k * qdx, footY = v[1] + k * qdy;
+  // S1 is the point further right, or the upper one on a vertical chord.
+  const int sigma = level ? (sgn(qdx) > 0 ? 1 : -1) : (sgn(qdy) > 0 ? -1 : 1);
+  const mpq_class root = count == 2 ? q : mpq_class(0);
+  const auto point = [&](int side, int digits) {
+    return TVec2{ShownRootSum(footX, -side * sigma * qdy, root, digits), ShownRootSum(footY, side * sigma * qdx, root, digits)};
+  };
   if (count > 0) {
-    const TVec2 e{dx / D, dy / D};
-    const TVec2 foot{g.m1.x + along * e.x, g.m1.y + along * e.y};
-    // S1 is the point further right, or the upper one on a vertical chord.
-    const Extended sigma = level ? (dx > 0 ? 1 : -1) : (dy > 0 ? -1 : 1);
-    s1 = {foot.x - sigma * half * e.y, foot.y + sigma * half * e.x};
-    s2 = {foot.x + sigma * half * e.y, foot.y - sigma * half * e.x};
-    A = upright ? 0 : sigma * dx;
-    B = level ? 0 : sigma * dy;
-    C = A * foot.x + B * foot.y;
-    for (const Extended v : {s1.x, s1.y, s2.x, s2.y, C})
-      if (!std::isfinite(v)) {
+    s1 = point(1, kDigits);
+    s2 = point(-1, kDigits);
+    A = upright ? mpq_class(0) : mpq_class(sigma * qdx);
+    B = level ? mpq_class(0) : mpq_class(sigma * qdy);
+    C = A * footX + B * footY;
+    for (const Extended x : {s1.x, s1.y, s2.x, s2.y, ToExtended(C)})
+      if (!std::isfinite(x)) {
         res.message = 21;
         return res;
       }
@@ -57,22 +83,21 @@ TXKreisResult SolveXKreis(const TXKreisGivens& g) {
                "  k2 : " + PointText2("M2", g.m2, 27, 0) + "   r2 = " + ScaledFloatText(8, r2, 0), ""};
   // The explicit form y = a·x + b of the line.
   const auto explicitForm = [&] {
-    const Extended a = -A / B, b = C / B;
-    return "  y = " + ScaledFloatText(8, a, 0) + "x" + SignedFloatText(8, b);
+    return "  y = " + ScaledFloatText(8, ShownValue(mpq_class(-A / B), 8), 0) + "x" + SignedFloatText(8, ShownValue(mpq_class(C / B), 8));
   };
   if (count == 0) {
     res.lines.push_back(T(7));
   } else if (count == 1) {
     std::string tangent;
     if (level)
-      tangent = "  x = " + ScaledFloatText(8, s1.x, size);
+      tangent = "  x = " + ScaledFloatText(8, ShownValue(footX, 8), size);
     else if (upright)
-      tangent = "  y = " + ScaledFloatText(8, s1.y, size);
+      tangent = "  y = " + ScaledFloatText(8, ShownValue(footY, 8), size);
     else
       tangent = explicitForm();
     res.lines.insert(res.lines.end(), {T(5), U(5), "  " + PointText2("B", s1, 27, size), "", T(6), U(6), tangent});
   } else {
-    std::string line = "  " + LineEqTextXY(A, B, C, 8, size);
+    std::string line = "  " + LineEqTextXY(ToExtended(A), ToExtended(B), ToExtended(C), 8, size);
     if (!level) {
       const std::string other = explicitForm();
       if (CharCount(other) < CharCount(line)) line = other;
@@ -81,9 +106,16 @@ TXKreisResult SolveXKreis(const TXKreisGivens& g) {
                                        "  " + PointText2("S2", s2, 27, size), "", T(4), U(4), line});
   }
   res.count = count;
-  res.s1 = s1;
-  res.s2 = s2;
+  if (count > 0) {
+    res.s1 = point(1, 18);
+    res.s2 = point(-1, 18);
+  }
   return res;
+}
+
+TXKreisResult SolveXKreis(const TXKreisGivens& g) {
+  return SolveXKreis(TXKreisTyped{ComputedValue(g.m1.x), ComputedValue(g.m1.y), ComputedValue(g.r1),
+                                  ComputedValue(g.m2.x), ComputedValue(g.m2.y), ComputedValue(g.r2)});
 }
 
 void ResetXKreisChart(RChartModel& chart, const TXKreisGivens& g) {

@@ -18,6 +18,18 @@ bool IsZeroVec(TVec3 a) { return a.x == 0 && a.y == 0 && a.z == 0; }
 
 Extended TouchBound(Extended lengths, Extended places) { return FigureTolerance(lengths, places); }
 
+TCutCircle CutCircle(const std::array<mpq_class, 3>& m, const mpq_class& q, int count, Extended rounded) {
+  constexpr int kDigits = (27 - 4) / 3;
+  TCutCircle c;
+  c.m = {CheckFinite(ToExtended(m[0])), CheckFinite(ToExtended(m[1])), CheckFinite(ToExtended(m[2]))};
+  c.shownM = {ShownValue(m[0], kDigits), ShownValue(m[1], kDigits), ShownValue(m[2], kDigits)};
+  if (count == 2) {
+    c.r = sgn(q) > 0 ? CheckFinite(ShownSqrt(q, 18)) : rounded;
+    c.shownR = sgn(q) > 0 ? CheckFinite(ShownSqrt(q, 8)) : rounded;
+  }
+  return c;
+}
+
 bool Negligible(Extended x, Extended size, Extended places) {
   return fabsl(x) <= TouchTolerance * fabsl(size) + FigureTolerance(0, places);
 }

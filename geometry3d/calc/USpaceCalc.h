@@ -4,10 +4,12 @@
 // Standard C++ only.
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/calc/UExact.h"
 #include "core/calc/ZfTypes.h"
 #include "core/text/UText.h"
 
@@ -25,6 +27,16 @@ bool IsZeroVec(TVec3 a);
 // coordinate is exact only to a unit of its own last place). A figure far from the origin
 // decides as the same figure at the origin, up to the rounding of where it lies.
 Extended TouchBound(Extended lengths, Extended places = 0);
+// The circle in which a sphere meets a plane or a sphere, from its exact centre m and the square
+// q of its radius: where they cross (count 2) the radius is sqrt(q), or `rounded` where the
+// rounding of the givens decided against q; touching (count 1), 0. The nearest Extended for the
+// scene, and what the page shows: m with 7 digits (PointText3 at the width 27), the radius
+// with 8, each rounded once. Throws MathFault 22 beyond the range.
+struct TCutCircle {
+  TVec3 m{}, shownM{};
+  Extended r = 0, shownR = 0;
+};
+TCutCircle CutCircle(const std::array<mpq_class, 3>& m, const mpq_class& q, int count, Extended rounded);
 // Whether x, the volume four points span, is negligible against the product `size` of their
 // distances: |x| <= TouchTolerance·size plus the rounding that coordinates of the magnitude
 // `places` carry into it.

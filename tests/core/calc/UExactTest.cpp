@@ -195,3 +195,38 @@ TEST(UExact, TypedArithmeticCarriesBounds) {
 }
 
 }  // namespace
+
+// a + b·sqrt(q) rounded once, values from a 100-digit reference: parts that cancel to the last
+// of their digits and beyond, exact ties (away from zero) beside values just below them, and
+// the sizes 1e-12, 1 and 1e12.
+TEST(UExact, ShownRootSumRoundsOnceHoweverThePartsCancel) {
+  struct Case {
+    const char *a, *b, *q;
+    int digits;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"1", "-1", "1-3/10^25", 12, "150000000000E-36"},
+      {"1.0000000001", "-1", "1.0000000002", 12, "499999999950E-32"},
+      {"-1", "1", "(1+1.25E-20)^2", 2, "13E-21"},
+      {"-1", "1", "(1+1.25E-20)^2-1/10^60", 2, "12E-21"},
+      {"1.2345678", "1", "25/10^16", 8, "12345679E-7"},
+      {"1.2345678", "1", "25/10^16-1/10^50", 8, "12345678E-7"},
+      {"-1.2345678", "-1", "25/10^16", 8, "-12345679E-7"},
+      {"9.99999", "1", "25/10^12", 6, "10"},
+      {"10^12", "-1", "10^24-1", 11, "50000000000E-23"},
+      {"-10^12", "-1", "10^24+3", 18, "-200000000000000000E-5"},
+      {"1/10^12", "-1", "1/10^24-1/10^50", 7, "5000000E-45"},
+      {"3", "-2", "9/4+1/10^33", 7, "-6666667E-40"},
+      {"1", "2", "3", 18, "446410161513775459E-17"},
+      {"0", "-1", "2", 8, "-14142136E-7"},
+      {"-1", "1", "1", 8, "0"},
+      {"2.5", "7", "-1", 8, "2.5"},
+  };
+  for (const auto& c : cases) {
+    const mpq_class a = *TypedRational(c.a), b = *TypedRational(c.b), q = *TypedRational(c.q);
+    EXPECT_EQ(ShownRootSum(a, b, q, c.digits), ToExtended(*TypedRational(c.shown))) << c.a << " " << c.b << " " << c.q;
+  }
+  for (const mpq_class& q : {mpq_class(2), mpq_class(1, 3), mpq_class(441, 3125000)})
+    EXPECT_EQ(ShownRootSum(0, 1, q, 11), ShownSqrt(q, 11));
+}

@@ -139,6 +139,38 @@ class Plane2SheetrunTest : public QObject {
     }
   }
 
+  // Points whose coordinates are a square root of a small difference, from the typed decimals
+  // exactly (values from a 40-digit reference), at the sizes 1e-12, 1 and 1e12 and far out.
+  void shortChordsKeepTheirDigits() {
+    const struct {
+      QByteArray section, content;
+      QStringList points;
+    } cases[] = {
+        {"xgerkr", "b=1\nc=0.9999999999999\nr=1", {"  S1(4.472135955E-7|1)", "  S2(-4.472135955E-7|1)"}},
+        {"xgerkr", "b=1\nc=0.9999999999999e-12\nr=1e-12",
+         {"  S1(4.472135955E-19|0.000000000001)", "  S2(-4.472135955E-19|0.000000000001)"}},
+        {"xgerkr", "b=1\nc=999999999999.9\nr=1e12", {"  S1(447213.5955|1E12)", "  S2(-447213.5955|1E12)"}},
+        {"xgerkr", "a=3\nb=4\nc=-999995.0000000005\nx=1e6\ny=-1e6\nr=1",
+         {"  S1(1000000.6|-999999.20001)", "  S2(1000000.6|-999999.19999)"}},
+        // Exact givens cross however close to touching; a term with a function touches at its rounding.
+        {"xgerkr", "b=1\nc=0.99999999999999999999\nr=1", {"  S1(1.4142135624E-10|1)", "  S2(-1.4142135624E-10|1)"}},
+        {"xgerkr", "a=3\nb=4\nc=sqrt(4)*5\nr=2", {"===========", "  B(1.2|1.6)"}},
+        {"xkreis", "r1=1\nx2=1.9999999999999\nr2=1", {"  S1(1|3.1622776602E-7)", "  S2(1|-3.1622776602E-7)"}},
+        {"xkreis", "r1=1e-12\nx2=1.9999999999999e-12\nr2=1e-12",
+         {"  S1(0.000000000001|3.1622776602E-19)", "  S2(0.000000000001|-3.1622776602E-19)"}},
+        {"xkreis", "r1=1e12\nx2=1999999999999.9\nr2=1e12", {"  S1(1E12|316227.76602)", "  S2(1E12|-316227.76602)"}},
+        {"xkreis", "x1=1e6\ny1=-1e6\nr1=3\nx2=1000003.2\ny2=-999997.6\nr2=1.9999999999999",
+         {"  S1(1000002.9714|-999999.5869)", "  S2(1000001.2286|-999997.2631)"}},
+        {"xkreis", "r1=sqrt(2)\nx2=2\ny2=2\nr2=sqrt(2)", {"===========", "  B(1|1)"}},
+    };
+    for (const auto& c : cases) {
+      const QStringList lines = Run(c.section, c.content);
+      const qsizetype at = lines.indexOf(c.points.first());
+      QVERIFY2(at >= 0 && lines.mid(at, c.points.size()) == c.points,
+               qPrintable(c.content + "\n" + lines.join(QLatin1Char('\n'))));
+    }
+  }
+
   void circlesAndTheirCases() {
     const struct {
       QByteArray section, content;

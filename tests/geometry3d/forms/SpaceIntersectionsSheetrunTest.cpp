@@ -306,25 +306,58 @@ class SpaceIntersectionsSheetrunTest : public QObject {
     }
   }
 
-  // A line, a plane and a sphere 1e-13 of the radius short of touching the unit sphere cut it,
-  // as the plane worksheets find for the same figures. The typed 0.9999999999999 and
-  // 1.9999999999999 are read as the nearest numbers of 64 binary digits (1 - 1844674·2^-64, ...),
-  // whose half chords mpmath gives as 4.47213546119E-7 and 3.162277311E-7 (the decimals as
-  // typed: 4.4721359550E-7 and 3.1622776602E-7). A line parallel to a plane 1e-19 off it shows
-  // that distance, -1e-19/√3.
+  // A line, a plane and a sphere 1e-13 of the radius short of touching cut it, their points and
+  // radii from the decimals as typed (values from a 40-digit reference), at the sizes 1e-12, 1
+  // and 1e12 and far out; a term with a function touches at its rounding. A line parallel to a
+  // plane 1e-19 off it shows that distance, -1e-19/√3.
   void decidedAtTheRounding_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("tail");
     QTest::newRow("line") << "xgerk" << "x=0 y=0 z=0 r=1 px=0 py=0.9999999999999 pz=0 ux=1 uy=0 uz=0"
-                          << QStringList{"Schnittpunkte :", "===============", "  S1(-4.472135E-7|1|0)",
-                                         "  S2(4.472135E-7|1|0)", "", "Länge der Sehne :", "=================",
-                                         "  s = 8.9442709E-7"};
+                          << QStringList{"Schnittpunkte :", "===============", "  S1(-4.472136E-7|1|0)",
+                                         "  S2(4.472136E-7|1|0)", "", "Länge der Sehne :", "=================",
+                                         "  s = 8.9442719E-7"};
+    QTest::newRow("line 1e-12") << "xgerk"
+                                << "x=1e-12 y=0 z=0 r=1e-12 px=0 py=0.9999999999999e-12 pz=0 ux=1 uy=0 uz=0"
+                                << QStringList{"  S1(9.999996E-13|0.000000000001|0)", "  S2(0.000000000001|0.000000000001|0)",
+                                               "", "Länge der Sehne :", "=================", "  s = 8.9442719E-19"};
+    QTest::newRow("line 1e12") << "xgerk" << "x=0 y=0 z=0 r=1e12 px=3 py=999999999999.9 pz=0 ux=-2 uy=0 uz=0"
+                               << QStringList{"  S1(447213.6|1E12|0)", "  S2(-447213.6|1E12|0)", "", "Länge der Sehne :",
+                                              "=================", "  s = 894427.19"};
+    QTest::newRow("line far out") << "xgerk"
+                                  << "x=1e6 y=-1e6 z=0 r=3 px=1000002.9999999999999 py=-1e6 pz=0 ux=0 uy=0 uz=2"
+                                  << QStringList{"  S1(1000003|-1000000|-7.745967E-7)", "  S2(1000003|-1000000|7.745967E-7)",
+                                                 "", "Länge der Sehne :", "=================", "  s = 1.5491933E-6"};
+    QTest::newRow("line touching at a root") << "xgerk" << "x=0 y=0 z=0 r=sqrt(2) px=-2 py=1 pz=1 ux=1 uy=0 uz=0"
+                                             << QStringList{"  S1(0|1|1)"};
     QTest::newRow("plane") << "xebku" << "a=0 b=0 c=1 d=0.9999999999999 x=0 y=0 z=0 r=1"
-                           << QStringList{"  M(0|0|1)", "  r = 4.4721355E-7"};
+                           << QStringList{"  M(0|0|1)", "  r = 4.472136E-7"};
+    QTest::newRow("plane 1e-12") << "xebku" << "a=0 b=0 c=1 d=0.9999999999999e-12 x=0 y=0 z=0 r=1e-12"
+                                 << QStringList{"  M(0|0|0.000000000001)", "  r = 4.472136E-19"};
+    QTest::newRow("plane 1e12") << "xebku" << "a=0 b=0 c=1 d=999999999999.9 x=0 y=0 z=0 r=1e12"
+                                << QStringList{"  M(0|0|1E12)", "  r = 447213.6"};
+    QTest::newRow("plane far out") << "xebku" << "a=1 b=2 c=2 d=1000008.9999999999997 x=1e6 y=1e6 z=-1e6 r=3"
+                                   << QStringList{"  M(1000001|1000002|-999998)", "  r = 7.7459667E-7"};
+    QTest::newRow("plane touching at a root") << "xebku" << "a=1 b=1 c=1 d=sqrt(3)*2 x=0 y=0 z=0 r=2"
+                                              << QStringList{"  M(1.154701|1.154701|1.154701)", "  r = 0"};
     QTest::newRow("sphere") << "xkugel" << "x1=0 y1=0 z1=0 r1=1 x2=1.9999999999999 y2=0 z2=0 r2=1"
-                            << QStringList{"Schnittkreis:", "=============", "  M(1|0|0) ,  r = 3.1622773E-7", "",
+                            << QStringList{"Schnittkreis:", "=============", "  M(1|0|0) ,  r = 3.1622777E-7", "",
                                            "Schnittebene:", "=============", "  E : x = 1"};
+    QTest::newRow("sphere 1e-12") << "xkugel"
+                                  << "x1=0 y1=0 z1=0 r1=1e-12 x2=1.9999999999999e-12 y2=0 z2=0 r2=1e-12"
+                                  << QStringList{"  M(0.000000000001|0|0) ,  r = 3.1622777E-19", "", "Schnittebene:",
+                                                 "=============", "  E : x = 0.000000000001"};
+    QTest::newRow("sphere 1e12") << "xkugel" << "x1=0 y1=0 z1=0 r1=1e12 x2=1999999999999.9 y2=0 z2=0 r2=1e12"
+                                 << QStringList{"  M(1E12|0|0) ,  r = 316227.77", "", "Schnittebene:", "=============",
+                                                "  E : x = 1E12"};
+    QTest::newRow("sphere far out") << "xkugel"
+                                    << "x1=1e6 y1=-1e6 z1=0 r1=3 x2=1e6 y2=-1e6 z2=4.9999999999999 r2=2"
+                                    << QStringList{"  M(1000000|-1000000|3) ,  r = 4.8989795E-7", "", "Schnittebene:",
+                                                   "=============", "  E : z = 3"};
+    QTest::newRow("spheres touching at a root") << "xkugel" << "x1=0 y1=0 z1=0 r1=sqrt(2) x2=2 y2=2 z2=0 r2=sqrt(2)"
+                                                << QStringList{"  M(1|1|0) ,  r = 0", "", "Schnittebene:",
+                                                               "=============", "  E : x + y = 2"};
     QTest::newRow("distance 1e-19") << "xgereb"
                                     << "a=1 b=1 c=1 d=3.0000001e-12 px=1e-12 py=1e-12 pz=1e-12 ux=1 uy=-1 uz=0"
                                     << QStringList{"Ebene und Gerade sind parallel", "==============================",
