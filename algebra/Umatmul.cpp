@@ -95,9 +95,7 @@ void TFMatMul::ShowPage(int page) {
 }
 
 void TFMatMul::Calculate() {
-  ReadGrid(Matrix1, a, nz, mz);
-  ReadGrid(Matrix2, b, mz, lz);
-  ShowLines(Memo, MatMulLines(a, b, nz, mz, lz, c));
+  ShowLines(Memo, MatMulLines(ReadTypedGrid(Matrix1, nz, mz), ReadTypedGrid(Matrix2, mz, lz), c));
   SetResult(c, nz, lz);
 }
 

@@ -37,6 +37,6 @@ class TFMatMul : public TMatrixSheet {
   TStringGrid* Matrix1 = nullptr;
   TStringGrid* Matrix2 = nullptr;
   QPlainTextEdit* Memo = nullptr;
-  Matrix a{}, b{}, c{};
+  Matrix c{};  // the product, handed on as the result
   int nz = 3, mz = 3, lz = 3;
 };

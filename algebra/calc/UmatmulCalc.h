@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/UMatrix.h"
 #include "core/calc/ZfTypes.h"
 
-// c := A1·A2 (nz x lz; sizes from 1 to 30). The lines: "", "1. Matrix", "", A1, "",
-// "2. Matrix", "", A2, "", "Product Matrix", "", the product, each matrix with its own column
-// widths.
-std::vector<std::string> MatMulLines(const Matrix& a, const Matrix& b, int nz, int mz, int lz,
-                                     Matrix& c);
+// c := A1·A2 (sizes from 1 to 30), formed exactly from the typed entries and rounded once to
+// 15 digits (the result handed on); a product entry beyond the range of shown numbers is
+// refused (message 21). The lines: "", "1. Matrix", "", A1, "", "2. Matrix", "", A2, "",
+// "Product Matrix", "", the product, each matrix with its own column widths and every entry
+// rounded once to 8 digits.
+std::vector<std::string> MatMulLines(const TTypedMatrix& a, const TTypedMatrix& b, Matrix& c);

@@ -723,6 +723,12 @@ class VecMatSheetrunTest : public QObject {
     QCOMPARE(Run(MatMulSection({{"1", "1/3", "2"}, {"0", "-1", "1/2"}},
                                {{"3", "1"}, {"2/3", "0"}, {"-1", "4"}}), "matmul", "3"),
              kProductTwoThree);
+    // Products of typed decimals that cancel to their last digit are exact: 3E-16, not the
+    // rounding of the factors (3.0000552E-16), and 0.1·0.3 − 0.2·0.15 is 0.
+    const QStringList cancelling = Run(MatMulSection({{"0.333333333333333", "-0.333333333333332"}, {"0.1", "0.2"}},
+                                                     {{"0.3", "0.3"}, {"0.3", "-0.15"}}),
+                                       "matmul", "3");
+    QCOMPARE(cancelling.mid(cancelling.size() - 2), QStringList({"  3E-16  0.15", "   0.09     0"}));
     for (const auto& [nz, mz, lz, first, last] : kFamilyProduct) {
       const QStringList lines =
           Run(MatMulSection(FamilyFactor(nz, mz, 3, 5, 7, 3), FamilyFactor(mz, lz, 2, 7, 9, 4)),
