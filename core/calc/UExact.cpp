@@ -247,50 +247,6 @@ Extended ToExtended(const mpq_class& q) {
   }
 }
 
-Extended ShownValue(const mpq_class& q, int Digits) {
-  if (Digits < 1) Digits = 1;
-  if (Digits > 18) Digits = 18;
-  if (q == 0) return 0;
-  const mpq_class a = abs(q);
-  // p with 10^(Digits-1) <= a / 10^p < 10^Digits.
-  const Extended approx = ToExtended(a);
-  long p = std::isfinite(approx) && approx > 0
-               ? static_cast<long>(floorl(log10l(approx))) - (Digits - 1)
-               : 0;
-  if (!std::isfinite(approx)) {
-    p = static_cast<long>(mpz_sizeinbase(a.get_num_mpz_t(), 10)) -
-        static_cast<long>(mpz_sizeinbase(a.get_den_mpz_t(), 10)) - (Digits - 1);
-  }
-  const mpz_class low = PowerOfTen(static_cast<unsigned long>(Digits - 1));
-  const mpz_class high = low * 10;
-  for (int guard = 0; guard < 8; ++guard) {
-    mpq_class scaled = a;
-    if (p >= 0) {
-      scaled /= mpq_class(PowerOfTen(static_cast<unsigned long>(p)));
-    } else {
-      scaled *= mpq_class(PowerOfTen(static_cast<unsigned long>(-p)));
-    }
-    // n = the scaled value rounded half away from zero.
-    mpz_class twice = scaled.get_num() * 2 + scaled.get_den();
-    mpz_class n;
-    mpz_fdiv_q(n.get_mpz_t(), twice.get_mpz_t(), mpz_class(scaled.get_den() * 2).get_mpz_t());
-    if (n < low) {
-      --p;
-      continue;
-    }
-    if (n > high || (n == high && scaled >= mpq_class(high))) {
-      ++p;
-      continue;
-    }
-    mpq_class shown = p >= 0 ? mpq_class(n * PowerOfTen(static_cast<unsigned long>(p)))
-                             : mpq_class(n, PowerOfTen(static_cast<unsigned long>(-p)));
-    shown.canonicalize();
-    const Extended v = ToExtended(shown);
-    return sgn(q) < 0 ? -v : v;
-  }
-  return ToExtended(q);
-}
-
 namespace {
 
 // p with 10^(Digits-1) <= x / 10^p < 10^Digits roughly, from an approximation of log10 x.
@@ -306,6 +262,42 @@ mpq_class TimesPowerOfTen(const mpq_class& q, long p) {
 }
 
 }  // namespace
+
+Extended ShownValue(const mpq_class& q, int Digits) {
+  if (Digits < 1) Digits = 1;
+  if (Digits > 18) Digits = 18;
+  if (q == 0) return 0;
+  const mpq_class a = abs(q);
+  // p with 10^(Digits-1) <= a / 10^p < 10^Digits.
+  const Extended approx = ToExtended(a);
+  long p = std::isfinite(approx) && approx > 0 ? FirstPlace(log10l(approx), Digits) : 0;
+  if (!std::isfinite(approx)) {
+    p = static_cast<long>(mpz_sizeinbase(a.get_num_mpz_t(), 10)) -
+        static_cast<long>(mpz_sizeinbase(a.get_den_mpz_t(), 10)) - (Digits - 1);
+  }
+  const mpz_class low = PowerOfTen(static_cast<unsigned long>(Digits - 1));
+  const mpz_class high = low * 10;
+  for (int guard = 0; guard < 8; ++guard) {
+    const mpq_class scaled = TimesPowerOfTen(a, -p);
+    // n = the scaled value rounded half away from zero.
+    mpz_class twice = scaled.get_num() * 2 + scaled.get_den();
+    mpz_class n;
+    mpz_fdiv_q(n.get_mpz_t(), twice.get_mpz_t(), mpz_class(scaled.get_den() * 2).get_mpz_t());
+    if (n < low) {
+      --p;
+      continue;
+    }
+    if (n > high || (n == high && scaled >= mpq_class(high))) {
+      ++p;
+      continue;
+    }
+    mpq_class shown = TimesPowerOfTen(mpq_class(n), p);
+    shown.canonicalize();
+    const Extended v = ToExtended(shown);
+    return sgn(q) < 0 ? -v : v;
+  }
+  return ToExtended(q);
+}
 
 Extended ShownSqrt(const mpq_class& q, int Digits) {
   if (Digits < 1) Digits = 1;
